@@ -1,0 +1,135 @@
+#pragma once
+// The question database: one SQLite file, opened read-write and never created.
+// Every statement binds its values as parameters (no SQL is ever assembled
+// from user or database text). A record set reads its whole result when the
+// select runs, so it holds no lock, and edits its rows through their rowids.
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace app {
+
+// Values bound to the statement's "?" placeholders, in order. Texts bind as
+// text, integers as integers.
+using Params = QVariantList;
+// Column name and text pairs of a row to insert.
+using Record = QList<QPair<QString, QString>>;
+
+class Connection;
+
+class RecordSet {
+ public:
+  RecordSet() = default;
+
+  // Moving; the record set stays on its row after edits.
+  void moveFirst();
+  void moveLast();
+  void moveNext();
+  void movePrevious();
+  // True when there is no current row (an empty result, or moved past an end).
+  bool eof() const;
+  bool bof() const;
+  int recordCount() const { return int(rows_.size()); }
+  // Position of the current row (0-based), -1 when none.
+  int position() const { return pos_; }
+  void moveTo(int row);
+
+  // The current row's value as text, found by column name without regard to
+  // case; the empty text when there is no current row or no such column.
+  QString field(const QString& column) const;
+  QStringList columns() const { return columns_; }
+
+  // Edit, set fields, update: writes the fields set since edit() into the
+  // current row's table row (by rowid). Without a current row nothing changes
+  // and update() returns true. Returns false (and keeps the old values) when
+  // the write fails; the caller reports it.
+  void edit();
+  void setField(const QString& column, const QString& value);
+  bool update();
+  // Deletes the current row; the set then stands on the row that followed it.
+  bool deleteRecord();
+
+  QString table() const { return table_; }
+  bool isValid() const { return valid_; }
+
+ private:
+  friend class Connection;
+  std::shared_ptr<Connection> conn_;
+  QString table_;
+  QStringList columns_;
+  std::vector<qint64> rowids_;
+  std::vector<QStringList> rows_;
+  QList<QPair<int, QString>> pending_;
+  int pos_ = -1;
+  bool valid_ = false;
+  int columnIndex(const QString& column) const;
+};
+
+// One connection to the database file. Shared (held by shared_ptr) so that
+// record sets can write through it after the window replaced its connection.
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  ~Connection();
+  // Opens an existing file for reading and writing; never creates one.
+  // Returns nullptr (and the reason in error) when it cannot be opened.
+  static std::shared_ptr<Connection> open(const QString& path, QString* error = nullptr);
+
+  // Runs a select on one table. The statement names its table after FROM;
+  // rows come in table order unless it has ORDER BY. A failed select gives an
+  // empty, invalid record set.
+  RecordSet select(const QString& sql, const Params& params = {});
+  // Runs a statement that returns no rows; false when it failed.
+  bool execute(const QString& sql, const Params& params = {});
+  // Adds one row with the named columns; false when it failed.
+  bool insert(const QString& table, const Record& record);
+  // Makes changes durable; statements outside a transaction are committed as
+  // they run, so this only ends an open transaction.
+  bool commit();
+
+  // Runs fn in one transaction; commits when fn returns true, rolls back
+  // otherwise (or when the commit fails). Returns whether it committed.
+  bool transaction(const std::function<bool()>& fn);
+
+  QString lastError() const { return lastError_; }
+  QString path() const { return path_; }
+  sqlite3* handle() const { return db_; }
+
+ private:
+  Connection() = default;
+  sqlite3* db_ = nullptr;
+  QString path_;
+  QString lastError_;
+  int transactionDepth_ = 0;
+};
+
+// A LIMIT count as typed by the user: the integer it starts with, 0 when it
+// is not a number. Bind the result; a negative count gives no limit.
+qint64 limitCount(const QString& typed);
+
+// Colours are stored as "#RRGGBB"; read back tolerantly ("&hRRGGBB", a
+// decimal integer), anything else gives black.
+QString colorToText(const QColor& c);
+QColor textToColor(const QString& text);
+
+// The percentage score: 0 when nothing was answered, otherwise
+// 100 x right / (right + wrong) rounded half away from zero.
+int percentScore(long long right, long long wrong);
+
+// Documents/"Vantrel Data"/"QV2D.qdb".
+QString questionDatabasePath();
+
+}  // namespace app
+
+// The one way a window gets its connection: a new connection to the question
+// database, kept in QV2D (replacing the one held). When it cannot be opened:
+// "Cannot open the database.  Aborting.", then the program quits and the
+// running handler stops (platform::QuitProgram is thrown).
+void OpenQuestionDatabase(std::shared_ptr<app::Connection>& QV2D);

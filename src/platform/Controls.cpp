@@ -1,0 +1,699 @@
+#include "platform/Controls.h"
+
+#include <QContextMenuEvent>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+#include <QTextBlock>
+#include <QVideoWidget>
+
+#include "platform/Services.h"
+
+namespace platform {
+
+QString keyText(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return: return QStringLiteral("\r");
+    case Qt::Key_Enter: return QStringLiteral("\x03");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Delete: return QStringLiteral("\x7f");
+    case Qt::Key_Left: return QStringLiteral("\x1c");
+    case Qt::Key_Right: return QStringLiteral("\x1d");
+    case Qt::Key_Up: return QStringLiteral("\x1e");
+    case Qt::Key_Down: return QStringLiteral("\x1f");
+    default: return e->text();
+  }
+}
+
+// ---- exception guard ----
+
+void guard(const std::function<void()>& fn) {
+  guardBool([&] {
+    fn();
+    return false;
+  });
+}
+
+bool guardBool(const std::function<bool()>& fn) {
+  try {
+    return fn();
+  } catch (const QuitProgram&) {
+    return true;
+  } catch (const std::exception& e) {
+    dialogs().message(QStringLiteral("An unexpected error occurred: %1").arg(QString::fromUtf8(e.what())));
+  } catch (...) {
+    dialogs().message(QStringLiteral("An unexpected error occurred."));
+  }
+  return false;
+}
+
+// ---- shared settings ----
+
+static Qt::Alignment qtAlign(Align a, Qt::Alignment vertical = Qt::AlignVCenter) {
+  switch (a) {
+    case Align::Center: return Qt::AlignHCenter | vertical;
+    case Align::Right: return Qt::AlignRight | vertical;
+    default: return Qt::AlignLeft | vertical;
+  }
+}
+
+void Control::applyCommon(QWidget* w, const ControlSettings& s) {
+  QFont f = w->font();
+  if (s.textSize > 0) f.setPointSize(s.textSize);
+  f.setBold(s.bold);
+  f.setUnderline(s.underline);
+  w->setFont(f);
+  w->setEnabled(s.enabled);
+  if (!s.helpTag.isEmpty()) w->setToolTip(s.helpTag);
+  applyTextColor(w, s.textColor);
+  if (!s.visible) w->setVisible(false);
+}
+
+void Control::applyTextColor(QWidget* w, quint32 colour) {
+  if (colour == kNoColor) return;
+  QPalette p = w->palette();
+  QColor c = QColor::fromRgb(colour);
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::Text, c);
+  p.setColor(QPalette::ButtonText, c);
+  w->setPalette(p);
+}
+
+// ---- event plumbing ----
+
+template <class Base>
+void ControlWidget<Base>::keyPressEvent(QKeyEvent* e) {
+  if (hooks.keyDown && guardBool([&] { return hooks.keyDown(keyText(e)); })) return;
+  Base::keyPressEvent(e);
+}
+template <class Base>
+void ControlWidget<Base>::keyReleaseEvent(QKeyEvent* e) {
+  if (hooks.keyUp && guardBool([&] { return hooks.keyUp(keyText(e)); })) return;
+  Base::keyReleaseEvent(e);
+}
+template <class Base>
+void ControlWidget<Base>::mousePressEvent(QMouseEvent* e) {
+  if (hooks.mouseDown) {
+    QPoint p = e->position().toPoint();
+    if (guardBool([&] { return hooks.mouseDown(p.x(), p.y()); })) return;
+  }
+  Base::mousePressEvent(e);
+}
+template <class Base>
+void ControlWidget<Base>::mouseDoubleClickEvent(QMouseEvent* e) {
+  Base::mouseDoubleClickEvent(e);
+  if (hooks.doubleClick) guard(hooks.doubleClick);
+}
+template <class Base>
+void ControlWidget<Base>::enterEvent(QEnterEvent* e) {
+  Base::enterEvent(e);
+  if (hooks.mouseEnter) guard(hooks.mouseEnter);
+}
+template <class Base>
+void ControlWidget<Base>::leaveEvent(QEvent* e) {
+  Base::leaveEvent(e);
+  if (hooks.mouseExit) guard(hooks.mouseExit);
+}
+template <class Base>
+void ControlWidget<Base>::focusInEvent(QFocusEvent* e) {
+  Base::focusInEvent(e);
+  if (hooks.gotFocus) guard(hooks.gotFocus);
+}
+template <class Base>
+void ControlWidget<Base>::focusOutEvent(QFocusEvent* e) {
+  Base::focusOutEvent(e);
+  if (hooks.lostFocus) guard(hooks.lostFocus);
+}
+
+template class ControlWidget<QPushButton>;
+template class ControlWidget<QLineEdit>;
+template class ControlWidget<QLabel>;
+template class ControlWidget<QGroupBox>;
+template class ControlWidget<QWidget>;
+template class ControlWidget<QRadioButton>;
+template class ControlWidget<QCheckBox>;
+template class ControlWidget<QTreeWidget>;
+template class ControlWidget<QComboBox>;
+template class ControlWidget<QTextEdit>;
+
+// ---- push button ----
+
+PushButton::PushButton(QWidget* parent) : ControlWidget(parent) {
+  setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (hooks.action) guard(hooks.action);
+  });
+}
+
+void PushButton::apply(const ControlSettings& s) {
+  setText(s.caption);
+  setDefault(s.isDefault);
+  cancel_ = s.isCancel;
+  if (s.isCancel) setShortcut(QKeySequence(Qt::Key_Escape));
+  applyCommon(this, s);
+}
+
+void push(PushButton* button) {
+  if (button && button->hooks.action) guard(button->hooks.action);
+}
+
+// ---- text field ----
+
+TextField::TextField(QWidget* parent) : ControlWidget(parent) {
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (hooks.textChange) guard(hooks.textChange);
+  });
+}
+
+void TextField::apply(const ControlSettings& s) {
+  setText(s.caption);
+  setReadOnly(s.readOnly);
+  setFrame(s.border);
+  if (s.password) setEchoMode(QLineEdit::Password);
+  if (s.maxLength > 0) setMaxLength(s.maxLength);
+  if (s.align != Align::Default) setAlignment(qtAlign(s.align));
+  applyCommon(this, s);
+}
+
+// ---- label ----
+
+Label::Label(QWidget* parent) : ControlWidget(parent) {
+  setAutoFillBackground(false);
+  setTextFormat(Qt::PlainText);
+}
+
+void Label::apply(const ControlSettings& s) {
+  setText(s.caption);
+  setWordWrap(s.multiline);
+  setAlignment(qtAlign(s.align, s.multiline ? Qt::AlignTop : Qt::AlignVCenter));
+  applyCommon(this, s);
+}
+
+void Label::setTextColor(const QColor& c) { applyTextColor(this, c.rgb()); }
+QColor Label::textColor() const { return palette().color(QPalette::WindowText); }
+
+// ---- group box ----
+
+GroupBox::GroupBox(QWidget* parent) : ControlWidget(parent) {}
+
+void GroupBox::apply(const ControlSettings& s) {
+  setTitle(s.caption);
+  applyCommon(this, s);
+}
+
+// ---- canvas ----
+
+Canvas::Canvas(QWidget* parent) : ControlWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void Canvas::apply(const ControlSettings& s) { applyCommon(this, s); }
+
+void Canvas::setBackdrop(const QPixmap& picture) {
+  backdrop_ = picture;
+  update();
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  if (!backdrop_.isNull()) g.drawPixmap(0, 0, backdrop_);
+  if (hooks.paint) guard([&] { hooks.paint(g); });
+}
+
+// ---- option button ----
+
+OptionButton::OptionButton(QWidget* parent) : ControlWidget(parent) {
+  setAutoExclusive(false);
+  connect(this, &QRadioButton::toggled, this, [this](bool on) {
+    if (!on) return;
+    if (QWidget* p = parentWidget())
+      for (auto* other : p->findChildren<OptionButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (other != this && other->isChecked()) {
+          QSignalBlocker b(other);
+          other->setChecked(false);
+        }
+    if (hooks.action) guard(hooks.action);
+  });
+}
+
+void OptionButton::apply(const ControlSettings& s) {
+  setText(s.caption);
+  applyCommon(this, s);
+  if (s.checked) setChecked(true);
+}
+
+void OptionButton::setValue(bool on) {
+  if (on) {
+    if (isChecked()) {
+      if (hooks.action) guard(hooks.action);
+    } else {
+      setChecked(true);
+    }
+  } else {
+    QSignalBlocker b(this);
+    setChecked(false);
+  }
+}
+
+// ---- check box ----
+
+CheckBox::CheckBox(QWidget* parent) : ControlWidget(parent) {
+  connect(this, &QCheckBox::toggled, this, [this] {
+    if (hooks.action) guard(hooks.action);
+  });
+}
+
+void CheckBox::apply(const ControlSettings& s) {
+  setText(s.caption);
+  applyCommon(this, s);
+  if (s.checked) setChecked(true);
+}
+
+// ---- list box ----
+
+ListBox::ListBox(QWidget* parent) : ControlWidget(parent) {
+  setRootIsDecorated(false);
+  setHeaderHidden(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformRowHeights(true);
+  connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (!quiet_ && hooks.change) guard(hooks.change);
+  });
+}
+
+void ListBox::apply(const ControlSettings& s) {
+  setColumnCount(std::max(1, s.columnCount));
+  if (!s.headings.isEmpty()) setHeadings(s.headings);
+  if (!s.columnWidths.isEmpty()) setColumnWidths(s.columnWidths);
+  setVerticalScrollBarPolicy(s.scrollBarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(s.scrollBarHorizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  applyCommon(this, s);
+}
+
+void ListBox::addRow(const QStringList& cells) { insertRow(listCount(), cells); }
+
+void ListBox::insertRow(int row, const QStringList& cells) {
+  auto* item = new QTreeWidgetItem(cells);
+  insertTopLevelItem(row, item);
+}
+
+void ListBox::removeRow(int row) {
+  if (row < 0 || row >= listCount()) return;
+  delete takeTopLevelItem(row);
+}
+
+void ListBox::deleteAllRows() { clear(); }
+
+int ListBox::listIndex() const {
+  auto items = selectedItems();
+  return items.isEmpty() ? -1 : indexOfTopLevelItem(items.first());
+}
+
+void ListBox::setListIndex(int row) {
+  if (row < 0 || row >= listCount()) {
+    clearSelection();
+    setCurrentItem(nullptr);
+    return;
+  }
+  setCurrentItem(topLevelItem(row));
+  topLevelItem(row)->setSelected(true);
+}
+
+QString ListBox::cell(int row, int column) const {
+  auto* item = topLevelItem(row);
+  return item ? item->text(column) : QString();
+}
+
+void ListBox::setCell(int row, int column, const QString& text) {
+  if (auto* item = topLevelItem(row)) item->setText(column, text);
+}
+
+void ListBox::setHeadings(const QStringList& headings) {
+  setColumnCount(std::max(columnCount(), int(headings.size())));
+  setHeaderLabels(headings);
+  setHeaderHidden(false);
+}
+
+void ListBox::setColumnWidths(const QList<int>& widths) {
+  for (int i = 0; i < widths.size(); ++i) setColumnWidth(i, widths[i]);
+}
+
+void ListBox::quietly(const std::function<void()>& fn) {
+  bool was = quiet_;
+  quiet_ = true;
+  fn();
+  quiet_ = was;
+}
+
+void ListBox::drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const {
+  if (!hooks.cellBackgroundPaint && !hooks.cellTextPaint) {
+    QTreeWidget::drawRow(p, o, i);
+    return;
+  }
+  const int row = i.row();
+  bool drawnAll = true;
+  for (int c = 0; c < columnCount(); ++c) {
+    QRect r(header()->sectionViewportPosition(c), o.rect.y(), header()->sectionSize(c), o.rect.height());
+    p->save();
+    p->setClipRect(r);
+    bool bg = hooks.cellBackgroundPaint && guardBool([&] { return hooks.cellBackgroundPaint(*p, row, c, r); });
+    bool tx = hooks.cellTextPaint && guardBool([&] { return hooks.cellTextPaint(*p, row, c, r); });
+    p->restore();
+    if (!(bg && tx)) drawnAll = false;
+    if (bg && !tx) {
+      p->save();
+      p->setPen(palette().color(QPalette::Text));
+      p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, cell(row, c));
+      p->restore();
+    }
+  }
+  if (!drawnAll && !hooks.cellBackgroundPaint) QTreeWidget::drawRow(p, o, i);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  QTreeWidget::mouseDoubleClickEvent(e);
+  if (hooks.doubleClick) guard(hooks.doubleClick);
+}
+
+// ---- popup menu and combo box ----
+
+PopupMenu::PopupMenu(QWidget* parent) : ControlWidget(parent) {
+  setEditable(false);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    if (!quiet_ && hooks.change) guard(hooks.change);
+  });
+}
+
+void PopupMenu::apply(const ControlSettings& s) {
+  if (!s.caption.isEmpty()) {
+    quietly([&] {
+      for (const QString& row : QString(s.caption).replace('\r', '\n').split('\n')) addItem(row);
+      setCurrentIndex(0);
+    });
+  }
+  applyCommon(this, s);
+}
+
+void PopupMenu::quietly(const std::function<void()>& fn) {
+  bool was = quiet_;
+  quiet_ = true;
+  fn();
+  quiet_ = was;
+}
+
+ComboBox::ComboBox(QWidget* parent) : ControlWidget(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    if (!quiet_ && hooks.change) guard(hooks.change);
+  });
+  connect(this, &QComboBox::editTextChanged, this, [this] {
+    if (!quiet_ && hooks.textChange) guard(hooks.textChange);
+  });
+}
+
+void ComboBox::apply(const ControlSettings& s) {
+  if (!s.caption.isEmpty())
+    quietly([&] {
+      for (const QString& row : QString(s.caption).replace('\r', '\n').split('\n')) addItem(row);
+    });
+  applyCommon(this, s);
+}
+
+void ComboBox::quietly(const std::function<void()>& fn) {
+  bool was = quiet_;
+  quiet_ = true;
+  fn();
+  quiet_ = was;
+}
+
+// ---- popup arrow ----
+
+PopupArrow::PopupArrow(QWidget* parent) : ControlWidget(parent) {}
+
+void PopupArrow::apply(const ControlSettings& s) {
+  left_ = s.facingLeft;
+  applyCommon(this, s);
+}
+
+void PopupArrow::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  g.setRenderHint(QPainter::Antialiasing);
+  QPainterPath path;
+  const qreal w = width(), h = height();
+  if (left_) {
+    path.moveTo(w, 0);
+    path.lineTo(0, h / 2);
+    path.lineTo(w, h);
+  } else {
+    path.moveTo(0, 0);
+    path.lineTo(w, h / 2);
+    path.lineTo(0, h);
+  }
+  path.closeSubpath();
+  g.fillPath(path, isEnabled() ? palette().color(QPalette::WindowText) : Qt::gray);
+}
+
+// ---- text areas ----
+
+TextArea::TextArea(QWidget* parent) : ControlWidget(parent) {
+  setAcceptRichText(false);
+  connect(this, &QTextEdit::textChanged, this, [this] {
+    if (hooks.textChange) guard(hooks.textChange);
+  });
+}
+
+void TextArea::apply(const ControlSettings& s) {
+  setAcceptRichText(s.styled);
+  setPlainText(s.caption);
+  setReadOnly(s.readOnly);
+  if (!s.border) setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(s.scrollBarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(s.scrollBarHorizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  if (s.align != Align::Default) setAlignment(qtAlign(s.align, {}));
+  applyCommon(this, s);
+}
+
+void TextArea::setText(const QString& t) {
+  QString plain = t;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  setPlainText(plain);
+}
+
+void TextArea::setTextColor(const QColor& c) {
+  applyTextColor(this, c.rgb());
+  QTextCursor cur(document());
+  cur.select(QTextCursor::Document);
+  QTextCharFormat f;
+  f.setForeground(c);
+  cur.mergeCharFormat(f);
+  QTextEdit::setTextColor(c);
+}
+
+void TextArea::contextMenuEvent(QContextMenuEvent* e) {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu(e->pos()));
+  if (hooks.constructContextualMenu) guard([&] { hooks.constructContextualMenu(*menu); });
+  menu->exec(e->globalPos());
+}
+
+SpellTextArea::SpellTextArea(QWidget* parent) : TextArea(parent) {}
+
+void SpellTextArea::apply(const ControlSettings& s) {
+  ControlSettings t = s;
+  t.styled = true;
+  TextArea::apply(t);
+  setFrameShape(s.border ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void SpellTextArea::keyPressEvent(QKeyEvent* e) {
+  // The area's own key handling first, then the relay to KeyDown.
+  QTextEdit::keyPressEvent(e);
+  if (hooks.keyDown) guardBool([&] { return hooks.keyDown(keyText(e)); });
+}
+
+void SpellTextArea::hiliteErrors() {
+  QColor normal = palette().color(QPalette::Text);
+  QTextCursor cur(document());
+  cur.select(QTextCursor::Document);
+  QTextCharFormat plain;
+  plain.setForeground(normal);
+  plain.setUnderlineStyle(QTextCharFormat::NoUnderline);
+  cur.mergeCharFormat(plain);
+  if (!spelling().isReady()) return;
+  QTextCharFormat wrong;
+  wrong.setForeground(Qt::red);
+  static const QRegularExpression word(QStringLiteral("[\\p{L}']+"));
+  const QString text = document()->toPlainText();
+  auto it = word.globalMatch(text);
+  while (it.hasNext()) {
+    auto m = it.next();
+    if (spelling().check(m.captured())) continue;
+    QTextCursor c(document());
+    c.setPosition(int(m.capturedStart()));
+    c.setPosition(int(m.capturedEnd()), QTextCursor::KeepAnchor);
+    c.mergeCharFormat(wrong);
+  }
+}
+
+void SpellTextArea::contextMenuEvent(QContextMenuEvent* e) {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu(e->pos()));
+  QTextCursor c = cursorForPosition(e->pos());
+  c.select(QTextCursor::WordUnderCursor);
+  const QString w = c.selectedText();
+  if (!w.isEmpty() && spelling().isReady() && !spelling().check(w)) {
+    QAction* before = menu->actions().value(0);
+    const QStringList suggestions = spelling().suggest(w);
+    for (const QString& s : suggestions) {
+      auto* a = new QAction(s, menu.get());
+      connect(a, &QAction::triggered, this, [this, c, s]() mutable {
+        if (isReadOnly()) return;
+        c.insertText(s);
+      });
+      menu->insertAction(before, a);
+    }
+    auto* learn = new QAction(QStringLiteral("Learn"), menu.get());
+    connect(learn, &QAction::triggered, this, [this, w] {
+      spelling().learn(w);
+      hiliteErrors();
+    });
+    menu->insertAction(before, learn);
+    menu->insertSeparator(before);
+  }
+  if (hooks.constructContextualMenu) guard([&] { hooks.constructContextualMenu(*menu); });
+  menu->exec(e->globalPos());
+}
+
+// ---- rectangle and line ----
+
+Rectangle::Rectangle(QWidget* parent) : ControlWidget(parent) {}
+
+void Rectangle::apply(const ControlSettings& s) {
+  if (s.fillColor != kNoColor) fill_ = QColor::fromRgb(s.fillColor);
+  if (s.borderColor != kNoColor) border_ = QColor::fromRgb(s.borderColor);
+  borderWidth_ = s.borderWidth;
+  applyCommon(this, s);
+}
+
+void Rectangle::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  g.fillRect(rect(), fill_);
+  if (borderWidth_ > 0) {
+    QPen pen(border_, borderWidth_);
+    pen.setJoinStyle(Qt::MiterJoin);
+    g.setPen(pen);
+    const int h = borderWidth_ / 2;
+    g.drawRect(rect().adjusted(h, h, -h - (borderWidth_ % 2), -h - (borderWidth_ % 2)));
+  }
+  if (hooks.paint) guard([&] { hooks.paint(g); });
+}
+
+Line::Line(QWidget* parent) : ControlWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void Line::apply(const ControlSettings& s) {
+  if (s.borderColor != kNoColor) colour_ = QColor::fromRgb(s.borderColor);
+  applyCommon(this, s);
+}
+
+void Line::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  g.setPen(colour_);
+  if (height() <= 2)
+    g.drawLine(0, 0, width(), 0);
+  else if (width() <= 2)
+    g.drawLine(0, 0, 0, height());
+  else
+    g.drawLine(0, 0, width(), height());
+}
+
+// ---- progress bar ----
+
+ProgressBar::ProgressBar(QWidget* parent) : ControlWidget(parent) {}
+
+void ProgressBar::apply(const ControlSettings& s) {
+  maximum_ = s.maximum;
+  value_ = s.value;
+  applyCommon(this, s);
+}
+
+void ProgressBar::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  g.fillRect(rect(), palette().color(QPalette::Base));
+  g.setPen(palette().color(QPalette::Mid));
+  g.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (maximum_ > 0 && value_ > 0) {
+    double frac = std::min(1.0, double(value_) / maximum_);
+    QRect bar = rect().adjusted(1, 1, -1, -1);
+    bar.setWidth(int(bar.width() * frac));
+    g.fillRect(bar, palette().color(QPalette::Highlight));
+  }
+}
+
+// ---- image well ----
+
+ImageWell::ImageWell(QWidget* parent) : ControlWidget(parent) { setAlignment(Qt::AlignCenter); }
+
+void ImageWell::apply(const ControlSettings& s) { applyCommon(this, s); }
+
+void ImageWell::setImage(const QPixmap& p) {
+  image_ = p;
+  setPixmap(p.isNull() ? QPixmap() : p.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void ImageWell::resizeEvent(QResizeEvent* e) {
+  QLabel::resizeEvent(e);
+  if (!image_.isNull()) setPixmap(image_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// ---- movie player ----
+
+MoviePlayer::MoviePlayer(QWidget* parent) : ControlWidget(parent) {}
+MoviePlayer::~MoviePlayer() = default;
+
+void MoviePlayer::apply(const ControlSettings& s) { applyCommon(this, s); }
+
+void MoviePlayer::setMovie(std::unique_ptr<Movie> movie) {
+  if (movie_) movie_->stop();
+  movie_ = std::move(movie);
+  if (movie_ && autoPlay) movie_->play();
+}
+
+void MoviePlayer::play() {
+  if (movie_) movie_->play();
+}
+
+void MoviePlayer::stop() {
+  if (movie_) movie_->stop();
+}
+
+// ---- timer ----
+
+Timer::Timer(QObject* parent) : QTimer(parent) {
+  connect(this, &QTimer::timeout, this, [this] {
+    if (mode_ == TimerMode::Single) mode_ = TimerMode::Off;
+    if (hooks.action) guard(hooks.action);
+  });
+}
+
+void Timer::apply(const ControlSettings& s) {
+  setInterval(s.period);
+  setMode(s.timerMode);
+}
+
+void Timer::setMode(TimerMode m) {
+  mode_ = m;
+  if (m == TimerMode::Off) {
+    stop();
+    return;
+  }
+  setSingleShot(m == TimerMode::Single);
+  start();
+}
+
+}  // namespace platform

@@ -1,0 +1,459 @@
+#pragma once
+// The control kinds every window is built from. Each is a small Qt widget (or
+// timer) with the events the windows bind: hooks set by the window builder and
+// called through the exception guard. Text colours, alignment and the other
+// declared settings come from ControlSettings (WindowBuilder.h).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QMenu;
+class QKeyEvent;
+class QMouseEvent;
+class QEnterEvent;
+class QEvent;
+class QFocusEvent;
+class QPaintEvent;
+class QContextMenuEvent;
+class QResizeEvent;
+class QStyleOptionViewItem;
+
+namespace platform {
+
+class Movie;
+
+// How a key arrives in a KeyDown or KeyUp handler: the character typed, or
+// for special keys the classic control characters (Return "\r", Enter "\x03",
+// Tab "\t", Backspace "\b", Escape "\x1b", Delete "\x7f", Left "\x1c",
+// Right "\x1d", Up "\x1e", Down "\x1f").
+QString keyText(const QKeyEvent* event);
+
+enum class Align { Default, Left, Center, Right };
+enum class TimerMode { Off = 0, Single = 1, Multiple = 2 };
+
+constexpr quint32 kNoColor = 0xFFFFFFFFu;
+
+// Declared settings a control applies when it is built. Only the settings that
+// make sense for a kind are read by it.
+struct ControlSettings {
+  QString caption;
+  bool visible = true;
+  bool enabled = true;
+  int textSize = 0;  // points; 0 = the system size
+  bool bold = false;
+  bool underline = false;
+  Align align = Align::Default;
+  quint32 textColor = kNoColor;
+  quint32 fillColor = kNoColor;
+  quint32 borderColor = kNoColor;
+  int borderWidth = 1;
+  bool isDefault = false;
+  bool isCancel = false;
+  bool readOnly = false;
+  bool multiline = false;
+  bool password = false;
+  bool border = true;
+  bool styled = false;
+  bool transparent = false;
+  int maxLength = 0;
+  QString backdrop;  // name of an application picture
+  QString helpTag;
+  int columnCount = 1;
+  QStringList headings;
+  QList<int> columnWidths;
+  bool facingLeft = false;
+  TimerMode timerMode = TimerMode::Off;
+  int period = 0;
+  int maximum = 100;
+  int value = 0;
+  bool checked = false;
+  bool scrollBarVertical = true;
+  bool scrollBarHorizontal = false;
+};
+
+// Events a control can raise. A key or mouse handler returns true when it
+// has handled the event (the control then does nothing further with it).
+struct ControlHooks {
+  std::function<void()> action;
+  std::function<bool(const QString&)> keyDown;
+  std::function<bool(const QString&)> keyUp;
+  std::function<bool(int, int)> mouseDown;
+  std::function<void()> mouseEnter;
+  std::function<void()> mouseExit;
+  std::function<void()> change;
+  std::function<void()> textChange;
+  std::function<void()> doubleClick;
+  std::function<void()> gotFocus;
+  std::function<void()> lostFocus;
+  std::function<void()> open;
+  std::function<void(QPainter&)> paint;
+  // List boxes: return true when the handler drew the cell itself.
+  std::function<bool(QPainter&, int row, int column, const QRect&)> cellBackgroundPaint;
+  std::function<bool(QPainter&, int row, int column, const QRect&)> cellTextPaint;
+  // Spell-checking text areas: the contextual menu before it is shown.
+  std::function<void(QMenu&)> constructContextualMenu;
+};
+
+// Every control kind derives from this next to its Qt class.
+class Control {
+ public:
+  virtual ~Control() = default;
+  ControlHooks hooks;
+  virtual void apply(const ControlSettings& s) = 0;
+  // The Qt object behind the control.
+  virtual QObject* object() = 0;
+  QWidget* widget() { return qobject_cast<QWidget*>(object()); }
+
+ protected:
+  // Font and visibility settings shared by the widget kinds.
+  static void applyCommon(QWidget* w, const ControlSettings& s);
+  static void applyTextColor(QWidget* w, quint32 colour);
+};
+
+// Runs fn through the exception guard: a QuitProgram ends quietly, any other
+// escaping exception is reported in a message box.
+void guard(const std::function<void()>& fn);
+bool guardBool(const std::function<bool()>& fn);
+
+// Shared event plumbing for the widget kinds (key, mouse, focus, enter).
+template <class Base>
+class ControlWidget : public Base, public Control {
+ public:
+  using Base::Base;
+  QObject* object() override { return this; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+};
+
+// Push button: Action on click, and push() from code.
+class PushButton : public ControlWidget<QPushButton> {
+  Q_OBJECT
+ public:
+  explicit PushButton(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  bool isCancel() const { return cancel_; }
+
+ private:
+  bool cancel_ = false;
+};
+
+// Runs the button's Action handler synchronously and to its end, also when
+// the button is hidden or disabled (as the program's own code presses buttons).
+void push(PushButton* button);
+
+// One-line text field. TextChange when the text changes (also from code).
+class TextField : public ControlWidget<QLineEdit> {
+  Q_OBJECT
+ public:
+  explicit TextField(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+};
+
+// Label: static text, also used as a value holder.
+class Label : public ControlWidget<QLabel> {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  void setTextColor(const QColor& c);
+  QColor textColor() const;
+};
+
+// Framed container with an optional caption.
+class GroupBox : public ControlWidget<QGroupBox> {
+  Q_OBJECT
+ public:
+  explicit GroupBox(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+};
+
+// Drawing surface with an optional backdrop picture drawn from its top-left
+// corner at the picture's own size; also a container (overlay panel).
+class Canvas : public ControlWidget<QWidget> {
+  Q_OBJECT
+ public:
+  explicit Canvas(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  void setBackdrop(const QPixmap& picture);  // a null picture shows none
+  QPixmap backdrop() const { return backdrop_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QPixmap backdrop_;
+};
+
+// Option button. Buttons in one container form an exclusive group, but all of
+// them may be off. Selecting one (click or setValue(true)) clears the others
+// and runs its Action; clearing one runs nothing.
+class OptionButton : public ControlWidget<QRadioButton> {
+  Q_OBJECT
+ public:
+  explicit OptionButton(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  void setValue(bool on);
+  bool value() const { return isChecked(); }
+};
+
+// Check box: Action whenever its value changes (also from code).
+class CheckBox : public ControlWidget<QCheckBox> {
+  Q_OBJECT
+ public:
+  explicit CheckBox(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  void setValue(bool on) { setChecked(on); }
+  bool value() const { return isChecked(); }
+};
+
+// List of rows with one or more columns. Change when the selected row changes
+// (also from code), DoubleClick, and optional cell painting.
+class ListBox : public ControlWidget<QTreeWidget> {
+  Q_OBJECT
+ public:
+  explicit ListBox(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  void addRow(const QStringList& cells);
+  void addRow(const QString& text) { addRow(QStringList{text}); }
+  void insertRow(int row, const QStringList& cells);
+  void removeRow(int row);
+  void deleteAllRows();
+  int listCount() const { return topLevelItemCount(); }
+  int listIndex() const;  // -1 when no row is selected
+  void setListIndex(int row);
+  QString cell(int row, int column) const;
+  void setCell(int row, int column, const QString& text);
+  QString list(int row) const { return cell(row, 0); }
+  void setHeadings(const QStringList& headings);
+  void setColumnWidths(const QList<int>& widths);
+  // Runs fn without raising Change (for the program's own refills).
+  void quietly(const std::function<void()>& fn);
+
+ protected:
+  void drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  bool quiet_ = false;
+};
+
+// Popup menu: a drop-down of fixed rows. Change when the chosen row changes
+// (also from code, unless done quietly).
+class PopupMenu : public ControlWidget<QComboBox> {
+  Q_OBJECT
+ public:
+  explicit PopupMenu(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  void addRow(const QString& text) { addItem(text); }
+  void deleteAllRows() { clear(); }
+  int listIndex() const { return currentIndex(); }
+  void setListIndex(int row) { setCurrentIndex(row); }
+  QString text() const { return currentText(); }
+  QString list(int row) const { return itemText(row); }
+  int listCount() const { return count(); }
+  void quietly(const std::function<void()>& fn);
+
+ private:
+  bool quiet_ = false;
+};
+
+// Editable combo box.
+class ComboBox : public ControlWidget<QComboBox> {
+  Q_OBJECT
+ public:
+  explicit ComboBox(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  void addRow(const QString& text) { addItem(text); }
+  void deleteAllRows() { clear(); }
+  int listIndex() const { return currentIndex(); }
+  void setListIndex(int row) { setCurrentIndex(row); }
+  QString text() const { return currentText(); }
+  void setText(const QString& t) { setEditText(t); }
+  void quietly(const std::function<void()>& fn);
+
+ private:
+  bool quiet_ = false;
+};
+
+// A small triangle that reacts to a click (MouseDown).
+class PopupArrow : public ControlWidget<QWidget> {
+  Q_OBJECT
+ public:
+  explicit PopupArrow(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  bool facingLeft() const { return left_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  bool left_ = false;
+};
+
+// Multi-line text area (plain text unless declared styled).
+class TextArea : public ControlWidget<QTextEdit> {
+  Q_OBJECT
+ public:
+  explicit TextArea(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  QString text() const { return toPlainText(); }
+  void setText(const QString& t);
+  QString selText() const { return textCursor().selectedText(); }
+  void setTextColor(const QColor& c);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* e) override;
+};
+
+// The spell-checking text area: styled, read-only by default, no border. Its
+// key handler relays keys to KeyDown after its own handling; its contextual
+// menu offers spelling suggestions and "Learn" for a misspelled word.
+class SpellTextArea : public TextArea {
+  Q_OBJECT
+ public:
+  explicit SpellTextArea(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  // Colours misspelled words red and the rest of the text black (or the
+  // given text colour).
+  void hiliteErrors();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+};
+
+// Filled, framed rectangle (a colour swatch).
+class Rectangle : public ControlWidget<QWidget> {
+  Q_OBJECT
+ public:
+  explicit Rectangle(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  QColor fillColor() const { return fill_; }
+  void setFillColor(const QColor& c) { fill_ = c; update(); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QColor fill_ = Qt::white;
+  QColor border_ = Qt::black;
+  int borderWidth_ = 1;
+};
+
+// A straight line from corner to corner of its bounds (horizontal or vertical
+// when one side is thin).
+class Line : public ControlWidget<QWidget> {
+  Q_OBJECT
+ public:
+  explicit Line(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QColor colour_ = Qt::black;
+};
+
+// Horizontal bar showing a value between 0 and a maximum. Unlike Qt's bar it
+// keeps its value when the maximum drops below it (and shows it full).
+class ProgressBar : public ControlWidget<QWidget> {
+  Q_OBJECT
+ public:
+  explicit ProgressBar(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  int value() const { return value_; }
+  void setValue(int v) { value_ = v; update(); }
+  int maximum() const { return maximum_; }
+  void setMaximum(int m) { maximum_ = m; update(); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  int value_ = 0;
+  int maximum_ = 100;
+};
+
+// Picture well: shows a picture scaled into its bounds.
+class ImageWell : public ControlWidget<QLabel> {
+  Q_OBJECT
+ public:
+  explicit ImageWell(QWidget* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  void setImage(const QPixmap& p);
+  QPixmap image() const { return image_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QPixmap image_;
+};
+
+// Canvas with a picture, drawn over an option button (the choice markers).
+class PictureCanvas : public Canvas {
+  Q_OBJECT
+ public:
+  using Canvas::Canvas;
+};
+
+// Movie player: plays a movie or sound file through the platform's media.
+class MoviePlayer : public ControlWidget<QWidget> {
+  Q_OBJECT
+ public:
+  explicit MoviePlayer(QWidget* parent = nullptr);
+  ~MoviePlayer() override;
+  void apply(const ControlSettings& s) override;
+  // Gives the player its movie (nothing clears it); starts it when autoPlay.
+  void setMovie(std::unique_ptr<Movie> movie);
+  Movie* movie() const { return movie_.get(); }
+  void play();
+  void stop();
+  bool speaker = true;
+  bool hasStep = true;
+  bool autoPlay = true;
+
+ private:
+  std::unique_ptr<Movie> movie_;
+  QWidget* video_ = nullptr;
+};
+
+// Timer: off, single shot or repeating; Action on each firing.
+class Timer : public QTimer, public Control {
+  Q_OBJECT
+ public:
+  explicit Timer(QObject* parent = nullptr);
+  void apply(const ControlSettings& s) override;
+  QObject* object() override { return this; }
+  TimerMode mode() const { return mode_; }
+  // Off stops; Single and Multiple (re)start with the current period.
+  void setMode(TimerMode m);
+  void setPeriod(int ms) { setInterval(ms); }
+  int period() const { return interval(); }
+
+ private:
+  TimerMode mode_ = TimerMode::Off;
+};
+
+}  // namespace platform

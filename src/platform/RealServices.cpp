@@ -1,0 +1,4 @@
+#include "platform/Services.h"
+namespace platform {
+Services realServices() { return {}; }
+}

@@ -1,0 +1,202 @@
+#pragma once
+// Everything that talks to a person or a device goes through one of these
+// interfaces. The program installs the real implementations at start-up;
+// tests install doubles (tests/support) that script answers and record output.
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// ---- dialogs -------------------------------------------------------------
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // A modal message box with an OK button.
+  virtual void message(const QString& text) = 0;
+  // A Yes/No question; true for Yes.
+  virtual bool askYesNo(const QString& text) = 0;
+  // A file-open dialog; filter like "Pictures (*.jpg *.png)". Empty when cancelled.
+  virtual QString openFile(const QString& title, const QString& filter) = 0;
+  // The colour picker; nothing when cancelled.
+  virtual std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) = 0;
+  // The installed font families, sorted.
+  virtual QStringList fontFamilies() = 0;
+};
+
+// ---- printing ------------------------------------------------------------
+// A page surface in points (72 per inch) on US Letter (612 x 792).
+class PageSurface {
+ public:
+  virtual ~PageSurface() = default;
+  virtual int width() const = 0;   // 612
+  virtual int height() const = 0;  // 792
+  virtual void setTypeface(const QString& family) = 0;
+  virtual void setTextSize(int points) = 0;
+  virtual void setTextColor(const QColor& colour) = 0;
+  virtual void setBold(bool bold) = 0;
+  virtual QString typeface() const = 0;
+  virtual int textSize() const = 0;
+  virtual QColor textColor() const = 0;
+  virtual bool bold() const = 0;
+  // Draws text with its first line's baseline at y; wrapWidth 0 draws one
+  // unwrapped line, otherwise the text wraps at words within wrapWidth.
+  virtual void drawText(const QString& text, int x, int y, int wrapWidth = 0) = 0;
+  // Height of the text as drawText would lay it out (wrapWidth as there).
+  virtual int stringHeight(const QString& text, int wrapWidth) const = 0;
+  // Height of one line in the current font.
+  virtual int textHeight() const = 0;
+  virtual int stringWidth(const QString& text) const = 0;
+  virtual void drawPicture(const QImage& picture, int x, int y, int w, int h) = 0;
+  virtual void nextPage() = 0;
+  // Ends the document (sends it to the printer or closes the file).
+  virtual void finish() = 0;
+};
+
+class Printing {
+ public:
+  virtual ~Printing() = default;
+  // Shows the print dialog; a surface when the user confirms, nothing when cancelled.
+  virtual std::unique_ptr<PageSurface> openPrinterDialog() = 0;
+};
+
+// ---- speech ----------------------------------------------------------------
+class Speech {
+ public:
+  virtual ~Speech() = default;
+  // Queues the text. interrupt stops current speech and empties the queue
+  // first; a single blank with interrupt only stops.
+  virtual void say(const QString& text, bool interrupt) = 0;
+};
+
+// ---- movies and sounds ----------------------------------------------------
+class Movie {
+ public:
+  virtual ~Movie() = default;
+  virtual void play() = 0;
+  virtual void stop() = 0;
+  virtual bool isPlaying() const = 0;
+  virtual QString path() const = 0;
+};
+
+class Media {
+ public:
+  virtual ~Media() = default;
+  // Opens a movie or sound file; nothing when it cannot be opened.
+  virtual std::unique_ptr<Movie> openMovie(const QString& path) = 0;
+};
+
+// ---- clock -------------------------------------------------------------------
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual qint64 microseconds() = 0;
+  virtual QString longDate() = 0;  // the system locale's long date
+  virtual QString longTime() = 0;  // the system locale's long time
+};
+
+// ---- browser and clipboard --------------------------------------------------
+class Browser {
+ public:
+  virtual ~Browser() = default;
+  virtual void open(const QString& address) = 0;
+};
+
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual QString text() = 0;
+  virtual void setText(const QString& text) = 0;
+};
+
+// ---- files and folders ------------------------------------------------------
+class Files {
+ public:
+  virtual ~Files() = default;
+  virtual QString documents() = 0;         // the user's Documents folder
+  virtual QString applicationFolder() = 0; // the folder holding the executable
+  // The application's resources folder ("Resources" beside the executable);
+  // empty when there is none.
+  virtual QString resources() = 0;
+};
+
+// A child of a folder by name: the exact name when it exists, else the one
+// entry whose name matches without regard to case, else the exact path (which
+// may not exist). Empty when folder is empty.
+QString child(const QString& folder, const QString& name);
+// True for a plain file name: not empty, no separator, not "." or "..".
+bool isPlainName(const QString& name);
+// The file named by name (taken from the database) inside folder, or the empty
+// text when name is not a plain name.
+QString fileInFolder(const QString& folder, const QString& name);
+
+// ---- spelling ---------------------------------------------------------------
+class Spelling {
+ public:
+  virtual ~Spelling() = default;
+  // Opens the dictionary (a Hunspell .dic/.aff pair given by the .dic path or
+  // its base path) and the learned-word file beside it, creating that file
+  // empty when missing. Shows "The spelling database could not be opened."
+  // and returns false when the dictionary cannot be opened.
+  virtual bool initialize(const QString& dictionaryPath) = 0;
+  virtual bool isReady() const = 0;
+  virtual void setMaxSuggestions(int n) = 0;
+  virtual int maxSuggestions() const = 0;
+  virtual bool check(const QString& word) = 0;
+  virtual QStringList suggest(const QString& word) = 0;
+  // Adds the word to the learned-word file.
+  virtual void learn(const QString& word) = 0;
+};
+
+// ---- the application --------------------------------------------------------
+class Application {
+ public:
+  virtual ~Application() = default;
+  // Ends the event loop; the program then ends with the given status.
+  virtual void quit(int status) = 0;
+  virtual bool quitRequested() const = 0;
+};
+
+// ---- the installed services ---------------------------------------------------
+struct Services {
+  std::shared_ptr<Dialogs> dialogs;
+  std::shared_ptr<Printing> printing;
+  std::shared_ptr<Speech> speech;
+  std::shared_ptr<Media> media;
+  std::shared_ptr<Clock> clock;
+  std::shared_ptr<Browser> browser;
+  std::shared_ptr<Clipboard> clipboard;
+  std::shared_ptr<Files> files;
+  std::shared_ptr<Spelling> spelling;
+  std::shared_ptr<Application> application;
+};
+
+// Installs a complete set of services (replacing the previous one).
+void install(Services services);
+// The real implementations, backed by Qt, QtTextToSpeech, QtMultimedia and Hunspell.
+Services realServices();
+const Services& services();
+
+inline Dialogs& dialogs() { return *services().dialogs; }
+inline Printing& printing() { return *services().printing; }
+inline Speech& speech() { return *services().speech; }
+inline Media& media() { return *services().media; }
+inline Clock& clock() { return *services().clock; }
+inline Browser& browser() { return *services().browser; }
+inline Clipboard& clipboard() { return *services().clipboard; }
+inline Files& files() { return *services().files; }
+inline Spelling& spelling() { return *services().spelling; }
+inline Application& application() { return *services().application; }
+
+// Thrown by quit() so that the handler which asked to quit stops at once;
+// the exception guard around every handler swallows it.
+struct QuitProgram {
+  int status = 0;
+};
+// Asks the application to quit and stops the running handler.
+[[noreturn]] void quitProgram(int status = 0);
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#pragma once
+// The base of every window: a main window whose content area holds the
+// declared controls at their window coordinates, an optional backdrop picture,
+// the window events, menu handlers and the single-instance registry.
+#include <QHash>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <functional>
+
+#include "platform/Controls.h"
+
+class QPainter;
+class QPaintEvent;
+class QResizeEvent;
+class QCloseEvent;
+
+namespace platform {
+
+class MenuBar;
+class Window;
+
+// The area below the menu bar; controls are its descendants. It draws the
+// window's backdrop picture and then lets the window paint (Event_Paint).
+class ContentArea : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ContentArea(Window* owner);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  Window* owner_;
+};
+
+class Window : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Window(QWidget* parent = nullptr);
+  ~Window() override;
+
+  // Makes the window: Layout, CreateControls, AddMenuHandlers, then the open
+  // handler; shows it when declared visible. The single-instance accessors
+  // call this right after constructing the window.
+  void open();
+
+  QWidget* content() const { return content_; }
+  // Size of the content area (the window's declared size).
+  void setContentSize(int width, int height);
+  QSize contentSize() const;
+  void setMinimumContentSize(int width, int height);
+
+  void setBackdrop(const QPixmap& picture);  // a null picture shows none
+  QPixmap backdrop() const { return backdrop_; }
+
+  // Window frame: close box, minimise and maximise buttons, resizable.
+  void setFrame(bool closeBox, bool minimise, bool maximise, bool resizable);
+  bool hasCloseBox() const { return closeBox_; }
+  void setDeclaredVisible(bool v) { declaredVisible_ = v; }
+  void setMenuBarModel(MenuBar* bar);
+  MenuBar* menuBarModel() const { return menuBarModel_; }
+
+  // Closes the window from the program (the window manager's close requests
+  // are ignored when the window has no close box).
+  void closeWindow();
+
+  // The control of the given name among the window's controls.
+  QObject* controlNamed(const QString& name) const { return controls_.value(name.toLower()); }
+  template <class T>
+  T* control(const QString& name) const { return dynamic_cast<T*>(controlNamed(name)); }
+  const QList<QObject*>& controlsInOrder() const { return order_; }
+  void registerControl(const QString& name, QObject* control);
+
+  // Menu commands: the item's name (FileExit, ...) bound to this window.
+  void addMenuHandler(const QString& itemName, std::function<bool()> handler);
+  bool hasMenuHandler(const QString& itemName) const { return menuHandlers_.contains(itemName); }
+  // Runs the command as choosing the item does; returns the handler's result.
+  bool runMenuHandler(const QString& itemName);
+
+  // Window events, run through the exception guard.
+  virtual void Event_Open() {}
+  virtual void Event_Paint(QPainter&) {}
+  virtual void Event_Resized() {}
+  virtual void Event_Resizing() {}
+  virtual void Event_Close() {}
+
+  // The windows alive now, oldest first.
+  static QList<Window*> openWindows();
+
+ protected:
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  virtual void AddMenuHandlers() {}
+  // Around the open handler (the resizing kit records and scales here).
+  virtual void beforeOpen() {}
+  virtual void afterOpen() {}
+
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  virtual void handleResize();
+
+ private:
+  friend class ContentArea;
+  ContentArea* content_;
+  QPixmap backdrop_;
+  bool closeBox_ = true;
+  bool declaredVisible_ = true;
+  bool opened_ = false;
+  bool closingByProgram_ = false;
+  MenuBar* menuBarModel_ = nullptr;
+  QHash<QString, QObject*> controls_;
+  QList<QObject*> order_;
+  QHash<QString, std::function<bool()>> menuHandlers_;
+};
+
+// The proportional resizing kit: records every control's bounds and text size
+// before the open handler runs, scales them to the window's size after it, and
+// on every resize scales first and then runs the window's resize handlers.
+class ElasticWindow : public Window {
+  Q_OBJECT
+ public:
+  using Window::Window;
+  int ResizeMode = 0;
+  // Records the current bounds and text sizes as the reference (done by open()).
+  void record();
+  void scale();
+
+ protected:
+  void beforeOpen() override { record(); }
+  void afterOpen() override { scale(); }
+  void handleResize() override;
+
+ private:
+  struct Recorded {
+    QPointer<QWidget> widget;
+    QRect bounds;
+    qreal pointSize;
+  };
+  QList<Recorded> recorded_;
+  QSize recordedSize_;
+};
+
+// Single instance of a window class: instance() returns the open window or
+// makes a new one (which opens it). Closing the window deletes it, and the
+// next reference makes a new one.
+template <class W>
+class SingleInstance {
+ public:
+  static W* instance() {
+    if (!current_) {
+      W* w = new W;
+      current_ = w;
+      w->open();
+    }
+    return current_.data();
+  }
+  // The open window, or nothing.
+  static W* existing() { return current_.data(); }
+
+ private:
+  static inline QPointer<W> current_;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// Registration of Qt Test classes: each test file ends with
+//   QUORVANE_TEST(MyTests)
+//   #include "my_tests.moc"
+// and the shared main runs the class named on the command line (or all).
+#include <QObject>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace testsupport {
+using TestFactory = std::function<std::unique_ptr<QObject>()>;
+std::map<std::string, TestFactory>& testRegistry();
+struct TestRegistrar {
+  TestRegistrar(const char* name, TestFactory f) { testRegistry()[name] = std::move(f); }
+};
+}  // namespace testsupport
+
+#define QUORVANE_TEST(Class)                                                        \
+  static const testsupport::TestRegistrar quorvaneRegistrar_##Class{               \
+      #Class, [] { return std::unique_ptr<QObject>(new Class); }};

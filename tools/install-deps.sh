@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program needs to build, run and test.
+# Does nothing when every package is already present.
+set -euo pipefail
+packages=(build-essential cmake pkg-config qt6-base-dev qt6-declarative-dev
+  qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin libsqlite3-dev
+  libhunspell-dev hunspell-en-us)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
