@@ -1,0 +1,4 @@
+#pragma once
+#include <QStringList>
+// What happened to the quiz window: "open <key>", "press <button> <key>", "closed".
+QStringList& quizLog();
