@@ -197,6 +197,13 @@ void Label::apply(const ControlSettings& s) {
   applyCommon(this, s);
 }
 
+void Label::setText(const QString& text) {
+  text_ = text;
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  QLabel::setText(shown);
+}
+
 void Label::setTextColor(const QColor& c) { applyTextColor(this, c.rgb()); }
 QColor Label::textColor() const { return palette().color(QPalette::WindowText); }
 
@@ -364,11 +371,14 @@ void ListBox::drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIn
     p->setClipRect(r);
     bool bg = hooks.cellBackgroundPaint && guardBool([&] { return hooks.cellBackgroundPaint(*p, row, c, r); });
     bool tx = hooks.cellTextPaint && guardBool([&] { return hooks.cellTextPaint(*p, row, c, r); });
+    // A text handler that leaves the drawing to the list chooses its colour.
+    const QColor textColour =
+        hooks.cellTextPaint ? p->pen().color() : palette().color(QPalette::Text);
     p->restore();
     if (!(bg && tx)) drawnAll = false;
     if (bg && !tx) {
       p->save();
-      p->setPen(palette().color(QPalette::Text));
+      p->setPen(textColour);
       p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, cell(row, c));
       p->restore();
     }
