@@ -1,6 +1,7 @@
 #include "app/Pictures.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -38,7 +39,11 @@ std::optional<QPixmap> loadedSlots[pictureCount];
 void forgetAtExit() { forgetPictures(); }
 
 QPixmap readPicture(const QString& path) {
-  QImageReader reader(path);
+  // Read through our own file: given a name, QImageReader would also try the
+  // name with picture extensions appended ("FireC" would find "FireC.jpg").
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QPixmap();
+  QImageReader reader(&file);
   // Some files carry no extension: the format always comes from the content.
   reader.setDecideFormatFromContent(true);
   const QImage image = reader.read();
