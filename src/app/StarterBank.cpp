@@ -73,7 +73,10 @@ bool readBlocks(const QString& path, const QSet<QString>& keys, QList<Block>* bl
       return false;
     }
     if (current.values.contains(key)) {
-      *error = QStringLiteral("%1:%2: %3 given twice in one block").arg(path).arg(l.number).arg(key);
+      *error = QStringLiteral("%1:%2: %3 is given twice in one block")
+                   .arg(path)
+                   .arg(l.number)
+                   .arg(t.left(colon).trimmed());
       return false;
     }
     if (current.values.isEmpty()) current.line = l.number;
@@ -87,7 +90,7 @@ bool readQuestions(const QString& path, const QStringList& chapters, QList<BankQ
                    QString* error) {
   static const QSet<QString> keys{"CHAPTER", "QUESTION", "A",     "B",       "C",     "D",
                                   "ANSWER",  "LEVEL",    "NOTES", "TEACH",   "PICTURE", "VIDEO"};
-  static const QStringList required{"CHAPTER", "QUESTION", "A", "B", "C", "D", "ANSWER", "LEVEL"};
+  static const QStringList required{"Chapter", "Question", "A", "B", "C", "D", "Answer", "Level"};
   QList<Block> blocks;
   if (!readBlocks(path, keys, &blocks, error)) return false;
   for (const Block& b : blocks) {
@@ -96,7 +99,7 @@ bool readQuestions(const QString& path, const QStringList& chapters, QList<BankQ
       return false;
     };
     for (const QString& k : required)
-      if (b.values.value(k).isEmpty()) return bad(k + QStringLiteral(" is missing"));
+      if (b.values.value(k.toUpper()).isEmpty()) return bad(k + QStringLiteral(" is missing"));
     BankQuestion q;
     q.chapter = b.values["CHAPTER"];
     q.question = b.values["QUESTION"];
