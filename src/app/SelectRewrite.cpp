@@ -139,7 +139,7 @@ SelectRewrite rewriteSelect(const QString& original) {
   r.withRowid = true;
   QString sql = s;
   if (!ordered) {
-    const QLatin1String order(" ORDER BY rowid ");
+    const QLatin1String order("\nORDER BY rowid ");  // safe after a line comment
     if (limit >= 0)
       sql.insert(words[limit].begin, order);
     else
