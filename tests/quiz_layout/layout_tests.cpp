@@ -6,7 +6,6 @@
 #include <QSet>
 #include <QTest>
 
-#include "platform/MenuBar.h"
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/frmMain.h"
 #include "support/TestMain.h"
