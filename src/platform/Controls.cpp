@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -180,6 +181,11 @@ void TextField::apply(const ControlSettings& s) {
   if (s.password) setEchoMode(QLineEdit::Password);
   if (s.maxLength > 0) setMaxLength(s.maxLength);
   if (s.align != Align::Default) setAlignment(qtAlign(s.align));
+  if (s.fillColor != kNoColor) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, QColor::fromRgb(s.fillColor));
+    setPalette(p);
+  }
   applyCommon(this, s);
 }
 
@@ -300,6 +306,7 @@ void ListBox::apply(const ControlSettings& s) {
   if (!s.columnWidths.isEmpty()) setColumnWidths(s.columnWidths);
   setVerticalScrollBarPolicy(s.scrollBarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(s.scrollBarHorizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  if (s.dragRows) setDragDropMode(QAbstractItemView::DragOnly);
   applyCommon(this, s);
 }
 
@@ -389,6 +396,17 @@ void ListBox::drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIn
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
   QTreeWidget::mouseDoubleClickEvent(e);
   if (hooks.doubleClick) guard(hooks.doubleClick);
+}
+
+// A drop goes to the list's DropObject handler; the rows change only as the
+// handler changes them.
+void ListBox::dropEvent(QDropEvent* e) {
+  if (!hooks.dropObject) {
+    QTreeWidget::dropEvent(e);
+    return;
+  }
+  guard([&] { hooks.dropObject(e->mimeData(), int(e->dropAction())); });
+  e->acceptProposedAction();
 }
 
 // ---- popup menu and combo box ----

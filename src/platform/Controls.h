@@ -20,6 +20,8 @@
 
 class QPainter;
 class QMenu;
+class QMimeData;
+class QDropEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QEnterEvent;
@@ -81,6 +83,7 @@ struct ControlSettings {
   bool checked = false;
   bool scrollBarVertical = true;
   bool scrollBarHorizontal = false;
+  bool dragRows = false;  // list boxes: rows can be dragged out
 };
 
 // Events a control can raise. A key or mouse handler returns true when it
@@ -104,6 +107,9 @@ struct ControlHooks {
   std::function<bool(QPainter&, int row, int column, const QRect&)> cellTextPaint;
   // Spell-checking text areas: the contextual menu before it is shown.
   std::function<void(QMenu&)> constructContextualMenu;
+  // List boxes: something was dropped on the list (its data and the drop
+  // action); the list itself does not change.
+  std::function<void(const QMimeData*, int action)> dropObject;
 };
 
 // Every control kind derives from this next to its Qt class.
@@ -259,6 +265,7 @@ class ListBox : public ControlWidget<QTreeWidget> {
  protected:
   void drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   bool quiet_ = false;
