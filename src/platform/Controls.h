@@ -434,6 +434,9 @@ class MoviePlayer : public ControlWidget<QWidget> {
   bool hasStep = true;
   bool autoPlay = true;
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
  private:
   std::unique_ptr<Movie> movie_;
   QWidget* video_ = nullptr;
