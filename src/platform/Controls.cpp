@@ -248,6 +248,10 @@ void OptionButton::apply(const ControlSettings& s) {
   if (s.checked) setChecked(true);
 }
 
+void OptionButton::nextCheckState() {
+  if (!isChecked()) setChecked(true);
+}
+
 void OptionButton::setValue(bool on) {
   if (on) {
     if (isChecked()) {

@@ -214,6 +214,10 @@ class OptionButton : public ControlWidget<QRadioButton> {
   void apply(const ControlSettings& s) override;
   void setValue(bool on);
   bool value() const { return isChecked(); }
+
+ protected:
+  // A click selects; it never clears the chosen option.
+  void nextCheckState() override;
 };
 
 // Check box: Action whenever its value changes (also from code).
