@@ -1,7 +1,9 @@
 // Movies and sounds through QMediaPlayer. The FFmpeg back end is preferred
 // because it also decodes the AIFF start-up sound.
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
@@ -15,7 +17,9 @@ namespace {
 class QtMovie : public Movie {
  public:
   explicit QtMovie(const QString& path) : path_(path) {
-    player_.setAudioOutput(&audio_);
+    // Without an audio device the sound is left out (the FFmpeg back end of
+    // Qt 6.4 crashes writing to a missing device); pictures still play.
+    if (!QMediaDevices::defaultAudioOutput().isNull()) player_.setAudioOutput(&audio_);
     player_.setSource(QUrl::fromLocalFile(path));
   }
   ~QtMovie() override { player_.stop(); }
