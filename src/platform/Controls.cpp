@@ -261,6 +261,10 @@ void OptionButton::apply(const ControlSettings& s) {
   if (s.checked) setChecked(true);
 }
 
+void OptionButton::nextCheckState() {
+  if (!isChecked()) setChecked(true);
+}
+
 void OptionButton::setValue(bool on) {
   if (on) {
     if (isChecked()) {
@@ -689,7 +693,24 @@ void MoviePlayer::apply(const ControlSettings& s) { applyCommon(this, s); }
 void MoviePlayer::setMovie(std::unique_ptr<Movie> movie) {
   if (movie_) movie_->stop();
   movie_ = std::move(movie);
+  if (movie_) {
+    // The picture goes to a child filling the player; the movie shows it once
+    // the file turns out to have video (a sound leaves it hidden).
+    if (!video_) {
+      video_ = new QVideoWidget(this);
+      video_->setGeometry(rect());
+      video_->hide();
+    }
+    movie_->setVideoOutput(video_);
+  } else if (video_) {
+    video_->hide();
+  }
   if (movie_ && autoPlay) movie_->play();
+}
+
+void MoviePlayer::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (video_) video_->setGeometry(rect());
 }
 
 void MoviePlayer::play() {

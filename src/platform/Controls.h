@@ -227,6 +227,10 @@ class OptionButton : public ControlWidget<QRadioButton> {
   void apply(const ControlSettings& s) override;
   void setValue(bool on);
   bool value() const { return isChecked(); }
+
+ protected:
+  // A click selects; it never clears the chosen option.
+  void nextCheckState() override;
 };
 
 // Check box: Action whenever its value changes (also from code).
@@ -447,6 +451,9 @@ class MoviePlayer : public ControlWidget<QWidget> {
   bool speaker = true;
   bool hasStep = true;
   bool autoPlay = true;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   std::unique_ptr<Movie> movie_;
