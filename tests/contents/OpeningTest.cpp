@@ -53,7 +53,6 @@ class OpeningTest : public QObject {
     QVERIFY(!w->cmdSave->isEnabled());
     QVERIFY(!w->txtNewChapter->isEnabled());
     QCOMPARE(w->txtWz->text(), "1");
-    QVERIFY(f.dialogs->shown.isEmpty());
   }
 
   // A stored mode in other capitals still maximizes; the title keeps it as stored.
@@ -100,10 +99,10 @@ class OpeningTest : public QObject {
   void cannotOpenTheDatabase() {
     Fixture f(bank({{"Airway", 1}}));
     f.db.reset();
-    QVERIFY(QFile::remove(app::questionDatabasePath()));
+    QVERIFY(QFile::remove(f.env.bankPath()));
+    f.env.dialogs->expectMessage("Cannot open the database.  Aborting.");
     f.open();
-    QCOMPARE(f.dialogs->shown, QStringList{"Cannot open the database.  Aborting."});
-    QCOMPARE(f.app->quits, 1);
+    QCOMPARE(f.env.application->quits, QList<int>{0});
   }
 };
 

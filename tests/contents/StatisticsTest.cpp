@@ -119,7 +119,6 @@ class StatisticsTest : public QObject {
     QCOMPARE(w->txtNewChapter->text(), "");
     QVERIFY(!w->cmdDelete->isEnabled());
     QVERIFY(w->cmdLoadChapter->isEnabled());
-    QVERIFY(f.dialogs->shown.isEmpty());
   }
 
   // Names with quotes are bound, not spliced: each counts its own questions.

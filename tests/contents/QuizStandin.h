@@ -1,4 +1,0 @@
-#pragma once
-#include <QStringList>
-// What happened to the quiz window: "open <key>", "press <button> <key>", "closed".
-QStringList& quizLog();
