@@ -13,16 +13,11 @@ bool isWholeBank(const QString& key) { return key.compare("All", Qt::CaseInsensi
 
 frmMain* quiz() { return frmMain::instance(); }
 
-template <class T>
-T* quizControl(const char* name) {
-  return quiz()->control<T>(QString::fromLatin1(name));
-}
-
 // Shows the quiz window (opening it first when needed) and presses one of
 // its hidden buttons.
-void showQuizAndPress(const char* button) {
+void showQuizAndPress(platform::PushButton* frmMain::*button) {
   quiz()->show();
-  if (button) platform::push(quizControl<platform::PushButton>(button));
+  if (button) platform::push(quiz()->*button);
 }
 }  // namespace
 
@@ -32,7 +27,7 @@ void frmContents::cmdLoadChapter_Action() {
     return;
   }
   showQuizAndPress(nullptr);
-  quizControl<platform::TextField>("txtK")->setText(txtK->text());
+  quiz()->txtK->setText(txtK->text());
   hide();
 }
 
@@ -56,28 +51,28 @@ void frmContents::PushButton1_Action() {
     platform::dialogs().message("There are no unanswered questions for " + txtK->text() + " .");
     return;
   }
-  showQuizAndPress("cmdUnanswered");
+  showQuizAndPress(&frmMain::cmdUnanswered);
   hide();
 }
 
 void frmContents::PushButton2_Action() {
-  showQuizAndPress("cmdElephant");
+  showQuizAndPress(&frmMain::cmdElephant);
   hide();
 }
 
-void frmContents::cmdMistakes_Action() { showQuizAndPress("cmdResume3"); }
+void frmContents::cmdMistakes_Action() { showQuizAndPress(&frmMain::cmdResume3); }
 
-void frmContents::cmdReLoad_Action() { showQuizAndPress("cmdResume2"); }
+void frmContents::cmdReLoad_Action() { showQuizAndPress(&frmMain::cmdResume2); }
 
 void frmContents::cmdPrint_Action() {
   txtK->setText(txtChapterLook->text());
-  showQuizAndPress("cmdReport");
+  showQuizAndPress(&frmMain::cmdReport);
 }
 
 void frmContents::cmdReport2_Action() {
   if (!isWholeBank(txtK->text())) txtK->setText(txtChapter->text());
-  quizControl<platform::TextField>("txtK")->setText(txtK->text());
-  platform::push(quizControl<platform::PushButton>("cmdReport2"));
+  quiz()->txtK->setText(txtK->text());
+  platform::push(quiz()->cmdReport2);
 }
 
 void frmContents::List1_DoubleClick() {
@@ -89,7 +84,7 @@ void frmContents::List2_DoubleClick() {
   const int row = List2->listIndex();
   if (row < 0 || List2->list(row).isEmpty()) return;
   txtQuestion->setText(List2->list(row));
-  showQuizAndPress("cmdFindFast");
+  showQuizAndPress(&frmMain::cmdFindFast);
 }
 
 void frmContents::cmdTerms_Action() {}
@@ -109,8 +104,8 @@ void frmContents::cmdReset_Action() {
                            QString("\r\r") + explanation;
   if (platform::dialogs().askYesNo(question)) {
     setCursor(Qt::WaitCursor);
-    auto* quizX = quizControl<platform::TextField>("txtX");
-    auto* quizRemember = quizControl<platform::TextField>("txtRemember");
+    auto* quizX = quiz()->txtX;
+    auto* quizRemember = quiz()->txtRemember;
     quizX->setText("");
     quizRemember->setText("R");
     runChange(
