@@ -76,7 +76,14 @@ void frmContents::cmdDelete_Action() {
     for (int i = 0; i < List1->listCount() && row < 0; ++i)
       if (sameName(List1->list(i), chapter)) row = i;
   }
-  if (row >= 0) List1->quietly([&] { List1->removeRow(row); });
+  // Removing the selected row leaves no row selected (the list would
+  // otherwise highlight its neighbour without choosing it).
+  if (row >= 0)
+    List1->quietly([&] {
+      const bool wasSelected = row == List1->listIndex();
+      List1->removeRow(row);
+      if (wasSelected) List1->setListIndex(-1);
+    });
   cmdDelete->setEnabled(false);
 }
 
