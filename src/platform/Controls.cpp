@@ -210,7 +210,8 @@ void Label::setText(const QString& text) {
   QLabel::setText(shown);
 }
 
-void Label::setTextColor(const QColor& c) { applyTextColor(this, c.rgb()); }
+// Without the alpha byte, so that white is not taken for kNoColor.
+void Label::setTextColor(const QColor& c) { applyTextColor(this, c.rgb() & 0xFFFFFFu); }
 QColor Label::textColor() const { return palette().color(QPalette::WindowText); }
 
 // ---- group box ----
@@ -520,7 +521,7 @@ void TextArea::setText(const QString& t) {
 }
 
 void TextArea::setTextColor(const QColor& c) {
-  applyTextColor(this, c.rgb());
+  applyTextColor(this, c.rgb() & 0xFFFFFFu);  // without alpha, as for labels
   QTextCursor cur(document());
   cur.select(QTextCursor::Document);
   QTextCharFormat f;

@@ -22,7 +22,7 @@ inline QStringList& missingPictures() {
   return missing;
 }
 inline QColor pictureColour(const QString& name) {
-  return QColor::fromHsv(int(qHash(name) % 360), 200, 200);
+  return QColor(QColor::fromHsv(int(qHash(name) % 360), 200, 200).rgb());
 }
 
 struct Fixture {
