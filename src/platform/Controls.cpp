@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QEnterEvent>
@@ -15,6 +16,7 @@
 #include <QVideoWidget>
 
 #include "platform/Services.h"
+#include "platform/Window.h"
 
 namespace platform {
 
@@ -56,6 +58,26 @@ bool guardBool(const std::function<bool()>& fn) {
   return false;
 }
 
+// ---- text sizes ----
+
+// The windows were laid out for a screen of 72 dots per inch, where a point
+// is a pixel; sizes are therefore applied as pixels so text fits its box on
+// any screen.
+int textPixels(int points) { return points > 0 ? points : kSystemTextPixels; }
+
+void setTextSize(QWidget* w, int points) {
+  QFont f = w->font();
+  f.setPixelSize(textPixels(points));
+  w->setFont(f);
+  if (auto* window = dynamic_cast<ElasticWindow*>(w->window())) window->rememberTextSize(w);
+}
+
+void useSystemTextSize() {
+  QFont f = QApplication::font();
+  f.setPixelSize(kSystemTextPixels);
+  QApplication::setFont(f);
+}
+
 // ---- shared settings ----
 
 static Qt::Alignment qtAlign(Align a, Qt::Alignment vertical = Qt::AlignVCenter) {
@@ -68,7 +90,7 @@ static Qt::Alignment qtAlign(Align a, Qt::Alignment vertical = Qt::AlignVCenter)
 
 void Control::applyCommon(QWidget* w, const ControlSettings& s) {
   QFont f = w->font();
-  if (s.textSize > 0) f.setPointSize(s.textSize);
+  if (s.textSize > 0) f.setPixelSize(textPixels(s.textSize));
   f.setBold(s.bold);
   f.setUnderline(s.underline);
   w->setFont(f);

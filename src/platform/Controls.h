@@ -42,6 +42,15 @@ class Movie;
 // Right "\x1d", Up "\x1e", Down "\x1f").
 QString keyText(const QKeyEvent* event);
 
+// The system's text size in pixels (a size of 0 means this one).
+constexpr int kSystemTextPixels = 12;
+int textPixels(int points);
+// Sets a control's text size (points as laid out; 0 = the system size). A
+// window that scales its controls keeps the new size as the control's own.
+void setTextSize(QWidget* w, int points);
+// Makes the system text size the application's default font size.
+void useSystemTextSize();
+
 enum class Align { Default, Left, Center, Right };
 enum class TimerMode { Off = 0, Single = 1, Multiple = 2 };
 

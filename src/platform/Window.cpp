@@ -1,5 +1,9 @@
 #include "platform/Window.h"
 
+#include <exception>
+
+#include "platform/Services.h"
+
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -58,7 +62,17 @@ void Window::open() {
   CreateControls();
   AddMenuHandlers();
   beforeOpen();
-  guard([this] { Event_Open(); });
+  try {
+    Event_Open();
+  } catch (const QuitProgram&) {
+    // The program is quitting (its database could not be opened, say): the
+    // half-made window goes, and whoever referred to it stops at once.
+    closeWindow();
+    throw;
+  } catch (...) {
+    auto escaped = std::current_exception();
+    guard([escaped] { std::rethrow_exception(escaped); });
+  }
   afterOpen();
   if (declaredVisible_ && !closingByProgram_) show();
 }
@@ -148,8 +162,24 @@ void ElasticWindow::record() {
   for (QObject* o : controlsInOrder()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) continue;
-    recorded_.append({w, w->geometry(), w->font().pointSizeF()});
+    recorded_.append({w, w->geometry(), qreal(w->font().pixelSize())});
   }
+}
+
+void ElasticWindow::rememberTextSize(QWidget* w) {
+  for (Recorded& r : recorded_)
+    if (r.widget == w) {
+      // The size just set is the size at the recorded window size.
+      r.textPixels = w->font().pixelSize();
+      if (recordedSize_.isEmpty()) return;
+      const QSize now = contentSize();
+      const qreal sf = std::min(qreal(now.width()) / recordedSize_.width(),
+                                qreal(now.height()) / recordedSize_.height());
+      QFont f = w->font();
+      f.setPixelSize(std::max(1, int(std::lround(r.textPixels * sf))));
+      w->setFont(f);
+      return;
+    }
 }
 
 void ElasticWindow::scale() {
@@ -163,9 +193,9 @@ void ElasticWindow::scale() {
     QRect b(qRound(r.bounds.x() * sx), qRound(r.bounds.y() * sy), qRound(r.bounds.width() * sx),
             qRound(r.bounds.height() * sy));
     r.widget->setGeometry(b);
-    if (r.pointSize > 0) {
+    if (r.textPixels > 0) {
       QFont f = r.widget->font();
-      f.setPointSizeF(std::max<qreal>(1.0, r.pointSize * sf));
+      f.setPixelSize(std::max(1, int(std::lround(r.textPixels * sf))));
       r.widget->setFont(f);
     }
   }

@@ -131,6 +131,9 @@ class ElasticWindow : public Window {
   // Records the current bounds and text sizes as the reference (done by open()).
   void record();
   void scale();
+  // Takes the control's current text size (set at the window's current size)
+  // as its own from now on.
+  void rememberTextSize(QWidget* w);
 
  protected:
   void beforeOpen() override { record(); }
@@ -141,7 +144,7 @@ class ElasticWindow : public Window {
   struct Recorded {
     QPointer<QWidget> widget;
     QRect bounds;
-    qreal pointSize;
+    qreal textPixels;
   };
   QList<Recorded> recorded_;
   QSize recordedSize_;

@@ -101,8 +101,10 @@ class OpeningTest : public QObject {
     f.db.reset();
     QVERIFY(QFile::remove(f.env.bankPath()));
     f.env.dialogs->expectMessage("Cannot open the database.  Aborting.");
-    f.open();
+    platform::guard([&] { f.open(); });
     QCOMPARE(f.env.application->quits, QList<int>{0});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!frmContents::existing());
   }
 };
 

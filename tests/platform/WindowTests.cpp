@@ -116,16 +116,16 @@ class WindowTests : public QObject {
     testsupport::TestEnv env;
     auto* w = SingleInstance<frmProbe>::instance();
     QCOMPARE(w->cmdDeep->geometry(), QRect(30, 30, 60, 20));
-    const qreal pt = w->cmdDeep->font().pointSizeF();
+    const qreal pt = w->cmdDeep->font().pixelSize();
     w->setContentSize(800, 600);
     QCOMPARE(w->contentSize(), QSize(800, 600));
     QVERIFY(w->resizes > 0);
     QCOMPARE(w->seenOnResize, QRect(60, 60, 120, 40));
     QCOMPARE(w->canInner->geometry(), QRect(40, 60, 400, 240));
-    QCOMPARE(w->cmdDeep->font().pointSizeF(), pt * 2);
+    QCOMPARE(w->cmdDeep->font().pixelSize(), pt * 2);
     w->setContentSize(400, 300);  // back to the recorded size, no drift
     QCOMPARE(w->cmdDeep->geometry(), QRect(30, 30, 60, 20));
-    QCOMPARE(w->cmdDeep->font().pointSizeF(), pt);
+    QCOMPARE(w->cmdDeep->font().pixelSize(), pt);
   }
 
   void windowWithoutCloseBoxIgnoresTheWindowManager() {

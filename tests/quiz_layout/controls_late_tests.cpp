@@ -140,7 +140,7 @@ class ControlsLateTests : public QObject {
     QVERIFY(w->txtAnswer->isReadOnly());
     QCOMPARE(w->txtAnswer->maxLength(), 1);
     for (platform::TextField* f : {w->txtAnswer, w->txtSA}) {
-      QCOMPARE(f->font().pointSize(), 20);
+      QCOMPARE(f->font().pixelSize(), 20);
       QVERIFY(f->font().bold());
       QVERIFY(f->alignment() & Qt::AlignHCenter);
     }

@@ -30,18 +30,18 @@ bool declaredHidden(const QWidget* w) {
   return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
 }
 
-// Controls by kind, as the window declares them. Add the counts of controls
-// 151-218 here when they join the window.
+// Controls by kind, as the window declares them (all 218).
 struct KindCount {
   const char* kind;
   int count;
 };
 const KindCount kKinds[] = {
-    {"platform::PushButton", 40}, {"platform::Label", 39},        {"platform::TextField", 31},
-    {"platform::GroupBox", 16},   {"platform::Canvas", 2},        {"platform::PictureCanvas", 4},
-    {"platform::SpellTextArea", 6}, {"platform::OptionButton", 4}, {"platform::ListBox", 3},
-    {"platform::PopupArrow", 2},  {"platform::TextArea", 1},      {"platform::ProgressBar", 1},
-    {"platform::PopupMenu", 1},
+    {"platform::PushButton", 63},   {"platform::Label", 45},        {"platform::TextField", 51},
+    {"platform::GroupBox", 19},     {"platform::Canvas", 5},        {"platform::PictureCanvas", 4},
+    {"platform::SpellTextArea", 6}, {"platform::OptionButton", 4},  {"platform::ListBox", 4},
+    {"platform::PopupArrow", 2},    {"platform::TextArea", 1},      {"platform::ProgressBar", 1},
+    {"platform::PopupMenu", 1},     {"platform::Timer", 8},         {"platform::Rectangle", 1},
+    {"platform::MoviePlayer", 1},   {"platform::ComboBox", 1},      {"platform::CheckBox", 1},
 };
 
 // The controls that start hidden (by their own setting; a control inside a
@@ -147,7 +147,18 @@ class QuizLayoutTests : public QObject {
     QSet<QString> defaults, cancels;
     for (const char* n : kDefaultButtons) defaults.insert(n);
     for (const char* n : kCancelButtons) cancels.insert(n);
+    // Controls 151-218 are checked one by one in the late-controls tests; over
+    // the whole window 67 controls start hidden, 18 of them beyond the right edge.
+    int hiddenCount = 0, beyondRightEdge = 0;
     for (QObject* o : w->controlsInOrder()) {
+      auto* c = qobject_cast<QWidget*>(o);
+      if (!c || !declaredHidden(c)) continue;
+      ++hiddenCount;
+      if (c->mapTo(w->content(), QPoint(0, 0)).x() >= 1277) ++beyondRightEdge;
+    }
+    QCOMPARE(hiddenCount, 67);
+    QCOMPARE(beyondRightEdge, 18);
+    for (QObject* o : w->controlsInOrder().mid(0, 150)) {
       auto* c = qobject_cast<QWidget*>(o);
       if (!c) continue;  // timers have nothing to show
       QVERIFY2(declaredHidden(c) == hidden.contains(o->objectName()), qPrintable(o->objectName()));
@@ -269,13 +280,13 @@ class QuizLayoutTests : public QObject {
   // handler runs.
   void resizeScalesBeforeTheHandlerRuns() {
     openWindow();
-    const qreal letterSize = w->lblA->font().pointSizeF();
+    const qreal letterSize = w->lblA->font().pixelSize();
     w->setContentSize(1277 * 2, 765 * 2);
     QCoreApplication::processEvents();
     QCOMPARE(w->contentSize(), QSize(1277 * 2, 765 * 2));
     QVERIFY(w->resized > 0);
     QCOMPARE(w->nextAtResize, QRect(170 * 2, 686 * 2, 69 * 2, 20 * 2));
-    QCOMPARE(w->lblA->font().pointSizeF(), letterSize * 2);
+    QCOMPARE(w->lblA->font().pixelSize(), letterSize * 2);
   }
 
   // Settings that the platform's defaults would not give: the spell-checking
@@ -290,7 +301,7 @@ class QuizLayoutTests : public QObject {
     QVERIFY(!w->txtPrintBox->isReadOnly());  // the plain text area keeps its baseline
     QCOMPARE(w->txtMessage->palette().color(QPalette::Base), QColor(0xFF, 0, 0));
     QCOMPARE(w->txtMessage->palette().color(QPalette::Text), QColor(Qt::white));
-    QCOMPARE(w->txtMessage->font().pointSize(), 15);
+    QCOMPARE(w->txtMessage->font().pixelSize(), 15);
     QCOMPARE(w->cmb1->listCount(), 1);
     QCOMPARE(w->cmb1->text(), QString("List Of Chapters"));
   }

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "platform/Controls.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
+  platform::useSystemTextSize();
   auto& registry = testsupport::testRegistry();
   std::vector<std::string> wanted;
   std::vector<char*> rest{argv[0]};
