@@ -2,7 +2,7 @@
 // Referring to the quiz window creates and opens it when it is not open; its
 // opening reads txtK, txtSkin, txtDetect, txtChapter and txtLastScore, so a
 // launch sets txtK first.
-#include <QCursor>
+#include <QPointer>
 
 #include "contents/frmContents.h"
 #include "platform/Services.h"
@@ -16,8 +16,9 @@ frmMain* quiz() { return frmMain::instance(); }
 // Shows the quiz window (opening it first when needed) and presses one of
 // its hidden buttons.
 void showQuizAndPress(platform::PushButton* frmMain::*button) {
-  quiz()->show();
-  if (button) platform::push(quiz()->*button);
+  QPointer<frmMain> q = quiz();
+  q->show();
+  if (button && q) platform::push(q->*button);
 }
 }  // namespace
 

@@ -1,7 +1,5 @@
 // The selection (a chapter or the whole bank) and its statistics: the
 // summary text, the list of wrongly answered questions and the hidden counts.
-#include <QCursor>
-
 #include "contents/frmContents.h"
 
 namespace {
