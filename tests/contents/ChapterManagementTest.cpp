@@ -120,15 +120,15 @@ class ChapterManagementTest : public QObject {
   }
 
   void mergeIntoAnExistingChapter() {
-    Fixture f(bank({{"Airway", 2}, {"Cardiac", 1}}));
+    Fixture f(bank({{"x' OR 'a'='a", 2}, {"Cardiac", 1}, {"Other", 1}}));
     frmContents* w = f.open();
-    choose(w, "Airway");
+    choose(w, "x' OR 'a'='a");
     platform::push(w->cmdMerge);
     w->txtRename->setText("cardiac ");
-    f.env.dialogs->expectYesNo(true, "Do you really want to merge chapter Airway with cardiac ? ");
+    f.env.dialogs->expectYesNo(true, "Do you really want to merge chapter x' OR 'a'='a with cardiac ? ");
     platform::push(w->cmdRename);
-    QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"cardiac", "cardiac", "Cardiac"}));
-    QCOMPARE(rows(w->List1), (QStringList{"Airway", "Cardiac"}));
+    QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"cardiac", "cardiac", "Cardiac", "Other"}));
+    QCOMPARE(rows(w->List1), (QStringList{"x' OR 'a'='a", "Cardiac", "Other"}));
     QCOMPARE(groupState(w), "NRMCsDk");
   }
 
