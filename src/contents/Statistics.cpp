@@ -7,13 +7,6 @@ const QChar CR('\r');
 
 bool isWholeBank(const QString& key) { return key.compare("All", Qt::CaseInsensitive) == 0; }
 
-// 100 x right / answered, rounded half away from zero (right may be negative).
-qint64 percentRight(qint64 right, qint64 answered) {
-  const qint64 num = 100 * right;
-  const qint64 rounded = (2 * (num < 0 ? -num : num) + answered) / (2 * answered);
-  return num < 0 ? -rounded : rounded;
-}
-
 // The questions of the selection that match a flag condition.
 app::RecordSet flagged(app::Connection& db, const QString& condition, const QString& key) {
   if (isWholeBank(key)) return db.select("SELECT * FROM Questions WHERE " + condition);
@@ -49,7 +42,7 @@ void frmContents::cmdGet_Action() {
   const qint64 a = flagged(*QV2D, "UPPER(Remember) = 'X'", key).recordCount();
 
   txtCC->setText(QString::number(a));
-  if (a != 0) txtXX->setText(QString::number(percentRight(a - n, a)));
+  if (a != 0) txtXX->setText(QString::number(app::percentScore(a - n, n)));
   txtTC->setText(QString::number(a - n));
   txtN->setText(QString::number(n));
 
