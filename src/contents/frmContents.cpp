@@ -24,6 +24,8 @@ void frmContents::CreateControls() {
       D::of("txtDetect", &frmContents::txtDetect).at(700, 70, 80, 22).text("Normal").hidden(),
       D::of("txtChapter", &frmContents::txtChapter).at(700, 100, 80, 22).hidden(),
       D::of("txtLastScore", &frmContents::txtLastScore).at(700, 130, 80, 22).hidden(),
+      D::of("cmdGet", &frmContents::cmdGet).at(700, 160, 80, 22).text("Get").hidden()
+          .action(&frmContents::cmdGet_Action),
   };
   platform::buildControls(*this, controls);
 }
@@ -31,3 +33,24 @@ void frmContents::CreateControls() {
 void frmContents::Event_Open() { OpenQuestionDatabase(QV2D); }
 
 void frmContents::cmdExit_Action() { platform::quitProgram(0); }
+
+void frmContents::cmdGet_Action() {}
+
+void frmContents::GetScore() {
+  app::RecordSet s = QV2D->select("select * from Settings1");
+  s.moveFirst();
+  txtK->setText(s.field("Chapter"));
+  txtChapter->setText(s.field("Chapter"));
+}
+
+void frmContents::SaveLastScore() {
+  app::RecordSet row =
+      QV2D->select("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {txtK->text()});
+  row.moveFirst();
+  if (row.eof()) return;
+  row.edit();
+  row.setField("Line", txtLastScore->text().trimmed());
+  if (!row.update())
+    platform::dialogs().message("The new high score of chapter " + txtK->text() +
+                                " could not be saved.");
+}

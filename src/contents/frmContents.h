@@ -21,6 +21,15 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   platform::TextField* txtDetect = nullptr;
   platform::TextField* txtChapter = nullptr;
   platform::Label* txtLastScore = nullptr;
+  platform::PushButton* cmdGet = nullptr;
+
+  // Recomputes the statistics of the selection (the stand-in shows none).
+  void cmdGet_Action();
+  // Reloads the last session from the settings row; its chapter key becomes
+  // the selection.
+  void GetScore();
+  // Stores txtLastScore as the best score of the chapter named by txtK.
+  void SaveLastScore();
 
   void cmdExit_Action();
   void Event_Open() override;
