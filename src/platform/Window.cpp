@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -28,6 +29,19 @@ void ContentArea::paintEvent(QPaintEvent*) {
   QPainter g(this);
   if (!owner_->backdrop_.isNull()) g.drawPixmap(0, 0, owner_->backdrop_);
   guard([&] { owner_->Event_Paint(g); });
+}
+
+void ContentArea::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  if (childAt(p)) {  // passed on by a control that did not take it
+    QWidget::mousePressEvent(e);
+    return;
+  }
+  owner_->contextualClick_ = e->button() == Qt::RightButton ||
+                             (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier));
+  const bool handled = guardBool([&] { return owner_->Event_MouseDown(p.x(), p.y()); });
+  owner_->contextualClick_ = false;
+  if (!handled) QWidget::mousePressEvent(e);
 }
 
 Window::Window(QWidget* parent) : QMainWindow(parent), content_(new ContentArea(this)) {

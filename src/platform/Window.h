@@ -14,6 +14,7 @@ class QPainter;
 class QPaintEvent;
 class QResizeEvent;
 class QCloseEvent;
+class QMouseEvent;
 
 namespace platform {
 
@@ -29,6 +30,7 @@ class ContentArea : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   Window* owner_;
@@ -81,6 +83,11 @@ class Window : public QMainWindow {
   // Window events, run through the exception guard.
   virtual void Event_Open() {}
   virtual void Event_Paint(QPainter&) {}
+  // A press on the window's background (not on a control); true when handled.
+  virtual bool Event_MouseDown(int, int) { return false; }
+  // While Event_MouseDown runs: whether the press asks for a contextual menu
+  // (the right button, or Ctrl with the left one).
+  bool isContextualClick() const { return contextualClick_; }
   virtual void Event_Resized() {}
   virtual void Event_Resizing() {}
   virtual void Event_Close() {}
@@ -113,6 +120,7 @@ class Window : public QMainWindow {
   bool declaredVisible_ = true;
   bool opened_ = false;
   bool closingByProgram_ = false;
+  bool contextualClick_ = false;
   bool closed_ = false;
   MenuBar* menuBarModel_ = nullptr;
   QHash<QString, QObject*> controls_;

@@ -32,6 +32,11 @@ class frmProbe : public ElasticWindow {
   static inline int opened = 0;
 
   void Event_Open() override { ++opened; }
+  bool Event_MouseDown(int x, int y) override {
+    presses.append({QPoint(x, y), isContextualClick()});
+    return true;
+  }
+  QList<QPair<QPoint, bool>> presses;
   void Event_Resized() override {
     ++resizes;
     seenOnResize = cmdDeep->geometry();
@@ -82,6 +87,19 @@ void closeFromWindowManager(QWidget* w) {
 class WindowTests : public QObject {
   Q_OBJECT
  private slots:
+  // Presses on the window's background reach its MouseDown event (with
+  // whether the press was contextual); presses on a control do not.
+  void backgroundPressesReachTheWindow() {
+    testsupport::TestEnv env;
+    auto* w = SingleInstance<frmProbe>::instance();
+    QTest::mouseClick(w->content(), Qt::RightButton, {}, QPoint(380, 20));
+    QTest::mouseClick(w->content(), Qt::LeftButton, {}, QPoint(5, 290));
+    QTest::mouseClick(w->grpOuter, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(w->presses.size(), 2);
+    QCOMPARE(w->presses[0], qMakePair(QPoint(380, 20), true));
+    QCOMPARE(w->presses[1], qMakePair(QPoint(5, 290), false));
+  }
+
   void builderPlacesNamesAndStoresControls() {
     testsupport::TestEnv env;
     auto* w = SingleInstance<frmProbe>::instance();

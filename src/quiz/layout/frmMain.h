@@ -459,7 +459,7 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void Event_Resized() override;
   void Event_Resizing() override;
   // A press on the window's background; true when handled.
-  bool Event_MouseDown(int x, int y);
+  bool Event_MouseDown(int x, int y) override;
 
   // Methods the window's handlers and the other windows call.
   void UpdateDisplay();
