@@ -17,7 +17,7 @@ int runProgram(int argc, char** argv) {
   platform::install(platform::realServices());
   installPictureLookup();
   // The application menu bar is made before the first window.
-  MenuBar1();
+  MenuBar1::instance();
   platform::guard([] { frmSplash::instance(); });
   return platform::runEventLoop();
 }

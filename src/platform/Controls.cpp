@@ -225,7 +225,15 @@ void Label::apply(const ControlSettings& s) {
   applyCommon(this, s);
 }
 
-void Label::setTextColor(const QColor& c) { applyTextColor(this, c.rgb()); }
+void Label::setText(const QString& text) {
+  text_ = text;
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  QLabel::setText(shown);
+}
+
+// Without the alpha byte, so that white is not taken for kNoColor.
+void Label::setTextColor(const QColor& c) { applyTextColor(this, c.rgb() & 0xFFFFFFu); }
 QColor Label::textColor() const { return palette().color(QPalette::WindowText); }
 
 // ---- group box ----
@@ -397,11 +405,14 @@ void ListBox::drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIn
     p->setClipRect(r);
     bool bg = hooks.cellBackgroundPaint && guardBool([&] { return hooks.cellBackgroundPaint(*p, row, c, r); });
     bool tx = hooks.cellTextPaint && guardBool([&] { return hooks.cellTextPaint(*p, row, c, r); });
+    // A text handler that leaves the drawing to the list chooses its colour.
+    const QColor textColour =
+        hooks.cellTextPaint ? p->pen().color() : palette().color(QPalette::Text);
     p->restore();
     if (!(bg && tx)) drawnAll = false;
     if (bg && !tx) {
       p->save();
-      p->setPen(palette().color(QPalette::Text));
+      p->setPen(textColour);
       p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, cell(row, c));
       p->restore();
     }
@@ -532,7 +543,7 @@ void TextArea::setText(const QString& t) {
 }
 
 void TextArea::setTextColor(const QColor& c) {
-  applyTextColor(this, c.rgb());
+  applyTextColor(this, c.rgb() & 0xFFFFFFu);  // without alpha, as for labels
   QTextCursor cur(document());
   cur.select(QTextCursor::Document);
   QTextCharFormat f;

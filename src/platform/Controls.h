@@ -192,6 +192,13 @@ class Label : public ControlWidget<QLabel> {
   void apply(const ControlSettings& s) override;
   void setTextColor(const QColor& c);
   QColor textColor() const;
+  // The text as the program set it: carriage returns stay carriage returns
+  // here and show as line breaks.
+  void setText(const QString& text);
+  QString text() const { return text_; }
+
+ private:
+  QString text_;
 };
 
 // Framed container with an optional caption.

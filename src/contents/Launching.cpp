@@ -1,0 +1,137 @@
+// Launching the quiz window in its modes and opening the other windows.
+// Referring to the quiz window creates and opens it when it is not open; its
+// opening reads txtK, txtSkin, txtDetect, txtChapter and txtLastScore, so a
+// launch sets txtK first.
+#include <QPointer>
+
+#include "contents/frmContents.h"
+#include "platform/Services.h"
+#include "quiz/layout/frmMain.h"
+
+namespace {
+bool isWholeBank(const QString& key) { return key.compare("All", Qt::CaseInsensitive) == 0; }
+
+frmMain* quiz() { return frmMain::instance(); }
+
+// Shows the quiz window (opening it first when needed) and presses one of
+// its hidden buttons.
+void showQuizAndPress(platform::PushButton* frmMain::*button) {
+  QPointer<frmMain> q = quiz();
+  q->show();
+  if (button && q) platform::push(q->*button);
+}
+}  // namespace
+
+void frmContents::cmdLoadChapter_Action() {
+  if (txtChapter->text().isEmpty()) {
+    platform::dialogs().message("There is no chapter selected. Please create or select a chapter first.");
+    return;
+  }
+  showQuizAndPress(nullptr);
+  quiz()->txtK->setText(txtK->text());
+  hide();
+}
+
+void frmContents::cmdLoadAll_Action() {
+  cmdLoadChapter->setEnabled(false);
+  txtK->setText("All");
+  txtChapter->setText("All");
+  platform::push(cmdGet);
+  if (bankTotal_ == 0) {
+    platform::dialogs().message(
+        "Does not appear to be any questions available.  Please make sure you have created a "
+        "chapter and have added questions.");
+    return;
+  }
+  showQuizAndPress(nullptr);
+  hide();
+}
+
+void frmContents::PushButton1_Action() {
+  if (txtUn->text() == "0") {
+    platform::dialogs().message("There are no unanswered questions for " + txtK->text() + " .");
+    return;
+  }
+  showQuizAndPress(&frmMain::cmdUnanswered);
+  hide();
+}
+
+void frmContents::PushButton2_Action() {
+  showQuizAndPress(&frmMain::cmdElephant);
+  hide();
+}
+
+void frmContents::cmdMistakes_Action() { showQuizAndPress(&frmMain::cmdResume3); }
+
+void frmContents::cmdReLoad_Action() { showQuizAndPress(&frmMain::cmdResume2); }
+
+void frmContents::cmdPrint_Action() {
+  txtK->setText(txtChapterLook->text());
+  showQuizAndPress(&frmMain::cmdReport);
+}
+
+void frmContents::cmdReport2_Action() {
+  if (!isWholeBank(txtK->text())) txtK->setText(txtChapter->text());
+  quiz()->txtK->setText(txtK->text());
+  platform::push(quiz()->cmdReport2);
+}
+
+void frmContents::List1_DoubleClick() {
+  showQuizAndPress(nullptr);
+  hide();
+}
+
+void frmContents::List2_DoubleClick() {
+  const int row = List2->listIndex();
+  if (row < 0 || List2->list(row).isEmpty()) return;
+  txtQuestion->setText(List2->list(row));
+  showQuizAndPress(&frmMain::cmdFindFast);
+}
+
+void frmContents::cmdTerms_Action() {}
+
+void frmContents::cmdExit_Action() { platform::quitProgram(0); }
+
+void frmContents::cmdReset_Action() {
+  const QString explanation =
+      "The Question Memory remembers all the questions you incorrectly answered and displays the "
+      "statitics on the Table Of Content Window.  Deleting it will reset your questions statistics "
+      "to 0.";
+  const bool all = isWholeBank(txtK->text());
+  const QString question = (all ? "Are you sure you want to delete the Question Memory For The "
+                                  "Entire Database? "
+                                : "Are you sure you want to delete the Question Memory For This "
+                                  "Chapter? ") +
+                           QString("\r\r") + explanation;
+  if (platform::dialogs().askYesNo(question)) {
+    setCursor(Qt::WaitCursor);
+    auto* quizX = quiz()->txtX;
+    auto* quizRemember = quiz()->txtRemember;
+    quizX->setText("");
+    quizRemember->setText("R");
+    runChange(
+        [&] {
+          app::RecordSet rows = all ? QV2D->select("SELECT * FROM Questions")
+                                    : QV2D->select("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)",
+                                                   {txtK->text()});
+          for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            rows.edit();
+            rows.setField("X", quizX->text().trimmed());
+            rows.setField("Remember", quizRemember->text().trimmed());
+            if (!rows.update()) return false;
+          }
+          return true;
+        },
+        "The question memory could not be cleared. Nothing was changed.");
+    unsetCursor();
+  }
+  quiz()->closeWindow();
+  platform::push(cmdGet);
+}
+
+void frmContents::cmdReview_Action() {}
+void frmContents::cmdFindNew_Action() { showQuizAndPress(nullptr); }
+void frmContents::cmdChange_Action() { showQuizAndPress(nullptr); }
+void frmContents::cmdScene_Action() { showQuizAndPress(nullptr); }
+void frmContents::cmdSkill_Action() {}
+void frmContents::cmdNR_Action() {}

@@ -1,0 +1,58 @@
+// Opening the table of contents: its connection, the chapter list, the last
+// session, the statistics, the skins, the high score and the window-size mode.
+#include <QAction>
+
+#include "contents/Skins.h"
+#include "contents/frmContents.h"
+#include "platform/Services.h"
+
+frmContents::frmContents() = default;
+frmContents::~frmContents() = default;
+
+void frmContents::Event_Open() {
+  ResizeMode = 0;
+  OpenQuestionDatabase(QV2D);
+  grpDrillforge->setVisible(true);
+
+  rs = QV2D->select("select ID, Chapter, Line from Chapters");
+  List1->quietly([&] {
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) List1->addRow(rs.field("Chapter"));
+  });
+
+  GetScore();
+  platform::push(cmdGet);
+
+  cmbSkin->quietly([&] {
+    for (const contents::Skin& s : contents::skins()) cmbSkin->addRow(s.name);
+  });
+  applyOpeningSkin(txtSkin->text());
+  GetLastScore();
+
+  CallSettings2();
+  txtWz->setText("1");
+  setWindowTitle(windowTitle() + " - " + txtDetect->text());
+  if (txtDetect->text().compare("Max", Qt::CaseInsensitive) == 0) {
+    mnuMax()->setEnabled(false);
+    mnuNormal()->setEnabled(true);
+  } else if (txtDetect->text().compare("Normal", Qt::CaseInsensitive) == 0) {
+    mnuMax()->setEnabled(true);
+    mnuNormal()->setEnabled(false);
+  }
+}
+
+// The window-size mode from the first Recall row (empty when there is none).
+void frmContents::CallSettings2() {
+  app::RecordSet recall = QV2D->select("select * from Recall");
+  Screen = recall.field("Count");
+  txtDetect->setText(Screen);
+}
+
+void frmContents::Timer2_Action() {
+  if (txtDetect->text().compare("Max", Qt::CaseInsensitive) == 0) showMaximized();
+}
+
+bool frmContents::runChange(const std::function<bool()>& fn, const QString& failure) {
+  if (QV2D->transaction(fn)) return true;
+  platform::dialogs().message(failure);
+  return false;
+}
