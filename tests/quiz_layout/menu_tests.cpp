@@ -11,6 +11,7 @@
 
 #include "QuizWindowFixture.h"
 #include "quiz/layout/MenuBar2.h"
+#include "support/TestEnv.h"
 #include "support/TestMain.h"
 
 using namespace quizlayout;
@@ -170,7 +171,11 @@ class MenuTests : public QObject {
   // The 38 commands are bound by item name; the menus, separators and the
   // five editing commands are not. Only Select All claims its command.
   void commandBindings() {
+    // The commands do their work, so the window gets a bank to work on.
+    testsupport::TestEnv env;
+    env.makeBank(testsupport::TestEnv::smallBank());
     frmMain* w = openQuizWindow();
+    OpenQuestionDatabase(w->QV2D);
     int bound = 0;
     for (const Entry& e : kBar) {
       QVERIFY2(w->hasMenuHandler(e.name) == isCommand(e), e.name);

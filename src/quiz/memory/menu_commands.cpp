@@ -3,8 +3,6 @@
 // Each lets the command go on (returns false).
 #include "quiz/layout/frmMain.h"
 
-bool frmMain::_FileExit_Action() { return false; }
-
 bool frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action() { return false; }
 bool frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action() { return false; }
 bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action() { return false; }

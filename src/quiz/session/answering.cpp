@@ -1,16 +1,151 @@
 // Picking a choice: the option buttons, the letters beside them and the
 // authoring group's Answer button.
-#include "quiz/layout/frmMain.h"
+#include <QSignalBlocker>
+#include <array>
 
-bool frmMain::lblA_MouseDown(int, int) { return false; }
-bool frmMain::lblB1_KeyDown(const QString&) { return false; }
-bool frmMain::lblC_KeyDown(const QString&) { return false; }
-bool frmMain::lblD_KeyDown(const QString&) { return false; }
-void frmMain::optA_Action() {}
-void frmMain::optB_Action() {}
-void frmMain::optC_Action() {}
-void frmMain::optD_Action() {}
-void frmMain::cmdAnswer_Action() {}
+#include "platform/Services.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/session/AnswerSteps.h"
+
+using namespace quiz::answers;
+
+namespace {
+
+const QString kUseAnswerButton = QStringLiteral("Use Answer Button");
+
+bool modeIs(const frmMain& w, const char* mode) {
+  return w.txtOption->text().compare(QLatin1String(mode), Qt::CaseInsensitive) == 0;
+}
+
+// A choice of the letter: the verdict, the counters while the position has
+// no mark, the flags in two committed groups, then the answer step unless
+// the user presses Answer himself.
+void judgeChoice(frmMain& w, const QString& letter) {
+  if (w.rs.eof()) return;  // no question on screen: nothing to judge
+  storeVerdict(w, w.rs, letter, w.lblX->text().isEmpty());
+  w.txtSnoop->setText(letter);
+  w.txtRemember->setText("X");
+  storeMirrors(w, w.rs, {{"Snoop", w.txtSnoop}, {"Remember", w.txtRemember}});
+  if (w.txtOption->text().compare(kUseAnswerButton, Qt::CaseInsensitive) != 0)
+    platform::push(w.cmdAnswer2);
+}
+
+// The spoken verdict after an answer names the question just answered. In
+// the modes that move on, the next question is on screen by then, so the
+// answered question's letter and choices are put back for CallSpeak.
+class AnsweredQuestion {
+ public:
+  explicit AnsweredQuestion(frmMain& w) : w_(w) { texts_ = read(); }
+  void speakVerdict() {
+    const std::array<QString, 5> shown = read();
+    write(texts_);
+    w_.CallSpeak();
+    write(shown);
+  }
+
+ private:
+  std::array<QString, 5> read() const {
+    return {w_.txtAnswer->text(), w_.txtA->text(), w_.txtB->text(), w_.txtC->text(),
+            w_.txtD->text()};
+  }
+  void write(const std::array<QString, 5>& t) {
+    const QSignalBlocker block(w_.txtAnswer);
+    w_.txtAnswer->setText(t[0]);
+    platform::TextArea* areas[] = {w_.txtA, w_.txtB, w_.txtC, w_.txtD};
+    for (int i = 0; i < 4; ++i)
+      if (areas[i]->text() != t[i + 1]) areas[i]->setText(t[i + 1]);
+  }
+  frmMain& w_;
+  std::array<QString, 5> texts_;
+};
+
+// Ends an answer as the mode says: shows the verdict in Turbo-Answer, moves
+// on in the two fast modes, then speaks the verdict when voice assist is on.
+void finishAnswer(frmMain& w) {
+  AnsweredQuestion answered(w);
+  if (modeIs(w, "Turbo-Answer")) {
+    w.txtSA->setVisible(true);
+    platform::push(w.cmdNext);
+  } else if (modeIs(w, "Don't Tell Me How I'm Doing")) {
+    platform::push(w.cmdNext);
+  }
+  if (w.chkSpeak->value()) answered.speakVerdict();
+}
+
+void revealInShowingModes(frmMain& w) {
+  if (modeIs(w, "Use Answer Button") || modeIs(w, "Bypass Answer Button")) {
+    w.txtAnswer->setVisible(true);
+    w.txtSA->setVisible(true);
+  }
+}
+
+}  // namespace
+
+// The answer step: reveal, count and score an unmarked position, mark it,
+// and end as the mode says.
+void frmMain::cmdAnswer2_Action() {
+  platform::speech().say(" ", true);
+  revealInShowingModes(*this);
+  if (lblX->text().compare("X", Qt::CaseInsensitive) != 0) {
+    addOne(txtCount1);
+    txtScore->setText(scoreText(*this));
+  }
+  UpDateMark();
+  finishAnswer(*this);
+}
+
+void frmMain::optA_Action() { judgeChoice(*this, "A"); }
+void frmMain::optB_Action() { judgeChoice(*this, "B"); }
+void frmMain::optC_Action() { judgeChoice(*this, "C"); }
+void frmMain::optD_Action() { judgeChoice(*this, "D"); }
+
+// The letters beside the option buttons choose their option.
+bool frmMain::lblA_MouseDown(int, int) {
+  optA->setValue(true);
+  return false;
+}
+bool frmMain::lblB1_KeyDown(const QString&) {
+  optB->setValue(true);
+  return false;
+}
+bool frmMain::lblC_KeyDown(const QString&) {
+  optC->setValue(true);
+  return false;
+}
+bool frmMain::lblD_KeyDown(const QString&) {
+  optD->setValue(true);
+  return false;
+}
+
+// The authoring group's Answer: saves the shown question through Update,
+// then judges the chosen option and counts on every press. The flags go to
+// the question that was on screen when the button was pressed, even when
+// Update's reload lands on another row or on none.
+void frmMain::cmdAnswer_Action() {
+  platform::speech().say(" ", true);
+  app::RecordSet checked = rs;  // the question being checked, by its row
+  lblX->setText("X");
+  cmdSave2->setEnabled(true);
+  platform::push(cmdSave2);
+  cmdSave->setEnabled(false);
+
+  txtRemember->setText("X");
+  storeMirrors(*this, checked, {{"Remember", txtRemember}});
+  const std::pair<platform::OptionButton*, const char*> options[] = {
+      {optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
+  for (const auto& [option, letter] : options) {
+    if (!option->value()) continue;
+    storeVerdict(*this, checked, letter, true);
+    txtSnoop->setText(letter);
+    storeMirrors(*this, checked, {{"Snoop", txtSnoop}});
+  }
+
+  revealInShowingModes(*this);
+  addOne(txtCount1);
+  txtScore->setText(scoreText(*this));
+  finishAnswer(*this);
+}
+
 // The marker pictures are never shown, so nothing can press them.
 bool frmMain::radA_MouseDown(int, int) { return false; }
 bool frmMain::radB_MouseDown(int, int) { return false; }

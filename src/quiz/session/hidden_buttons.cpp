@@ -3,8 +3,6 @@
 // the "Review" button that is never shown.
 #include "quiz/layout/frmMain.h"
 
-void frmMain::cmdAnswer2_Action() {}
-
 void frmMain::cmdFindFast_Action() {}
 
 void frmMain::cmdReview_Action() {}

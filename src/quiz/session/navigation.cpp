@@ -1,8 +1,129 @@
-// Moving through the loaded question set.
+// Moving through the loaded question set: First, Back, Next and Last step
+// the position counter, the question set and the Mark cursor together.
+#include "app/Pictures.h"
+#include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/memory/PositionMarks.h"
 
-void frmMain::cmdFirst_Action() {}
-void frmMain::cmdPrevious_Action() {}
-void frmMain::cmdNext_Action() {}
-void frmMain::cmdLast_Action() {}
+namespace {
+
+bool textIs(const QString& text, const char* value) {
+  return text.compare(QLatin1String(value), Qt::CaseInsensitive) == 0;
+}
+
+// Shows the row the cursors stand on, with a mark the window keeps for a
+// position beyond the Mark table.
+void showPosition(frmMain& w) {
+  w.UpdateDisplay();
+  quiz::marks::showKeptMark(w);
+}
+
+void head(frmMain& w) {
+  w.txtAnswer->setVisible(false);
+  if (w.cmdVideo->isVisible()) {
+    w.update();
+    w.cmb1->setFocus();
+    w.cmdNext->setFocus();
+  }
+}
+
+// Clears the chosen option, the answer letter and the verdict (keeping the
+// verdict in view when keepVerdict), without running any option handler.
+void clearChoice(frmMain& w, bool keepVerdict) {
+  for (platform::OptionButton* o : {w.optA, w.optB, w.optC, w.optD}) o->setValue(false);
+  w.txtAnswer->setVisible(false);
+  if (!keepVerdict) w.txtSA->setVisible(false);
+  for (platform::PictureCanvas* r : {w.radA, w.radB, w.radC, w.radD}) r->setBackdrop(app::radOff());
+}
+
+void tail(frmMain& w) {
+  w.ProgressBar1->setValue(w.txtSet->text().toInt());
+  w.cmdTeach2->setVisible(!w.txtTeach->text().isEmpty());
+  if (w.chkSpeak->value()) platform::push(w.cmdRead);
+  w.Canvas4->setVisible(false);
+  w.cmdPicture->setVisible(!w.txtImage->text().isEmpty());
+  w.mov1->setVisible(false);
+  w.cmdVideo->setVisible(!w.txtVideo->text().isEmpty());
+  if (textIs(w.txtOption->text(), "Show Only Correct Answer")) {
+    w.CallAnswerShow();
+  } else {
+    for (platform::SpellTextArea* a : {w.txtA, w.txtB, w.txtC, w.txtD}) a->setVisible(true);
+  }
+}
+
+int counter(const frmMain& w) { return w.txtSet->text().toInt(); }
+
+}  // namespace
+
+void frmMain::cmdFirst_Action() {
+  head(*this);
+  txtSet->setText("1");
+  rs.moveFirst();
+  wq.moveFirst();
+  showPosition(*this);
+  clearChoice(*this, false);
+  tail(*this);
+}
+
+// Back from the first position is ignored without a word.
+void frmMain::cmdPrevious_Action() {
+  if (txtSet->text() == "1" || rs.eof() || rs.position() == 0) return;
+  head(*this);
+  txtSet->setText(QString::number(counter(*this) - 1));
+  rs.movePrevious();
+  // A position beyond the Mark table has no row: the cursor stays past the
+  // end until the position is back within the table.
+  if (!wq.eof() || counter(*this) <= wq.recordCount()) wq.movePrevious();
+  showPosition(*this);
+  clearChoice(*this, false);
+  tail(*this);
+}
+
+// Next on the last question says so and stays; it never moves the set past
+// its last row, also when the counter and the set are out of step.
+void frmMain::cmdNext_Action() {
+  head(*this);
+  txtCount->setText(QString::number(rs.recordCount()));
+  const bool last = txtSet->text().compare(txtCount->text(), Qt::CaseInsensitive) == 0 ||
+                    rs.eof() || rs.position() >= rs.recordCount() - 1;
+  if (last) {
+    platform::dialogs().message("This is the last question.");
+    if (textIs(txtOption->text(), "Don't Tell Me How I'm Doing")) {
+      cmdCheat->setVisible(false);
+      grp1->setVisible(true);
+    }
+  } else {
+    txtSet->setText(QString::number(counter(*this) + 1));
+    wq.moveNext();
+    rs.moveNext();
+    showPosition(*this);
+  }
+  if (textIs(txtOption->text(), "Turbo-Answer"))
+    clearChoice(*this, true);
+  else
+    Timer4->setMode(platform::TimerMode::Single);
+  tail(*this);
+}
+
+// Last walks the Mark cursor to the row of the last position. The walk
+// always ends: when no row has that ID the cursor stands past its last row,
+// where the window keeps the marks itself.
+void frmMain::cmdLast_Action() {
+  head(*this);
+  txtSet->setText(txtCount->text());
+  rs.moveLast();
+  const QString target = txtCount->text();
+  if (wq.eof() || wq.field("ID") != target) {
+    wq.moveFirst();
+    while (!wq.eof() && wq.field("ID") != target) wq.moveNext();
+  }
+  txtKey->setText(wq.field("ID"));
+  showPosition(*this);
+  clearChoice(*this, false);
+  tail(*this);
+}
+
+// Clears the choice once the handlers that pressed Next have returned.
+void frmMain::Timer4_Action() { clearChoice(*this, false); }
+
 bool frmMain::Event_MouseDown(int, int) { return false; }

@@ -1,6 +1,37 @@
-// Searching the question texts.
+// Searching the question texts, choices and notes of the whole bank.
+#include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/session/QuestionSets.h"
 
-void frmMain::cmdSearch_Action() {}
-bool frmMain::txtInput_KeyDown(const QString&) { return false; }
-void frmMain::txtInput_LostFocus() {}
+void frmMain::cmdSearch_Action() {
+  txtInput->setVisible(true);
+  cmdSearch->setEnabled(false);
+  txtInput->setFocus();
+  lblB->setText(txtSet->text());
+}
+
+void frmMain::txtInput_LostFocus() {
+  txtInput->setVisible(false);
+  cmdSearch->setEnabled(true);
+}
+
+// Return searches; every other key is typed into the field. Without a hit
+// the chapter (or the whole bank) comes back from its first question.
+bool frmMain::txtInput_KeyDown(const QString& key) {
+  if (key != "\r") return false;
+  quiz::sets::replaceSet(*this, quiz::sets::selectContaining(*this, txtInput->text()));
+  UpdateDisplay();
+  txtInput->setText("");
+  txtInput->setVisible(false);
+  cmdSearch->setEnabled(true);
+  platform::push(cmdFirst);
+  txtSet->setText("1");
+  UpdateDisplay();
+  Timer5->setMode(platform::TimerMode::Single);
+  if (rs.field("Question").isEmpty())
+    quiz::sets::replaceSet(*this, quiz::sets::selectByKey(*this, txtK->text()));
+  return false;
+}
+
+// "First" once more after the search's handler has returned.
+void frmMain::Timer5_Action() { platform::push(cmdFirst); }

@@ -4,7 +4,4 @@
 void frmMain::StartStopWatch() {}
 void frmMain::StopStopWatch() {}
 void frmMain::UpdateStopWatch() {}
-void frmMain::cmdReset_Action() {}
 bool frmMain::GroupBox1_KeyDown(const QString&) { return false; }
-bool frmMain::PopupArrow1_MouseDown(int, int) { return false; }
-bool frmMain::PopupArrow2_MouseDown(int, int) { return false; }

@@ -7,8 +7,4 @@ void frmMain::Timer1_Action() {}
 
 void frmMain::Timer3_Action() {}
 
-void frmMain::Timer4_Action() {}
-
-void frmMain::Timer5_Action() {}
-
 void frmMain::Timer8_Action() {}

@@ -1,0 +1,36 @@
+// The answered-position marks kept in table Mark and, for positions beyond
+// its last row, by the window.
+#include "quiz/memory/PositionMarks.h"
+
+#include <QVariant>
+
+#include "platform/Services.h"
+#include "quiz/layout/frmMain.h"
+
+namespace quiz::marks {
+
+namespace {
+const char* const kKept = "quorvaneMarksBeyondTable";
+
+QList<int> kept(const frmMain& w) { return w.property(kKept).value<QList<int>>(); }
+}  // namespace
+
+void emptyAll(frmMain& w) {
+  w.setProperty(kKept, QVariant());
+  if (w.QV2D && !w.QV2D->execute("update Mark set XX=''"))
+    platform::dialogs().message("The answered-question marks could not be cleared.");
+}
+
+void keepBeyondTable(frmMain& w, int position) {
+  QList<int> marks = kept(w);
+  if (!marks.contains(position)) marks.append(position);
+  w.setProperty(kKept, QVariant::fromValue(marks));
+}
+
+bool keptBeyondTable(const frmMain& w, int position) { return kept(w).contains(position); }
+
+void showKeptMark(frmMain& w) {
+  if (w.wq.eof() && keptBeyondTable(w, w.txtSet->text().toInt())) w.lblX->setText("X");
+}
+
+}  // namespace quiz::marks

@@ -1,0 +1,21 @@
+#pragma once
+// The answered-position marks: table Mark holds one row per position, and
+// the quiz window walks its Mark cursor in step with the question set. A
+// position beyond the last Mark row has no row to hold its mark; the window
+// keeps such marks itself until the marks are emptied.
+class frmMain;
+
+namespace quiz::marks {
+
+// "update Mark set XX=''": empties every stored mark and every kept one.
+// Shows what was not saved when the statement fails.
+void emptyAll(frmMain& w);
+// Keeps the mark of a position that has no Mark row.
+void keepBeyondTable(frmMain& w, int position);
+// True when that position's mark is kept by the window.
+bool keptBeyondTable(const frmMain& w, int position);
+// After a question was shown: when the Mark cursor stands past its last row,
+// lblX shows the mark the window keeps for the shown position.
+void showKeptMark(frmMain& w);
+
+}  // namespace quiz::marks

@@ -1,0 +1,34 @@
+// The quiz window's question-set statements and their loading.
+#include "quiz/session/QuestionSets.h"
+
+#include "platform/Services.h"
+#include "quiz/layout/frmMain.h"
+
+namespace quiz::sets {
+
+bool isAll(const QString& key) { return key.compare("All", Qt::CaseInsensitive) == 0; }
+
+app::RecordSet selectByKey(frmMain& w, const QString& key) {
+  if (isAll(key)) return w.QV2D->select(kWholeBank);
+  return w.QV2D->select("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {key});
+}
+
+app::RecordSet selectContaining(frmMain& w, const QString& text) {
+  const QString p = "%" + text + "%";
+  return w.QV2D->select(
+      "SELECT * FROM Questions WHERE (Question) Like ?  Or  (A) Like ? Or  (B) Like ? "
+      "Or  (C) Like ? Or  (D) Like ? Or (Memo) Like ?",
+      {p, p, p, p, p, p});
+}
+
+bool replaceSet(frmMain& w, app::RecordSet result) {
+  if (!result.isValid()) {
+    platform::dialogs().message("The questions could not be read from the database.");
+    return false;
+  }
+  w.rs = std::move(result);
+  w.rs.moveFirst();
+  return true;
+}
+
+}  // namespace quiz::sets

@@ -1,0 +1,28 @@
+#pragma once
+// Loading question sets into the quiz window: the statements, with every
+// chapter name and search text bound, and the replacing of the loaded set.
+#include <QString>
+
+#include "app/Database.h"
+
+class frmMain;
+
+namespace quiz::sets {
+
+// Every question of the bank, in table order.
+inline const QString kWholeBank = QStringLiteral(
+    "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
+    "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions");
+
+// True for the chapter key of the whole bank ("All" in any letter case).
+bool isAll(const QString& key);
+// The whole bank for "All", else the questions of that chapter.
+app::RecordSet selectByKey(frmMain& w, const QString& key);
+// Questions whose text, choices or notes contain the text; "%" and "_" in
+// it stay wildcards.
+app::RecordSet selectContaining(frmMain& w, const QString& text);
+// Makes the result the loaded set, on its first row. A select that failed
+// keeps the loaded set and says so; returns whether the set was replaced.
+bool replaceSet(frmMain& w, app::RecordSet result);
+
+}  // namespace quiz::sets

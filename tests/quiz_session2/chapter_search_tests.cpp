@@ -1,0 +1,121 @@
+// Choosing another chapter from the popup, and searching the bank.
+#include <QAction>
+#include <QTest>
+
+#include "QuizRun.h"
+#include "support/TestMain.h"
+
+using quizrun::QuizRun;
+
+class ChapterAndSearchTests : public QObject {
+  Q_OBJECT
+
+  static void pick(QuizRun& run, const QString& row) {
+    run.w->cmb1->quietly([&] {
+      run.w->cmb1->deleteAllRows();
+      for (const char* r : {"List Of Chapters", "Anatomy", "Pat's Notes", "Airway", "all"})
+        run.w->cmb1->addRow(r);
+    });
+    const int i = run.w->cmb1->findText(row);
+    if (i == run.w->cmb1->listIndex()) run.w->cmb1_Change();
+    else run.w->cmb1->setListIndex(i);
+  }
+
+  static void search(QuizRun& run, const QString& text) {
+    platform::push(run.w->cmdSearch);
+    run.w->txtInput->setText(text);
+    run.w->txtInput_KeyDown("\r");
+    QuizRun::settle();
+  }
+
+ private slots:
+  // A new chapter starts a new run: marks emptied, counters, score and
+  // position reset, the renumbering commands switched by key.
+  void chapterPopupStartsANewRun() {
+    QuizRun run;
+    run.w->optA->setValue(true);
+    run.w->cmdNext_Action();
+    run.show();
+    run.w->optA->setValue(true);
+    QCOMPARE(run.mark(2), QString("X"));
+    pick(run, "Pat's Notes");
+    QCOMPARE(run.w->txtK->text(), QString("Pat's Notes"));
+    QCOMPARE(run.w->rs.recordCount(), 4);
+    QCOMPARE(run.w->rs.field("Chapter"), QString("Pat's Notes"));
+    QCOMPARE(run.counters() + " " + run.w->txtSet->text(), QString("0 0 0 0 1"));
+    QCOMPARE(run.mark(1) + run.mark(2) + run.w->lblX->text(), QString());
+    QCOMPARE(run.w->wq.field("ID"), QString("1"));
+    QCOMPARE(run.w->txtSqlCall->text(), QString("12"));
+    QCOMPARE(run.w->ProgressBar1->maximum(), 4);
+    QVERIFY(run.w->RenumberQuestions()->isVisible() && !run.w->RenumberDatabase()->isVisible());
+    run.show();
+    run.w->optA->setValue(true);  // position 1 counts again
+    QCOMPARE(run.counters(), QString("1 0 1 100"));
+
+    pick(run, "all");  // the whole bank, whatever the letter case
+    QCOMPARE(run.w->rs.recordCount(), 12);
+    QVERIFY(run.w->RenumberDatabase()->isVisible() && !run.w->RenumberQuestions()->isVisible());
+  }
+
+  void pickingTheHeadingChangesNothing() {
+    QuizRun run;
+    run.w->txtCorrect->setText("3");
+    pick(run, "Airway");
+    pick(run, "List Of Chapters");
+    QCOMPARE(run.w->txtK->text(), QString("Airway"));
+    QCOMPARE(run.w->txtCorrect->text(), QString("0"));
+    run.w->txtCorrect->setText("3");
+    pick(run, "List Of Chapters");
+    QCOMPARE(run.w->txtCorrect->text(), QString("3"));
+  }
+
+  // Hits come from the whole bank (notes and choices included); a miss
+  // brings the chapter back from its first question; a quote is plain text
+  // and "%" and "_" stay wildcards.
+  void searching_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("firstHit");
+    QTest::addColumn<int>("count");
+    QTest::newRow("in the notes") << "left ventricle" << "Which chamber pumps blood to the body?" << 1;
+    QTest::newRow("in a choice") << "suction used? - choice C" << "When is suction used?" << 1;
+    QTest::newRow("a quote") << "O'Brien" << "Pat's fourth note: sugar O'Brien's rule?" << 1;
+    QTest::newRow("underscore") << "f_mur" << "Where is the femur?" << 1;
+    QTest::newRow("percent") << "Pat%shock" << "Pat's third note: what is shock?" << 1;
+    QTest::newRow("empty") << "" << "Which chamber pumps blood to the body?" << 12;
+    QTest::newRow("nowhere") << "zebra" << "Airway: Which airway fits an unconscious patient?" << 4;
+    QTest::newRow("a lone quote") << "'" << "Pat's first note: what is a pulse?" << 4;
+  }
+  void searching() {
+    QFETCH(QString, text);
+    QFETCH(QString, firstHit);
+    QFETCH(int, count);
+    QuizRun run("Airway");
+    run.w->cmdNext_Action();
+    run.w->cmdNext_Action();
+    search(run, text);
+    QCOMPARE(run.w->lblB->text(), QString("3"));
+    QCOMPARE(run.w->rs.field("Question"), firstHit.section("Airway: ", -1));
+    QCOMPARE(run.w->rs.recordCount(), count);
+    QCOMPARE(run.w->txtSet->text(), QString("1"));
+    QCOMPARE(run.w->wq.field("ID"), QString("1"));
+    QCOMPARE(run.w->txtInput->text(), QString());
+    QVERIFY(run.w->cmdSearch->isEnabled());
+    QCOMPARE(run.w->txtK->text(), QString("Airway"));
+  }
+
+  // Any key but Return changes nothing; leaving the field closes it.
+  void otherKeysAndLeaving() {
+    QuizRun run;
+    platform::push(run.w->cmdSearch);
+    QVERIFY(!run.w->cmdSearch->isEnabled());
+    run.w->txtInput->setText("femur");
+    QVERIFY(!run.w->txtInput_KeyDown("\x1b"));
+    QCOMPARE(run.w->rs.recordCount(), 4);
+    run.w->txtInput_LostFocus();
+    QVERIFY(run.w->cmdSearch->isEnabled() && !run.w->txtInput->isVisibleTo(run.w));
+    QCOMPARE(run.w->txtInput->text(), QString("femur"));
+  }
+};
+
+QUORVANE_TEST(ChapterAndSearchTests)
+#include "chapter_search_tests.moc"
