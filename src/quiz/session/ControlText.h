@@ -1,0 +1,11 @@
+#pragma once
+// The text of a control of any text-holding kind (text field, label, text
+// area), so that tables of column and control names can fill a window.
+#include <QString>
+
+class QObject;
+
+namespace quiz {
+void setControlText(QObject* control, const QString& text);
+QString controlText(const QObject* control);
+}  // namespace quiz
