@@ -14,6 +14,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace app {
 
@@ -54,7 +55,10 @@ class RecordSet {
   void edit();
   void setField(const QString& column, const QString& value);
   bool update();
-  // Deletes the current row; the set then stands on the row that followed it.
+  // Deletes the current row; the set then stands on the row that followed it
+  // (past the end after the last one). Without a current row nothing changes
+  // and it returns true. A failed delete returns false and keeps the row, so
+  // a loop deleting until eof() must stop on false.
   bool deleteRecord();
 
   QString table() const { return table_; }
@@ -70,6 +74,10 @@ class RecordSet {
   QList<QPair<int, QString>> pending_;
   int pos_ = -1;
   bool valid_ = false;
+  // Set when moved before the first row (bof without an empty result).
+  bool beforeFirst_ = false;
+  // Columns set since edit() that the result does not have; update() fails.
+  QStringList unknownFields_;
   int columnIndex(const QString& column) const;
 };
 
@@ -103,7 +111,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
   sqlite3* handle() const { return db_; }
 
  private:
+  friend class RecordSet;
   Connection() = default;
+  // Runs one statement and steps it to its end; rows come to onRow.
+  bool run(const QString& sql, const Params& params,
+           const std::function<void(sqlite3_stmt*)>& onRow = {});
+  bool fail(const QString& what);
   sqlite3* db_ = nullptr;
   QString path_;
   QString lastError_;
@@ -125,6 +138,8 @@ int percentScore(long long right, long long wrong);
 
 // Documents/"Vantrel Data"/"QV2D.qdb".
 QString questionDatabasePath();
+// The same inside the given Documents folder.
+QString questionDatabasePath(const QString& documents);
 
 }  // namespace app
 

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -180,6 +181,11 @@ void TextField::apply(const ControlSettings& s) {
   if (s.password) setEchoMode(QLineEdit::Password);
   if (s.maxLength > 0) setMaxLength(s.maxLength);
   if (s.align != Align::Default) setAlignment(qtAlign(s.align));
+  if (s.fillColor != kNoColor) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, QColor::fromRgb(s.fillColor));
+    setPalette(p);
+  }
   applyCommon(this, s);
 }
 
@@ -248,6 +254,10 @@ void OptionButton::apply(const ControlSettings& s) {
   if (s.checked) setChecked(true);
 }
 
+void OptionButton::nextCheckState() {
+  if (!isChecked()) setChecked(true);
+}
+
 void OptionButton::setValue(bool on) {
   if (on) {
     if (isChecked()) {
@@ -293,6 +303,7 @@ void ListBox::apply(const ControlSettings& s) {
   if (!s.columnWidths.isEmpty()) setColumnWidths(s.columnWidths);
   setVerticalScrollBarPolicy(s.scrollBarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(s.scrollBarHorizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  if (s.dragRows) setDragDropMode(QAbstractItemView::DragOnly);
   applyCommon(this, s);
 }
 
@@ -379,6 +390,17 @@ void ListBox::drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIn
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
   QTreeWidget::mouseDoubleClickEvent(e);
   if (hooks.doubleClick) guard(hooks.doubleClick);
+}
+
+// A drop goes to the list's DropObject handler; the rows change only as the
+// handler changes them.
+void ListBox::dropEvent(QDropEvent* e) {
+  if (!hooks.dropObject) {
+    QTreeWidget::dropEvent(e);
+    return;
+  }
+  guard([&] { hooks.dropObject(e->mimeData(), int(e->dropAction())); });
+  e->acceptProposedAction();
 }
 
 // ---- popup menu and combo box ----
@@ -661,7 +683,24 @@ void MoviePlayer::apply(const ControlSettings& s) { applyCommon(this, s); }
 void MoviePlayer::setMovie(std::unique_ptr<Movie> movie) {
   if (movie_) movie_->stop();
   movie_ = std::move(movie);
+  if (movie_) {
+    // The picture goes to a child filling the player; the movie shows it once
+    // the file turns out to have video (a sound leaves it hidden).
+    if (!video_) {
+      video_ = new QVideoWidget(this);
+      video_->setGeometry(rect());
+      video_->hide();
+    }
+    movie_->setVideoOutput(video_);
+  } else if (video_) {
+    video_->hide();
+  }
   if (movie_ && autoPlay) movie_->play();
+}
+
+void MoviePlayer::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (video_) video_->setGeometry(rect());
 }
 
 void MoviePlayer::play() {

@@ -20,6 +20,8 @@
 
 class QPainter;
 class QMenu;
+class QMimeData;
+class QDropEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QEnterEvent;
@@ -81,6 +83,7 @@ struct ControlSettings {
   bool checked = false;
   bool scrollBarVertical = true;
   bool scrollBarHorizontal = false;
+  bool dragRows = false;  // list boxes: rows can be dragged out
 };
 
 // Events a control can raise. A key or mouse handler returns true when it
@@ -104,6 +107,9 @@ struct ControlHooks {
   std::function<bool(QPainter&, int row, int column, const QRect&)> cellTextPaint;
   // Spell-checking text areas: the contextual menu before it is shown.
   std::function<void(QMenu&)> constructContextualMenu;
+  // List boxes: something was dropped on the list (its data and the drop
+  // action); the list itself does not change.
+  std::function<void(const QMimeData*, int action)> dropObject;
 };
 
 // Every control kind derives from this next to its Qt class.
@@ -214,6 +220,10 @@ class OptionButton : public ControlWidget<QRadioButton> {
   void apply(const ControlSettings& s) override;
   void setValue(bool on);
   bool value() const { return isChecked(); }
+
+ protected:
+  // A click selects; it never clears the chosen option.
+  void nextCheckState() override;
 };
 
 // Check box: Action whenever its value changes (also from code).
@@ -252,6 +262,7 @@ class ListBox : public ControlWidget<QTreeWidget> {
  protected:
   void drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   bool quiet_ = false;
@@ -433,6 +444,9 @@ class MoviePlayer : public ControlWidget<QWidget> {
   bool speaker = true;
   bool hasStep = true;
   bool autoPlay = true;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   std::unique_ptr<Movie> movie_;

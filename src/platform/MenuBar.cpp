@@ -40,6 +40,14 @@ QAction* MenuBar::addItem(QMenu* menu, const QString& name, const QString& text,
 
 void MenuBar::addSeparator(QMenu* menu) { menu->addSeparator(); }
 
+QAction* MenuBar::addSeparator(QMenu* menu, const QString& name) {
+  QAction* a = menu->addSeparator();
+  a->setObjectName(name);
+  items_.insert(name, a);
+  names_.append(name);
+  return a;
+}
+
 void MenuBar::attachTo(QMainWindow* window) {
   auto* bar = new QMenuBar(window);
   bar->setObjectName(objectName());

@@ -26,6 +26,8 @@ class MenuBar : public QObject {
   QAction* addItem(QMenu* menu, const QString& name, const QString& text,
                    const QKeySequence& shortcut = {});
   void addSeparator(QMenu* menu);
+  // A separator with a name, found, hidden and shown by it like any item.
+  QAction* addSeparator(QMenu* menu, const QString& name);
 
   // A menu item or menu (its menuAction) by name; nullptr when unknown.
   QAction* item(const QString& name) const { return items_.value(name); }

@@ -1,4 +1,20 @@
-#include "platform/Services.h"
+#include "platform/RealServiceParts.h"
+
 namespace platform {
-Services realServices() { return {}; }
+
+Services realServices() {
+  Services s;
+  s.dialogs = makeQtDialogs();
+  s.printing = makeQtPrinting();
+  s.speech = makeQtSpeech();
+  s.media = makeQtMedia();
+  s.clock = makeQtClock();
+  s.browser = makeQtBrowser();
+  s.clipboard = makeQtClipboard();
+  s.files = makeQtFiles();
+  s.spelling = makeHunspellSpelling();
+  s.application = makeQtApplication();
+  return s;
 }
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 namespace platform {
 
 // ---- dialogs -------------------------------------------------------------
@@ -80,6 +82,10 @@ class Movie {
   virtual void stop() = 0;
   virtual bool isPlaying() const = 0;
   virtual QString path() const = 0;
+  // Shows the movie's picture in the given widget (a QVideoWidget made by the
+  // movie player); a sound ignores it. The widget is shown once the file turns
+  // out to have video.
+  virtual void setVideoOutput(QWidget* output) { (void)output; }
 };
 
 class Media {
@@ -158,7 +164,14 @@ class Application {
   // Ends the event loop; the program then ends with the given status.
   virtual void quit(int status) = 0;
   virtual bool quitRequested() const = 0;
+  // The status given to the last quit (0 before any).
+  virtual int quitStatus() const { return 0; }
 };
+
+// Runs the event loop and returns the program's exit status. A quit asked for
+// before the loop started (for example from the first window's open handler)
+// ends at once with that status instead of starting the loop.
+int runEventLoop();
 
 // ---- the installed services ---------------------------------------------------
 struct Services {

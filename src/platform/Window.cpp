@@ -40,6 +40,13 @@ Window::~Window() {
 QList<Window*> Window::openWindows() {
   QList<Window*> out;
   for (auto& w : registry())
+    if (w && !w->closed_) out.append(w.data());
+  return out;
+}
+
+QList<Window*> Window::allWindows() {
+  QList<Window*> out;
+  for (auto& w : registry())
     if (w) out.append(w.data());
   return out;
 }
@@ -130,6 +137,7 @@ void Window::closeEvent(QCloseEvent* e) {
   }
   guard([this] { Event_Close(); });
   e->accept();
+  closed_ = true;
 }
 
 // ---- the resizing kit ----

@@ -85,8 +85,13 @@ class Window : public QMainWindow {
   virtual void Event_Resizing() {}
   virtual void Event_Close() {}
 
-  // The windows alive now, oldest first.
+  // The windows open now, oldest first (a closed window awaiting deletion
+  // is no longer among them).
   static QList<Window*> openWindows();
+  // Every window object still alive, also closed ones awaiting deletion.
+  static QList<Window*> allWindows();
+  // True once the window has accepted its close (it is deleted soon after).
+  bool isClosed() const { return closed_; }
 
  protected:
   virtual void Layout() {}
@@ -108,6 +113,7 @@ class Window : public QMainWindow {
   bool declaredVisible_ = true;
   bool opened_ = false;
   bool closingByProgram_ = false;
+  bool closed_ = false;
   MenuBar* menuBarModel_ = nullptr;
   QHash<QString, QObject*> controls_;
   QList<QObject*> order_;
@@ -148,7 +154,7 @@ template <class W>
 class SingleInstance {
  public:
   static W* instance() {
-    if (!current_) {
+    if (!existing()) {
       W* w = new W;
       current_ = w;
       w->open();
@@ -156,7 +162,7 @@ class SingleInstance {
     return current_.data();
   }
   // The open window, or nothing.
-  static W* existing() { return current_.data(); }
+  static W* existing() { return current_ && !current_->isClosed() ? current_.data() : nullptr; }
 
  private:
   static inline QPointer<W> current_;

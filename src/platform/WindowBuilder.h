@@ -48,6 +48,7 @@ struct Decl {
   bool (W::*onCellBackgroundPaint)(QPainter&, int, int, const QRect&) = nullptr;
   bool (W::*onCellTextPaint)(QPainter&, int, int, const QRect&) = nullptr;
   void (W::*onContextualMenu)(QMenu&) = nullptr;
+  void (W::*onDropObject)(const QMimeData*, int) = nullptr;
 
   // A control stored in the member m (whose class is the control's kind).
   template <class T>
@@ -104,6 +105,7 @@ struct Decl {
   Decl&& checked() && { s.checked = true; return std::move(*this); }
   Decl&& horizontalScrollBar() && { s.scrollBarHorizontal = true; return std::move(*this); }
   Decl&& noVerticalScrollBar() && { s.scrollBarVertical = false; return std::move(*this); }
+  Decl&& dragRows() && { s.dragRows = true; return std::move(*this); }
 
   Decl&& action(void (W::*f)()) && { onAction = f; return std::move(*this); }
   Decl&& keyDown(bool (W::*f)(const QString&)) && { onKeyDown = f; return std::move(*this); }
@@ -121,6 +123,7 @@ struct Decl {
   Decl&& cellBackgroundPaint(bool (W::*f)(QPainter&, int, int, const QRect&)) && { onCellBackgroundPaint = f; return std::move(*this); }
   Decl&& cellTextPaint(bool (W::*f)(QPainter&, int, int, const QRect&)) && { onCellTextPaint = f; return std::move(*this); }
   Decl&& contextualMenu(void (W::*f)(QMenu&)) && { onContextualMenu = f; return std::move(*this); }
+  Decl&& dropObject(void (W::*f)(const QMimeData*, int)) && { onDropObject = f; return std::move(*this); }
 };
 
 // Loads the backdrop picture for a control declared with one (by the
@@ -161,6 +164,7 @@ void buildControls(W& w, std::span<const Decl<W>> decls) {
     if (d.onCellTextPaint)
       h.cellTextPaint = [self, f = d.onCellTextPaint](QPainter& g, int r, int col, const QRect& rc) { return (self->*f)(g, r, col, rc); };
     if (d.onContextualMenu) h.constructContextualMenu = [self, f = d.onContextualMenu](QMenu& m) { (self->*f)(m); };
+    if (d.onDropObject) h.dropObject = [self, f = d.onDropObject](const QMimeData* m, int a) { (self->*f)(m, a); };
     detail::placeControl(w, c, d.name, d.bounds, d.container, d.s);
   }
 }

@@ -17,18 +17,483 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   ~frmMain() override;
 
   // ===== properties =====================================================
+  // The loaded question set; its current row is the question shown.
+  app::RecordSet rs;
+  // True while a new question is being entered, from New until it is saved.
+  bool AddMode = false;
+  // The whole question bank, kept for its record count.
+  app::RecordSet cs;
+  // The settings row, selected anew by each command that uses it.
+  app::RecordSet rs2;
+  // Stopwatch: whole seconds elapsed, and the start in whole seconds of the
+  // microsecond clock less the seconds already elapsed.
+  qint32 elapsedTime = 0;
+  qint32 startTime = 0;
+  // Status-bar arrows: 1 once they stopped or reset the stopwatch, 0 once they restarted it.
+  qint32 SW = 0;
+  // The questions of the authoring group's target chapter, kept for their count.
+  app::RecordSet xc;
+  // The window's own connection to the question database.
+  std::shared_ptr<app::Connection> QV2D;
+  // Table Clone, read for the last saved-session bookmark.
+  app::RecordSet cl;
+  // Number of chapters chosen for a random test over several chapters.
+  qint32 NZ = 0;
+  // The position marks: the rows of table Mark, moved in step with rs.
+  app::RecordSet wq;
 
   // ===== controls 1-150 =================================================
+  // batch 0: controls 1-30
+  platform::PushButton* cmdPrint2 = nullptr;
+  platform::PushButton* cmdReset = nullptr;
+  platform::GroupBox* GroupBox1 = nullptr;
+  platform::GroupBox* GroupBox3 = nullptr;
+  platform::Label* txtTimer2 = nullptr;
+  platform::ProgressBar* ProgressBar1 = nullptr;
+  platform::GroupBox* GroupBox4 = nullptr;
+  platform::Label* txtOption = nullptr;
+  platform::GroupBox* GroupBox5 = nullptr;
+  platform::Label* txtDate = nullptr;
+  platform::Label* lblTime = nullptr;
+  platform::Label* lblDate = nullptr;
+  platform::Label* lbl2 = nullptr;
+  platform::PopupArrow* PopupArrow1 = nullptr;
+  platform::PopupArrow* PopupArrow2 = nullptr;
+  platform::GroupBox* GroupBox6 = nullptr;
+  platform::Label* lblVantrel = nullptr;
+  platform::GroupBox* GroupBox8 = nullptr;
+  platform::Label* lblX = nullptr;
+  platform::GroupBox* GroupBox7 = nullptr;
+  platform::Label* lblState = nullptr;
+  platform::Label* txtSet = nullptr;
+  platform::Label* lblB = nullptr;
+  platform::TextField* txtN = nullptr;
+  platform::PushButton* PushButton2 = nullptr;
+  platform::TextField* txtTimer = nullptr;
+  platform::GroupBox* grp1 = nullptr;
+  platform::TextField* txtCorrect = nullptr;
+  platform::Label* lblScore = nullptr;
+  platform::Label* lblCount2 = nullptr;
+  // batch 1: controls 31-60
+  platform::Label* lblIncorrect = nullptr;
+  platform::Label* lblCorrect = nullptr;
+  platform::TextField* txtScore = nullptr;
+  platform::TextField* txtCount1 = nullptr;
+  platform::TextField* txtIncorrect = nullptr;
+  platform::GroupBox* grp2 = nullptr;
+  platform::TextField* txtX = nullptr;
+  platform::TextField* txtElephant = nullptr;
+  platform::TextField* txtSnoop = nullptr;
+  platform::Label* sta11 = nullptr;
+  platform::Label* sta12 = nullptr;
+  platform::Label* lblSnoop = nullptr;
+  platform::TextField* txtRemember = nullptr;
+  platform::Label* StaticText14 = nullptr;
+  platform::PushButton* cmdClearSnoop = nullptr;
+  platform::PushButton* cmdClearMemory = nullptr;
+  platform::PushButton* cmdClearElephant = nullptr;
+  platform::PushButton* cmdResume = nullptr;
+  platform::PushButton* cmdResume2 = nullptr;
+  platform::PushButton* cmdReport = nullptr;
+  platform::TextField* txtSnoop2 = nullptr;
+  platform::PushButton* cmdUnanswered = nullptr;
+  platform::PushButton* cmdCheat = nullptr;
+  platform::GroupBox* GroupBox11 = nullptr;
+  platform::PushButton* cmdTerms = nullptr;
+  platform::PushButton* cmdBuild = nullptr;
+  platform::PushButton* cmdExit = nullptr;
+  platform::PushButton* cmdNotes = nullptr;
+  platform::PushButton* cmdTransfer = nullptr;
+  platform::PushButton* cmdRecall = nullptr;
+  // batch 2: controls 61-90
+  platform::PushButton* cmdSearch = nullptr;
+  platform::PushButton* cmdClone = nullptr;
+  platform::PushButton* cmdReview1 = nullptr;
+  platform::GroupBox* GroupBox13 = nullptr;
+  platform::Label* lblChapter = nullptr;
+  platform::TextField* txtChapter = nullptr;
+  platform::Label* lblChapter1 = nullptr;
+  platform::TextField* txtQNUM = nullptr;
+  platform::Label* lblChapter2 = nullptr;
+  platform::TextField* txtCall = nullptr;
+  platform::Label* lblChapter3 = nullptr;
+  platform::TextField* txtLevel = nullptr;
+  platform::Label* lblLevel = nullptr;
+  platform::TextField* txtCount = nullptr;
+  platform::Label* lblCount = nullptr;
+  platform::TextField* txtSqlCall = nullptr;
+  platform::Label* lblTCount = nullptr;
+  platform::Label* lblFont = nullptr;
+  platform::TextField* txtIDKey = nullptr;
+  platform::PopupMenu* cmb1 = nullptr;
+  platform::PushButton* cmdElephant = nullptr;
+  platform::PushButton* cmdPrint = nullptr;
+  platform::PushButton* cmdInput = nullptr;
+  platform::GroupBox* grpNotes = nullptr;
+  platform::TextArea* txtPrintBox = nullptr;
+  platform::SpellTextArea* txtNotes = nullptr;
+  platform::GroupBox* grpDrillforge = nullptr;
+  platform::ListBox* List1 = nullptr;
+  platform::PushButton* cmdAdd = nullptr;
+  platform::TextField* txtSelectChapter = nullptr;
+  // batch 3: controls 91-120
+  platform::Label* lblChapterName = nullptr;
+  platform::Label* lblQuestionCount = nullptr;
+  platform::TextField* txtQuestionCount = nullptr;
+  platform::Label* lblDatabaseCount = nullptr;
+  platform::TextField* txtDatabaseCount = nullptr;
+  platform::PushButton* cmdCancel = nullptr;
+  platform::TextField* txtAddData = nullptr;
+  platform::TextField* txtAddChapter = nullptr;
+  platform::TextField* txtMessage = nullptr;
+  platform::Label* lblDrillforge = nullptr;
+  platform::PushButton* cmdAnswer = nullptr;
+  platform::PushButton* cmdUpdateDatabase = nullptr;
+  platform::TextField* txtInput = nullptr;
+  platform::TextField* txtImage = nullptr;
+  platform::TextField* txtCloneNum = nullptr;
+  platform::TextField* txtKey = nullptr;
+  platform::GroupBox* GroupBox14 = nullptr;
+  platform::Canvas* Canvas1 = nullptr;
+  platform::Label* lblA = nullptr;
+  platform::Label* lblB1 = nullptr;
+  platform::Label* lblC = nullptr;
+  platform::OptionButton* optC = nullptr;
+  platform::Label* lblD = nullptr;
+  platform::OptionButton* optD = nullptr;
+  platform::OptionButton* optA = nullptr;
+  platform::OptionButton* optB = nullptr;
+  platform::PictureCanvas* radB = nullptr;
+  platform::PictureCanvas* radC = nullptr;
+  platform::PictureCanvas* radD = nullptr;
+  platform::PictureCanvas* radA = nullptr;
+  // batch 4: controls 121-150
+  platform::SpellTextArea* txtA = nullptr;
+  platform::SpellTextArea* txtB = nullptr;
+  platform::SpellTextArea* txtC = nullptr;
+  platform::SpellTextArea* txtD = nullptr;
+  platform::SpellTextArea* txtQuestion = nullptr;
+  platform::Canvas* canChapters = nullptr;
+  platform::PushButton* cmdLoadList = nullptr;
+  platform::PushButton* cmdCancel1 = nullptr;
+  platform::PushButton* cmdClear = nullptr;
+  platform::PushButton* cmdCreate = nullptr;
+  platform::TextField* txtNum = nullptr;
+  platform::Label* staQ = nullptr;
+  platform::PushButton* cmdHelp = nullptr;
+  platform::ListBox* List12 = nullptr;
+  platform::ListBox* List11 = nullptr;
+  platform::TextField* txtCount2 = nullptr;
+  platform::Label* staC = nullptr;
+  platform::Label* staI = nullptr;
+  platform::TextField* txtList = nullptr;
+  platform::Label* staChap = nullptr;
+  platform::GroupBox* GroupBox9 = nullptr;
+  platform::PushButton* cmdFirst = nullptr;
+  platform::PushButton* cmdPrevious = nullptr;
+  platform::PushButton* cmdNext = nullptr;
+  platform::PushButton* cmdLast = nullptr;
+  platform::GroupBox* GroupBox10 = nullptr;
+  platform::PushButton* cmdNew = nullptr;
+  platform::PushButton* cmdSave = nullptr;
+  platform::PushButton* cmdSave2 = nullptr;
+  platform::PushButton* cmdDelete = nullptr;
 
   // ===== controls 151-218 ===============================================
+  // answer and speech row
+  platform::PushButton* cmdAnswer2 = nullptr;
+  platform::GroupBox* GroupBox12 = nullptr;
+  platform::PushButton* cmdRead = nullptr;
+  platform::PushButton* cmdStop = nullptr;
+  platform::CheckBox* chkSpeak = nullptr;
+  platform::Label* lblSpeak = nullptr;
+  platform::TextField* txtAnswer = nullptr;
+  platform::TextField* txtSA = nullptr;
+  // attachment and authoring buttons
+  platform::PushButton* cmdPicture = nullptr;
+  platform::PushButton* cmdVideo = nullptr;
+  platform::PushButton* cmdTeach2 = nullptr;
+  platform::PushButton* cmdImage = nullptr;
+  platform::PushButton* cmdSpell = nullptr;
+  platform::PushButton* cmdTeach = nullptr;
+  // font panel
+  platform::Canvas* canFont = nullptr;
+  platform::Timer* Timer1 = nullptr;
+  platform::Timer* Timer2 = nullptr;
+  platform::PushButton* cmdUpdate = nullptr;
+  platform::GroupBox* GroupBox16 = nullptr;
+  platform::Label* StaticText16 = nullptr;
+  platform::TextField* txtFont = nullptr;
+  platform::Label* StaticText17 = nullptr;
+  platform::TextField* txtFontSize = nullptr;
+  platform::Label* StaticText18 = nullptr;
+  platform::Rectangle* recTextColor = nullptr;
+  platform::PushButton* cmdOk = nullptr;
+  platform::PushButton* cmdDefaults = nullptr;
+  platform::TextField* txtColor = nullptr;
+  platform::PushButton* cmdColor = nullptr;
+  platform::ComboBox* cmb2 = nullptr;
+  platform::TextField* txtP = nullptr;
+  platform::TextField* txtE = nullptr;
+  // saved-session panel
+  platform::Canvas* CanRecall = nullptr;
+  platform::PushButton* cmdOldLoad = nullptr;
+  platform::PushButton* cmdDelete2 = nullptr;
+  platform::PushButton* cmdCancel2 = nullptr;
+  platform::PushButton* cmdDeleteAll = nullptr;
+  platform::TextField* txtID = nullptr;
+  platform::TextField* txtChapter2 = nullptr;
+  platform::Label* staID = nullptr;
+  platform::Label* sta15 = nullptr;
+  platform::Timer* Timer3 = nullptr;
+  platform::Timer* Timer4 = nullptr;
+  platform::Timer* Timer5 = nullptr;
+  platform::TextField* txtLook = nullptr;
+  platform::PushButton* cmdLoad = nullptr;
+  platform::GroupBox* GroupBox15 = nullptr;
+  platform::ListBox* List2 = nullptr;
+  platform::Timer* Timer6 = nullptr;
+  // picture viewer, movie player, hidden hand-over fields and buttons
+  platform::Canvas* Canvas4 = nullptr;
+  platform::PushButton* cmdCopy = nullptr;
+  platform::TextField* txtLastClone = nullptr;
+  platform::MoviePlayer* mov1 = nullptr;
+  platform::PushButton* cmdReview = nullptr;
+  platform::Timer* Timer7 = nullptr;
+  platform::TextField* txtTemp = nullptr;
+  platform::Timer* Timer8 = nullptr;
+  platform::PushButton* cmdReport2 = nullptr;
+  platform::PushButton* cmdResume3 = nullptr;
+  platform::TextField* txtSkin = nullptr;
+  platform::PushButton* cmdFindFast = nullptr;
+  platform::TextField* txtTeach = nullptr;
+  platform::TextField* txtChapterLook = nullptr;
+  platform::TextField* txtK = nullptr;
+  platform::TextField* txtVideo = nullptr;
+  platform::TextField* txtQNUMLook = nullptr;
+  platform::TextField* txtLastScore = nullptr;
+  platform::TextField* txtCloneTell = nullptr;
 
   // ===== handlers of controls 1-150 =====================================
+  void cmdPrint2_Action();
+  void cmdReset_Action();
+  bool GroupBox1_KeyDown(const QString& key);
+  bool PopupArrow1_MouseDown(int x, int y);
+  bool PopupArrow2_MouseDown(int x, int y);
+  bool lblState_MouseDown(int x, int y);
+  void PushButton2_Action();
+  void cmdClearSnoop_Action();
+  void cmdClearMemory_Action();
+  void cmdClearElephant_Action();
+  void cmdResume_Action();
+  void cmdResume2_Action();
+  void cmdReport_Action();
+  void cmdUnanswered_Action();
+  void cmdCheat_Action();
+  void cmdTerms_Action();
+  void cmdBuild_Action();
+  void cmdExit_Action();
+  void cmdNotes_Action();
+  void cmdTransfer_Action();
+  void cmdRecall_Action();
+  void cmdSearch_Action();
+  void cmdClone_Action();
+  void cmdReview1_Action();
+  bool txtLevel_KeyDown(const QString& key);
+  bool txtLevel_KeyUp(const QString& key);
+  bool lblFont_MouseDown(int x, int y);
+  void cmb1_Change();
+  void cmdElephant_Action();
+  void cmdPrint_Action();
+  void cmdInput_Action();
+  void txtNotes_MagicSpeller_ConstructContextualMenu(QMenu& base);
+  bool txtNotes_MagicSpellerTA_KeyDown(const QString& key);
+  void List1_Change();
+  void cmdAdd_Action();
+  void cmdCancel_Action();
+  void cmdAnswer_Action();
+  void cmdUpdateDatabase_Action();
+  bool txtInput_KeyDown(const QString& key);
+  void txtInput_LostFocus();
+  bool lblA_MouseDown(int x, int y);
+  bool lblB1_KeyDown(const QString& key);
+  bool lblC_KeyDown(const QString& key);
+  void optC_Action();
+  bool lblD_KeyDown(const QString& key);
+  void optD_Action();
+  void optA_Action();
+  void optB_Action();
+  bool radB_MouseDown(int x, int y);
+  bool radC_MouseDown(int x, int y);
+  bool radD_MouseDown(int x, int y);
+  bool radA_MouseDown(int x, int y);
+  void txtA_GotFocus();
+  bool txtA_MagicSpellerTA_KeyDown(const QString& key);
+  void txtB_GotFocus();
+  bool txtB_MagicSpellerTA_KeyDown(const QString& key);
+  bool txtC_MagicSpellerTA_KeyDown(const QString& key);
+  void txtD_GotFocus();
+  bool txtD_MagicSpellerTA_KeyDown(const QString& key);
+  void txtQuestion_GotFocus();
+  bool txtQuestion_MagicSpellerTA_KeyDown(const QString& key);
+  void cmdLoadList_Action();
+  void cmdCancel1_Action();
+  void cmdClear_Action();
+  void cmdCreate_Action();
+  bool txtNum_KeyDown(const QString& key);
+  void cmdHelp_Action();
+  void List12_DropObject(const QMimeData* item, int action);
+  void List12_Open();
+  void List12_Change();
+  void List12_DoubleClick();
+  void List12_MouseEnter();
+  void List11_DoubleClick();
+  void List11_Change();
+  void List11_MouseEnter();
+  void cmdFirst_Action();
+  void cmdPrevious_Action();
+  void cmdNext_Action();
+  void cmdLast_Action();
+  void cmdNew_Action();
+  void cmdSave_Action();
+  void cmdSave2_Action();
+  void cmdDelete_Action();
 
   // ===== handlers of controls 151-218 ===================================
+  void cmdAnswer2_Action();
+  void cmdRead_Action();
+  void cmdStop_Action();
+  bool lblSpeak_MouseDown(int x, int y);
+  bool txtAnswer_KeyDown(const QString& key);
+  void cmdPicture_Action();
+  void cmdVideo_Action();
+  void cmdTeach2_Action();
+  void cmdImage_Action();
+  void cmdSpell_Action();
+  void cmdTeach_Action();
+  void Timer1_Action();
+  void Timer2_Action();
+  void cmdUpdate_Action();
+  bool txtFontSize_KeyDown(const QString& key);
+  bool recTextColor_MouseDown(int x, int y);
+  void cmdOk_Action();
+  void cmdDefaults_Action();
+  void cmdColor_Action();
+  void cmb2_Open();
+  void cmb2_Change();
+  void CanRecall_MouseEnter();
+  void cmdOldLoad_Action();
+  void cmdDelete2_Action();
+  void cmdCancel2_Action();
+  void cmdDeleteAll_Action();
+  void Timer3_Action();
+  void Timer4_Action();
+  void Timer5_Action();
+  void cmdLoad_Action();
+  void List2_Change();
+  void List2_MouseEnter();
+  void List2_DoubleClick();
+  void Timer6_Action();
+  bool Canvas4_MouseDown(int x, int y);
+  void cmdCopy_Action();
+  void cmdReview_Action();
+  void Timer7_Action();
+  void Timer8_Action();
+  void cmdReport2_Action();
+  void cmdResume3_Action();
+  void cmdFindFast_Action();
 
   // ===== menu items and menu commands ===================================
+  // One getter per menu and item of the shared menu bar, named like the item
+  // (FileExit(), bar3(), mnuHelp() ...); the list lives with the bar.
+#include "quiz/layout/MenuBar2Items.h"
+#define QUIZ_MENU_GETTER(kind, name, text, shortcut) QAction* name();
+  QUIZ_MENUBAR2(QUIZ_MENU_GETTER)
+#undef QUIZ_MENU_GETTER
+
+  // Menu commands, in the order AddMenuHandlers binds them. Each returns
+  // whether it claimed the command.
+  bool _mnuBipassAnswerButton_Action();
+  bool _OptionsStartStopwatch_Action();
+  bool _mnuUserAnswerButton_Action();
+  bool _OptionsStopStopwatch_Action();
+  bool _OptionsResetStopwatch_Action();
+  bool _OptionsTurboAnswer_Action();
+  bool _OptionsDontTell_Action();
+  bool _QuestionsUnlockQuestions_Action();
+  bool _QuestionsLockQuestions_Action();
+  bool _QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action();
+  bool _QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action();
+  bool _QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action();
+  bool _QuestionsAllElephant_Action();
+  bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action();
+  bool _QuestionsDisplayLevel1QuestionsOnly_Action();
+  bool _QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action();
+  bool _ClearElephantChapter_Action();
+  bool _ClearAllElephantMemory_Action();
+  bool _RandomMultiple_Action();
+  bool _RandomFromCurrent_Action();
+  bool _RandomAll_Action();
+  bool _QuestionsRamdomizeQuestions_Action();
+  bool _QuestionsOrderQuestions_Action();
+  bool _QuestionsDisplayLevel2QuestionsOnly_Action();
+  bool _QuestionsResetToDisplayBothLevels_Action();
+  bool _ClearMarkers_Action();
+  bool _RenumberQuestions_Action();
+  bool _RenumberDatabase_Action();
+  bool _SpellCheck_Action();
+  bool _ChangeType_Action();
+  bool _HelpAboutTollan102_Action();
+  bool _HelpVantrelWebsite_Action();
+  bool _FileExit_Action();
+  bool _OptionShowCorrect_Action();
+  bool _OptionsReviewMode_Action();
+  bool _Help_Videos_Action();
+  bool _HelpDownloadVantrelUserGuide_Action();
+  bool _EditSelectAll_Action();
+
 
   // ===== window events and methods =====================================
+  void Event_Open() override;
+  void Event_Paint(QPainter& g) override;
+  void Event_Resized() override;
+  void Event_Resizing() override;
+  // A press on the window's background; true when handled.
+  bool Event_MouseDown(int x, int y);
+
+  // Methods the window's handlers and the other windows call.
+  void UpdateDisplay();
+  void StartStopWatch();
+  void StopStopWatch();
+  void UpdateStopWatch();
+  void LockStuff();
+  void UnlockStuff();
+  void CallWhite();
+  void GetColors();
+  void CallBlack();
+  void ReloadChapter();
+  void ReloadDatabase();
+  void GetDataBaseNumber();
+  void CallSpeak();
+  void CallFonts();
+  void CallRandomChapter();
+  void CallRandomAll();
+  void UpDateMark();
+  void CallMixColors();
+  void CallAnswerShow();
+  void DrawMyCanvas();
+
+ private:
+  // The eight creation batches, run in order by CreateControls.
+  void _CreateControls0();
+  void _CreateControls1();
+  void _CreateControls2();
+  void _CreateControls3();
+  void _CreateControls4();
+  void _CreateControls5();
+  void _CreateControls6();
+  void _CreateControls7();
+
 
  protected:
   void Layout() override;

@@ -1,0 +1,34 @@
+// Quitting the program: ends the event loop, or, when no loop runs yet,
+// remembers the status so that runEventLoop() returns it at once.
+#include <QApplication>
+
+#include "platform/RealServiceParts.h"
+
+namespace platform {
+namespace {
+
+class QtApplication : public Application {
+ public:
+  void quit(int status) override {
+    requested_ = true;
+    status_ = status;
+    QCoreApplication::exit(status);
+  }
+  bool quitRequested() const override { return requested_; }
+  int quitStatus() const override { return status_; }
+
+ private:
+  bool requested_ = false;
+  int status_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<Application> makeQtApplication() { return std::make_shared<QtApplication>(); }
+
+int runEventLoop() {
+  if (application().quitRequested()) return application().quitStatus();
+  return QApplication::exec();
+}
+
+}  // namespace platform

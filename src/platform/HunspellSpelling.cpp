@@ -1,0 +1,137 @@
+#include "platform/HunspellSpelling.h"
+
+#include <hunspell/hunspell.hxx>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include "platform/RealServiceParts.h"
+
+namespace platform {
+
+namespace {
+
+const QString kLearnedFile = QStringLiteral("MagicSpeller user dict");
+
+// The .dic and .aff files for a path naming the .dic file, or its base name.
+bool dictionaryFiles(const QString& path, QString* dic, QString* aff) {
+  if (path.isEmpty()) return false;
+  if (path.endsWith(QLatin1String(".dic"), Qt::CaseInsensitive)) {
+    *dic = path;
+    *aff = path.chopped(4) + QStringLiteral(".aff");
+  } else if (QFileInfo(path).isFile()) {
+    *dic = path;
+    *aff = path + QStringLiteral(".aff");
+  } else {
+    *dic = path + QStringLiteral(".dic");
+    *aff = path + QStringLiteral(".aff");
+  }
+  return QFileInfo(*dic).isFile() && QFileInfo(*aff).isFile();
+}
+
+// A Hunspell word list begins with its word count.
+bool looksLikeWordList(const QString& dic) {
+  QFile f(dic);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  bool ok = false;
+  QString first = QString::fromLatin1(f.readLine(64)).trimmed();
+  first.remove(QChar(0xFEFF));
+  first.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toInt(&ok);
+  return ok;
+}
+
+QStringConverter::Encoding knownEncoding(const std::string& name, bool* known) {
+  QString n = QString::fromLatin1(name.c_str()).toUpper().remove('-').remove('_');
+  *known = true;
+  if (n == QLatin1String("UTF8")) return QStringConverter::Utf8;
+  if (n == QLatin1String("ISO88591")) return QStringConverter::Latin1;
+  *known = false;
+  return QStringConverter::Latin1;
+}
+
+}  // namespace
+
+HunspellSpelling::HunspellSpelling() = default;
+HunspellSpelling::~HunspellSpelling() = default;
+
+bool HunspellSpelling::initialize(const QString& dictionaryPath) {
+  checker_.reset();
+  QString dic, aff;
+  if (!dictionaryFiles(dictionaryPath, &dic, &aff) || !looksLikeWordList(dic)) {
+    dialogs().message(QStringLiteral("The spelling database could not be opened."));
+    return false;
+  }
+  auto checker = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
+                                            QFile::encodeName(dic).constData());
+  const std::string encoding = checker->get_dict_encoding();
+  bool known = false;
+  QStringConverter::Encoding e = knownEncoding(encoding, &known);
+  if (known) {
+    encoder_ = QStringEncoder(e);
+    decoder_ = QStringDecoder(e);
+  } else {
+    encoder_ = QStringEncoder(encoding.c_str());
+    decoder_ = QStringDecoder(encoding.c_str());
+    if (!encoder_.isValid() || !decoder_.isValid()) {
+      encoder_ = QStringEncoder(QStringConverter::Latin1);
+      decoder_ = QStringDecoder(QStringConverter::Latin1);
+    }
+  }
+  checker_ = std::move(checker);
+
+  // The learned words, in a file created empty when missing.
+  learnedFile_ = QFileInfo(dic).dir().filePath(kLearnedFile);
+  QFile learned(learnedFile_);
+  if (learned.open(QIODevice::ReadWrite | QIODevice::Text)) {
+    QTextStream in(&learned);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+      const QString w = in.readLine().trimmed();
+      if (!w.isEmpty()) checker_->add(encode(w));
+    }
+  }
+  return true;
+}
+
+std::string HunspellSpelling::encode(const QString& text) {
+  QByteArray b = encoder_.encode(text);
+  return std::string(b.constData(), size_t(b.size()));
+}
+
+QString HunspellSpelling::decode(const std::string& text) {
+  return decoder_.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
+bool HunspellSpelling::check(const QString& word) {
+  if (!checker_ || word.isEmpty()) return true;
+  return checker_->spell(encode(word));
+}
+
+QStringList HunspellSpelling::suggest(const QString& word) {
+  QStringList out;
+  if (!checker_ || word.isEmpty() || max_ <= 0) return out;
+  for (const std::string& s : checker_->suggest(encode(word))) {
+    if (out.size() >= max_) break;
+    out.append(decode(s));
+  }
+  return out;
+}
+
+void HunspellSpelling::learn(const QString& word) {
+  const QString w = word.trimmed();
+  if (!checker_ || w.isEmpty()) return;
+  checker_->add(encode(w));
+  QFile learned(learnedFile_);
+  if (learned.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    QTextStream out(&learned);
+    out.setEncoding(QStringConverter::Utf8);
+    out << w << '\n';
+  }
+}
+
+std::shared_ptr<Spelling> makeHunspellSpelling() { return std::make_shared<HunspellSpelling>(); }
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+// Movies and sounds through QMediaPlayer. The FFmpeg back end is preferred
+// because it also decodes the AIFF start-up sound.
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QUrl>
+#include <QVideoWidget>
+
+#include "platform/RealServiceParts.h"
+
+namespace platform {
+namespace {
+
+class QtMovie : public Movie {
+ public:
+  explicit QtMovie(const QString& path) : path_(path) {
+    // Without an audio device the sound is left out (the FFmpeg back end of
+    // Qt 6.4 crashes writing to a missing device); pictures still play.
+    if (!QMediaDevices::defaultAudioOutput().isNull()) player_.setAudioOutput(&audio_);
+    player_.setSource(QUrl::fromLocalFile(path));
+  }
+  ~QtMovie() override { player_.stop(); }
+
+  void play() override { player_.play(); }
+  void stop() override { player_.stop(); }
+  bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
+  QString path() const override { return path_; }
+
+  void setVideoOutput(QWidget* output) override {
+    auto* video = qobject_cast<QVideoWidget*>(output);
+    if (!video) return;
+    QPointer<QVideoWidget> guarded(video);
+    player_.setVideoOutput(video);
+    video->setVisible(player_.hasVideo());
+    QObject::connect(&player_, &QMediaPlayer::hasVideoChanged, video, [guarded](bool has) {
+      if (guarded) guarded->setVisible(has);
+    });
+  }
+
+ private:
+  QString path_;
+  QMediaPlayer player_;
+  QAudioOutput audio_;
+};
+
+class QtMedia : public Media {
+ public:
+  QtMedia() {
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  }
+  std::unique_ptr<Movie> openMovie(const QString& path) override {
+    // Decoding runs in the background; a file that is not there yields nothing.
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return nullptr;
+    return std::make_unique<QtMovie>(path);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<Media> makeQtMedia() { return std::make_shared<QtMedia>(); }
+
+}  // namespace platform

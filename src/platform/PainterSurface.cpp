@@ -1,0 +1,110 @@
+#include "platform/PainterSurface.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QtMath>
+
+namespace platform {
+
+namespace {
+// Stored texts break lines with carriage returns.
+QString plainLines(QString text) {
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+}
+}  // namespace
+
+PainterSurface::~PainterSurface() = default;
+
+bool PainterSurface::begin(QPagedPaintDevice* device) {
+  device_ = device;
+  if (!painter_.begin(device)) return false;
+  scale_ = device->logicalDpiX() / 72.0;
+  painter_.setFont(font_);
+  painter_.setPen(colour_);
+  return true;
+}
+
+void PainterSurface::setTypeface(const QString& family) {
+  font_.setFamily(family);
+  painter_.setFont(font_);
+}
+
+void PainterSurface::setTextSize(int points) {
+  if (points <= 0) return;
+  size_ = points;
+  font_.setPointSize(points);
+  painter_.setFont(font_);
+}
+
+void PainterSurface::setTextColor(const QColor& colour) {
+  colour_ = colour;
+  painter_.setPen(colour);
+}
+
+void PainterSurface::setBold(bool bold) {
+  font_.setBold(bold);
+  painter_.setFont(font_);
+}
+
+int PainterSurface::textFlags(int wrapWidth) const {
+  return Qt::AlignLeft | Qt::AlignTop | (wrapWidth > 0 ? Qt::TextWordWrap : 0);
+}
+
+QRectF PainterSurface::layoutBox(const QString& text, int wrapWidth) const {
+  QFontMetricsF fm(font_, device_);
+  const qreal w = wrapWidth > 0 ? wrapWidth * scale_ : 1e6;
+  return fm.boundingRect(QRectF(0, 0, w, 1e6), textFlags(wrapWidth), plainLines(text));
+}
+
+void PainterSurface::drawText(const QString& text, int x, int y, int wrapWidth) {
+  if (!painter_.isActive()) return;
+  QFontMetricsF fm(font_, device_);
+  const qreal w = wrapWidth > 0 ? wrapWidth * scale_ : 1e6;
+  const QRectF box(x * scale_, y * scale_ - fm.ascent(), w, 1e6);
+  painter_.drawText(box, textFlags(wrapWidth), plainLines(text));
+}
+
+int PainterSurface::stringHeight(const QString& text, int wrapWidth) const {
+  return qCeil(layoutBox(text, wrapWidth).height() / scale_);
+}
+
+int PainterSurface::textHeight() const {
+  return qCeil(QFontMetricsF(font_, device_).height() / scale_);
+}
+
+int PainterSurface::stringWidth(const QString& text) const {
+  return qCeil(QFontMetricsF(font_, device_).horizontalAdvance(text) / scale_);
+}
+
+void PainterSurface::drawPicture(const QImage& picture, int x, int y, int w, int h) {
+  if (!painter_.isActive() || picture.isNull()) return;
+  painter_.drawImage(QRectF(x * scale_, y * scale_, w * scale_, h * scale_), picture);
+}
+
+void PainterSurface::nextPage() {
+  if (painter_.isActive()) device_->newPage();
+}
+
+void PainterSurface::finish() {
+  if (painter_.isActive()) painter_.end();
+}
+
+// ---- PDF file ----
+
+struct PdfSurface::Writer {
+  explicit Writer(const QString& path) : pdf(path) {}
+  QPdfWriter pdf;
+};
+
+PdfSurface::PdfSurface(const QString& path) : writer_(std::make_unique<Writer>(path)) {
+  QPdfWriter& pdf = writer_->pdf;
+  pdf.setPageSize(QPageSize(QPageSize::Letter));
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+  pdf.setResolution(300);
+  begin(&pdf);
+}
+
+PdfSurface::~PdfSurface() { finish(); }
+
+}  // namespace platform

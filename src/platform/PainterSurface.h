@@ -1,0 +1,69 @@
+#pragma once
+// A page surface drawn with QPainter on a paged device (printer or PDF file).
+// Callers work in points (72 per inch) on US Letter; the surface maps points
+// to the device's pixels and measures text with the device's font metrics.
+#include <QFont>
+#include <QPainter>
+
+#include "platform/Services.h"
+
+class QPagedPaintDevice;
+
+namespace platform {
+
+class PainterSurface : public PageSurface {
+ public:
+  ~PainterSurface() override;
+
+  int width() const override { return 612; }
+  int height() const override { return 792; }
+  void setTypeface(const QString& family) override;
+  void setTextSize(int points) override;
+  void setTextColor(const QColor& colour) override;
+  void setBold(bool bold) override;
+  QString typeface() const override { return font_.family(); }
+  int textSize() const override { return size_; }
+  QColor textColor() const override { return colour_; }
+  bool bold() const override { return font_.bold(); }
+  void drawText(const QString& text, int x, int y, int wrapWidth = 0) override;
+  int stringHeight(const QString& text, int wrapWidth) const override;
+  int textHeight() const override;
+  int stringWidth(const QString& text) const override;
+  void drawPicture(const QImage& picture, int x, int y, int w, int h) override;
+  void nextPage() override;
+  void finish() override;
+
+ protected:
+  PainterSurface() = default;
+  // Starts painting on the device; the derived class calls it once the device
+  // is set up. False when the device cannot be painted on.
+  bool begin(QPagedPaintDevice* device);
+  bool isActive() const { return painter_.isActive(); }
+
+ private:
+  // The box the text occupies in device pixels, its top at the first line's
+  // ascent above y.
+  QRectF layoutBox(const QString& text, int wrapWidth) const;
+  int textFlags(int wrapWidth) const;
+  qreal scale_ = 1.0;  // device pixels per point
+  QPagedPaintDevice* device_ = nullptr;
+  QPainter painter_;
+  QFont font_{QStringLiteral("Helvetica"), 12};
+  int size_ = 12;
+  QColor colour_ = Qt::black;
+};
+
+// A surface that writes a PDF file (for machines without printers and tests).
+class PdfSurface : public PainterSurface {
+ public:
+  explicit PdfSurface(const QString& path);
+  ~PdfSurface() override;
+  // False when the file could not be opened for writing.
+  bool isOpen() const { return isActive(); }
+
+ private:
+  struct Writer;
+  std::unique_ptr<Writer> writer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// The quiz window's frame: its settings and the order in which its controls
+// are made. The controls themselves are the tables in frmMain_controls*.cpp.
+#include "quiz/layout/frmMain.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "quiz/layout/MenuBar2.h"
+
+frmMain::frmMain() { setObjectName(QStringLiteral("frmMain")); }
+
+frmMain::~frmMain() {
+  // The window owns its record sets and its connection and lets them go in
+  // the order they are declared.
+  rs = {};
+  cs = {};
+  rs2 = {};
+  xc = {};
+  QV2D.reset();
+  cl = {};
+  wq = {};
+}
+
+void frmMain::Layout() {
+  setBackdrop(platform::lookupPicture(QStringLiteral("VantrelNite")));
+  setMenuBarModel(MenuBar2());
+  setWindowTitle(QStringLiteral("Quorvane Version 1.0 - Apple Version"));
+  // No close box: the quiz is left only through its own exit commands.
+  setFrame(/*closeBox=*/false, /*minimise=*/true, /*maximise=*/true, /*resizable=*/true);
+  setContentSize(1277, 765);
+  setMinimumContentSize(64, 64);
+  setMaximumSize(32000, 32000);
+  setDeclaredVisible(true);
+
+  // Centred over the window that is active when the quiz opens (normally the
+  // table of contents), or over the screen when there is none.
+  QRect over;
+  if (QWidget* active = QApplication::activeWindow(); active && active != this)
+    over = active->frameGeometry();
+  else if (QScreen* s = screen())
+    over = s->availableGeometry();
+  if (over.isValid()) move(over.center() - QPoint(width() / 2, height() / 2));
+}
+
+void frmMain::CreateControls() {
+  _CreateControls0();
+  _CreateControls1();
+  _CreateControls2();
+  _CreateControls3();
+  _CreateControls4();
+  _CreateControls5();
+  _CreateControls6();
+  _CreateControls7();
+}

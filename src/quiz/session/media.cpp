@@ -1,0 +1,2 @@
+// Pictures and videos of the shown question.
+#include "quiz/layout/frmMain.h"

@@ -1,0 +1,4 @@
+// Reading questions aloud.
+#include "quiz/layout/frmMain.h"
+
+void frmMain::CallSpeak() {}

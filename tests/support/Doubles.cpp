@@ -1,0 +1,230 @@
+#include "Doubles.h"
+
+#include <QFileInfo>
+#include <QTest>
+#include <algorithm>
+
+namespace testsupport {
+
+void failTest(const QString& message, const char* file, int line) {
+  if (QTest::currentTestFunction())
+    QTest::qFail(qPrintable(message), file, line);
+  else
+    qWarning("%s", qPrintable(message));
+}
+
+// ---- dialogs ----
+
+void FakeDialogs::expectMessage(const QString& text) { script_.push_back({Kind::Message, text}); }
+void FakeDialogs::expectYesNo(bool answer, const QString& text) {
+  script_.push_back({Kind::YesNo, text, answer});
+}
+void FakeDialogs::expectOpenFile(const QString& path) { script_.push_back({Kind::OpenFile, path}); }
+void FakeDialogs::expectColor(std::optional<QColor> colour) {
+  script_.push_back({Kind::Color, QString(), false, colour});
+}
+
+std::optional<FakeDialogs::Answer> FakeDialogs::take(Kind kind, const QString& text) {
+  shown_.append(text);
+  const bool textMatters = kind == Kind::Message || kind == Kind::YesNo;
+  if (!script_.empty() && script_.front().kind == kind &&
+      (!textMatters || script_.front().text.isNull() || script_.front().text == text)) {
+    Answer a = script_.front();
+    script_.pop_front();
+    return a;
+  }
+  unexpected_.append(text);
+  QString wanted = script_.empty() ? QStringLiteral("no dialog")
+                                   : QStringLiteral("a scripted dialog \"%1\"").arg(script_.front().text);
+  failTest(QStringLiteral("Unexpected dialog \"%1\" (expected %2)").arg(text, wanted), __FILE__, __LINE__);
+  return std::nullopt;
+}
+
+void FakeDialogs::message(const QString& text) { take(Kind::Message, text); }
+
+bool FakeDialogs::askYesNo(const QString& text) {
+  auto a = take(Kind::YesNo, text);
+  return a && a->yes;
+}
+
+QString FakeDialogs::openFile(const QString& title, const QString& filter) {
+  lastFilters.append(filter);
+  auto a = take(Kind::OpenFile, title);
+  return a ? a->text : QString();
+}
+
+std::optional<QColor> FakeDialogs::pickColor(const QColor&, const QString& prompt) {
+  auto a = take(Kind::Color, prompt);
+  return a ? a->colour : std::nullopt;
+}
+
+// ---- printing ----
+
+QList<PrintRecord::Op> PrintRecord::texts(int page) const {
+  QList<Op> out;
+  for (const Op& o : ops)
+    if (o.kind == Kind::Text && (page <= 0 || o.page == page)) out.append(o);
+  return out;
+}
+
+QStringList PrintRecord::strings(int page) const {
+  QStringList out;
+  for (const Op& o : texts(page)) out.append(o.text);
+  return out;
+}
+
+RecordingSurface::RecordingSurface(std::shared_ptr<PrintRecord> record) : record_(std::move(record)) {}
+
+PrintRecord::Op RecordingSurface::op(PrintRecord::Kind kind) const {
+  PrintRecord::Op o;
+  o.kind = kind;
+  o.typeface = typeface_;
+  o.size = size_;
+  o.colour = colour_;
+  o.bold = bold_;
+  o.page = record_->pages;
+  return o;
+}
+
+int RecordingSurface::stringWidth(const QString& text) const {
+  return int(text.size()) * 6 * size_ / 10;
+}
+
+QStringList RecordingSurface::wrapLines(const QString& text, int wrapWidth) const {
+  QString plain = text;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  const QStringList paragraphs = plain.split('\n');
+  if (wrapWidth <= 0) return paragraphs;
+  QStringList lines;
+  for (const QString& p : paragraphs) {
+    QString line;
+    for (const QString& word : p.split(' ')) {
+      const QString candidate = line.isEmpty() ? word : line + ' ' + word;
+      if (!line.isEmpty() && stringWidth(candidate) > wrapWidth) {
+        lines.append(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    lines.append(line);
+  }
+  return lines;
+}
+
+void RecordingSurface::drawText(const QString& text, int x, int y, int wrapWidth) {
+  PrintRecord::Op o = op(PrintRecord::Kind::Text);
+  o.text = text;
+  o.x = x;
+  o.y = y;
+  o.wrap = wrapWidth;
+  record_->ops.append(o);
+}
+
+int RecordingSurface::stringHeight(const QString& text, int wrapWidth) const {
+  return int(wrapLines(text, wrapWidth).size()) * textHeight();
+}
+
+void RecordingSurface::drawPicture(const QImage& picture, int x, int y, int w, int h) {
+  PrintRecord::Op o = op(PrintRecord::Kind::Picture);
+  o.x = x;
+  o.y = y;
+  o.bounds = QRect(x, y, w, h);
+  o.pictureSize = picture.size();
+  record_->ops.append(o);
+}
+
+void RecordingSurface::nextPage() {
+  record_->ops.append(op(PrintRecord::Kind::NewPage));
+  ++record_->pages;
+}
+
+void RecordingSurface::finish() {
+  if (record_->finished) return;
+  record_->ops.append(op(PrintRecord::Kind::Finish));
+  record_->finished = true;
+}
+
+const PrintRecord& FakePrinting::last() const {
+  static const PrintRecord none;
+  return surfaces.isEmpty() ? none : *surfaces.last();
+}
+
+std::unique_ptr<platform::PageSurface> FakePrinting::openPrinterDialog() {
+  ++dialogsShown;
+  if (script_.empty()) {
+    failTest(QStringLiteral("Unexpected print dialog"), __FILE__, __LINE__);
+    return nullptr;
+  }
+  const bool print = script_.front();
+  script_.pop_front();
+  if (!print) return nullptr;
+  auto record = std::make_shared<PrintRecord>();
+  surfaces.append(record);
+  return std::make_unique<RecordingSurface>(record);
+}
+
+// ---- speech and media ----
+
+QStringList FakeSpeech::texts() const {
+  QStringList out;
+  for (const Said& s : said) out.append(s.text);
+  return out;
+}
+
+void FakeMovie::play() {
+  playing_ = true;
+  log_->events.append("play " + path_);
+}
+
+void FakeMovie::stop() {
+  playing_ = false;
+  log_->events.append("stop " + path_);
+}
+
+std::unique_ptr<platform::Movie> FakeMedia::openMovie(const QString& path) {
+  opened.append(path);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return nullptr;
+  log->events.append("open " + path);
+  return std::make_unique<FakeMovie>(path, log);
+}
+
+// ---- spelling ----
+
+FakeSpelling::FakeSpelling() {
+  for (const char* w : {"a", "an", "and", "the", "of", "to", "is", "in", "heart", "blood", "patient",
+                        "question", "answer", "chapter", "the", "which", "what", "oxygen", "pulse"})
+    words.insert(QString::fromLatin1(w));
+}
+
+bool FakeSpelling::initialize(const QString& dictionaryPath) {
+  initializedWith.append(dictionaryPath);
+  if (dictionaryPath.isEmpty() || !QFileInfo(dictionaryPath).isFile()) {
+    ready = false;
+    platform::dialogs().message(QStringLiteral("The spelling database could not be opened."));
+    return false;
+  }
+  ready = true;
+  return true;
+}
+
+bool FakeSpelling::check(const QString& word) {
+  return !ready || words.contains(word.toLower());
+}
+
+QStringList FakeSpelling::suggest(const QString& word) {
+  QStringList out;
+  if (word.isEmpty()) return out;
+  QStringList known = words.values();
+  known.sort();
+  for (const QString& w : known)
+    if (out.size() < max && w.startsWith(word.left(1).toLower())) out.append(w);
+  return out;
+}
+
+void FakeSpelling::learn(const QString& word) {
+  learned.append(word);
+  words.insert(word.toLower());
+}
+
+}  // namespace testsupport

@@ -1,0 +1,244 @@
+#pragma once
+// Test doubles for every platform service. Each records what the program did
+// with it; dialogs and the print dialog take scripted answers and fail the
+// running test on one that was not expected, so no test ever blocks.
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QSet>
+#include <QStringList>
+#include <deque>
+
+#include "platform/Services.h"
+
+namespace testsupport {
+
+// Fails the running test with the message (never blocks, never throws).
+void failTest(const QString& message, const char* file, int line);
+
+// ---- dialogs ----------------------------------------------------------------
+class FakeDialogs : public platform::Dialogs {
+ public:
+  // The next dialog must be a message box with exactly this text.
+  void expectMessage(const QString& text);
+  // The next dialog must be a Yes/No question; answered with answer. When
+  // text is given the question must have exactly that text.
+  void expectYesNo(bool answer, const QString& text = QString());
+  // The next dialog must be a file-open dialog; answered with path ("" cancels).
+  void expectOpenFile(const QString& path);
+  // The next dialog must be the colour picker; nothing cancels.
+  void expectColor(std::optional<QColor> colour);
+
+  // Every dialog text shown, in order (message and question texts, the file
+  // dialog's title, the colour picker's prompt).
+  const QStringList& messages() const { return shown_; }
+  // Texts of dialogs that came without a matching scripted answer.
+  const QStringList& unexpected() const { return unexpected_; }
+  bool allAnswersUsed() const { return script_.empty(); }
+  QStringList families = {"Arial", "Courier", "Helvetica", "Times"};
+
+  void message(const QString& text) override;
+  bool askYesNo(const QString& text) override;
+  QString openFile(const QString& title, const QString& filter) override;
+  std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override;
+  QStringList fontFamilies() override { return families; }
+  QStringList lastFilters;  // filters given to file dialogs
+
+ private:
+  enum class Kind { Message, YesNo, OpenFile, Color };
+  struct Answer {
+    Kind kind;
+    QString text;
+    bool yes = false;
+    std::optional<QColor> colour;
+  };
+  // The scripted answer for a dialog of this kind, or nothing (recorded).
+  std::optional<Answer> take(Kind kind, const QString& text);
+  std::deque<Answer> script_;
+  QStringList shown_;
+  QStringList unexpected_;
+};
+
+// ---- printing -----------------------------------------------------------------
+// Everything drawn on one recording surface.
+struct PrintRecord {
+  enum class Kind { Text, Picture, NewPage, Finish };
+  struct Op {
+    Kind kind;
+    QString text;
+    int x = 0, y = 0, wrap = 0;  // Text; Picture: x, y
+    QRect bounds;                // Picture
+    QSize pictureSize;           // Picture
+    QString typeface;
+    int size = 0;
+    QColor colour;
+    bool bold = false;
+    int page = 1;
+  };
+  QList<Op> ops;
+  int pages = 1;
+  bool finished = false;
+  // The text drawings (of one page when page > 0).
+  QList<Op> texts(int page = 0) const;
+  // The texts drawn, in order (of one page when page > 0).
+  QStringList strings(int page = 0) const;
+};
+
+// A surface with fixed metrics: a character is 6 points wide at size 10
+// (scaled by size / 10), a line is size + 2 points high; wrapping breaks at
+// blanks so that lines fit the wrap width (a longer word stands alone).
+class RecordingSurface : public platform::PageSurface {
+ public:
+  explicit RecordingSurface(std::shared_ptr<PrintRecord> record = std::make_shared<PrintRecord>());
+  const PrintRecord& record() const { return *record_; }
+  // The lines drawText would draw for the text at the current size.
+  QStringList wrapLines(const QString& text, int wrapWidth) const;
+
+  int width() const override { return 612; }
+  int height() const override { return 792; }
+  void setTypeface(const QString& family) override { typeface_ = family; }
+  void setTextSize(int points) override { size_ = points; }
+  void setTextColor(const QColor& colour) override { colour_ = colour; }
+  void setBold(bool bold) override { bold_ = bold; }
+  QString typeface() const override { return typeface_; }
+  int textSize() const override { return size_; }
+  QColor textColor() const override { return colour_; }
+  bool bold() const override { return bold_; }
+  void drawText(const QString& text, int x, int y, int wrapWidth = 0) override;
+  int stringHeight(const QString& text, int wrapWidth) const override;
+  int textHeight() const override { return size_ + 2; }
+  int stringWidth(const QString& text) const override;
+  void drawPicture(const QImage& picture, int x, int y, int w, int h) override;
+  void nextPage() override;
+  void finish() override;
+
+ private:
+  PrintRecord::Op op(PrintRecord::Kind kind) const;
+  std::shared_ptr<PrintRecord> record_;
+  QString typeface_ = "Helvetica";
+  int size_ = 12;
+  QColor colour_ = Qt::black;
+  bool bold_ = false;
+};
+
+class FakePrinting : public platform::Printing {
+ public:
+  // The next print dialog is confirmed (a recording surface) or cancelled.
+  void expectPrint() { script_.push_back(true); }
+  void expectCancel() { script_.push_back(false); }
+  bool allAnswersUsed() const { return script_.empty(); }
+  // The records of every surface handed out, oldest first.
+  QList<std::shared_ptr<PrintRecord>> surfaces;
+  const PrintRecord& last() const;
+  int dialogsShown = 0;
+
+  std::unique_ptr<platform::PageSurface> openPrinterDialog() override;
+
+ private:
+  std::deque<bool> script_;
+};
+
+// ---- speech, media, clock, browser, clipboard ---------------------------------------
+class FakeSpeech : public platform::Speech {
+ public:
+  struct Said {
+    QString text;
+    bool interrupt;
+  };
+  QList<Said> said;
+  QStringList texts() const;
+  void say(const QString& text, bool interrupt) override { said.append({text, interrupt}); }
+};
+
+// What happened to the movies: "open PATH", "play PATH", "stop PATH".
+struct MediaLog {
+  QStringList events;
+};
+
+class FakeMovie : public platform::Movie {
+ public:
+  FakeMovie(const QString& path, std::shared_ptr<MediaLog> log) : path_(path), log_(std::move(log)) {}
+  void play() override;
+  void stop() override;
+  bool isPlaying() const override { return playing_; }
+  QString path() const override { return path_; }
+
+ private:
+  QString path_;
+  std::shared_ptr<MediaLog> log_;
+  bool playing_ = false;
+};
+
+class FakeMedia : public platform::Media {
+ public:
+  std::shared_ptr<MediaLog> log = std::make_shared<MediaLog>();
+  QStringList opened;  // every path asked for, also the missing ones
+  // A FakeMovie when the file exists, else nothing.
+  std::unique_ptr<platform::Movie> openMovie(const QString& path) override;
+};
+
+class FakeClock : public platform::Clock {
+ public:
+  qint64 now = 0;
+  QString date = "Monday, January 1, 2024";
+  QString time = "9:00:00 AM";
+  void advanceSeconds(double s) { now += qint64(s * 1e6); }
+  qint64 microseconds() override { return now; }
+  QString longDate() override { return date; }
+  QString longTime() override { return time; }
+};
+
+class FakeBrowser : public platform::Browser {
+ public:
+  QStringList opened;
+  void open(const QString& address) override { opened.append(address); }
+};
+
+class FakeClipboard : public platform::Clipboard {
+ public:
+  QString content;
+  QString text() override { return content; }
+  void setText(const QString& text) override { content = text; }
+};
+
+// ---- files, spelling, application -------------------------------------------------
+class FakeFiles : public platform::Files {
+ public:
+  QString documentsFolder, appFolder, resourcesFolder;
+  QString documents() override { return documentsFolder; }
+  QString applicationFolder() override { return appFolder; }
+  QString resources() override { return resourcesFolder; }
+};
+
+// Knows a fixed word list (matched without regard to case) and the learned
+// words. initialize succeeds when the dictionary file exists, else it shows
+// the real checker's message.
+class FakeSpelling : public platform::Spelling {
+ public:
+  FakeSpelling();
+  QSet<QString> words;  // lower case
+  QStringList learned;
+  QStringList initializedWith;
+
+  bool initialize(const QString& dictionaryPath) override;
+  bool isReady() const override { return ready; }
+  void setMaxSuggestions(int n) override { max = n; }
+  int maxSuggestions() const override { return max; }
+  bool check(const QString& word) override;
+  // The known words sharing the first letter, in sorted order, up to the limit.
+  QStringList suggest(const QString& word) override;
+  void learn(const QString& word) override;
+  bool ready = false;
+  int max = 0;
+};
+
+class FakeApplication : public platform::Application {
+ public:
+  QList<int> quits;  // every status given to quit
+  void quit(int status) override { quits.append(status); }
+  bool quitRequested() const override { return !quits.isEmpty(); }
+  int quitStatus() const override { return quits.isEmpty() ? 0 : quits.last(); }
+};
+
+}  // namespace testsupport
