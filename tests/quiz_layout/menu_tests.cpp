@@ -114,7 +114,11 @@ class MenuTests : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { closeQuizWindow(); }
+  void init() { openOnBank(); }
+  void cleanup() {
+    closeQuizWindow();
+    bank.reset();
+  }
 
   // Every menu and entry by name, with its text and shortcut, in its menu
   // and in order; the window shows the five menus in bar order.
@@ -136,7 +140,12 @@ class MenuTests : public QObject {
       else
         QCOMPARE(a->text(), QString::fromUtf8(e.text));
       QCOMPARE(a->shortcut(), QKeySequence(QString(e.shortcut)));
-      QVERIFY2(a->isEnabled() && a->isVisible() && !a->isChecked(), e.name);
+      // The window's opening shows and hides these by the chapter and answer mode.
+      static const QStringList setByOpening{"RenumberDatabase", "RenumberQuestions",
+                                            "QuestionsLockQuestions", "mnuBipassAnswerButton",
+                                            "bar3", "OptionsReviewMode"};
+      if (!setByOpening.contains(e.name))
+        QVERIFY2(a->isEnabled() && a->isVisible() && !a->isChecked(), e.name);
     }
     QCOMPARE(bar->names(), all);
     QCOMPARE(names(w->menuBar()->actions()), menus);
@@ -201,8 +210,8 @@ class MenuTests : public QObject {
     QAction* review = w->OptionsReviewMode();
     w->mnuUserAnswerButton()->setCheckable(true);
     w->mnuUserAnswerButton()->setChecked(true);
-    w->RenumberDatabase()->setEnabled(false);
-    w->bar3()->setVisible(false);
+    w->SpellCheck()->setEnabled(false);
+    w->UntitledSeparator12()->setVisible(false);
     w->txtP->setText("3");
     w->CanRecall->show();
     closeQuizWindow();
@@ -211,8 +220,8 @@ class MenuTests : public QObject {
     w = openQuizWindow();
     QCOMPARE(w->OptionsReviewMode(), review);
     QVERIFY(w->mnuUserAnswerButton()->isChecked());
-    QVERIFY(!w->RenumberDatabase()->isEnabled());
-    QVERIFY(!w->bar3()->isVisible());
+    QVERIFY(!w->SpellCheck()->isEnabled());
+    QVERIFY(!w->UntitledSeparator12()->isVisible());
     QCOMPARE(names(w->menuBar()->actions()),
              (QStringList{"FileMenu", "EditMenu", "mnuOptions", "mnuQuestions", "mnuHelp"}));
     QCOMPARE(MenuBar2()->menu("mnuOptions")->actions().size(), 13);
@@ -221,8 +230,8 @@ class MenuTests : public QObject {
 
     w->mnuUserAnswerButton()->setChecked(false);
     w->mnuUserAnswerButton()->setCheckable(false);
-    w->RenumberDatabase()->setEnabled(true);
-    w->bar3()->setVisible(true);
+    w->SpellCheck()->setEnabled(true);
+    w->UntitledSeparator12()->setVisible(true);
   }
 
   // Two windows showing the bar share its menus and actions; closing one

@@ -6,6 +6,10 @@
 class QObject;
 
 namespace quiz {
+// Texts compared as the quiz compares them: whole text, ignoring case.
+inline bool sameText(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 void setControlText(QObject* control, const QString& text);
 QString controlText(const QObject* control);
 }  // namespace quiz
