@@ -80,8 +80,11 @@ void Control::applyCommon(QWidget* w, const ControlSettings& s) {
 
 void Control::applyTextColor(QWidget* w, quint32 colour) {
   if (colour == kNoColor) return;
+  applyTextColor(w, QColor::fromRgb(colour));
+}
+
+void Control::applyTextColor(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
-  QColor c = QColor::fromRgb(colour);
   p.setColor(QPalette::WindowText, c);
   p.setColor(QPalette::Text, c);
   p.setColor(QPalette::ButtonText, c);
@@ -203,7 +206,7 @@ void Label::apply(const ControlSettings& s) {
   applyCommon(this, s);
 }
 
-void Label::setTextColor(const QColor& c) { applyTextColor(this, c.rgb()); }
+void Label::setTextColor(const QColor& c) { applyTextColor(this, c); }
 QColor Label::textColor() const { return palette().color(QPalette::WindowText); }
 
 // ---- group box ----
@@ -510,7 +513,7 @@ void TextArea::setText(const QString& t) {
 }
 
 void TextArea::setTextColor(const QColor& c) {
-  applyTextColor(this, c.rgb());
+  applyTextColor(this, c);
   QTextCursor cur(document());
   cur.select(QTextCursor::Document);
   QTextCharFormat f;

@@ -498,6 +498,7 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
  private:
   // Quiz session helpers (src/quiz/session).
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void afterOpen() override;
   void startEmptyChapter();
   bool isAllKey() const;
   void loadKeySet(const QString& allSql, const QString& chapterSql, app::Params values = {});

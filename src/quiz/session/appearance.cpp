@@ -50,12 +50,23 @@ void frmMain::DrawMyCanvas() {
   Canvas1->setBackdrop(QPixmap::fromImage(canvas));
 }
 
+// The resizing kit scales every text size with the window, after the opening
+// and at each resize; the question texts keep the size the user chose.
+void frmMain::afterOpen() {
+  platform::ElasticWindow::afterOpen();
+  applyFonts();
+}
+
 void frmMain::Event_Resized() {
   DrawMyCanvas();
+  applyFonts();
   content()->update();
 }
 
-void frmMain::Event_Resizing() { DrawMyCanvas(); }
+void frmMain::Event_Resizing() {
+  DrawMyCanvas();
+  applyFonts();
+}
 
 // ---- typeface, size and colour of the question texts -------------------------
 
