@@ -11,12 +11,12 @@
 namespace {
 bool isWholeBank(const QString& key) { return key.compare("All", Qt::CaseInsensitive) == 0; }
 
-frmMain* quiz() { return frmMain::instance(); }
+frmMain* quizWindow() { return frmMain::instance(); }
 
 // Shows the quiz window (opening it first when needed) and presses one of
 // its hidden buttons.
 void showQuizAndPress(platform::PushButton* frmMain::*button) {
-  QPointer<frmMain> q = quiz();
+  QPointer<frmMain> q = quizWindow();
   q->show();
   if (button && q) platform::push(q->*button);
 }
@@ -28,7 +28,7 @@ void frmContents::cmdLoadChapter_Action() {
     return;
   }
   showQuizAndPress(nullptr);
-  quiz()->txtK->setText(txtK->text());
+  quizWindow()->txtK->setText(txtK->text());
   hide();
 }
 
@@ -72,8 +72,8 @@ void frmContents::cmdPrint_Action() {
 
 void frmContents::cmdReport2_Action() {
   if (!isWholeBank(txtK->text())) txtK->setText(txtChapter->text());
-  quiz()->txtK->setText(txtK->text());
-  platform::push(quiz()->cmdReport2);
+  quizWindow()->txtK->setText(txtK->text());
+  platform::push(quizWindow()->cmdReport2);
 }
 
 void frmContents::List1_DoubleClick() {
@@ -105,8 +105,8 @@ void frmContents::cmdReset_Action() {
                            QString("\r\r") + explanation;
   if (platform::dialogs().askYesNo(question)) {
     setCursor(Qt::WaitCursor);
-    auto* quizX = quiz()->txtX;
-    auto* quizRemember = quiz()->txtRemember;
+    auto* quizX = quizWindow()->txtX;
+    auto* quizRemember = quizWindow()->txtRemember;
     quizX->setText("");
     quizRemember->setText("R");
     runChange(
@@ -125,7 +125,7 @@ void frmContents::cmdReset_Action() {
         "The question memory could not be cleared. Nothing was changed.");
     unsetCursor();
   }
-  quiz()->closeWindow();
+  quizWindow()->closeWindow();
   platform::push(cmdGet);
 }
 

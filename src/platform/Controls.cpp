@@ -102,8 +102,11 @@ void Control::applyCommon(QWidget* w, const ControlSettings& s) {
 
 void Control::applyTextColor(QWidget* w, quint32 colour) {
   if (colour == kNoColor) return;
+  applyTextColor(w, QColor::fromRgb(colour));
+}
+
+void Control::applyTextColor(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
-  QColor c = QColor::fromRgb(colour);
   p.setColor(QPalette::WindowText, c);
   p.setColor(QPalette::Text, c);
   p.setColor(QPalette::ButtonText, c);
@@ -232,8 +235,7 @@ void Label::setText(const QString& text) {
   QLabel::setText(shown);
 }
 
-// Without the alpha byte, so that white is not taken for kNoColor.
-void Label::setTextColor(const QColor& c) { applyTextColor(this, c.rgb() & 0xFFFFFFu); }
+void Label::setTextColor(const QColor& c) { applyTextColor(this, c); }
 QColor Label::textColor() const { return palette().color(QPalette::WindowText); }
 
 // ---- group box ----
@@ -543,7 +545,7 @@ void TextArea::setText(const QString& t) {
 }
 
 void TextArea::setTextColor(const QColor& c) {
-  applyTextColor(this, c.rgb() & 0xFFFFFFu);  // without alpha, as for labels
+  applyTextColor(this, c);
   QTextCursor cur(document());
   cur.select(QTextCursor::Document);
   QTextCharFormat f;

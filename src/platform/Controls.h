@@ -135,6 +135,8 @@ class Control {
   // Font and visibility settings shared by the widget kinds.
   static void applyCommon(QWidget* w, const ControlSettings& s);
   static void applyTextColor(QWidget* w, quint32 colour);
+  // Any colour, white included (whose value is the "no colour" mark above).
+  static void applyTextColor(QWidget* w, const QColor& colour);
 };
 
 // Runs fn through the exception guard: a QuitProgram ends quietly, any other

@@ -4,9 +4,33 @@
 #include <QEvent>
 #include <QTest>
 
+#include "contents/frmContents.h"
 #include "quiz/layout/frmMain.h"
+#include "support/TestEnv.h"
 
 namespace quizlayout {
+
+// The quiz window opens on a question bank: each test runs in its own
+// environment, launched on a chapter whose first question has a picture and
+// a video (so "P" and "V" stay shown as laid out) and which holds both levels.
+inline std::unique_ptr<testsupport::TestEnv> bank;
+inline void openOnBank() {
+  bank = std::make_unique<testsupport::TestEnv>();
+  app::BankContent content;
+  content.chapters = {"Layout"};
+  app::BankQuestion first;
+  first.chapter = "Layout";
+  first.question = "First?";
+  first.answer = "A";
+  first.picture = "first.png";
+  first.video = "first.mp4";
+  app::BankQuestion second = first;
+  second.question = "Second?";
+  second.level = "2";
+  content.questions = {first, second};
+  bank->makeBank(content);
+  frmContents::instance()->txtK->setText("Layout");
+}
 
 // The open quiz window, made active so that shortcuts and focus work.
 inline frmMain* openQuizWindow() {

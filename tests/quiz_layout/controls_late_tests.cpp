@@ -66,9 +66,11 @@ class ControlsLateTests : public QObject {
   Q_OBJECT
 
  private slots:
+  void init() { openOnBank(); }
   void cleanup() {
     closeQuizWindow();
     platform::setPictureLookup({});
+    bank.reset();
   }
 
   // Kinds and creation order (later controls lie above earlier ones), and
@@ -86,6 +88,8 @@ class ControlsLateTests : public QObject {
       QCOMPARE(c->objectName(), QString(r.name));
       QCOMPARE(c->metaObject()->className(), r.kind);
       QCOMPARE(w->controlNamed(r.name), c);
+      // The opening hides the colour swatch, which only carries the colour.
+      if (QString(r.name) == "recTextColor") continue;
       if (auto* widget = qobject_cast<QWidget*>(c)) {
         QVERIFY2(widget->isHidden() == r.hidden, r.name);
         QVERIFY2(widget->isVisible() == kShownAtStart.contains(r.name), r.name);
@@ -149,12 +153,13 @@ class ControlsLateTests : public QObject {
     QVERIFY(w->lblSpeak->font().bold());
     QVERIFY(!w->chkSpeak->value());
     QCOMPARE(w->txtP->text(), QString("txtP"));
-    QCOMPARE(w->txtE->text(), QString("txtE"));
+    // The opening fills these from the question shown, the launch and the settings row.
+    QCOMPARE(w->txtE->text(), QString());
     QCOMPARE(w->txtLastClone->text(), QString("txtLastClone"));
-    QCOMPARE(w->txtCloneTell->text(), QString("txtCloneTell"));
-    QCOMPARE(w->txtK->text(), QString());
-    QCOMPARE(w->recTextColor->fillColor(), QColor(Qt::white));
-    QCOMPARE(w->cmb2->count(), 0);
+    QCOMPARE(w->txtCloneTell->text(), QString());
+    QCOMPARE(w->txtK->text(), QString("Layout"));
+    QCOMPARE(w->recTextColor->fillColor(), QColor(Qt::black));
+    QCOMPARE(w->cmb2->count(), bank->dialogs->families.size());
     QVERIFY(!w->mov1->autoPlay);
   }
 

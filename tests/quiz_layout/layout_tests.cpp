@@ -8,6 +8,7 @@
 
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/frmMain.h"
+#include "QuizWindowFixture.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -90,9 +91,11 @@ class QuizLayoutTests : public QObject {
   QPoint windowPos(const QString& name) { return widget(name)->mapTo(w->content(), QPoint(0, 0)); }
 
  private slots:
+  void init() { quizlayout::openOnBank(); }
   void cleanup() {
     delete w.data();
     platform::setPictureLookup({});
+    quizlayout::bank.reset();
   }
 
   void frameSettings() {

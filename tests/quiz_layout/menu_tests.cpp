@@ -115,7 +115,11 @@ class MenuTests : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { closeQuizWindow(); }
+  void init() { openOnBank(); }
+  void cleanup() {
+    closeQuizWindow();
+    bank.reset();
+  }
 
   // Every menu and entry by name, with its text and shortcut, in its menu
   // and in order; the window shows the five menus in bar order.
@@ -137,7 +141,12 @@ class MenuTests : public QObject {
       else
         QCOMPARE(a->text(), QString::fromUtf8(e.text));
       QCOMPARE(a->shortcut(), QKeySequence(QString(e.shortcut)));
-      QVERIFY2(a->isEnabled() && a->isVisible() && !a->isChecked(), e.name);
+      // The window's opening shows and hides these by the chapter and answer mode.
+      static const QStringList setByOpening{"RenumberDatabase", "RenumberQuestions",
+                                            "QuestionsLockQuestions", "mnuBipassAnswerButton",
+                                            "bar3", "OptionsReviewMode"};
+      if (!setByOpening.contains(e.name))
+        QVERIFY2(a->isEnabled() && a->isVisible() && !a->isChecked(), e.name);
     }
     QCOMPARE(bar->names(), all);
     QCOMPARE(names(w->menuBar()->actions()), menus);
@@ -176,6 +185,7 @@ class MenuTests : public QObject {
     env.makeBank(testsupport::TestEnv::smallBank());
     frmMain* w = openQuizWindow();
     OpenQuestionDatabase(w->QV2D);
+    env.dialogs->declineUnscripted = true;  // the commands ask and tell as they go
     int bound = 0;
     for (const Entry& e : kBar) {
       QVERIFY2(w->hasMenuHandler(e.name) == isCommand(e), e.name);
@@ -206,8 +216,8 @@ class MenuTests : public QObject {
     QAction* review = w->OptionsReviewMode();
     w->mnuUserAnswerButton()->setCheckable(true);
     w->mnuUserAnswerButton()->setChecked(true);
-    w->RenumberDatabase()->setEnabled(false);
-    w->bar3()->setVisible(false);
+    w->SpellCheck()->setEnabled(false);
+    w->UntitledSeparator12()->setVisible(false);
     w->txtP->setText("3");
     w->CanRecall->show();
     closeQuizWindow();
@@ -216,8 +226,8 @@ class MenuTests : public QObject {
     w = openQuizWindow();
     QCOMPARE(w->OptionsReviewMode(), review);
     QVERIFY(w->mnuUserAnswerButton()->isChecked());
-    QVERIFY(!w->RenumberDatabase()->isEnabled());
-    QVERIFY(!w->bar3()->isVisible());
+    QVERIFY(!w->SpellCheck()->isEnabled());
+    QVERIFY(!w->UntitledSeparator12()->isVisible());
     QCOMPARE(names(w->menuBar()->actions()),
              (QStringList{"FileMenu", "EditMenu", "mnuOptions", "mnuQuestions", "mnuHelp"}));
     QCOMPARE(MenuBar2()->menu("mnuOptions")->actions().size(), 13);
@@ -226,8 +236,8 @@ class MenuTests : public QObject {
 
     w->mnuUserAnswerButton()->setChecked(false);
     w->mnuUserAnswerButton()->setCheckable(false);
-    w->RenumberDatabase()->setEnabled(true);
-    w->bar3()->setVisible(true);
+    w->SpellCheck()->setEnabled(true);
+    w->UntitledSeparator12()->setVisible(true);
   }
 
   // Two windows showing the bar share its menus and actions; closing one

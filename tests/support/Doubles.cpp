@@ -34,6 +34,7 @@ std::optional<FakeDialogs::Answer> FakeDialogs::take(Kind kind, const QString& t
     return a;
   }
   unexpected_.append(text);
+  if (declineUnscripted) return std::nullopt;
   QString wanted = script_.empty() ? QStringLiteral("no dialog")
                                    : QStringLiteral("a scripted dialog \"%1\"").arg(script_.front().text);
   failTest(QStringLiteral("Unexpected dialog \"%1\" (expected %2)").arg(text, wanted), __FILE__, __LINE__);

@@ -37,6 +37,9 @@ class FakeDialogs : public platform::Dialogs {
   const QStringList& unexpected() const { return unexpected_; }
   bool allAnswersUsed() const { return script_.empty(); }
   QStringList families = {"Arial", "Courier", "Helvetica", "Times"};
+  // For tests that run commands blindly: an unscripted dialog is answered
+  // No (or cancelled) and recorded, instead of failing the test.
+  bool declineUnscripted = false;
 
   void message(const QString& text) override;
   bool askYesNo(const QString& text) override;

@@ -7,8 +7,15 @@
 #include <QPointer>
 #include <memory>
 
+#include <array>
+
 #include "app/Database.h"
 #include "platform/WindowBuilder.h"
+
+namespace quiz {
+struct AnswerMode;
+enum class LabelScheme;
+}  // namespace quiz
 
 class frmMain : public platform::ElasticWindow, public platform::SingleInstance<frmMain> {
   Q_OBJECT
@@ -482,6 +489,32 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void CallMixColors();
   void CallAnswerShow();
   void DrawMyCanvas();
+  void CallGray();
+  QString EscapeSQLData(const QString& text);
+  void FindChange();
+  void FindNew();
+  void FindScene();
+
+ private:
+  // Quiz session helpers (src/quiz/session).
+  void startEmptyChapter();
+  bool isAllKey() const;
+  void loadKeySet(const QString& allSql, const QString& chapterSql, app::Params values = {});
+  void showLevel(const QString& level);
+  void showNewSet();
+  void syncPosition();
+  bool chooseAnswerMode(const QString& text);
+  void applyAnswerMode(const quiz::AnswerMode& mode, bool opening);
+  void showAllChoices();
+  void openCountDialog(const QString& mode);
+  void findTagged(const QString& tag);
+  void resetStopWatch();
+  void applyLabelScheme(quiz::LabelScheme scheme);
+  std::array<platform::TextArea*, 6> fontAreas() const;
+  void readStoredFonts();
+  void applyFonts();
+  void storeSettings(const QList<QPair<QString, QString>>& values);
+  void showFontPanel();
 
  private:
   // The eight creation batches, run in order by CreateControls.

@@ -1,6 +1,86 @@
 // Showing the current question of the loaded set.
-#include "quiz/layout/frmMain.h"
+#include <QPainter>
 
-void frmMain::UpdateDisplay() {}
-void frmMain::CallAnswerShow() {}
-void frmMain::Event_Paint(QPainter&) {}
+#include "contents/frmContents.h"
+#include "platform/WindowBuilder.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/session/AnswerRules.h"
+#include "quiz/session/ControlText.h"
+#include "quiz/session/Skins.h"
+
+namespace {
+// Columns of the current row and the controls that show them, in order.
+const std::pair<const char*, const char*> kShownColumns[] = {
+    {"Question", "txtQuestion"}, {"A", "txtA"},         {"B", "txtB"},
+    {"C", "txtC"},               {"D", "txtD"},         {"Answer", "txtAnswer"},
+    {"Chapter", "txtChapter"},   {"QNUM", "txtQNUM"},   {"Call", "txtCall"},
+    {"FF", "txtLevel"},          {"Memo", "txtNotes"},  {"X", "txtX"},
+    {"Elephant", "txtElephant"}, {"E", "txtE"},         {"Snoop", "txtSnoop"},
+    {"Remember", "txtRemember"}, {"Teach", "txtTeach"}, {"Picture", "txtImage"},
+    {"Video", "txtVideo"},
+};
+// A loaded saved session's counters, restored by the first display after loading.
+const std::pair<const char*, const char*> kSessionColumns[] = {
+    {"Right", "txtCorrect"},
+    {"Wrong", "txtIncorrect"},
+    {"Score", "txtScore"},
+    {"MarkLast", "txtLastClone"},
+};
+}  // namespace
+
+void frmMain::UpdateDisplay() {
+  for (auto [column, control] : kShownColumns)
+    quiz::setControlText(controlNamed(control), rs.field(column));
+  txtCount->setText(QString::number(rs.recordCount()));
+  CallFonts();
+  lblX->setText(wq.field("XX"));
+  txtKey->setText(wq.field("ID"));
+  if (quiz::sameText(txtCloneTell->text(), "Clone"))
+    for (auto [column, control] : kSessionColumns)
+      quiz::setControlText(controlNamed(control), rs.field(column));
+  txtCloneTell->setText("");
+}
+
+// A new question set starts at its first question.
+void frmMain::showNewSet() {
+  rs.moveFirst();
+  ProgressBar1->setMaximum(rs.recordCount());
+  syncPosition();
+}
+
+// Shows the set's current row with the position, the mark cursor and the
+// progress bar in step with it.
+void frmMain::syncPosition() {
+  const int row = std::max(rs.position(), 0);
+  wq.moveTo(row);
+  txtSet->setText(QString::number(row + 1));
+  ProgressBar1->setValue(row + 1);
+  UpdateDisplay();
+  cmdTeach2->setVisible(!txtTeach->text().isEmpty());
+  cmdPicture->setVisible(!txtImage->text().isEmpty());
+  cmdVideo->setVisible(!txtVideo->text().isEmpty());
+}
+
+void frmMain::showAllChoices() {
+  for (auto* choice : {txtA, txtB, txtC, txtD}) choice->show();
+}
+
+// Shows only the correct choice (all four for "All the above."); an answer
+// letter other than A to D leaves the choices as they are.
+void frmMain::CallAnswerShow() {
+  const auto show = quiz::choicesToShow(txtAnswer->text(), txtD->text());
+  if (!show) return;
+  const std::array choices{txtA, txtB, txtC, txtD};
+  for (int i = 0; i < 4; ++i) choices[i]->setVisible((*show)[i]);
+}
+
+// The skin that the table of contents shows now, stretched over the whole
+// window. A paint never opens the table of contents; a picture that cannot
+// be loaded now is asked for again at the next paint.
+void frmMain::Event_Paint(QPainter& g) {
+  frmContents* toc = frmContents::existing();
+  const quiz::Skin* skin = toc ? quiz::findSkin(toc->txtSkin->text()) : nullptr;
+  if (!skin) return;
+  const QPixmap picture = platform::lookupPicture(skin->paintedPicture);
+  if (!picture.isNull()) g.drawPixmap(content()->rect(), picture, picture.rect());
+}

@@ -1,19 +1,65 @@
 // The font panel canFont: typeface, size and colour of the question text.
+#include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/session/Queries.h"
 
-bool frmMain::txtFontSize_KeyDown(const QString&) { return false; }
+// Shows the panel with its prompt; the prompt is no typeface and is never stored.
+void frmMain::showFontPanel() {
+  canFont->show();
+  canFont->raise();
+  cmb2->quietly([&] { cmb2->setText("Select A New Type Face"); });
+}
+
+// Writes only the named columns of the settings row; a failed write is reported.
+void frmMain::storeSettings(const QList<QPair<QString, QString>>& values) {
+  rs2 = QV2D->select(quiz::sql::kSettings);
+  rs2.edit();
+  for (const auto& [column, value] : values) rs2.setField(column, value);
+  if (!rs2.update() || !QV2D->commit())
+    platform::dialogs().message("The type face, size and colour could not be saved.");
+}
+
+// Return or Enter in the Size field applies as "Ok" does.
+bool frmMain::txtFontSize_KeyDown(const QString& key) {
+  if (key == "\r" || key == "\x03") platform::push(cmdOk);
+  return false;
+}
 
 bool frmMain::recTextColor_MouseDown(int, int) { return false; }
 
-void frmMain::cmdOk_Action() {}
+void frmMain::cmdOk_Action() {
+  canFont->hide();
+  applyFonts();
+  storeSettings({{"fontmain", txtFont->text()},
+                 {"fontbold", txtFontSize->text()},
+                 {"backcolor", app::colorToText(recTextColor->fillColor())}});
+}
 
-void frmMain::cmdDefaults_Action() {}
+void frmMain::cmdDefaults_Action() {
+  recTextColor->setFillColor(Qt::black);
+  storeSettings({{"backcolor", app::colorToText(recTextColor->fillColor())},
+                 {"fontmain", "System"},
+                 {"fontbold", "0"},
+                 {"fontItal", "10"}});
+  txtFont->setText("System");
+  txtFontSize->setText("0");
+  platform::push(cmdOk);
+}
 
 void frmMain::cmdColor_Action() {}
 
-void frmMain::cmb2_Open() {}
+// The installed typefaces, in the platform's order.
+void frmMain::cmb2_Open() {
+  cmb2->quietly([&] {
+    for (const QString& family : platform::dialogs().fontFamilies()) cmb2->addRow(family);
+  });
+}
 
-void frmMain::cmb2_Change() {}
+// A typeface picked or typed is stored at once, with the size as it stands.
+void frmMain::cmb2_Change() {
+  txtFont->setText(cmb2->text());
+  storeSettings({{"fontmain", txtFont->text()}, {"fontbold", txtFontSize->text()}});
+}
 
 // The panel's "Update" is never shown; nothing presses it.
 void frmMain::cmdUpdate_Action() {}

@@ -1,8 +1,36 @@
 // Session commands on buttons other code presses: the "Answer" button of
 // the answer-button mode, "Find Fast" (pressed by the table of contents) and
 // the "Review" button that is never shown.
+#include "contents/frmContents.h"
+#include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/session/ControlText.h"
+#include "review/frmRead.h"
 
-void frmMain::cmdFindFast_Action() {}
 
-void frmMain::cmdReview_Action() {}
+// Moves to the question whose text the table of contents names (ignoring
+// case). The walk starts at the current question and goes on from the first
+// after the last, so no question is missed; a text that no question has
+// leaves the current question shown.
+void frmMain::cmdFindFast_Action() {
+  const QString target = frmContents::instance()->txtQuestion->text();
+  const int count = rs.recordCount();
+  const int start = std::max(rs.position(), 0);
+  bool found = false;
+  for (int i = 0; i < count && !found; ++i) {
+    rs.moveTo((start + i) % count);
+    found = quiz::sameText(rs.field("Question"), target);
+  }
+  if (!found && count > 0) rs.moveTo(start);
+  syncPosition();
+}
+
+void frmMain::cmdReview_Action() {
+  if (isAllKey()) {
+    platform::dialogs().message(
+        "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this "
+        "feature");
+    return;
+  }
+  frmRead::instance()->show();
+}

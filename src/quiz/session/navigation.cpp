@@ -126,4 +126,9 @@ void frmMain::cmdLast_Action() {
 // Clears the choice once the handlers that pressed Next have returned.
 void frmMain::Timer4_Action() { clearChoice(*this, false); }
 
-bool frmMain::Event_MouseDown(int, int) { return false; }
+// A contextual click on the window moves on while the questions are locked.
+bool frmMain::Event_MouseDown(int, int) {
+  if (lblState->text() == "Locked" && isContextualClick())
+    platform::push(cmdNext);
+  return false;
+}

@@ -1,6 +1,121 @@
 // Opening the quiz window, and the windows the quiz opens beside it.
-#include "quiz/layout/frmMain.h"
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 
-void frmMain::Event_Open() {}
+#include "contents/frmContents.h"
+#include "platform/Services.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/session/AnswerRules.h"
+#include "quiz/session/ControlText.h"
+#include "quiz/session/Numbers.h"
+#include "quiz/session/Queries.h"
+
+// Takes the launch parameters from the table of contents, loads the set of
+// the chapter key, starts the stopwatch and applies fonts and answer mode.
+void frmMain::Event_Open() {
+  ResizeMode = 0;
+  frmContents* toc = frmContents::instance();
+  if (quiz::sameText(toc->txtDetect->text(), "Max"))
+    setWindowState(windowState() | Qt::WindowMaximized);
+  else
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  recTextColor->resize(0, 0);
+  mov1->resize(0, 0);
+
+  OpenQuestionDatabase(QV2D);
+  txtCloneTell->setText("");
+  txtSet->setText("1");
+  // Marks left by a session that ended without Exit would make this
+  // session's answers count as given already.
+  QV2D->execute(quiz::sql::kClearMarks);
+  wq = QV2D->select(quiz::sql::kMarks);
+  cmdTransfer->show();
+
+  txtSkin->setText(toc->txtSkin->text());
+  GetColors();
+
+  rs = QV2D->select(quiz::sql::kChapters);
+  cmb1->quietly([&] {
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) cmb1->addRow(rs.field("Chapter"));
+  });
+
+  txtK->setText(toc->txtK->text());
+
+  txtTimer2->setText("00:00");
+  platform::push(cmdReset);
+  elapsedTime = 0;
+  StartStopWatch();
+
+  lblDate->setText(platform::clock().longDate());
+  lblTime->setText(platform::clock().longTime());
+
+  const bool all = isAllKey();
+  RenumberDatabase()->setVisible(all);
+  RenumberDatabase()->setEnabled(all);
+  RenumberQuestions()->setVisible(!all);
+  RenumberQuestions()->setEnabled(!all);
+
+  cs = QV2D->select(quiz::sql::kAllQuestions);
+  txtSqlCall->setText(QString::number(cs.recordCount()));
+
+  rs = all ? QV2D->select(quiz::sql::kAllQuestions)
+           : QV2D->select(quiz::sql::kChapter, {txtK->text()});
+  UpdateDisplay();
+  cmdPicture->setVisible(!txtImage->text().isEmpty());
+  mov1->hide();
+  cmdVideo->setVisible(!txtVideo->text().isEmpty());
+
+  txtCount->setText(QString::number(rs.recordCount()));
+  QuestionsLockQuestions()->setVisible(false);
+  cmdSave2->hide();
+  cmdTeach2->setVisible(!txtTeach->text().isEmpty());
+
+  for (auto* counter : {txtCount1, txtCorrect, txtIncorrect, txtScore}) counter->setText("0");
+  ProgressBar1->setMaximum(quiz::int32Value(txtCount->text()));
+  ProgressBar1->setValue(1);
+
+  readStoredFonts();
+  applyFonts();
+
+  txtOption->setText(rs2.field("state"));
+  if (const quiz::AnswerMode* mode = quiz::findAnswerMode(txtOption->text()))
+    applyAnswerMode(*mode, /*opening=*/true);
+
+  if (txtChapter->text().isEmpty()) startEmptyChapter();
+
+  txtLastScore->setText(toc->txtLastScore->text());
+
+  if (quiz::sameText(txtOption->text(), quiz::kShowOnlyCorrect))
+    CallAnswerShow();
+  else
+    showAllChoices();
+
+  const bool review = !quiz::sameText(toc->txtChapter->text(), "All");
+  bar3()->setVisible(review);
+  OptionsReviewMode()->setVisible(review);
+
+  recTextColor->hide();
+  recTextColor->setEnabled(false);
+  platform::push(cmdOk);
+}
+
+// A chapter without questions opens ready for its first question; a moment
+// later Timer8 asks whether the user wants to add any.
+void frmMain::startEmptyChapter() {
+  cmdNew->setEnabled(true);
+  txtChapter->setText(txtK->text());
+  txtQuestion->setFocus();
+  for (auto* area : fontAreas()) area->setReadOnly(false);
+  txtAnswer->setReadOnly(false);
+  txtLevel->setReadOnly(false);
+  QuestionsUnlockQuestions()->setVisible(false);
+  QuestionsLockQuestions()->setVisible(true);
+  txtAnswer->show();
+  lblState->setText("Unlocked");
+  platform::push(cmdNew);
+  Timer8->setMode(platform::TimerMode::Single);
+}
+
 void frmMain::cmdTerms_Action() {}
 void frmMain::cmdReview1_Action() {}

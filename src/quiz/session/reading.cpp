@@ -33,4 +33,8 @@ bool frmMain::lblSpeak_MouseDown(int, int) {
   return false;
 }
 
-void frmMain::cmdTeach2_Action() {}
+// Stops what is being said and speaks the question's teach text.
+void frmMain::cmdTeach2_Action() {
+  platform::push(cmdStop);
+  platform::speech().say(txtTeach->text(), false);
+}

@@ -2,6 +2,7 @@
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/QuestionSets.h"
+#include "quiz/session/Queries.h"
 
 void frmMain::cmdSearch_Action() {
   txtInput->setVisible(true);
@@ -35,3 +36,15 @@ bool frmMain::txtInput_KeyDown(const QString& key) {
 
 // "First" once more after the search's handler has returned.
 void frmMain::Timer5_Action() { platform::push(cmdFirst); }
+
+
+// The questions whose notes carry a tag, from the whole bank; the chapter
+// key stays, so a later filter works on the chapter again.
+void frmMain::findTagged(const QString& tag) {
+  rs = QV2D->select(quiz::sql::kTagged, {"%" + tag + "%"});
+  showNewSet();
+}
+
+void frmMain::FindChange() { findTagged("CodeRQ"); }
+void frmMain::FindNew() { findTagged("NTQ"); }
+void frmMain::FindScene() { findTagged("SCQ"); }

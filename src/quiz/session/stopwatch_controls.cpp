@@ -3,11 +3,8 @@
 // presses) resets it and leaves it stopped.
 #include "quiz/layout/frmMain.h"
 
-void frmMain::cmdReset_Action() {
-  elapsedTime = 0;
-  StartStopWatch();
-  StopStopWatch();
-}
+// Leaves the watch stopped at "00:00", also when it was running.
+void frmMain::cmdReset_Action() { resetStopWatch(); }
 
 bool frmMain::PopupArrow1_MouseDown(int, int) {
   if (SW == 0) {

@@ -1,10 +1,28 @@
 // The quiz window's timers that defer or repeat session work: the stopwatch
-// tick, clearing the choices after a move, the unused choice-marker timer,
-// "First" after a search, and the question to fill an empty chapter.
+// tick, the choice-marker timer and the question to fill an empty chapter.
+#include "contents/frmContents.h"
+#include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 
-void frmMain::Timer1_Action() {}
+void frmMain::Timer1_Action() { UpdateStopWatch(); }
 
-void frmMain::Timer3_Action() {}
+// A click on a choice picture becomes the choice it marks.
+void frmMain::Timer3_Action() {
+  const QPixmap on = platform::lookupPicture("radOn");
+  if (on.isNull()) return;
+  const std::pair<platform::PictureCanvas*, platform::OptionButton*> choices[] = {
+      {radA, optA}, {radB, optB}, {radC, optC}, {radD, optD}};
+  for (auto [marker, option] : choices)
+    if (marker->backdrop().cacheKey() == on.cacheKey()) {
+      option->setValue(true);
+      return;
+    }
+}
 
-void frmMain::Timer8_Action() {}
+void frmMain::Timer8_Action() {
+  if (platform::dialogs().askYesNo("There are no questions in Chapter " + txtK->text() +
+                                   ", would you like to add some?"))
+    return;
+  frmContents::instance()->show();
+  closeWindow();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// How the quiz window reads numbers out of texts that people type: a font
+// size, a question count. A text is read like a pocket calculator would:
+// the number it begins with counts, whatever follows is ignored.
+#include <QString>
+
+namespace quiz {
+
+// The number the text begins with (after leading blanks): an optional sign,
+// digits with an optional decimal point, an optional exponent. 0 when the
+// text does not begin with a number ("14abc" gives 14, "abc" gives 0).
+double numericValue(const QString& text);
+
+// True when the whole text, leading and trailing blanks aside, is a number.
+bool isNumeric(const QString& text);
+
+// The text's numeric value as a 32-bit integer: fractions are cut off,
+// values beyond the range are held at its ends.
+int int32Value(const QString& text);
+
+// The stopwatch reading for a count of whole seconds: minutes and seconds,
+// each with at least two digits ("03:07", "100:00").
+QString stopwatchText(qint64 seconds);
+
+}  // namespace quiz

@@ -1,0 +1,29 @@
+// Question sets of the chapter key: the level and order filters.
+#include "contents/frmContents.h"
+#include "platform/Services.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/session/ControlText.h"
+#include "quiz/session/Queries.h"
+
+bool frmMain::isAllKey() const { return quiz::sameText(txtK->text(), "All"); }
+
+// Loads the chapter key's set (the whole bank for "All") and shows its first
+// question. For a chapter the key is bound after the given values.
+void frmMain::loadKeySet(const QString& allSql, const QString& chapterSql, app::Params values) {
+  if (isAllKey()) {
+    rs = QV2D->select(allSql, values);
+  } else {
+    values.append(txtK->text());
+    rs = QV2D->select(chapterSql, values);
+  }
+  showNewSet();
+}
+
+// Only the questions of one level; none at all returns to the table of contents.
+void frmMain::showLevel(const QString& level) {
+  loadKeySet(quiz::sql::kLevelAll, quiz::sql::kLevelChapter, {level});
+  if (!txtChapter->text().isEmpty()) return;
+  platform::dialogs().message("THERE ARE NO LEVEL " + level + " QUESTIONS.");
+  frmContents::instance()->show();
+  closeWindow();
+}

@@ -1,0 +1,172 @@
+// Skins (backdrop, canvas picture, label colours, the painted picture and
+// the canvas redrawn at each resize) and the type face panel.
+#include <QtTest>
+
+#include "SessionFixture.h"
+#include "platform/WindowBuilder.h"
+#include "support/TestMain.h"
+
+using namespace sessiontest;
+
+namespace {
+// Each named picture a small one-colour picture of its own, loaded once.
+QHash<QString, QPixmap>& pictures() {
+  static QHash<QString, QPixmap> p;
+  return p;
+}
+QPixmap picture(const QString& name) {
+  if (!pictures().contains(name)) {
+    QPixmap p(20 + int(pictures().size()), 10);
+    p.fill(QColor::fromHsv(int(qHash(name) % 360), 200, 200));
+    pictures().insert(name, p);
+  }
+  return pictures().value(name);
+}
+bool shows(const QPixmap& shown, const QString& name) {
+  return !shown.isNull() && shown.cacheKey() == picture(name).cacheKey();
+}
+// The picture itself, or a copy stretched to another size.
+bool showsStretched(const QPixmap& shown, const QString& name) {
+  return !shown.isNull() && shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2) ==
+                                picture(name).toImage().pixelColor(0, 0);
+}
+QColor colourOf(frmMain* w, const char* label) {
+  return w->control<platform::Label>(label)->textColor();
+}
+}  // namespace
+
+class QuizLookTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { platform::setPictureLookup(picture); }
+  void cleanup() { platform::setPictureLookup({}); }
+
+  void skinsDressTheWindow_data() {
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("backdrop");
+    QTest::addColumn<QString>("canvas");
+    QTest::addColumn<QString>("painted");
+    QTest::addColumn<QColor>("score");  // lblScore: white except under the dark-text schemes
+    QTest::addColumn<QColor>("status");  // staQ
+    const QColor white(255, 255, 255), black(0, 0, 0);
+    QTest::newRow("beach 1, small letters") << "beach 1" << "beach1" << "beach1C" << "beach1" << white << white;
+    QTest::newRow("dune") << "Dune" << "Dune3" << "Dune3c" << "Dune2" << black << black;
+    QTest::newRow("breakers mixes") << "Breakers" << "breakers" << "BreakersC" << "breakers" << white << black;
+    QTest::newRow("vantrel 1") << "Vantrel 1" << "Vantrel13" << "Whitec" << "Vantrel13" << black << black;
+    QTest::newRow("leading blank") << " Beach 1" << "VantrelNite" << "Bluffc" << "" << black << black;
+    QTest::newRow("none") << "" << "VantrelNite" << "Bluffc" << "" << black << black;
+  }
+  void skinsDressTheWindow() {
+    QFETCH(QString, skin);
+    QFETCH(QString, backdrop);
+    QFETCH(QString, canvas);
+    QFETCH(QString, painted);
+    QFETCH(QColor, score);
+    QFETCH(QColor, status);
+    Session s;
+    frmMain* w = s.open("Trauma", skin);
+    QVERIFY(shows(w->backdrop(), backdrop));
+    QVERIFY(showsStretched(w->Canvas1->backdrop(), canvas));
+    QCOMPARE(colourOf(w, "lblScore"), score);
+    QCOMPARE(colourOf(w, "staQ"), status);
+    QCOMPARE(colourOf(w, "txtTimer2").rgb(), (score == status ? score : QColor(0, 0, 0)).rgb());
+    // The paint stretches the painted picture over the whole content area.
+    const QImage shown = w->content()->grab().toImage();
+    const QColor corner = shown.pixelColor(shown.width() - 1, shown.height() - 1);
+    const QColor paintedColour = painted.isEmpty() ? QColor() : picture(painted).toImage().pixelColor(0, 0);
+    QCOMPARE(corner == paintedColour, !painted.isEmpty());
+  }
+
+  void theTableOfContentsSkinFollowsAtPaintAndResize() {
+    Session s;
+    frmMain* w = s.open("Trauma", "Beach 1");
+    frmContents::existing()->txtSkin->setText("Apple");
+    w->resize(w->width() + 100, w->height() + 60);
+    QCoreApplication::processEvents();
+    const QPixmap canvas = w->Canvas1->backdrop();
+    QCOMPARE(canvas.size(), w->Canvas1->size());
+    QVERIFY(showsStretched(canvas, "Apple2c"));
+    QVERIFY(shows(w->backdrop(), "beach1"));  // the opening's skin stays
+    QCOMPARE(colourOf(w, "lblScore"), QColor(255, 255, 255));
+    // Without the table of contents a paint draws no skin and opens nothing.
+    delete frmContents::existing();
+    const QImage shown = w->content()->grab().toImage();
+    QVERIFY(!frmContents::existing());
+    QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1) ==
+                 picture("Apple2").toImage().pixelColor(0, 0),
+             false);
+  }
+
+  void sizeTextsAreReadAsNumbers_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("points");  // 0: the default size
+    QTest::newRow("number") << "12" << 12.0;
+    QTest::newRow("trailing letters") << "14abc" << 14.0;
+    QTest::newRow("letters") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+  }
+  void sizeTextsAreReadAsNumbers() {
+    QFETCH(QString, typed);
+    QFETCH(double, points);
+    Session s;
+    frmMain* w = s.open("Trauma");
+    w->_ChangeType_Action();
+    QVERIFY(!w->canFont->isHidden());
+    w->txtFont->setText("Courier");
+    w->txtFontSize->setText(typed);
+    w->txtFontSize_KeyDown("\r");  // Return applies as "Ok" does
+    QVERIFY(w->canFont->isHidden());
+    const int expected = points > 0 ? int(points) : platform::textPixels(0);
+    for (auto* area : {w->txtQuestion, w->txtA, w->txtB, w->txtC, w->txtD, w->txtNotes}) {
+      QCOMPARE(area->font().pixelSize(), expected);
+      QCOMPARE(area->font().family(), QString("Courier"));
+    }
+    QCOMPARE(s.setting("fontbold"), typed);
+    QCOMPARE(s.setting("fontmain"), QString("Courier"));
+    // The next question keeps them.
+    w->rs.moveNext();
+    w->UpdateDisplay();
+    QCOMPARE(w->txtQuestion->font().pixelSize(), expected);
+  }
+
+  void thePromptIsNeverStoredAndAPickIsStoredAtOnce() {
+    Session s;
+    frmMain* w = s.open("Trauma");
+    QCOMPARE(w->cmb2->count(), s.env.dialogs->families.size());
+    w->_ChangeType_Action();
+    QCOMPARE(w->cmb2->currentText(), QString("Select A New Type Face"));
+    QCOMPARE(s.setting("fontmain"), QString("System"));
+    w->txtFontSize->setText("16");
+    w->cmb2->setCurrentIndex(1);  // a pick from the list
+    QCOMPARE(w->txtFont->text(), s.env.dialogs->families.at(1));
+    QCOMPARE(s.setting("fontmain"), s.env.dialogs->families.at(1));
+    QCOMPARE(s.setting("fontbold"), QString("16"));
+  }
+
+  void defaultsWriteOnlyTheirColumns() {
+    Session s;
+    s.setSetting("fontmain", "Times");
+    s.setSetting("fontbold", "22");
+    s.setSetting("fontItal", "14");
+    s.setSetting("backcolor", "#FF0000");
+    s.setSetting("fontColor", "#00FF00");
+    s.setSetting("skin", "Fire");
+    frmMain* w = s.open("Trauma");
+    QCOMPARE(w->txtQuestion->font().pixelSize(), 22);
+    s.setSetting("skin", "Dune");  // changed meanwhile by the table of contents
+    w->_ChangeType_Action();
+    platform::push(w->cmdDefaults);
+    QVERIFY(w->canFont->isHidden());
+    QCOMPARE(s.setting("fontmain"), QString("System"));
+    QCOMPARE(s.setting("fontbold"), QString("0"));
+    QCOMPARE(s.setting("fontItal"), QString("10"));
+    QCOMPARE(app::textToColor(s.setting("backcolor")), QColor(Qt::black));
+    QCOMPARE(s.setting("fontColor"), QString("#00FF00"));
+    QCOMPARE(s.setting("skin"), QString("Dune"));
+    QCOMPARE(w->txtQuestion->font().pixelSize(), platform::textPixels(0));
+    QCOMPARE(w->txtFont->text(), QString("System"));
+  }
+};
+
+QUORVANE_TEST(QuizLookTests)
+#include "look_tests.moc"

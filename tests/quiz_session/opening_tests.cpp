@@ -1,0 +1,144 @@
+// Opening the quiz window on a chapter, on "All" and on an empty chapter;
+// chapters with quotes in their names; the answer mode applied at opening.
+#include <QtTest>
+
+#include "SessionFixture.h"
+#include "support/TestMain.h"
+
+using namespace sessiontest;
+
+class QuizOpeningTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensOnAChapterIgnoringCase() {
+    Session s;
+    QVERIFY(s.db()->execute("UPDATE Mark SET XX = 'X' WHERE ID = '1'"));  // left by a lost session
+    s.env.clock->date = "Friday, May 3, 2024";
+    frmMain* w = s.open("trauma");
+    QCOMPARE(w->txtCount->text(), QString("4"));
+    QCOMPARE(w->txtSqlCall->text(), QString("9"));
+    QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
+    QCOMPARE(w->txtChapter->text(), QString("Trauma"));
+    QCOMPARE(w->txtSet->text(), QString("1"));
+    QCOMPARE(w->lblX->text(), QString());
+    QCOMPARE(s.db()->select("select * from Mark WHERE ID = '1'").field("XX"), QString());
+    for (auto* counter : {w->txtCount1, w->txtCorrect, w->txtIncorrect, w->txtScore})
+      QCOMPARE(counter->text(), QString("0"));
+    QCOMPARE(w->txtTimer2->text(), QString("00:00"));
+    QCOMPARE(w->lblDate->text(), QString("Friday, May 3, 2024"));
+    QCOMPARE(w->ProgressBar1->maximum(), 4);
+    QStringList rows;
+    for (int i = 0; i < w->cmb1->listCount(); ++i) rows << w->cmb1->list(i);
+    QCOMPARE(rows, (QStringList{"List Of Chapters", "Trauma", "Pat's Notes", "x' OR 'a'='a",
+                                "Empty", "Airway"}));
+    QCOMPARE(w->cmb1->listIndex(), 0);
+    QVERIFY(w->RenumberQuestions()->isVisible() && !w->RenumberDatabase()->isVisible());
+    QVERIFY(w->OptionsReviewMode()->isVisible());
+    // The first question has a picture, a video and a teach text.
+    QVERIFY(!w->cmdPicture->isHidden() && !w->cmdVideo->isHidden() && !w->cmdTeach2->isHidden());
+    QCOMPARE(w->lblState->text(), QString("Locked"));
+    QVERIFY(w->canFont->isHidden());
+  }
+
+  void opensOnTheWholeBank() {
+    Session s;
+    frmMain* w = s.open("ALL");
+    QCOMPARE(w->txtCount->text(), QString("9"));
+    QCOMPARE(questions(w).last(), QString("Suction when?"));
+    QVERIFY(w->RenumberDatabase()->isVisible() && !w->RenumberQuestions()->isVisible());
+    QVERIFY(!w->OptionsReviewMode()->isVisible() && !w->bar3()->isVisible());
+    // A later question without attachments hides "P", "V" and "T".
+    w->rs.moveTo(1);
+    w->wq.moveTo(1);
+    w->UpdateDisplay();
+    QCOMPARE(w->txtQuestion->text(), QString("Signs of shock?"));
+    QCOMPARE(w->txtImage->text(), QString());
+  }
+
+  void chapterNamesAreValuesNotStatements_data() {
+    QTest::addColumn<QString>("chapter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("apostrophe") << "Pat's Notes" << QStringList{"Pat one?", "Pat two?"};
+    QTest::newRow("injection") << "x' OR 'a'='a" << QStringList{"Injected?"};
+  }
+  void chapterNamesAreValuesNotStatements() {
+    QFETCH(QString, chapter);
+    QFETCH(QStringList, expected);
+    Session s;
+    frmMain* w = s.open(chapter);
+    QCOMPARE(questions(w), expected);
+    w->txtInput->setText("10");
+    w->CallRandomChapter();
+    QCOMPARE(w->txtCount->text(), QString::number(expected.size()));
+    w->_QuestionsRamdomizeQuestions_Action();
+    QCOMPARE(w->rs.recordCount(), expected.size());
+    w->_QuestionsOrderQuestions_Action();
+    QCOMPARE(questions(w), expected);
+  }
+
+  void anEmptyChapterOffersToAddQuestions_data() {
+    QTest::addColumn<bool>("add");
+    QTest::newRow("no") << false;
+    QTest::newRow("yes") << true;
+  }
+  void anEmptyChapterOffersToAddQuestions() {
+    QFETCH(bool, add);
+    Session s;
+    frmMain* w = s.open("Empty");
+    QCOMPARE(w->txtChapter->text(), QString("Empty"));
+    QCOMPARE(w->txtCount->text(), QString("0"));
+    QCOMPARE(w->txtQuestion->text(), QString());
+    QVERIFY(w->lblState->text() != "Locked");
+    QVERIFY(!w->txtQuestion->isReadOnly() && !w->txtAnswer->isHidden());
+    QVERIFY(w->QuestionsLockQuestions()->isVisible() && !w->QuestionsUnlockQuestions()->isVisible());
+    QCOMPARE(w->Timer8->mode(), platform::TimerMode::Single);
+    s.env.dialogs->expectYesNo(add,
+                               "There are no questions in Chapter Empty, would you like to add some?");
+    QTRY_VERIFY(s.env.dialogs->allAnswersUsed());
+    Session::settle();
+    QCOMPARE(frmMain::existing() != nullptr, add);
+    if (!add) QVERIFY(frmContents::existing()->isVisible());
+  }
+
+  void theStoredAnswerModeIsApplied_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("answerButton");
+    QTest::addColumn<bool>("scoreGroup");
+    QTest::addColumn<bool>("cheat");
+    QTest::addColumn<QString>("hiddenItem");
+    QTest::newRow("answer button") << "Use Answer Button" << true << true << false << "mnuUserAnswerButton";
+    QTest::newRow("bypass") << "Bypass Answer Button" << false << true << false << "mnuBipassAnswerButton";
+    QTest::newRow("turbo") << "turbo-answer" << false << true << false << "OptionsTurboAnswer";
+    QTest::newRow("don't tell") << "Don't Tell Me How I'm Doing" << false << false << true << "OptionsDontTell";
+    QTest::newRow("unknown") << "Whatever" << false << true << true << "";
+  }
+  void theStoredAnswerModeIsApplied() {
+    QFETCH(QString, mode);
+    QFETCH(bool, answerButton);
+    QFETCH(bool, scoreGroup);
+    QFETCH(bool, cheat);
+    QFETCH(QString, hiddenItem);
+    Session s;
+    s.setSetting("state", mode);
+    frmMain* w = s.open("Trauma");
+    QCOMPARE(w->txtOption->text(), mode);
+    QCOMPARE(!w->cmdAnswer2->isHidden(), answerButton);
+    QCOMPARE(!w->grp1->isHidden(), scoreGroup);
+    QCOMPARE(!w->cmdCheat->isHidden(), cheat);
+    if (!hiddenItem.isEmpty())
+      for (const char* item : {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer",
+                               "OptionsDontTell"})
+        QCOMPARE(w->menuBarModel()->item(item)->isVisible(), hiddenItem != item);
+    for (auto* choice : {w->txtA, w->txtB, w->txtC, w->txtD}) QVERIFY(!choice->isHidden());
+  }
+
+  void showOnlyCorrectAnswerAtOpening() {
+    Session s;
+    s.setSetting("state", "Show Only Correct Answer");
+    frmMain* w = s.open("Trauma");  // first answer "b"
+    QVERIFY(w->txtA->isHidden() && !w->txtB->isHidden() && w->txtC->isHidden() && w->txtD->isHidden());
+  }
+};
+
+QUORVANE_TEST(QuizOpeningTests)
+#include "opening_tests.moc"

@@ -1,0 +1,224 @@
+// New question sets: answer modes, level and order filters, random tests
+// with the count dialog, finding a question and the tagged questions. Every
+// new set starts at its first question with position, mark cursor and
+// progress bar in step.
+#include <QtTest>
+
+#include "SessionFixture.h"
+#include "quiz/session/frmInput.h"
+#include "support/TestMain.h"
+
+using namespace sessiontest;
+
+namespace {
+// The window as if the user had walked to the given row.
+void standOn(frmMain* w, int row) {
+  w->rs.moveTo(row);
+  w->wq.moveTo(row);
+  w->txtSet->setText(QString::number(row + 1));
+  w->ProgressBar1->setValue(row + 1);
+  w->UpdateDisplay();
+}
+void verifyAtStart(frmMain* w, int count) {
+  QCOMPARE(w->txtCount->text(), QString::number(count));
+  QCOMPARE(w->txtSet->text(), QString("1"));
+  QCOMPARE(w->rs.position(), count ? 0 : -1);
+  QCOMPARE(w->wq.position(), 0);
+  QCOMPARE(w->txtKey->text(), QString("1"));
+  QCOMPARE(w->ProgressBar1->value(), 1);
+  QCOMPARE(w->ProgressBar1->maximum(), count);
+}
+}  // namespace
+
+class QuizSetTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void answerModeCommandsStoreAndShow_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("answerButton");
+    QTest::addColumn<bool>("scoreGroup");
+    QTest::addColumn<bool>("cheat");
+    QTest::addColumn<QString>("choices");  // the choices left in sight
+    QTest::newRow("use") << "mnuUserAnswerButton" << "Use Answer Button" << true << true << false << "ABCD";
+    QTest::newRow("bypass") << "mnuBipassAnswerButton" << "Bypass Answer Button" << false << true << false << "ABCD";
+    QTest::newRow("turbo") << "OptionsTurboAnswer" << "Turbo-Answer" << false << true << false << "ABCD";
+    QTest::newRow("don't tell") << "OptionsDontTell" << "Don't Tell Me How I'm Doing" << false << false << true << "ABCD";
+    QTest::newRow("only correct") << "OptionShowCorrect" << "Show Only Correct Answer" << false << true << false << "B";
+  }
+  void answerModeCommandsStoreAndShow() {
+    QFETCH(QString, item);
+    QFETCH(QString, stored);
+    QFETCH(bool, answerButton);
+    QFETCH(bool, scoreGroup);
+    QFETCH(bool, cheat);
+    QFETCH(QString, choices);
+    Session s;
+    s.setSetting("state", "Show Only Correct Answer");
+    frmMain* w = s.open("Trauma");  // answer "b": only B in sight
+    QVERIFY(!w->runMenuHandler(item));
+    QCOMPARE(s.setting("state"), stored);
+    QCOMPARE(w->txtOption->text(), stored);
+    QCOMPARE(!w->cmdAnswer2->isHidden(), answerButton);
+    QCOMPARE(!w->grp1->isHidden(), scoreGroup);
+    QCOMPARE(!w->cmdCheat->isHidden(), cheat);
+    QString shown;
+    const std::array choiceAreas{w->txtA, w->txtB, w->txtC, w->txtD};
+    for (int i = 0; i < 4; ++i)
+      if (!choiceAreas[i]->isHidden()) shown += QChar('A' + i);
+    QCOMPARE(shown, choices);
+    QVERIFY(w->OptionShowCorrect()->isVisible());
+    QVERIFY(w->menuBarModel()->item(item)->isVisible() == (item == "OptionShowCorrect"));
+  }
+
+  void correctAnswerOnlyKeepsAllTheAbove() {
+    Session s;
+    frmMain* w = s.open("Trauma");
+    standOn(w, 1);  // answer D, "All the above."
+    w->CallAnswerShow();
+    for (auto* c : {w->txtA, w->txtB, w->txtC, w->txtD}) QVERIFY(!c->isHidden());
+    w->txtD->setText("All of the above.");
+    w->CallAnswerShow();
+    QVERIFY(w->txtA->isHidden() && w->txtB->isHidden() && !w->txtD->isHidden());
+    w->txtAnswer->setText("");  // no letter: the choices stay as they are
+    w->CallAnswerShow();
+    QVERIFY(w->txtA->isHidden() && !w->txtD->isHidden());
+  }
+
+  void levelFiltersStartTheSetAfresh() {
+    Session s;
+    frmMain* w = s.open("Trauma");
+    standOn(w, 3);
+    w->_QuestionsDisplayLevel2QuestionsOnly_Action();
+    QCOMPARE(questions(w), (QStringList{"Signs of shock?", "Bleeding control?"}));
+    verifyAtStart(w, 2);
+    QCOMPARE(w->txtQuestion->text(), QString("Signs of shock?"));
+    w->_QuestionsDisplayLevel1QuestionsOnly_Action();
+    QCOMPARE(questions(w), (QStringList{"Splint first?", "Shared question"}));
+    w->_QuestionsResetToDisplayBothLevels_Action();
+    QCOMPARE(questions(w).size(), 4);
+    w->txtK->setText("all");
+    w->_QuestionsDisplayLevel1QuestionsOnly_Action();
+    QCOMPARE(w->txtCount->text(), QString("5"));
+  }
+
+  void anEmptyLevelReturnsToTheContents() {
+    Session s;
+    frmMain* w = s.open("Pat's Notes");  // level 2 only
+    s.env.dialogs->expectMessage("THERE ARE NO LEVEL 1 QUESTIONS.");
+    w->_QuestionsDisplayLevel1QuestionsOnly_Action();
+    Session::settle();
+    QVERIFY(!frmMain::existing());
+    QVERIFY(frmContents::existing()->isVisible());
+  }
+
+  void shuffleKeepsTheQuestionsAndOrderRestoresThem() {
+    Session s;
+    frmMain* w = s.open("Trauma");
+    const QStringList tableOrder = questions(w);
+    w->_QuestionsRamdomizeQuestions_Action();
+    QStringList shuffled = questions(w);
+    shuffled.sort();
+    QStringList sorted = tableOrder;
+    sorted.sort();
+    QCOMPARE(shuffled, sorted);
+    verifyAtStart(w, 4);
+    w->_QuestionsOrderQuestions_Action();
+    QCOMPARE(questions(w), tableOrder);
+  }
+
+  void countDialogBuildsRandomTests_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("count");  // -1: the dialog stays open
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "Trauma" << "RandomFromCurrent" << "" << -1 << "";
+    QTest::newRow("not a number") << "Trauma" << "RandomFromCurrent" << "abc" << -1
+                                  << "You must enter a numeric value.";
+    QTest::newRow("zero") << "Trauma" << "RandomFromCurrent" << "0" << 0 << "";
+    QTest::newRow("two") << "Trauma" << "RandomFromCurrent" << "2" << 2 << "";
+    QTest::newRow("negative") << "Trauma" << "RandomFromCurrent" << "-1" << 4 << "";
+    QTest::newRow("too many") << "Trauma" << "RandomFromCurrent" << "99" << 4 << "";
+    QTest::newRow("current of All") << "All" << "RandomFromCurrent" << "50" << 9 << "";
+    QTest::newRow("whole bank") << "Trauma" << "RandomAll" << "5" << 5 << "";
+  }
+  void countDialogBuildsRandomTests() {
+    QFETCH(QString, key);
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(int, count);
+    QFETCH(QString, message);
+    Session s;
+    frmMain* w = s.open(key);
+    standOn(w, 0);
+    w->runMenuHandler(command);
+    frmInput* dialog = frmInput::existing();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->lblTitle->text(), QString("How Many Questions Would Like For This Test?"));
+    QCOMPARE(dialog->txtTrace->text(), QString(command == "RandomAll" ? "2" : "1"));
+    if (!message.isEmpty()) s.env.dialogs->expectMessage(message);
+    dialog->txtInput->setText(typed);
+    platform::push(dialog->cmdOK);
+    Session::settle();
+    if (count < 0) {
+      QVERIFY(frmInput::existing());
+      QCOMPARE(w->txtCount->text(), QString("4"));
+      return;
+    }
+    QVERIFY(!frmInput::existing());
+    verifyAtStart(w, count);
+    QCOMPARE(w->txtInput->text(), typed);
+    if (command == "RandomAll") QCOMPARE(w->txtK->text(), QString("All"));
+    if (count && key != "All" && command != "RandomAll")
+      for (w->rs.moveFirst(); !w->rs.eof(); w->rs.moveNext())
+        QCOMPARE(w->rs.field("Chapter"), QString("Trauma"));
+  }
+
+  void cancelLeavesTheSetAlone() {
+    Session s;
+    frmMain* w = s.open("Trauma");
+    w->_RandomAll_Action();
+    platform::push(frmInput::existing()->cmdCancel);
+    Session::settle();
+    QVERIFY(!frmInput::existing());
+    QCOMPARE(w->txtK->text(), QString("Trauma"));
+    QCOMPARE(w->txtCount->text(), QString("4"));
+  }
+
+  void findFastLooksAtEveryQuestion() {
+    Session s;
+    frmMain* w = s.open("All");
+    standOn(w, 3);  // after the first "Shared question"
+    frmContents::existing()->txtQuestion->setText("SHARED QUESTION");
+    platform::push(w->cmdFindFast);
+    QCOMPARE(w->txtChapter->text(), QString("Airway"));  // the first one from here on
+    QCOMPARE(w->txtSet->text(), QString("8"));
+    QCOMPARE(w->txtKey->text(), QString("8"));
+    standOn(w, 8);  // the last question: the walk goes on from the first
+    platform::push(w->cmdFindFast);
+    QCOMPARE(w->txtChapter->text(), QString("Trauma"));
+    QCOMPARE(w->txtSet->text(), QString("3"));
+    frmContents::existing()->txtQuestion->setText("No such question");
+    platform::push(w->cmdFindFast);
+    QCOMPARE(w->txtQuestion->text(), QString("Shared question"));  // stays where it was
+    QCOMPARE(w->txtSet->text(), QString("3"));
+  }
+
+  void tagFindsSearchTheWholeBank() {
+    Session s;
+    frmMain* w = s.open("Pat's Notes");
+    w->FindScene();  // the tag written in small letters
+    QCOMPARE(questions(w), QStringList{"Splint first?"});
+    verifyAtStart(w, 1);
+    w->FindNew();
+    QCOMPARE(questions(w), QStringList{"Shared question"});
+    QCOMPARE(w->txtChapter->text(), QString("Trauma"));
+    w->FindChange();
+    QCOMPARE(w->txtChapter->text(), QString("Airway"));
+    QCOMPARE(w->txtK->text(), QString("Pat's Notes"));
+  }
+};
+
+QUORVANE_TEST(QuizSetTests)
+#include "sets_tests.moc"
