@@ -5,20 +5,37 @@
 #include <QPointer>
 
 #include "contents/frmContents.h"
+#include "exam/frmNR.h"
+#include "exam/frmSkill.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "review/frmReview.h"
+#include "terms/frmTerms.h"
 
 namespace {
 bool isWholeBank(const QString& key) { return key.compare("All", Qt::CaseInsensitive) == 0; }
 
 frmMain* quizWindow() { return frmMain::instance(); }
 
-// Shows the quiz window (opening it first when needed) and presses one of
-// its hidden buttons.
-void showQuizAndPress(platform::PushButton* frmMain::*button) {
+// Shows the quiz window (opening it first when needed), then has it do one
+// thing unless its opening already closed it.
+template <class Then>
+void showQuizThen(Then then) {
   QPointer<frmMain> q = quizWindow();
   q->show();
-  if (button && q) platform::push(q->*button);
+  if (q) then(*q);
+}
+
+// Shows the quiz window and presses one of its hidden buttons.
+void showQuizAndPress(platform::PushButton* frmMain::*button) {
+  showQuizThen([button](frmMain& q) {
+    if (button) platform::push(q.*button);
+  });
+}
+
+// Shows the quiz window and has it load one of the tagged question sets.
+void showQuizAndCall(void (frmMain::*method)()) {
+  showQuizThen([method](frmMain& q) { (q.*method)(); });
 }
 }  // namespace
 
@@ -88,7 +105,7 @@ void frmContents::List2_DoubleClick() {
   showQuizAndPress(&frmMain::cmdFindFast);
 }
 
-void frmContents::cmdTerms_Action() {}
+void frmContents::cmdTerms_Action() { frmTerms::instance()->show(); }
 
 void frmContents::cmdExit_Action() { platform::quitProgram(0); }
 
@@ -129,9 +146,15 @@ void frmContents::cmdReset_Action() {
   platform::push(cmdGet);
 }
 
-void frmContents::cmdReview_Action() {}
-void frmContents::cmdFindNew_Action() { showQuizAndPress(nullptr); }
-void frmContents::cmdChange_Action() { showQuizAndPress(nullptr); }
-void frmContents::cmdScene_Action() { showQuizAndPress(nullptr); }
-void frmContents::cmdSkill_Action() {}
-void frmContents::cmdNR_Action() {}
+// The narrative review window shows the table of contents again when it
+// closes.
+void frmContents::cmdReview_Action() {
+  frmReview::instance()->show();
+  hide();
+}
+
+void frmContents::cmdFindNew_Action() { showQuizAndCall(&frmMain::FindNew); }
+void frmContents::cmdChange_Action() { showQuizAndCall(&frmMain::FindChange); }
+void frmContents::cmdScene_Action() { showQuizAndCall(&frmMain::FindScene); }
+void frmContents::cmdSkill_Action() { frmSkill::instance()->show(); }
+void frmContents::cmdNR_Action() { frmNR::instance()->show(); }

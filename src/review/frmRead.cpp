@@ -6,5 +6,5 @@ frmRead::frmRead() { setObjectName("frmRead"); }
 
 void frmRead::Event_Open() {
   setContentSize(640, 480);
-  if (frmContents* toc = frmContents::existing()) setWindowTitle(toc->txtK->text());
+  if (frmContents* toc = frmContents::existing()) setWindowTitle("Review of Chapter  - " + toc->txtK->text());
 }

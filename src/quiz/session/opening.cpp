@@ -1,4 +1,4 @@
-// Opening the quiz window, and the windows the quiz opens beside it.
+// Opening the quiz window.
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -116,6 +116,3 @@ void frmMain::startEmptyChapter() {
   platform::push(cmdNew);
   Timer8->setMode(platform::TimerMode::Single);
 }
-
-void frmMain::cmdTerms_Action() {}
-void frmMain::cmdReview1_Action() {}

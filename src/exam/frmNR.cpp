@@ -1,0 +1,3 @@
+#include "exam/frmNR.h"
+
+frmNR::frmNR() : StandInWindow("frmNR", "National Registry Simulated Exam") {}

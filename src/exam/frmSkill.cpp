@@ -1,0 +1,3 @@
+#include "exam/frmSkill.h"
+
+frmSkill::frmSkill() : StandInWindow("frmSkill", "National Registry Skill Sheets") {}

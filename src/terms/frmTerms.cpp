@@ -1,0 +1,3 @@
+#include "terms/frmTerms.h"
+
+frmTerms::frmTerms() : StandInWindow("frmTerms", "Terminology Library") {}
