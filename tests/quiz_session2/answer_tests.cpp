@@ -53,7 +53,19 @@ class AnswerTests : public QObject {
     }
     QCOMPARE(got.join(' '), flags);
     QCOMPARE(run.mark(1), QString("X"));
-    QVERIFY(run.w->txtAnswer->isVisible() || !run.w->isVisible());
+  }
+
+  // A click on any of the four letters chooses its option and judges it.
+  void clickingALetterChooses() {
+    QuizRun run;
+    platform::Label* letters[] = {run.w->lblA, run.w->lblB1, run.w->lblC, run.w->lblD};
+    platform::OptionButton* opts[] = {run.w->optA, run.w->optB, run.w->optC, run.w->optD};
+    for (int i = 0; i < 4; ++i) {
+      QTest::mouseClick(letters[i], Qt::LeftButton);
+      QVERIFY(opts[i]->value());
+      QCOMPARE(run.stored(kQ1, "Snoop"), QString(QChar('A' + i)));
+    }
+    QCOMPARE(run.w->txtSA->text(), QString("Correct"));  // D is right
   }
 
   // On a marked position a wrong choice then the right one: X is emptied

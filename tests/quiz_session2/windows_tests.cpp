@@ -12,6 +12,38 @@ using quizrun::QuizRun;
 class QuizWindowsTests : public QObject {
   Q_OBJECT
  private slots:
+  // Cheat in "Don't Tell Me How I'm Doing": No changes nothing, Yes shows the
+  // score, the next press hides it; the caption outlives a change of mode.
+  void cheatShowsAndHidesTheScore() {
+    QuizRun run("Anatomy");
+    run.w->_OptionsDontTell_Action();
+    QVERIFY(run.w->grp1->isHidden());
+    const QString ask =
+        "Its builds character to face the unknown. Do you really want to see how you are doing on this test? ";
+    run.env.dialogs->expectYesNo(false, ask);
+    run.env.dialogs->expectMessage("You are truly bold?");
+    QTest::mouseClick(run.w->cmdCheat, Qt::LeftButton);
+    QVERIFY(run.w->grp1->isHidden());
+    QCOMPARE(run.w->cmdCheat->text(), QString("Cheat"));
+
+    run.env.dialogs->expectYesNo(true, ask);
+    run.env.dialogs->expectMessage("I am disappointed");
+    platform::push(run.w->cmdCheat);
+    QVERIFY(!run.w->grp1->isHidden());
+    QCOMPARE(run.w->cmdCheat->text(), QString("Hide score?"));
+
+    // Another mode and back hides the score but keeps the caption: the next
+    // press only hides, the one after asks again.
+    run.w->_mnuBipassAnswerButton_Action();
+    run.w->_OptionsDontTell_Action();
+    QVERIFY(run.w->grp1->isHidden());
+    QCOMPARE(run.w->cmdCheat->text(), QString("Hide score?"));
+    platform::push(run.w->cmdCheat);
+    QVERIFY(run.w->grp1->isHidden());
+    QCOMPARE(run.w->cmdCheat->text(), QString("Cheat"));
+    QVERIFY(run.env.dialogs->allAnswersUsed());
+  }
+
   void terminologyOpensTheLibraryOnce() {
     QuizRun run;
     run.w->show();

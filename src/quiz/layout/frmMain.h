@@ -324,9 +324,12 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void txtInput_LostFocus();
   bool lblA_MouseDown(int x, int y);
   bool lblB1_KeyDown(const QString& key);
+  bool lblB1_MouseDown(int x, int y);
   bool lblC_KeyDown(const QString& key);
+  bool lblC_MouseDown(int x, int y);
   void optC_Action();
   bool lblD_KeyDown(const QString& key);
+  bool lblD_MouseDown(int x, int y);
   void optD_Action();
   void optA_Action();
   void optB_Action();

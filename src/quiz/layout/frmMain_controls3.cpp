@@ -39,12 +39,12 @@ void frmMain::_CreateControls3() {
       D::of("lblA", &frmMain::lblA).at(63, 195, 17, 37).text("A").in("Canvas1").size(20).bold()
           .mouseDown(&frmMain::lblA_MouseDown),
       D::of("lblB1", &frmMain::lblB1).at(63, 293, 17, 37).text("B").in("Canvas1").size(20).bold()
-          .keyDown(&frmMain::lblB1_KeyDown),
+          .keyDown(&frmMain::lblB1_KeyDown).mouseDown(&frmMain::lblB1_MouseDown),
       D::of("lblC", &frmMain::lblC).at(63, 393, 17, 37).text("C").in("Canvas1").size(20).bold()
-          .keyDown(&frmMain::lblC_KeyDown),
+          .keyDown(&frmMain::lblC_KeyDown).mouseDown(&frmMain::lblC_MouseDown),
       D::of("optC", &frmMain::optC).at(39, 397, 21, 28).in("Canvas1").size(20).action(&frmMain::optC_Action),
       D::of("lblD", &frmMain::lblD).at(63, 495, 17, 37).text("D").in("Canvas1").size(20).bold()
-          .keyDown(&frmMain::lblD_KeyDown),
+          .keyDown(&frmMain::lblD_KeyDown).mouseDown(&frmMain::lblD_MouseDown),
       D::of("optD", &frmMain::optD).at(39, 500, 21, 28).in("Canvas1").size(20).action(&frmMain::optD_Action),
       D::of("optA", &frmMain::optA).at(39, 201, 23, 28).in("Canvas1").action(&frmMain::optA_Action),
       D::of("optB", &frmMain::optB).at(39, 298, 22, 28).in("Canvas1").size(20).action(&frmMain::optB_Action),

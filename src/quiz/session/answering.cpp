@@ -99,23 +99,28 @@ void frmMain::optB_Action() { judgeChoice(*this, "B"); }
 void frmMain::optC_Action() { judgeChoice(*this, "C"); }
 void frmMain::optD_Action() { judgeChoice(*this, "D"); }
 
-// The letters beside the option buttons choose their option.
+// A click on a letter beside the option buttons chooses its option. (The
+// key handlers of "B", "C" and "D" do the same, though a label never holds
+// the focus.)
 bool frmMain::lblA_MouseDown(int, int) {
   optA->setValue(true);
   return false;
 }
-bool frmMain::lblB1_KeyDown(const QString&) {
+bool frmMain::lblB1_MouseDown(int, int) {
   optB->setValue(true);
   return false;
 }
-bool frmMain::lblC_KeyDown(const QString&) {
+bool frmMain::lblC_MouseDown(int, int) {
   optC->setValue(true);
   return false;
 }
-bool frmMain::lblD_KeyDown(const QString&) {
+bool frmMain::lblD_MouseDown(int, int) {
   optD->setValue(true);
   return false;
 }
+bool frmMain::lblB1_KeyDown(const QString&) { return lblB1_MouseDown(0, 0); }
+bool frmMain::lblC_KeyDown(const QString&) { return lblC_MouseDown(0, 0); }
+bool frmMain::lblD_KeyDown(const QString&) { return lblD_MouseDown(0, 0); }
 
 // The authoring group's Answer: saves the shown question through Update,
 // then judges the chosen option and counts on every press. The flags go to
