@@ -13,7 +13,6 @@ namespace app {
 int runProgram(int argc, char** argv) {
   App application(argc, argv);
   application.Constructor();
-  application.setQuitOnLastWindowClosed(false);
   platform::install(platform::realServices());
   installPictureLookup();
   // The application menu bar is made before the first window.

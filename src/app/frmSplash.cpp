@@ -1,6 +1,7 @@
 #include "app/frmSplash.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include "app/Pictures.h"
@@ -54,6 +55,7 @@ void frmSplash::CreateControls() {
 }
 
 void frmSplash::Event_Open() {
+  QScopedValueRollback busy(busy_, true);
   const QString appFolder = platform::files().applicationFolder();
   if (!appFolder.isEmpty()) {
     const QString dictionary =
@@ -68,6 +70,7 @@ void frmSplash::Event_Open() {
 }
 
 void frmSplash::cmdLaunch_Action() {
+  QScopedValueRollback busy(busy_, true);
   frmContents::instance()->show();
   frmSplash::instance()->hide();
   MoviePlayer1->stop();
@@ -77,6 +80,11 @@ void frmSplash::cmdLaunch_Action() {
 void frmSplash::cmdExit_Action() { platform::quitProgram(0); }
 
 void frmSplash::Timer1_Action() {
+  if (busy_) {  // try again once the running handler has finished
+    Timer1->setPeriod(100);
+    Timer1->setMode(platform::TimerMode::Single);
+    return;
+  }
   platform::push(cmdLaunch);
   frmSplash::instance()->closeWindow();
 }

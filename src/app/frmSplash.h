@@ -25,4 +25,10 @@ class frmSplash : public platform::Window, public platform::SingleInstance<frmSp
  protected:
   void Layout() override;
   void CreateControls() override;
+
+ private:
+  // True while the open handler or the launch runs: a message box they show
+  // keeps events flowing, and the timer must not launch (or close the
+  // window) underneath them.
+  bool busy_ = false;
 };

@@ -11,6 +11,11 @@ const QString frmContents::kInstructionVideos = "https://quorvane.example.com/he
 
 bool frmContents::_FileQuit_Action() { platform::quitProgram(0); }
 bool frmContents::_FileEnd_Action() { platform::quitProgram(0); }
+bool frmContents::_Quit_Action() { platform::quitProgram(0); }
+bool frmContents::_AboutC_Action() { return _HelpAboutMorrowline_Action(); }
+bool frmContents::_ClearClearChpterScoreMemory_Action() { return false; }
+
+void frmContents::CallMessage() { platform::dialogs().message("Cannot Delete Or Rename A Core Chapter"); }
 
 // Stores the mode in the first Recall row, shows it in the title, applies it
 // and offers the other mode.

@@ -72,6 +72,7 @@ void colourLabels(frmContents& w, const QColor& most, const QColor& management) 
 
 void frmContents::CallWhite() { colourLabels(*this, Qt::white, Qt::white); }
 void frmContents::CallBlack() { colourLabels(*this, Qt::black, Qt::black); }
+void frmContents::CallGray() { colourLabels(*this, QColor(0x78, 0x7D, 0x81), QColor(0x78, 0x7D, 0x81)); }
 void frmContents::CallMixColors() { colourLabels(*this, Qt::white, Qt::black); }
 
 void frmContents::applyOpeningSkin(const QString& name) {

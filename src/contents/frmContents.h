@@ -189,7 +189,10 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   void Event_Resizing() override;
 
   // ===== menu commands (MenuCommands.cpp) ===============================
+  bool _Quit_Action();
+  bool _AboutC_Action();
   bool _AccessC_Action();
+  bool _ClearClearChpterScoreMemory_Action();
   bool _HelpAccessInstructionVideos_Action();
   bool _Help_User_Guide_Action();
   bool _mnuMax_Action();
@@ -203,6 +206,8 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   void GetScore();
   void CallWhite();
   void CallBlack();
+  void CallGray();
+  void CallMessage();
   void LoadList();
   void CheckList();
   void CallCopy();

@@ -197,6 +197,9 @@ void frmContents::_CreateControls2() { platform::buildControls(*this, kControls2
 void frmContents::AddMenuHandlers() {
   using Handler = bool (frmContents::*)();
   static const QList<QPair<const char*, Handler>> kBindings = {
+      {"Quit", &F::_Quit_Action},
+      {"AboutC", &F::_AboutC_Action},
+      {"ClearClearChpterScoreMemory", &F::_ClearClearChpterScoreMemory_Action},
       {"FileQuit", &F::_FileQuit_Action},
       {"FileEnd", &F::_FileEnd_Action},
       {"mnuMax", &F::_mnuMax_Action},

@@ -39,7 +39,6 @@ void placeControl(Window& w, Control* c, const QString& name, const QRect& bound
       if (auto* canvas = dynamic_cast<Canvas*>(c)) canvas->setBackdrop(lookupPicture(s.backdrop));
   }
   c->apply(s);
-  if (c->hooks.open) guard(c->hooks.open);
 }
 
 }  // namespace detail

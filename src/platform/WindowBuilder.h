@@ -144,6 +144,8 @@ template <class W>
 void buildControls(W& w, std::span<const Decl<W>> decls) {
   for (const Decl<W>& d : decls) {
     Control* c = d.make(w, detail::parentFor(w, d.container));
+    // Settings first, bindings after: building a control never runs a handler.
+    detail::placeControl(w, c, d.name, d.bounds, d.container, d.s);
     ControlHooks& h = c->hooks;
     W* self = &w;
     if (d.onAction) h.action = [self, f = d.onAction] { (self->*f)(); };
@@ -165,7 +167,7 @@ void buildControls(W& w, std::span<const Decl<W>> decls) {
       h.cellTextPaint = [self, f = d.onCellTextPaint](QPainter& g, int r, int col, const QRect& rc) { return (self->*f)(g, r, col, rc); };
     if (d.onContextualMenu) h.constructContextualMenu = [self, f = d.onContextualMenu](QMenu& m) { (self->*f)(m); };
     if (d.onDropObject) h.dropObject = [self, f = d.onDropObject](const QMimeData* m, int a) { (self->*f)(m, a); };
-    detail::placeControl(w, c, d.name, d.bounds, d.container, d.s);
+    if (h.open) guard(h.open);
   }
 }
 

@@ -93,6 +93,20 @@ class SplashTests : public QObject {
     QVERIFY(!frmContents::existing());
   }
 
+  // The timer comes due while a message box of the launch is up: it waits
+  // until the launch has finished instead of launching underneath it.
+  void timerWaitsForARunningLaunch() {
+    TestEnv env;
+    layOutAppFolder(env);
+    QPointer<frmSplash> w = frmSplash::instance();
+    env.dialogs->expectMessage("Cannot open the database.  Aborting.");
+    env.dialogs->whileShown = [&](const QString&) { w->Timer1_Action(); };
+    platform::push(w->cmdLaunch);
+    QVERIFY(!w.isNull());
+    QVERIFY(w->isVisible());
+    QVERIFY(env.application->quitRequested());
+  }
+
   void missingBankQuitsAndCreatesNothing() {
     TestEnv env;
     layOutAppFolder(env);

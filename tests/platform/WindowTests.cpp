@@ -37,6 +37,8 @@ class frmProbe : public ElasticWindow {
     return true;
   }
   QList<QPair<QPoint, bool>> presses;
+  void txtTop_TextChange() { ++textChanges; }
+  int textChanges = 0;
   void Event_Resized() override {
     ++resizes;
     seenOnResize = cmdDeep->geometry();
@@ -54,7 +56,8 @@ class frmProbe : public ElasticWindow {
         D::of("grpOuter", &frmProbe::grpOuter).at(100, 100, 260, 180).text("Outer"),
         D::of("canInner", &frmProbe::canInner).at(120, 130, 200, 120).in("grpOuter"),
         D::of("cmdDeep", &frmProbe::cmdDeep).at(150, 160, 60, 20).in("canInner").text("Deep"),
-        D::of("txtTop", &frmProbe::txtTop).at(10, 10, 80, 22).text("top"),
+        D::of("txtTop", &frmProbe::txtTop).at(10, 10, 80, 22).text("top")
+            .textChange(&frmProbe::txtTop_TextChange),
         D::of("grpHidden", &frmProbe::grpHidden).at(10, 40, 80, 50).hidden(),
         D::of("lblInHidden", &frmProbe::lblInHidden).at(15, 60, 60, 20).in("grpHidden").text("x"),
     };
@@ -89,6 +92,17 @@ class WindowTests : public QObject {
  private slots:
   // Presses on the window's background reach its MouseDown event (with
   // whether the press was contextual); presses on a control do not.
+  // Building a control applies its declared text before its events are
+  // bound: no handler runs while the window is made.
+  void buildingRunsNoHandler() {
+    testsupport::TestEnv env;
+    auto* w = SingleInstance<frmProbe>::instance();
+    QCOMPARE(w->txtTop->text(), QString("top"));
+    QCOMPARE(w->textChanges, 0);
+    w->txtTop->setText("changed");
+    QCOMPARE(w->textChanges, 1);
+  }
+
   void backgroundPressesReachTheWindow() {
     testsupport::TestEnv env;
     auto* w = SingleInstance<frmProbe>::instance();

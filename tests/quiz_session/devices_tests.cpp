@@ -115,7 +115,6 @@ class QuizDeviceTests : public QObject {
     QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
     // A video that is not there leaves the player open and empty.
     w->txtVideo->setText("../splint.mp4");
-    w->mov1->setMovie(nullptr);
     platform::push(w->cmdVideo);
     QVERIFY(!w->mov1->isHidden());
     QVERIFY(!w->mov1->movie());

@@ -26,6 +26,7 @@ void FakeDialogs::expectColor(std::optional<QColor> colour) {
 
 std::optional<FakeDialogs::Answer> FakeDialogs::take(Kind kind, const QString& text) {
   shown_.append(text);
+  if (whileShown) whileShown(text);
   const bool textMatters = kind == Kind::Message || kind == Kind::YesNo;
   if (!script_.empty() && script_.front().kind == kind &&
       (!textMatters || script_.front().text.isNull() || script_.front().text == text)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Test doubles for every platform service. Each records what the program did
 // with it; dialogs and the print dialog take scripted answers and fail the
 // running test on one that was not expected, so no test ever blocks.
@@ -40,6 +41,8 @@ class FakeDialogs : public platform::Dialogs {
   // For tests that run commands blindly: an unscripted dialog is answered
   // No (or cancelled) and recorded, instead of failing the test.
   bool declineUnscripted = false;
+  // Runs while a dialog is up (as events keep flowing under a real one).
+  std::function<void(const QString& text)> whileShown;
 
   void message(const QString& text) override;
   bool askYesNo(const QString& text) override;

@@ -473,6 +473,7 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
 
   // Methods the window's handlers and the other windows call.
   void UpdateDisplay();
+  void UpDateCall();
   void StartStopWatch();
   void StopStopWatch();
   void UpdateStopWatch();

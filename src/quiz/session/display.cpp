@@ -6,6 +6,7 @@
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/AnswerRules.h"
 #include "quiz/session/ControlText.h"
+#include "quiz/session/Queries.h"
 #include "quiz/session/Skins.h"
 
 namespace {
@@ -83,4 +84,13 @@ void frmMain::Event_Paint(QPainter& g) {
   if (!skin) return;
   const QPixmap picture = platform::lookupPicture(skin->paintedPicture);
   if (!picture.isNull()) g.drawPixmap(content()->rect(), picture, picture.rect());
+}
+
+// Recounts the whole bank into txtSqlCall and loads the chapter in txtK,
+// showing its size in txtCount; no row is shown.
+void frmMain::UpDateCall() {
+  cs = QV2D->select(quiz::sql::kAllQuestions);
+  txtSqlCall->setText(QString::number(cs.recordCount()));
+  rs = QV2D->select(quiz::sql::kChapter, {txtK->text()});
+  txtCount->setText(QString::number(rs.recordCount()));
 }

@@ -47,10 +47,12 @@ void frmMain::cmdVideo_Action() {
   const QString path = attachmentFile("Video", txtVideo->text());
   std::unique_ptr<platform::Movie> movie;
   if (!path.isEmpty()) movie = platform::media().openMovie(path);
-  if (!movie) return;
+  // A file that cannot be opened leaves the player shown with no movie (never
+  // the movie of an earlier question).
   mov1->autoPlay = false;
+  const bool opened = movie != nullptr;
   mov1->setMovie(std::move(movie));
-  mov1->resize(480, 320);
+  if (opened) mov1->resize(480, 320);
 }
 
 bool frmMain::Canvas4_MouseDown(int, int) {
