@@ -79,6 +79,7 @@ struct ControlSettings {
   bool styled = false;
   bool transparent = false;
   int maxLength = 0;
+  int tabIndex = -1;  // focus order within the container; -1: creation order
   QString backdrop;  // name of an application picture
   QString helpTag;
   int columnCount = 1;

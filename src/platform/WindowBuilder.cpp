@@ -1,5 +1,8 @@
 #include "platform/WindowBuilder.h"
 
+#include <QHash>
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -24,6 +27,20 @@ QObject* parentFor(Window& w, const QString& container) {
   return c ? c : w.content();
 }
 
+void applyTabOrder(Window& w) {
+  QHash<QWidget*, QList<QPair<int, QWidget*>>> byParent;
+  for (QObject* o : w.controlsInOrder()) {
+    auto* widget = qobject_cast<QWidget*>(o);
+    const int index = widget ? widget->property("tabIndex").toInt() : -1;
+    if (widget && index >= 0) byParent[widget->parentWidget()].append({index, widget});
+  }
+  for (auto& list : byParent) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 1; i < list.size(); ++i) QWidget::setTabOrder(list[i - 1].second, list[i].second);
+  }
+}
+
 void placeControl(Window& w, Control* c, const QString& name, const QRect& bounds,
                   const QString& container, const ControlSettings& s) {
   QObject* o = c->object();
@@ -39,6 +56,7 @@ void placeControl(Window& w, Control* c, const QString& name, const QRect& bound
       if (auto* canvas = dynamic_cast<Canvas*>(c)) canvas->setBackdrop(lookupPicture(s.backdrop));
   }
   c->apply(s);
+  if (s.tabIndex >= 0) o->setProperty("tabIndex", s.tabIndex);
 }
 
 }  // namespace detail

@@ -93,6 +93,7 @@ struct Decl {
   Decl&& styled() && { s.styled = true; return std::move(*this); }
   Decl&& transparent() && { s.transparent = true; return std::move(*this); }
   Decl&& maxLength(int n) && { s.maxLength = n; return std::move(*this); }
+  Decl&& tab(int index) && { s.tabIndex = index; return std::move(*this); }
   Decl&& backdrop(const QString& picture) && { s.backdrop = picture; return std::move(*this); }
   Decl&& helpTag(const QString& t) && { s.helpTag = t; return std::move(*this); }
   Decl&& columns(int n) && { s.columnCount = n; return std::move(*this); }
@@ -138,6 +139,9 @@ namespace detail {
 void placeControl(Window& w, Control* c, const QString& name, const QRect& bounds,
                   const QString& container, const ControlSettings& s);
 QObject* parentFor(Window& w, const QString& container);
+// Orders the keyboard focus within each container by the declared tab
+// indexes (controls declared without one keep their creation order).
+void applyTabOrder(Window& w);
 }  // namespace detail
 
 template <class W>
@@ -169,6 +173,7 @@ void buildControls(W& w, std::span<const Decl<W>> decls) {
     if (d.onDropObject) h.dropObject = [self, f = d.onDropObject](const QMimeData* m, int a) { (self->*f)(m, a); };
     if (h.open) guard(h.open);
   }
+  detail::applyTabOrder(w);
 }
 
 template <class W, std::size_t N>
