@@ -12,8 +12,10 @@
 // Bounds are window coordinates (also inside containers); the builder converts
 // them to coordinates relative to the container. Each control is made with the
 // class of the member it is stored in, given its objectName, its settings and
-// its event bindings, in table order (later controls lie above earlier ones
-// and Tab follows creation order).
+// its event bindings, in table order (later controls lie above earlier ones).
+// Tab follows creation order unless rows declare their tab index with .tab(n):
+// within a container the declared indexes order the keyboard focus, and a
+// container's index places the controls inside it as one block.
 #include <QRect>
 #include <functional>
 #include <span>
