@@ -67,6 +67,34 @@ class DeclarationTest : public QObject {
     QCOMPARE(w.List1->geometry(), QRect(20 - 13, 82 - 18, 349, 459));
   }
 
+  // Tab walks the chapter list panel in its declared order (the labels take
+  // no focus), then leaves it for the chapter management group; Shift+Tab
+  // leads back to the panel of incorrectly answered questions.
+  void chapterListFocusFollowsTheTabColumn() {
+    Fixture f(bank({{"Airway", 1}}));
+    frmContents* w = f.open();
+    QStringList panel;
+    for (QWidget* x = w->content()->nextInFocusChain(); x != w->content();
+         x = x->nextInFocusChain())
+      if (w->GroupBox5->isAncestorOf(x) && (x->focusPolicy() & Qt::TabFocus))
+        panel << x->objectName();
+    QCOMPARE(panel, (QStringList{"txtChapter", "List1"}));
+
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->txtChapter->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 2; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, (QStringList{"List1", "cmdCancel"}));
+    w->txtChapter->setFocus();
+    QTest::keyClick(w->txtChapter, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w->List2);
+  }
+
   // Escape presses Exit, which ends the program.
   void escapeExits() {
     Fixture f(bank({{"Airway", 1}}));
