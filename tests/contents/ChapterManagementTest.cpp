@@ -225,6 +225,91 @@ class ChapterManagementTest : public QObject {
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Cardiac"}));
   }
 
+  // Right after opening no row is chosen, yet Delete is enabled and acts on
+  // the last test's chapter, which txtChapter names.
+  void deleteRightAfterOpeningTakesTheLastTestsChapter() {
+    Fixture f(bank({{"Airway", 1}, {"Cardiac", 2}, {"Other", 1}}));
+    f.settings("Chapter", "cardiac");
+    frmContents* w = f.open();
+    QCOMPARE(w->List1->listIndex(), -1);
+    QVERIFY(w->cmdDelete->isEnabled());
+    f.env.dialogs->expectYesNo(true,
+        "Do you really want to delete chapter cardiac? This process will remove not only the "
+        "chapter, but all the questions associated with this chapter.  This process cannot be "
+        "undone.");
+    platform::push(w->cmdDelete);
+    QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Other"}));
+    QCOMPARE(f.column(kChapters, "Chapter"), (QStringList{"Airway", "Other"}));
+    QCOMPARE(rows(w->List1), (QStringList{"Airway", "Other"}));
+    QVERIFY(!w->cmdDelete->isEnabled());
+  }
+
+  // "Save" refuses nothing: an empty name is a row with an empty name.
+  void savingAnEmptyName() {
+    Fixture f(bank({{"Airway", 1}}));
+    frmContents* w = f.open();
+    platform::push(w->cmdNew);
+    platform::push(w->cmdSave);
+    QCOMPARE(f.column(kChapters, "Chapter"), (QStringList{"Airway", ""}));
+    QCOMPARE(rows(w->List1), (QStringList{"Airway", ""}));
+    QCOMPARE(groupState(w), "NRMCsDk");
+  }
+
+  // No to creating the destination goes on to the merge question: Yes moves
+  // the questions under the typed name though no chapter row holds it. An
+  // empty destination is offered for creation too.
+  void mergeWithoutCreating_data() {
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<bool>("merge");
+    QTest::addColumn<QStringList>("chapters");
+    QTest::newRow("named, merged") << " Trauma " << true << QStringList{"Trauma", "Trauma", "Cardiac"};
+    QTest::newRow("empty, not merged") << "" << false << QStringList{"Airway", "Airway", "Cardiac"};
+  }
+  void mergeWithoutCreating() {
+    QFETCH(QString, destination);
+    QFETCH(bool, merge);
+    QFETCH(QStringList, chapters);
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 1}}));
+    frmContents* w = f.open();
+    choose(w, "Airway");
+    platform::push(w->cmdMerge);
+    w->txtRename->setText(destination);
+    f.env.dialogs->expectYesNo(false, "You have no chapter named " + destination +
+                                          ".\rWould you like me to create it for you?");
+    f.env.dialogs->expectYesNo(merge, "Do you really want to merge chapter Airway with " +
+                                          destination + "? ");
+    platform::push(w->cmdRename);
+    QCOMPARE(f.column(kQuestions, "Chapter"), chapters);
+    QCOMPARE(f.column(kChapters, "Chapter"), (QStringList{"Airway", "Cardiac"}));
+    QCOMPARE(rows(w->List1), (QStringList{"Airway", "Cardiac"}));
+    QCOMPARE(groupState(w), "NRMCsDk");
+  }
+
+  // A chapter without questions: Delete removes only its row and list row;
+  // Copy inserts nothing yet reports success and returns to idle.
+  void chapterWithoutQuestions() {
+    Fixture f(bank({{"Airway", 1}, {"Cardiac", 1}}));
+    QVERIFY(f.db->execute("INSERT INTO Chapters (Chapter) VALUES ('Empty'), ('Void')"));
+    frmContents* w = f.open();
+    choose(w, "Empty");
+    f.env.dialogs->expectYesNo(true);
+    platform::push(w->cmdDelete);
+    QCOMPARE(f.column(kChapters, "Chapter"), (QStringList{"Airway", "Cardiac", "Void"}));
+    QCOMPARE(rows(w->List1), (QStringList{"Airway", "Cardiac", "Void"}));
+    QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Cardiac"}));
+
+    choose(w, "Void");
+    platform::push(w->cmdCopy);
+    w->txtRename->setText("Airway");
+    f.env.dialogs->expectYesNo(true, "Are you sure you want to copy the questions from Void to Airway?");
+    f.env.dialogs->expectMessage("Mission Accomplished\rAll questions have been copied from Void to Airway.");
+    platform::push(w->cmdRename);
+    QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Cardiac"}));
+    QCOMPARE(groupState(w), "NRMCsDk");
+    QCOMPARE(w->lblSelect->text(), "");
+    QVERIFY(w->txtRename->isHidden());
+  }
+
   // A write that fails part-way leaves every table as it was and says so.
   void failuresChangeNothing() {
     Fixture f(bank({{"Airway", 2}, {"Cardiac", 1}}));

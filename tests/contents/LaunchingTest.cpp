@@ -150,6 +150,47 @@ class LaunchingTest : public QObject {
     QCOMPARE(f.column("SELECT * FROM Chapters", "Line"), (QStringList{"50", "50"}));
     QVERIFY(w->staCount->text().startsWith("Bob's has 2 questions.\r\r0  Incorrectly"));
   }
+
+  // With the whole bank selected, Reset Stats asks about the entire
+  // database; Yes clears every question's memory but no chapter's best
+  // score, No clears nothing. Either way the quiz window closes and the
+  // statistics are counted again.
+  void resetStatsOfTheWholeBank_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("wrong");
+    QTest::addColumn<QStringList>("remember");
+    QTest::addColumn<QString>("counted");
+    QTest::newRow("Yes") << true << QStringList{"", "", "", ""} << QStringList{"R", "R", "R", "R"}
+                         << "All has 4 questions.\r\r0  Incorectly";
+    QTest::newRow("No") << false << QStringList{"X", "", "X", ""}
+                        << QStringList{"X", "X", "X", "R"} << "All has 4 questions.\r\r2  Incorectly";
+  }
+  void resetStatsOfTheWholeBank() {
+    QFETCH(bool, yes);
+    QFETCH(QStringList, wrong);
+    QFETCH(QStringList, remember);
+    QFETCH(QString, counted);
+    Fixture f(bank({{"Bob's", 2}, {"Other", 2}}));
+    for (const char* q : {"Bob's q1", "Other q1"}) f.flag(q, "X", "X");
+    for (const char* q : {"Bob's q1", "Bob's q2", "Other q1"}) f.flag(q, "Remember", "X");
+    QVERIFY(f.db->execute("UPDATE Chapters SET Line = '50'"));
+    frmContents* w = f.open();
+    w->Reset_MouseDown(0, 0);
+    frmMain::instance();  // a quiz window is open
+    w->staCount->setText("stale");
+    f.env.dialogs->expectYesNo(yes,
+        "Are you sure you want to delete the Question Memory For The Entire Database? \r\rThe "
+        "Question Memory remembers all the questions you incorrectly answered and displays the "
+        "statitics on the Table Of Content Window.  Deleting it will reset your questions "
+        "statistics to 0.");
+    platform::push(w->cmdReset);
+    QCOMPARE(f.column("SELECT * FROM Questions", "X"), wrong);
+    QCOMPARE(f.column("SELECT * FROM Questions", "Remember"), remember);
+    QCOMPARE(f.column("SELECT * FROM Chapters", "Line"), (QStringList{"50", "50"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!frmMain::existing());
+    QVERIFY2(w->staCount->text().startsWith(counted), qPrintable(w->staCount->text()));
+  }
 };
 
 QUORVANE_TEST(LaunchingTest)

@@ -142,7 +142,10 @@ class StatisticsTest : public QObject {
     QVERIFY(w->lblPercent->isHidden());
     w->txtLastScore->setText(" 91 ");
     w->SaveLastScore();
+    // A first best score: the new score shows, the percent sign stays hidden.
     QCOMPARE(w->lblScore->text(), "New High Score --> ");
+    QCOMPARE(w->txtLastScore->text(), " 91 ");
+    QVERIFY(w->lblPercent->isHidden());
     QCOMPARE(f.column("SELECT * FROM Chapters", "Line"), (QStringList{"", "91"}));
     // The whole bank has no row: nothing is stored.
     w->txtK->setText("All");
