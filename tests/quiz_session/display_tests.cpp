@@ -89,6 +89,7 @@ class QuizDisplayTests : public QObject {
     QCOMPARE(w->txtQuestion->text(), QString("Bleeding control?"));
     w->rs.moveNext();
     QVERIFY(w->rs.eof());
+    w->txtCount->setText("-");
     w->UpdateDisplay();
     const QStringList row{"txtQuestion", "txtA",  "txtB",        "txtC",     "txtD",
                           "txtNotes",    "txtAnswer", "txtChapter", "txtQNUM", "txtCall",
