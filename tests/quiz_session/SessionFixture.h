@@ -67,12 +67,12 @@ struct Session {
 
   // Launches the quiz window on a chapter key, as "Load Chapter" does.
   frmMain* open(const QString& key, const QString& skin = QString(),
-                const QString& chapterField = QString()) {
+                const QString& chapterField = QString(), const QString& detect = "Normal") {
     frmContents* toc = frmContents::instance();
     toc->txtK->setText(key);
     toc->txtChapter->setText(chapterField.isNull() ? key : chapterField);
     toc->txtSkin->setText(skin);
-    toc->txtDetect->setText("Normal");
+    toc->txtDetect->setText(detect);
     frmMain* w = frmMain::instance();
     w->show();
     return w;

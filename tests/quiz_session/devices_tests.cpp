@@ -39,6 +39,27 @@ class QuizDeviceTests : public QObject {
     QCOMPARE(w->txtTimer2->text(), QString("100:00"));
   }
 
+  // The left arrow stops the reading and starts it again from where it
+  // stood, however long it was stopped.
+  void theLeftArrowPausesWithoutAJump() {
+    Session s;
+    s.env.clock->now = 5'000'300'000;
+    frmMain* w = s.open("Trauma");
+    s.env.clock->advanceSeconds(65);
+    w->Timer1_Action();
+    QCOMPARE(w->txtTimer2->text(), QString("01:05"));
+    w->PopupArrow1_MouseDown(0, 0);
+    QCOMPARE(w->Timer1->mode(), platform::TimerMode::Off);
+    s.env.clock->advanceSeconds(300.9);
+    w->PopupArrow1_MouseDown(0, 0);
+    QCOMPARE(w->Timer1->mode(), platform::TimerMode::Multiple);
+    w->Timer1_Action();
+    QCOMPARE(w->txtTimer2->text(), QString("01:05"));
+    s.env.clock->advanceSeconds(10);
+    w->Timer1_Action();
+    QCOMPARE(w->txtTimer2->text(), QString("01:15"));
+  }
+
   void spokenFeedbackComesInOrder() {
     Session s;
     frmMain* w = s.open("Trauma");  // correct letter "b"

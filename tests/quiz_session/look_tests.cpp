@@ -33,6 +33,25 @@ bool showsStretched(const QPixmap& shown, const QString& name) {
 QColor colourOf(frmMain* w, const char* label) {
   return w->control<platform::Label>(label)->textColor();
 }
+// The labels that the colour schemes recolour: white in the mixed scheme ...
+const QStringList kWhiteInMix{
+    "lblChapter", "lblChapter1", "lblChapter2",   "lblChapter3", "lblFont",  "lblLevel",
+    "lblCount",   "lblTCount",   "lblCorrect",    "lblIncorrect", "lblCount2", "lblScore",
+    "lblX",       "sta11",       "sta12",         "lblSnoop",    "lblDrillforge",
+    "lblChapterName", "staChap", "staI",          "staC",        "staID",    "sta15"};
+// ... and black in it.
+const QStringList kBlackInMix{"txtOption", "txtTimer2", "lbl2",  "lblDate", "lblTime",
+                              "lblVantrel", "lblState", "lblB",  "txtSet",  "lblSpeak",
+                              "lblQuestionCount", "lblDatabaseCount", "staQ"};
+// The names among the given labels whose text colour is not the colour.
+QStringList notIn(frmMain* w, const QStringList& labels, const QColor& colour) {
+  QStringList out;
+  for (const QString& name : labels) {
+    auto* label = w->control<platform::Label>(name);
+    if (!label || label->textColor().rgb() != colour.rgb()) out << name;
+  }
+  return out;
+}
 }  // namespace
 
 class QuizLookTests : public QObject {
@@ -95,6 +114,100 @@ class QuizLookTests : public QObject {
     QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1) ==
                  picture("Apple2").toImage().pixelColor(0, 0),
              false);
+  }
+
+  // Each scheme sets all its labels, whatever ran before; the font panel's
+  // captions stay white and the choice letters black under every scheme.
+  void labelSchemesReplaceEachOther() {
+    Session s;
+    frmMain* w = s.open("Trauma");
+    const QColor white(255, 255, 255), black(0, 0, 0);
+    const QStringList all = kWhiteInMix + kBlackInMix;
+    QCOMPARE(all.size(), 36);
+    const QStringList captions{"StaticText16", "StaticText17", "StaticText18"};
+    const QStringList letters{"lblA", "lblB1", "lblC", "lblD"};
+    auto keepOwnColours = [&] {
+      QCOMPARE(notIn(w, captions, white), QStringList());
+      QCOMPARE(notIn(w, letters, black), QStringList());
+    };
+    w->CallMixColors();
+    w->CallWhite();
+    QCOMPARE(notIn(w, all, white), QStringList());
+    keepOwnColours();
+    w->CallBlack();
+    QCOMPARE(notIn(w, all, black), QStringList());
+    keepOwnColours();
+    w->CallMixColors();
+    QCOMPARE(notIn(w, kWhiteInMix, white), QStringList());
+    QCOMPARE(notIn(w, kBlackInMix, black), QStringList());
+    keepOwnColours();
+    w->CallGray();
+    QCOMPARE(notIn(w, all, QColor(0x78, 0x7D, 0x81)), QStringList());
+    keepOwnColours();
+  }
+
+  // A resize redraws the canvas from the skin the table of contents names
+  // now; a name that is no skin leaves the canvas as it was.
+  void aResizeRedrawsTheCanvasForKnownSkinsOnly_data() {
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("canvas");  // empty: unchanged
+    QTest::newRow("white") << "White" << "Whitec";
+    QTest::newRow("vantrel 1") << "vantrel 1" << "Whitec";
+    QTest::newRow("vantrel 2") << "Vantrel 2" << "VantrelNitec";
+    QTest::newRow("no blank") << "Beach1" << "";
+    QTest::newRow("none") << "" << "";
+  }
+  void aResizeRedrawsTheCanvasForKnownSkinsOnly() {
+    QFETCH(QString, skin);
+    QFETCH(QString, canvas);
+    Session s;
+    frmMain* w = s.open("Trauma", "Apple");
+    const qint64 before = w->Canvas1->backdrop().cacheKey();
+    frmContents::existing()->txtSkin->setText(skin);
+    w->resize(w->width() + 80, w->height() + 40);
+    QCoreApplication::processEvents();
+    const QPixmap shown = w->Canvas1->backdrop();
+    if (canvas.isEmpty()) {
+      QCOMPARE(shown.cacheKey(), before);
+      return;
+    }
+    QCOMPARE(shown.size(), w->Canvas1->size());
+    QVERIFY(showsStretched(shown, canvas));
+  }
+
+  // The chosen size is the size at the declared window size and grows and
+  // shrinks with the window, also across a new display.
+  void theChosenSizeScalesWithTheWindow_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("pixels");  // 0: the default size
+    QTest::newRow("12") << "12" << 12;
+    QTest::newRow("default") << "0" << 0;
+  }
+  void theChosenSizeScalesWithTheWindow() {
+    QFETCH(QString, stored);
+    QFETCH(int, pixels);
+    Session s;
+    s.setSetting("fontbold", stored);
+    frmMain* w = s.open("Trauma");
+    const int chosen = pixels ? pixels : platform::textPixels(0);
+    const QSize declared = w->contentSize();
+    auto sizes = [&] {
+      QList<int> out;
+      for (auto* area : {w->txtQuestion, w->txtA, w->txtB, w->txtC, w->txtD, w->txtNotes})
+        out << area->font().pixelSize();
+      return out;
+    };
+    QCOMPARE(sizes(), QList<int>(6, chosen));
+    w->setContentSize(declared.width() * 2, declared.height() * 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->contentSize(), declared * 2);
+    QCOMPARE(sizes(), QList<int>(6, chosen * 2));
+    w->rs.moveNext();
+    w->UpdateDisplay();
+    QCOMPARE(sizes(), QList<int>(6, chosen * 2));
+    w->setContentSize(declared.width(), declared.height());
+    QCoreApplication::processEvents();
+    QCOMPARE(sizes(), QList<int>(6, chosen));
   }
 
   void sizeTextsAreReadAsNumbers_data() {

@@ -7,6 +7,17 @@
 
 using namespace sessiontest;
 
+namespace {
+// A point of the window's background that no control covers.
+QPoint freeSpot(frmMain* w) {
+  const QSize size = w->content()->size();
+  for (int y = size.height() - 2; y > 0; y -= 3)
+    for (int x = 1; x < size.width(); x += 3)
+      if (!w->content()->childAt(x, y)) return {x, y};
+  return {-1, -1};
+}
+}  // namespace
+
 class QuizOpeningTests : public QObject {
   Q_OBJECT
  private slots:
@@ -130,6 +141,51 @@ class QuizOpeningTests : public QObject {
                                "OptionsDontTell"})
         QCOMPARE(w->menuBarModel()->item(item)->isVisible(), hiddenItem != item);
     for (auto* choice : {w->txtA, w->txtB, w->txtC, w->txtD}) QVERIFY(!choice->isHidden());
+  }
+
+  void maximizedWhenTheContentsSaySo_data() {
+    QTest::addColumn<QString>("detect");
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("Max") << "Max" << true;
+    QTest::newRow("small letters") << "max" << true;
+    QTest::newRow("Normal") << "Normal" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void maximizedWhenTheContentsSaySo() {
+    QFETCH(QString, detect);
+    QFETCH(bool, maximized);
+    Session s;
+    frmMain* w = s.open("Trauma", QString(), QString(), detect);
+    QCOMPARE(w->isMaximized(), maximized);
+  }
+
+  // A right click (or Ctrl with the left button) on the background moves on
+  // while the questions are locked; any other click does nothing.
+  void contextualClickMovesOn_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("position");
+    QTest::newRow("right, locked") << "Locked" << int(Qt::RightButton) << 0 << "2";
+    QTest::newRow("ctrl+left, locked") << "Locked" << int(Qt::LeftButton) << int(Qt::ControlModifier) << "2";
+    QTest::newRow("plain, locked") << "Locked" << int(Qt::LeftButton) << 0 << "1";
+    QTest::newRow("right, unlocked") << "Unlocked" << int(Qt::RightButton) << 0 << "1";
+    QTest::newRow("right, new") << "New" << int(Qt::RightButton) << 0 << "1";
+  }
+  void contextualClickMovesOn() {
+    QFETCH(QString, state);
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(QString, position);
+    Session s;
+    frmMain* w = s.open("Trauma");
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->lblState->setText(state);
+    const QPoint spot = freeSpot(w);
+    QVERIFY(spot.x() >= 0);
+    QTest::mouseClick(w->content(), Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), spot);
+    QCOMPARE(w->txtSet->text(), position);
+    QCOMPARE(w->txtQuestion->text(), QString(position == "2" ? "Signs of shock?" : "Splint first?"));
   }
 
   void showOnlyCorrectAnswerAtOpening() {

@@ -102,6 +102,39 @@ class QuizSetTests : public QObject {
     QCOMPARE(w->txtCount->text(), QString("5"));
   }
 
+  // Both levels again: the rows and their order of the chapter as it was
+  // loaded, also after a shuffle and for a level that is neither "1" nor "2".
+  void bothLevelsAgainGiveTheLoadedSet_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("count");
+    QTest::newRow("chapter") << "Trauma" << 4;
+    QTest::newRow("chapter, small letters") << "trauma" << 4;
+    QTest::newRow("whole bank") << "All" << 9;
+    QTest::newRow("whole bank, small letters") << "all" << 9;
+  }
+  void bothLevelsAgainGiveTheLoadedSet() {
+    QFETCH(QString, key);
+    QFETCH(int, count);
+    Session s;
+    QVERIFY(s.db()->execute("UPDATE Questions SET FF = ' 2' WHERE Question = 'Bleeding control?'"));
+    frmMain* w = s.open(key);
+    auto ids = [w] {
+      QStringList out;
+      for (w->rs.moveFirst(); !w->rs.eof(); w->rs.moveNext()) out << w->rs.field("ID");
+      w->rs.moveFirst();
+      return out;
+    };
+    const QStringList loaded = ids();
+    QCOMPARE(loaded.size(), count);
+    w->_QuestionsDisplayLevel2QuestionsOnly_Action();
+    QVERIFY(!questions(w).contains("Bleeding control?"));
+    w->_QuestionsRamdomizeQuestions_Action();
+    w->_QuestionsResetToDisplayBothLevels_Action();
+    QCOMPARE(ids(), loaded);
+    QCOMPARE(w->txtCount->text(), QString::number(loaded.size()));
+    QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
+  }
+
   void anEmptyLevelReturnsToTheContents() {
     Session s;
     frmMain* w = s.open("Pat's Notes");  // level 2 only

@@ -81,15 +81,19 @@ class ChapterAndSearchTests : public QObject {
     QTest::newRow("a quote") << "O'Brien" << "Pat's fourth note: sugar O'Brien's rule?" << 1;
     QTest::newRow("underscore") << "f_mur" << "Where is the femur?" << 1;
     QTest::newRow("percent") << "Pat%shock" << "Pat's third note: what is shock?" << 1;
-    QTest::newRow("empty") << "" << "Which chamber pumps blood to the body?" << 12;
+    QTest::newRow("empty") << "" << "Which chamber pumps blood to the body?" << 13;
     QTest::newRow("nowhere") << "zebra" << "Airway: Which airway fits an unconscious patient?" << 4;
     QTest::newRow("a lone quote") << "'" << "Pat's first note: what is a pulse?" << 4;
+    QTest::newRow("empty question text") << "zanzibar" << "Airway: Which airway fits an unconscious patient?" << 4;
   }
   void searching() {
     QFETCH(QString, text);
     QFETCH(QString, firstHit);
     QFETCH(int, count);
     QuizRun run("Airway");
+    // A question of another chapter whose question text is empty.
+    QVERIFY(run.w->QV2D->execute(
+        "INSERT INTO Questions (Question, A, Chapter, Answer) VALUES ('', 'zanzibar', 'Anatomy', 'A')"));
     run.w->cmdNext_Action();
     run.w->cmdNext_Action();
     search(run, text);
@@ -101,6 +105,28 @@ class ChapterAndSearchTests : public QObject {
     QCOMPARE(run.w->txtInput->text(), QString());
     QVERIFY(run.w->cmdSearch->isEnabled());
     QCOMPARE(run.w->txtK->text(), QString("Airway"));
+  }
+
+  // The search keeps the run: the progress bar's maximum stays, a position
+  // answered before shows its mark and does not count again, and the
+  // counters go on from where they were.
+  void aSearchKeepsTheRun() {
+    QuizRun run;
+    run.w->ProgressBar1->setMaximum(4);  // as the opening leaves it
+    run.w->optD->setValue(true);         // right at position 1
+    QCOMPARE(run.counters(), QString("1 0 1 100"));
+    search(run, "choice");
+    QCOMPARE(run.w->rs.recordCount(), 12);
+    QCOMPARE(run.w->ProgressBar1->maximum(), 4);
+    QCOMPARE(run.w->lblX->text(), QString("X"));
+    run.w->optD->setValue(true);  // the first hit is the question answered before
+    QCOMPARE(run.counters(), QString("1 0 1 100"));
+    run.w->cmdNext_Action();
+    QuizRun::settle();
+    QCOMPARE(run.w->txtQuestion->text(), QString("Where is the femur?"));
+    run.w->optB->setValue(true);  // wrong
+    QCOMPARE(run.counters(), QString("1 1 2 50"));
+    QCOMPARE(run.w->ProgressBar1->maximum(), 4);
   }
 
   // Any key but Return changes nothing; leaving the field closes it.

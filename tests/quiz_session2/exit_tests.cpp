@@ -47,6 +47,32 @@ class ExitTests : public QObject {
     QCOMPARE(run.env.speech->said.last().text, QString(" "));
   }
 
+  // Any spelling of "All" stores the question's bank number as Total, and
+  // the key as it was written.
+  void wholeBankStoresTheBankNumber_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("All") << "All" << "9";
+    QTest::newRow("small letters") << "all" << "9";
+    QTest::newRow("capitals") << "ALL" << "9";
+    QTest::newRow("chapter") << "Anatomy" << "1";
+  }
+  void wholeBankStoresTheBankNumber() {
+    QFETCH(QString, key);
+    QFETCH(QString, total);
+    QuizRun run(key == "Anatomy" ? key : "All");
+    auto db = run.w->QV2D;
+    run.w->txtK->setText(key);
+    run.w->txtQNUM->setText("1");
+    run.w->txtCall->setText("9");
+    platform::push(run.w->cmdExit);
+    QuizRun::settle();
+    app::RecordSet s = db->select("select * from Settings1");
+    s.moveFirst();
+    QCOMPARE(s.field("Total"), total);
+    QCOMPARE(s.field("Chapter"), key);
+  }
+
   // The best score: stored when beaten (numerically), kept when equal, an
   // empty one counts 0; File > Exit and the whole bank never store one; a
   // run on a chapter chosen in the quiz stores on that chapter.
