@@ -46,6 +46,7 @@ void frmSplash::CreateControls() {
   platform::buildControls(*this, controls);
   // The splash picture is read once, when the well is made.
   Canvas4->setImage(app::QV2Zarvex());
+  MoviePlayer1->resizesToMovie = true;
   // Declared tab order.
   setTabOrder(MoviePlayer1, StaticText26);
   setTabOrder(StaticText26, StaticText21);

@@ -727,6 +727,13 @@ void MoviePlayer::setMovie(std::unique_ptr<Movie> movie) {
       video_->hide();
     }
     movie_->setVideoOutput(video_);
+    if (resizesToMovie) {
+      QPointer<MoviePlayer> self(this);
+      Movie* current = movie_.get();
+      movie_->whenSizeKnown([self, current](QSize size) {
+        if (self && self->movie_.get() == current) self->resize(size);
+      });
+    }
   } else if (video_) {
     video_->hide();
   }

@@ -463,6 +463,8 @@ class MoviePlayer : public ControlWidget<QWidget> {
   bool speaker = true;
   bool hasStep = true;
   bool autoPlay = true;
+  // Takes the size of its movie's picture once the movie reports it.
+  bool resizesToMovie = false;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -7,6 +7,7 @@
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
+#include <QMediaMetaData>
 #include <QVideoWidget>
 
 #include "platform/RealServiceParts.h"
@@ -28,6 +29,15 @@ class QtMovie : public Movie {
   void stop() override { player_.stop(); }
   bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
   QString path() const override { return path_; }
+
+  void whenSizeKnown(std::function<void(QSize)> callback) override {
+    auto report = [this, callback] {
+      const QSize size = player_.metaData().value(QMediaMetaData::Resolution).toSize();
+      if (size.isValid() && !size.isEmpty()) callback(size);
+    };
+    QObject::connect(&player_, &QMediaPlayer::metaDataChanged, &player_, report);
+    report();
+  }
 
   void setVideoOutput(QWidget* output) override {
     auto* video = qobject_cast<QVideoWidget*>(output);

@@ -4,8 +4,10 @@
 // tests install doubles (tests/support) that script answers and record output.
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -86,6 +88,9 @@ class Movie {
   // movie player); a sound ignores it. The widget is shown once the file turns
   // out to have video.
   virtual void setVideoOutput(QWidget* output) { (void)output; }
+  // Calls back with the picture's natural size once it is known (a sound
+  // never calls).
+  virtual void whenSizeKnown(std::function<void(QSize)> callback) { (void)callback; }
 };
 
 class Media {

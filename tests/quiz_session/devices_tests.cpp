@@ -124,9 +124,11 @@ class QuizDeviceTests : public QObject {
     Session s;
     const QString clip = s.env.writeFile(s.env.appFolder() + "/Video/splint.mp4", "movie");
     frmMain* w = s.open("Trauma");
+    s.env.media->videoSize = QSize(320, 240);
     platform::push(w->cmdVideo);
     QVERIFY(!w->mov1->isHidden());
     QVERIFY(w->mov1->movie());
+    QCOMPARE(w->mov1->size(), QSize(320, 240));  // the movie's own size
     QCOMPARE(QFileInfo(w->mov1->movie()->path()), QFileInfo(clip));
     QVERIFY(!w->mov1->movie()->isPlaying());  // waits for the user
     w->mov1->play();

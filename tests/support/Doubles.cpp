@@ -188,7 +188,9 @@ std::unique_ptr<platform::Movie> FakeMedia::openMovie(const QString& path) {
   opened.append(path);
   if (path.isEmpty() || !QFileInfo(path).isFile()) return nullptr;
   log->events.append("open " + path);
-  return std::make_unique<FakeMovie>(path, log);
+  auto movie = std::make_unique<FakeMovie>(path, log);
+  movie->size = videoSize;
+  return movie;
 }
 
 // ---- spelling ----

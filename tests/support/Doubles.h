@@ -169,6 +169,10 @@ class FakeMovie : public platform::Movie {
   void stop() override;
   bool isPlaying() const override { return playing_; }
   QString path() const override { return path_; }
+  void whenSizeKnown(std::function<void(QSize)> callback) override {
+    if (size.isValid()) callback(size);
+  }
+  QSize size;  // the picture's natural size; invalid for a sound
 
  private:
   QString path_;
@@ -182,6 +186,7 @@ class FakeMedia : public platform::Media {
   QStringList opened;  // every path asked for, also the missing ones
   // A FakeMovie when the file exists, else nothing.
   std::unique_ptr<platform::Movie> openMovie(const QString& path) override;
+  QSize videoSize;  // natural size given to the movies opened from now on
 };
 
 class FakeClock : public platform::Clock {

@@ -67,4 +67,5 @@ void frmMain::_CreateControls6() {
   List2->header()->setSectionResizeMode(QHeaderView::Fixed);
   List2->header()->setSectionsClickable(false);
   mov1->autoPlay = false;
+  mov1->resizesToMovie = true;
 }

@@ -49,10 +49,7 @@ void frmMain::cmdVideo_Action() {
   if (!path.isEmpty()) movie = platform::media().openMovie(path);
   // A file that cannot be opened leaves the player shown with no movie (never
   // the movie of an earlier question).
-  mov1->autoPlay = false;
-  const bool opened = movie != nullptr;
   mov1->setMovie(std::move(movie));
-  if (opened) mov1->resize(480, 320);
 }
 
 bool frmMain::Canvas4_MouseDown(int, int) {
