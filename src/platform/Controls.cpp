@@ -442,7 +442,16 @@ void ListBox::dropEvent(QDropEvent* e) {
 
 PopupMenu::PopupMenu(QWidget* parent) : ControlWidget(parent) {
   setEditable(false);
-  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+  // Change runs when the chosen row changes, and also when the user picks
+  // the row that is already chosen; a pick that changed the row runs it once.
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
+    if (quiet_) return;
+    justChanged_ = row;
+    QTimer::singleShot(0, this, [this] { justChanged_ = -2; });
+    if (hooks.change) guard(hooks.change);
+  });
+  connect(this, &QComboBox::activated, this, [this](int row) {
+    if (row == justChanged_) return;
     if (!quiet_ && hooks.change) guard(hooks.change);
   });
 }

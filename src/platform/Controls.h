@@ -305,6 +305,7 @@ class PopupMenu : public ControlWidget<QComboBox> {
 
  private:
   bool quiet_ = false;
+  int justChanged_ = -2;  // the row a change just ran for, until events go on
 };
 
 // Editable combo box.

@@ -26,6 +26,28 @@ class ControlTests : public QObject {
     push(nullptr);  // a missing button is no crash
   }
 
+  // A popup's Change: once for a pick of another row (as a user picks it),
+  // once for a pick of the row already chosen, once for a change from code,
+  // never for a quiet refill.
+  void popupChangeRunsOncePerPick() {
+    testsupport::TestEnv env;
+    PopupMenu popup;
+    popup.addItems({"One", "Two", "Three"});
+    int runs = 0;
+    popup.hooks.change = [&] { ++runs; };
+    popup.setCurrentIndex(1);  // from code
+    QCOMPARE(runs, 1);
+    QCoreApplication::processEvents();
+    popup.setCurrentIndex(2);
+    emit popup.activated(2);  // a user's pick of another row
+    QCOMPARE(runs, 2);
+    QCoreApplication::processEvents();
+    emit popup.activated(2);  // the same row again
+    QCOMPARE(runs, 3);
+    popup.quietly([&] { popup.setCurrentIndex(0); });
+    QCOMPARE(runs, 3);
+  }
+
   void optionButtonsInOneContainerAreExclusiveAndMayAllBeOff() {
     testsupport::TestEnv env;
     QWidget host;
