@@ -4,6 +4,7 @@
 // launch sets txtK first.
 #include <QPointer>
 
+#include "app/ChapterKey.h"
 #include "contents/frmContents.h"
 #include "exam/frmNR.h"
 #include "exam/frmSkill.h"
@@ -13,7 +14,6 @@
 #include "terms/frmTerms.h"
 
 namespace {
-bool isWholeBank(const QString& key) { return key.compare("All", Qt::CaseInsensitive) == 0; }
 
 frmMain* quizWindow() { return frmMain::instance(); }
 
@@ -88,7 +88,7 @@ void frmContents::cmdPrint_Action() {
 }
 
 void frmContents::cmdReport2_Action() {
-  if (!isWholeBank(txtK->text())) txtK->setText(txtChapter->text());
+  if (!app::isWholeBank(txtK->text())) txtK->setText(txtChapter->text());
   quizWindow()->txtK->setText(txtK->text());
   platform::push(quizWindow()->cmdReport2);
 }
@@ -114,7 +114,7 @@ void frmContents::cmdReset_Action() {
       "The Question Memory remembers all the questions you incorrectly answered and displays the "
       "statitics on the Table Of Content Window.  Deleting it will reset your questions statistics "
       "to 0.";
-  const bool all = isWholeBank(txtK->text());
+  const bool all = app::isWholeBank(txtK->text());
   const QString question = (all ? "Are you sure you want to delete the Question Memory For The "
                                   "Entire Database? "
                                 : "Are you sure you want to delete the Question Memory For This "

@@ -1,15 +1,14 @@
 // The selection (a chapter or the whole bank) and its statistics: the
 // summary text, the list of wrongly answered questions and the hidden counts.
+#include "app/ChapterKey.h"
 #include "contents/frmContents.h"
 
 namespace {
 const QChar CR('\r');
 
-bool isWholeBank(const QString& key) { return key.compare("All", Qt::CaseInsensitive) == 0; }
-
 // The questions of the selection that match a flag condition.
 app::RecordSet flagged(app::Connection& db, const QString& condition, const QString& key) {
-  if (isWholeBank(key)) return db.select("SELECT * FROM Questions WHERE " + condition);
+  if (app::isWholeBank(key)) return db.select("SELECT * FROM Questions WHERE " + condition);
   return db.select("SELECT * FROM Questions WHERE " + condition + " AND UPPER(Chapter) = UPPER(?)",
                    {key});
 }
@@ -17,7 +16,7 @@ app::RecordSet flagged(app::Connection& db, const QString& condition, const QStr
 
 void frmContents::cmdGet_Action() {
   const QString key = txtK->text();
-  const bool all = isWholeBank(key);
+  const bool all = app::isWholeBank(key);
   app::RecordSet bank = QV2D->select(
       "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, "
       "Memo, FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions");
@@ -70,7 +69,7 @@ void frmContents::List1_Change() {
   txtChapter->setText(chosen);
   txtNewChapter->setText(chosen);
   cmdDelete->setEnabled(!txtChapter->text().isEmpty());
-  cmdLoadChapter->setEnabled(!isWholeBank(txtChapter->text()));
+  cmdLoadChapter->setEnabled(!app::isWholeBank(txtChapter->text()));
   txtK->setText(chosen);
   platform::push(cmdGet);
   GetLastScore();

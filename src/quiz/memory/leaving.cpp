@@ -6,12 +6,11 @@
 
 #include "contents/frmContents.h"
 #include "platform/Services.h"
+#include "app/ChapterKey.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
 
 namespace {
-
-bool isAll(const QString& key) { return key.compare("All", Qt::CaseInsensitive) == 0; }
 
 void storeLastSession(frmMain& w) {
   w.rs2 = w.QV2D->select("select * from Settings1");
@@ -25,7 +24,7 @@ void storeLastSession(frmMain& w) {
       {"balloon", w.txtTimer2->text()},
       {"Date1", w.lblDate->text()},
       {"Time1", w.lblTime->text()},
-      {"Total", isAll(w.txtK->text()) ? w.txtCall->text() : w.txtQNUM->text()},
+      {"Total", app::isWholeBank(w.txtK->text()) ? w.txtCall->text() : w.txtQNUM->text()},
       {"Chapter", w.txtChapterLook->text()},
   };
   for (const auto& [column, text] : columns) w.rs2.setField(column, text.trimmed());
@@ -37,7 +36,7 @@ void storeLastSession(frmMain& w) {
 // when it beats the stored one; the whole bank keeps no best score.
 void keepBestScore(frmMain& w, frmContents& contents) {
   const QString chapter = w.txtChapterLook->text();
-  if (isAll(chapter)) return;
+  if (app::isWholeBank(chapter)) return;
   app::RecordSet row =
       w.QV2D->select("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {chapter});
   row.moveFirst();

@@ -1,12 +1,14 @@
 // The quiz window's question-set statements and their loading.
 #include "quiz/session/QuestionSets.h"
 
+#include "app/ChapterKey.h"
+
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 
 namespace quiz::sets {
 
-bool isAll(const QString& key) { return key.compare("All", Qt::CaseInsensitive) == 0; }
+bool isAll(const QString& key) { return app::isWholeBank(key); }
 
 app::RecordSet selectByKey(frmMain& w, const QString& key) {
   if (isAll(key)) return w.QV2D->select(kWholeBank);

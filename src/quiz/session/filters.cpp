@@ -1,11 +1,12 @@
 // Question sets of the chapter key: the level and order filters.
 #include "contents/frmContents.h"
 #include "platform/Services.h"
+#include "app/ChapterKey.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/ControlText.h"
 #include "quiz/session/Queries.h"
 
-bool frmMain::isAllKey() const { return quiz::sameText(txtK->text(), "All"); }
+bool frmMain::isAllKey() const { return app::isWholeBank(txtK->text()); }
 
 // Loads the chapter key's set (the whole bank for "All") and shows its first
 // question. For a chapter the key is bound after the given values.

@@ -4,12 +4,9 @@
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
+#include "quiz/session/ControlText.h"
 
 namespace {
-
-bool textIs(const QString& text, const char* value) {
-  return text.compare(QLatin1String(value), Qt::CaseInsensitive) == 0;
-}
 
 // Shows the row the cursors stand on, with a mark the window keeps for a
 // position beyond the Mark table.
@@ -44,7 +41,7 @@ void tail(frmMain& w) {
   w.cmdPicture->setVisible(!w.txtImage->text().isEmpty());
   w.mov1->setVisible(false);
   w.cmdVideo->setVisible(!w.txtVideo->text().isEmpty());
-  if (textIs(w.txtOption->text(), "Show Only Correct Answer")) {
+  if (quiz::sameText(w.txtOption->text(), "Show Only Correct Answer")) {
     w.CallAnswerShow();
   } else {
     for (platform::SpellTextArea* a : {w.txtA, w.txtB, w.txtC, w.txtD}) a->setVisible(true);
@@ -88,7 +85,7 @@ void frmMain::cmdNext_Action() {
                     rs.eof() || rs.position() >= rs.recordCount() - 1;
   if (last) {
     platform::dialogs().message("This is the last question.");
-    if (textIs(txtOption->text(), "Don't Tell Me How I'm Doing")) {
+    if (quiz::sameText(txtOption->text(), "Don't Tell Me How I'm Doing")) {
       cmdCheat->setVisible(false);
       grp1->setVisible(true);
     }
@@ -98,7 +95,7 @@ void frmMain::cmdNext_Action() {
     rs.moveNext();
     showPosition(*this);
   }
-  if (textIs(txtOption->text(), "Turbo-Answer"))
+  if (quiz::sameText(txtOption->text(), "Turbo-Answer"))
     clearChoice(*this, true);
   else
     Timer4->setMode(platform::TimerMode::Single);

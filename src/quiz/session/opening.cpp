@@ -5,6 +5,7 @@
 
 #include "contents/frmContents.h"
 #include "platform/Services.h"
+#include "app/ChapterKey.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/AnswerRules.h"
 #include "quiz/session/ControlText.h"
@@ -91,7 +92,7 @@ void frmMain::Event_Open() {
   else
     showAllChoices();
 
-  const bool review = !quiz::sameText(toc->txtChapter->text(), "All");
+  const bool review = !app::isWholeBank(toc->txtChapter->text());
   bar3()->setVisible(review);
   OptionsReviewMode()->setVisible(review);
 
