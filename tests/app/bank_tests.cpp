@@ -8,6 +8,7 @@
 
 #include "app/BankBuilder.h"
 #include "app/Database.h"
+#include "support/TestEnv.h"
 #include "support/TestMain.h"
 
 using app::Connection;
@@ -20,15 +21,7 @@ QString fixtureStarter() {
 }
 
 app::BankQuestion question(const QString& chapter, const QString& text, const QString& level) {
-  app::BankQuestion q;
-  q.chapter = chapter;
-  q.question = text;
-  q.a = text + " a";
-  q.b = text + " b";
-  q.c = text + " c";
-  q.d = text + " d";
-  q.answer = "C";
-  q.level = level;
+  app::BankQuestion q = testsupport::question(chapter, text, "C", level, " ");
   q.notes = text + " notes";
   q.teach = text + " teach";
   q.picture = text + ".jpg";
@@ -176,7 +169,7 @@ class BankTests : public QObject {
     RecordSet q = c->select(all);
     q.moveTo(1);
     QCOMPARE(q.field("Answer"), QString("C"));
-    QCOMPARE(q.field("B"), QString("l1 b"));
+    QCOMPARE(q.field("B"), QString("l1 B"));
     QCOMPARE(q.field("Memo"), QString("l1 notes"));
     QCOMPARE(q.field("Teach"), QString("l1 teach"));
     QCOMPARE(q.field("Picture"), QString("l1.jpg"));

@@ -15,19 +15,8 @@
 namespace sessiontest {
 
 inline app::BankContent sessionBank() {
-  auto q = [](const QString& chapter, const QString& text, const QString& answer,
-              const QString& level) {
-    app::BankQuestion x;
-    x.chapter = chapter;
-    x.question = text;
-    x.a = text + " A";
-    x.b = text + " B";
-    x.c = text + " C";
-    x.d = text + " D";
-    x.answer = answer;
-    x.level = level;
-    return x;
-  };
+  const auto q = [](const QString& chapter, const QString& text, const QString& answer,
+                    const QString& level) { return testsupport::question(chapter, text, answer, level, " "); };
   app::BankContent b;
   b.chapters = {"Trauma", "Pat's Notes", "x' OR 'a'='a", "Empty", "Airway"};
   b.questions = {

@@ -10,6 +10,11 @@
 
 namespace testsupport {
 
+// A fixture question whose choices read text + separator + letter
+// ("Why? - choice A" with the default separator).
+app::BankQuestion question(const QString& chapter, const QString& text, const QString& answer,
+                           const QString& level = "1", const QString& separator = " - choice ");
+
 class TestEnv {
  public:
   TestEnv();

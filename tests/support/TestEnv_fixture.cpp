@@ -2,22 +2,25 @@
 
 namespace testsupport {
 
+app::BankQuestion question(const QString& chapter, const QString& text, const QString& answer,
+                           const QString& level, const QString& separator) {
+  app::BankQuestion x;
+  x.chapter = chapter;
+  x.question = text;
+  x.a = text + separator + "A";
+  x.b = text + separator + "B";
+  x.c = text + separator + "C";
+  x.d = text + separator + "D";
+  x.answer = answer;
+  x.level = level;
+  return x;
+}
+
 app::BankContent TestEnv::smallBank() {
   app::BankContent b;
   b.chapters = {"Anatomy", "Pat's Notes", "Airway"};
-  auto q = [](const QString& chapter, const QString& text, const QString& answer,
-              const QString& level = "1") {
-    app::BankQuestion x;
-    x.chapter = chapter;
-    x.question = text;
-    x.a = text + " - choice A";
-    x.b = text + " - choice B";
-    x.c = text + " - choice C";
-    x.d = text + " - choice D";
-    x.answer = answer;
-    x.level = level;
-    return x;
-  };
+  const auto q = [](const QString& chapter, const QString& text, const QString& answer,
+                    const QString& level = "1") { return question(chapter, text, answer, level); };
   b.questions = {
       q("Anatomy", "Which chamber pumps blood to the body?", "D"),
       q("Anatomy", "Where is the femur?", "A", "2"),
