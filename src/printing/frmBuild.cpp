@@ -1,0 +1,3 @@
+#include "printing/frmBuild.h"
+
+frmBuild::frmBuild() : StandInWindow("frmBuild", "Vantrel Printing Center") {}
