@@ -1,9 +1,83 @@
-// The authoring group, which copies the shown question into another chapter.
-#include "quiz/layout/frmMain.h"
+// The authoring group, which copies the shown question into another chapter
+// as that chapter's last question and the bank's last question.
+#include <QColor>
 
-void frmMain::GetDataBaseNumber() {}
-void frmMain::cmdTransfer_Action() {}
-void frmMain::List1_Change() {}
-void frmMain::cmdAdd_Action() {}
-void frmMain::cmdCancel_Action() {}
-void frmMain::cmdUpdateDatabase_Action() {}
+#include "platform/Services.h"
+#include "quiz/editing/BankEdits.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/session/Numbers.h"
+#include "quiz/session/Queries.h"
+
+namespace {
+void showStatus(frmMain& w, const QString& text, const QColor& background) {
+  w.txtMessage->setText(text);
+  QPalette p = w.txtMessage->palette();
+  p.setColor(QPalette::Base, background);
+  p.setColor(QPalette::Text, Qt::white);
+  w.txtMessage->setPalette(p);
+}
+void showReady(frmMain& w) { showStatus(w, "Ready", QColor(64, 128, 0)); }
+}  // namespace
+
+void frmMain::cmdTransfer_Action() {
+  List1->quietly([&] { List1->deleteAllRows(); });
+  grpDrillforge->setVisible(!grpDrillforge->isVisible());
+  app::RecordSet chapters = QV2D->select(quiz::sql::kChapters);
+  List1->quietly([&] {
+    for (chapters.moveFirst(); !chapters.eof(); chapters.moveNext())
+      List1->addRow(chapters.field("Chapter"));
+  });
+}
+
+void frmMain::List1_Change() {
+  if (List1->listIndex() < 0) return;
+  showReady(*this);
+  txtSelectChapter->setText(List1->list(List1->listIndex()));
+  txtQuestionCount->setText(
+      QString::number(quiz::edit::countChapter(*QV2D, txtSelectChapter->text())));
+  txtDatabaseCount->setText(txtSqlCall->text());
+  cmdAdd->setEnabled(true);
+}
+
+// Counts the bank and the target chapter again and shows both counts.
+void frmMain::GetDataBaseNumber() {
+  txtSqlCall->setText(QString::number(quiz::edit::countBank(*QV2D)));
+  txtDatabaseCount->setText(txtSqlCall->text());
+  txtQuestionCount->setText(
+      QString::number(quiz::edit::countChapter(*QV2D, txtSelectChapter->text())));
+}
+
+// The copy takes the shown fields (teach text included, picture and video
+// not) and starts unanswered; the shown question is then updated as well.
+void frmMain::cmdAdd_Action() {
+  const QString target = txtSelectChapter->text().trimmed();
+  if (target.isEmpty()) {
+    platform::dialogs().message("Please choose or type the chapter to copy the question into.");
+    return;
+  }
+  if (!canWriteShownQuestion()) return;
+  Timer2->setMode(platform::TimerMode::Single);
+  showStatus(*this, "Working", QColor(0, 128, 255));
+  GetDataBaseNumber();
+  txtAddChapter->setText(QString::number(quiz::int32Value(txtQuestionCount->text()) + 1));
+  txtAddData->setText(QString::number(quiz::int32Value(txtSqlCall->text()) + 1));
+  const app::Record copy{
+      {"Question", txtQuestion->text().trimmed()}, {"Answer", txtAnswer->text().trimmed()},
+      {"QNUM", txtAddChapter->text()},             {"Call", txtAddData->text()},
+      {"A", txtA->text().trimmed()},               {"B", txtB->text().trimmed()},
+      {"C", txtC->text().trimmed()},               {"D", txtD->text().trimmed()},
+      {"Chapter", target},                         {"Memo", txtNotes->text().trimmed()},
+      {"FF", txtLevel->text().trimmed()},          {"Teach", txtTeach->text().trimmed()},
+      {"Remember", "R"},
+  };
+  if (!QV2D->insert("Questions", copy)) {
+    quiz::edit::reportFailure("The question was not copied into " + target + ".", *QV2D);
+    return;
+  }
+  GetDataBaseNumber();
+  platform::push(cmdSave2);
+}
+
+void frmMain::cmdCancel_Action() { grpDrillforge->hide(); }
+
+void frmMain::Timer2_Action() { showReady(*this); }

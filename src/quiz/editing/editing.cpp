@@ -1,27 +1,145 @@
-// Editing the question bank: locking, the editable fields, New, Save,
-// Update, Delete and the notes panel.
-#include "quiz/layout/frmMain.h"
+// The editing lock of the quiz window: the state label "Locked", "Unlocked"
+// or "New", what unlocking and locking make editable and visible, the guard
+// that freezes moving once an edit starts, and the level check.
+#include <QAction>
 
-void frmMain::LockStuff() {}
-void frmMain::UnlockStuff() {}
-void frmMain::ReloadChapter() {}
-void frmMain::ReloadDatabase() {}
-bool frmMain::lblState_MouseDown(int, int) { return false; }
-void frmMain::cmdNotes_Action() {}
-bool frmMain::txtLevel_KeyDown(const QString&) { return false; }
-bool frmMain::txtLevel_KeyUp(const QString&) { return false; }
-void frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(QMenu&) {}
-bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&) { return false; }
-void frmMain::txtA_GotFocus() {}
-bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&) { return false; }
-void frmMain::txtB_GotFocus() {}
-bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&) { return false; }
-bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&) { return false; }
-void frmMain::txtD_GotFocus() {}
-bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&) { return false; }
-void frmMain::txtQuestion_GotFocus() {}
-bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&) { return false; }
-void frmMain::cmdNew_Action() {}
-void frmMain::cmdSave_Action() {}
-void frmMain::cmdSave2_Action() {}
-void frmMain::cmdDelete_Action() {}
+#include "platform/Services.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/session/ControlText.h"
+#include "quiz/session/Numbers.h"
+
+namespace {
+const QString kAllRefusal =
+    "You can not unlock the questions when displaying all the questions in the database.  Please "
+    "select a single chapter to edit add or delete questions.";
+}  // namespace
+
+bool frmMain::inState(const QString& state) const { return quiz::sameText(lblState->text(), state); }
+
+// Both unlock commands and both lock commands end in one of these two states.
+void frmMain::applyLockTable(bool unlock) {
+  // Leaving a new question that was never saved abandons it: the fields show
+  // the stored question again and moving is possible again, so nothing can
+  // later write the half-typed question over a stored one.
+  if (inState("New")) leaveNewQuestion();
+  for (auto* area : fontAreas()) area->setReadOnly(!unlock);
+  txtAnswer->setReadOnly(!unlock);
+  txtLevel->setReadOnly(!unlock);
+  if (unlock) txtAnswer->show();
+  for (auto* button : {cmdTeach, cmdSpell, cmdImage}) button->setVisible(unlock);
+  cmdNew->setEnabled(unlock);
+  cmdDelete->setEnabled(unlock);
+  cmdSave->setEnabled(false);
+  cmdSave2->hide();
+  QuestionsUnlockQuestions()->setVisible(!unlock);
+  QuestionsLockQuestions()->setVisible(unlock);
+  lblState->setText(unlock ? "Unlocked" : "Locked");
+  if (txtNotes->isVisible()) cmdCopy->setVisible(unlock);
+}
+
+void frmMain::leaveNewQuestion() {
+  AddMode = false;
+  UpdateDisplay();
+  for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) {
+    b->show();
+    b->setEnabled(true);
+  }
+}
+
+bool frmMain::lblState_MouseDown(int, int) {
+  if (isAllKey()) {
+    platform::dialogs().message(kAllRefusal);
+    return false;
+  }
+  if (inState("Locked"))
+    applyLockTable(true);
+  else if (inState("Unlocked"))
+    applyLockTable(false);
+  return false;
+}
+
+bool frmMain::_QuestionsUnlockQuestions_Action() {
+  if (isAllKey())
+    platform::dialogs().message(kAllRefusal);
+  else
+    applyLockTable(true);
+  return false;
+}
+
+bool frmMain::_QuestionsLockQuestions_Action() {
+  applyLockTable(false);
+  return false;
+}
+
+// A pending edit of the shown question: nothing moves until it is updated.
+void frmMain::LockStuff() {
+  cmdNew->setEnabled(false);
+  cmdSave->hide();
+  cmdDelete->setEnabled(false);
+  cmdSave2->show();
+  cmdSave2->setEnabled(true);
+  cmdExit->setEnabled(false);
+  for (auto* b : {cmdFirst, cmdPrevious, cmdLast}) b->setEnabled(false);
+  cmdNext->hide();
+}
+
+void frmMain::UnlockStuff() {
+  cmdNew->setEnabled(true);
+  cmdDelete->setEnabled(true);
+  cmdSave->hide();
+  cmdSave->setEnabled(false);
+  cmdSave2->show();
+  cmdSave2->setEnabled(true);
+  for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) b->setEnabled(true);
+}
+
+// Any key in an editable field: in "Unlocked" it starts a pending edit, in
+// "New" it keeps Save offered. The key always reaches the field.
+bool frmMain::keyGuard() {
+  if (inState("Unlocked")) LockStuff();
+  if (inState("New")) {
+    for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) b->setEnabled(false);
+    cmdSave->show();
+    cmdSave->setEnabled(true);
+    cmdSave2->hide();
+  }
+  return false;
+}
+
+bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
+bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
+bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
+bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
+bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
+bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
+bool frmMain::txtAnswer_KeyDown(const QString&) { return keyGuard(); }
+bool frmMain::txtLevel_KeyDown(const QString&) { return keyGuard(); }
+
+// The level is 1 or 2; anything from 1 to 2 passes (1.5 too).
+bool frmMain::txtLevel_KeyUp(const QString&) {
+  const QString level = txtLevel->text();
+  if (!quiz::isNumeric(level)) {
+    platform::dialogs().message("You must enter either 1 or 2");
+    txtLevel->setText("1");
+    return false;
+  }
+  const double value = quiz::numericValue(level);
+  if (value < 1 || value > 2) {
+    platform::dialogs().message("You must enter a level of either 1 or 2.");
+    txtLevel->setText("1");
+  }
+  return false;
+}
+
+bool frmMain::canWriteShownQuestion() {
+  if (inState("New")) {
+    platform::dialogs().message(
+        "A new question is being entered.  Save it first, then change it.");
+    return false;
+  }
+  if (rs.eof()) {
+    platform::dialogs().message("There is no question shown to change.");
+    return false;
+  }
+  return true;
+}

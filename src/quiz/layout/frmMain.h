@@ -499,6 +499,22 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void FindNew();
   void FindScene();
 
+  // ----- question bank editing (src/quiz/editing) ------------------------
+  // True when the shown question may be written: not while a new question
+  // is being entered, and only with a current row. Otherwise says why.
+  bool canWriteShownQuestion();
+  // What "Update" does: stores the shown fields into the current row and
+  // shows the question again; false (said why) when nothing was stored.
+  bool writeShownQuestion();
+
+ private:
+  // Question bank editing helpers (src/quiz/editing).
+  bool inState(const QString& state) const;
+  void applyLockTable(bool unlock);
+  void leaveNewQuestion();
+  void showRowAt(int position);
+  bool keyGuard();
+
  private:
   // Quiz session helpers (src/quiz/session).
   void startEmptyChapter();

@@ -68,7 +68,10 @@ void frmMain::Event_Open() {
   cmdVideo->setVisible(!txtVideo->text().isEmpty());
 
   txtCount->setText(QString::number(rs.recordCount()));
+  // The menu bar outlives the window: a window that was left while unlocked
+  // must not leave the next one offering neither lock command.
   QuestionsLockQuestions()->setVisible(false);
+  QuestionsUnlockQuestions()->setVisible(true);
   cmdSave2->hide();
   cmdTeach2->setVisible(!txtTeach->text().isEmpty());
 

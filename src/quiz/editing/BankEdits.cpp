@@ -1,0 +1,39 @@
+#include "quiz/editing/BankEdits.h"
+
+#include "platform/Services.h"
+
+namespace quiz::edit {
+
+namespace {
+int count(app::Connection& db, const QString& sql, const app::Params& params = {}) {
+  return db.select(sql, params).field("N").toInt();
+}
+}  // namespace
+
+int countChapter(app::Connection& db, const QString& chapter) {
+  return count(db, "SELECT COUNT(*) AS N FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
+}
+
+int countBank(app::Connection& db) { return count(db, "SELECT COUNT(*) AS N FROM Questions"); }
+
+bool numberChapter(app::Connection& db, const QString& chapter) {
+  return db.execute(
+      "UPDATE Questions SET QNUM = CAST(t.n AS TEXT) FROM "
+      "(SELECT rowid AS r, ROW_NUMBER() OVER (ORDER BY rowid) AS n FROM Questions "
+      "WHERE UPPER(Chapter) = UPPER(?)) AS t WHERE Questions.rowid = t.r",
+      {chapter});
+}
+
+bool numberBank(app::Connection& db) {
+  return db.execute(
+      "UPDATE Questions SET Call = CAST(t.n AS TEXT) FROM "
+      "(SELECT rowid AS r, ROW_NUMBER() OVER (ORDER BY rowid) AS n FROM Questions) AS t "
+      "WHERE Questions.rowid = t.r");
+}
+
+void reportFailure(const QString& notDone, const app::Connection& db) {
+  const QString reason = db.lastError();
+  platform::dialogs().message(reason.isEmpty() ? notDone : notDone + "\r\r" + reason);
+}
+
+}  // namespace quiz::edit

@@ -1,0 +1,21 @@
+#pragma once
+// The counts and numberings with which the editing commands keep the bank's
+// question numbers: QNUM 1..n within a chapter and Call 1..n over the whole
+// bank, both in table order, each a single statement.
+#include <QString>
+
+#include "app/Database.h"
+
+namespace quiz::edit {
+
+// Questions in the chapter (matched without regard to case), and in the bank.
+int countChapter(app::Connection& db, const QString& chapter);
+int countBank(app::Connection& db);
+// QNUM 1..n over the chapter's questions in table order.
+bool numberChapter(app::Connection& db, const QString& chapter);
+// Call 1..n over the whole bank in table order.
+bool numberBank(app::Connection& db);
+// Shows what was not done, with the database's reason.
+void reportFailure(const QString& notDone, const app::Connection& db);
+
+}  // namespace quiz::edit

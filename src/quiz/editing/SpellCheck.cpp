@@ -1,0 +1,172 @@
+#include "quiz/editing/SpellCheck.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/Services.h"
+
+namespace spellkit {
+
+namespace {
+DialogRunner& runner() {
+  static DialogRunner r = [](SpellCheckDialog& d) { d.exec(); };
+  return r;
+}
+const QRegularExpression& wordPattern() {
+  static const QRegularExpression word(QStringLiteral("[\\p{L}']+"));
+  return word;
+}
+}  // namespace
+
+QList<QPointer<platform::SpellTextArea>>& fieldsToCheck() {
+  static QList<QPointer<platform::SpellTextArea>> list;
+  return list;
+}
+
+void setDialogRunner(DialogRunner r) {
+  runner() = r ? std::move(r) : [](SpellCheckDialog& d) { d.exec(); };
+}
+
+void hiliteErrors() {
+  if (!platform::spelling().isReady()) return;
+  const auto areas = std::exchange(fieldsToCheck(), {});
+  for (const auto& area : areas) {
+    if (!area) continue;
+    area->setTextColor(Qt::black);
+    area->hiliteErrors();
+  }
+}
+
+void checkSpelling() {
+  const auto areas = std::exchange(fieldsToCheck(), {});
+  if (!platform::spelling().isReady()) {
+    platform::dialogs().message("The spelling database could not be found.");
+    return;
+  }
+  SpellCheckDialog dialog(areas);
+  if (dialog.walk().atWord()) runner()(dialog);
+  if (!dialog.walk().atWord()) platform::dialogs().message("The spell check is complete.");
+}
+
+// ---- the walk over the misspelled words ----
+
+SpellWalk::SpellWalk(QList<QPointer<platform::SpellTextArea>> areas) : areas_(std::move(areas)) {
+  advance();
+}
+
+void SpellWalk::advance() {
+  word_.clear();
+  for (; area_ < areas_.size(); ++area_, start_ = 0) {
+    if (!areas_[area_]) continue;
+    const QString text = areas_[area_]->toPlainText();
+    auto it = wordPattern().globalMatch(text, start_);
+    while (it.hasNext()) {
+      const auto m = it.next();
+      const QString w = m.captured();
+      if (ignored_.contains(w.toLower()) || platform::spelling().check(w)) continue;
+      start_ = int(m.capturedStart());
+      word_ = w;
+      return;
+    }
+  }
+}
+
+QString SpellWalk::context() const {
+  if (!atWord()) return QString();
+  return areas_[area_]->document()->findBlock(start_).text();
+}
+
+QStringList SpellWalk::suggestions() const {
+  return atWord() ? platform::spelling().suggest(word_) : QStringList();
+}
+
+void SpellWalk::skip() {
+  if (!atWord()) return;
+  start_ += int(word_.size());
+  advance();
+}
+
+void SpellWalk::ignore() {
+  ignored_.insert(word_.toLower());
+  skip();
+}
+
+void SpellWalk::replace(const QString& with) {
+  if (!atWord()) return;
+  QTextCursor c(areas_[area_]->document());
+  c.setPosition(start_);
+  c.setPosition(start_ + int(word_.size()), QTextCursor::KeepAnchor);
+  c.insertText(with);
+  start_ += int(with.size());
+  advance();
+}
+
+void SpellWalk::learn() {
+  platform::spelling().learn(word_);
+  skip();
+}
+
+// ---- the dialog ----
+
+SpellCheckDialog::SpellCheckDialog(QList<QPointer<platform::SpellTextArea>> areas)
+    : walk_(std::move(areas)) {
+  setObjectName("SpellCheck");
+  setWindowTitle("Spell Check");
+  setModal(true);
+  auto* grid = new QGridLayout(this);
+  wordFound = new QLabel(this);
+  wordFound->setStyleSheet("color: red; font-weight: bold;");
+  context = new QLabel(this);
+  context->setWordWrap(true);
+  suggestions = new QListWidget(this);
+  replaceWith = new QLineEdit(this);
+  grid->addWidget(new QLabel("Word Found:", this), 0, 0);
+  grid->addWidget(wordFound, 0, 1);
+  grid->addWidget(context, 1, 0, 1, 2);
+  grid->addWidget(new QLabel("Suggestions:", this), 2, 0, Qt::AlignTop);
+  grid->addWidget(suggestions, 2, 1);
+  grid->addWidget(new QLabel("Replace With:", this), 3, 0);
+  grid->addWidget(replaceWith, 3, 1);
+  auto* row = new QHBoxLayout;
+  const std::pair<QPushButton**, const char*> buttons[] = {
+      {&cmdCancel, "Cancel"}, {&cmdSkip, "Skip"}, {&cmdIgnore, "Ignore"},
+      {&cmdReplace, "Replace"}, {&cmdLearn, "+"}};
+  for (auto [button, caption] : buttons) {
+    *button = new QPushButton(caption, this);
+    row->addWidget(*button);
+  }
+  cmdLearn->setToolTip("Learn the word");
+  cmdReplace->setDefault(true);
+  grid->addLayout(row, 4, 0, 1, 2);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdSkip, &QPushButton::clicked, this, [this] { walk_.skip(); showWord(); });
+  connect(cmdIgnore, &QPushButton::clicked, this, [this] { walk_.ignore(); showWord(); });
+  connect(cmdReplace, &QPushButton::clicked, this, [this] {
+    if (!replaceWith->text().isEmpty()) walk_.replace(replaceWith->text());
+    showWord();
+  });
+  connect(cmdLearn, &QPushButton::clicked, this, [this] { walk_.learn(); showWord(); });
+  connect(suggestions, &QListWidget::currentTextChanged, replaceWith, &QLineEdit::setText);
+  resize(420, 300);
+  showWord();
+}
+
+void SpellCheckDialog::showWord() {
+  if (!walk_.atWord()) {
+    accept();
+    return;
+  }
+  wordFound->setText(walk_.word());
+  context->setText(walk_.context());
+  suggestions->clear();
+  suggestions->addItems(walk_.suggestions());
+  replaceWith->setText(suggestions->count() ? suggestions->item(0)->text() : walk_.word());
+}
+
+}  // namespace spellkit

@@ -1,0 +1,176 @@
+// New, Save, Update, Update Database and Delete of the shown question.
+#include <QGuiApplication>
+
+#include "contents/frmContents.h"
+#include "platform/Services.h"
+#include "quiz/editing/BankEdits.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/session/ControlText.h"
+#include "quiz/session/Numbers.h"
+#include "quiz/session/QuestionSets.h"
+
+namespace {
+QString trimmed(const QString& text) { return text.trimmed(); }
+
+// The wait cursor while a set is loaded again and searched.
+struct WaitCursor {
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+}  // namespace
+
+// New empties the fields for a question of the shown question's chapter and
+// gives it the next chapter and bank numbers, counted now.
+void frmMain::cmdNew_Action() {
+  lblState->setText("New");
+  cmdTeach->hide();
+  cmdTeach2->hide();
+  AddMode = true;
+  cmdNew->setEnabled(false);
+  cmdSave->show();
+  cmdSave->setEnabled(true);
+  cmdDelete->setEnabled(false);
+  cmdSave2->hide();
+  // Moving now would put another question into the fields, and Save would
+  // store it a second time: nothing moves until the new one is saved.
+  for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) b->setEnabled(false);
+  for (auto* area : {txtQuestion, txtA, txtC, txtD, txtB}) area->setText("");
+  txtAnswer->setText("");
+  txtRemember->setText("R");
+  txtLevel->setText("2");
+  CallFonts();
+  txtNotes->setText(txtTemp->text());
+  txtAnswer->show();
+  txtCount->setText(QString::number(rs.recordCount()));
+  txtQNUM->setText(QString::number(quiz::edit::countChapter(*QV2D, txtChapter->text()) + 1));
+  txtSqlCall->setText(QString::number(quiz::edit::countBank(*QV2D)));
+  txtCall->setText(QString::number(quiz::int32Value(txtSqlCall->text()) + 1));
+  txtQuestion->setFocus();
+  if (cmdCopy->isVisible()) cmdCopy->setEnabled(false);
+}
+
+void frmMain::cmdSave_Action() {
+  // Only a new question is saved, and only once.
+  if (!inState("New")) return;
+  if (txtAnswer->text().trimmed().isEmpty()) {
+    platform::dialogs().message("Please enter a letter answer in the answer box.");
+    txtAnswer->setFocus();
+    return;
+  }
+  const app::Record question{
+      {"Question", trimmed(txtQuestion->text())}, {"Answer", trimmed(txtAnswer->text())},
+      {"QNUM", trimmed(txtQNUM->text())},         {"Call", trimmed(txtCall->text())},
+      {"A", trimmed(txtA->text())},               {"B", trimmed(txtB->text())},
+      {"C", trimmed(txtC->text())},               {"D", trimmed(txtD->text())},
+      {"Chapter", trimmed(txtChapter->text())},   {"Memo", trimmed(txtNotes->text())},
+      {"FF", trimmed(txtLevel->text())},          {"Remember", trimmed(txtRemember->text())},
+  };
+  if (!QV2D->insert("Questions", question)) {
+    quiz::edit::reportFailure("The new question was not saved.", *QV2D);
+    return;
+  }
+  txtTemp->setText(txtNotes->text());
+  lblState->setText("Unlocked");
+  cmdTeach->show();
+  cmdSpell->show();
+  // The new question is the last of its chapter's set.
+  quiz::sets::replaceSet(*this, quiz::sets::selectByKey(*this, txtK->text()));
+  rs.moveLast();
+  wq.moveTo(rs.position());
+  UnlockStuff();
+  AddMode = false;
+  txtSqlCall->setText(QString::number(quiz::edit::countBank(*QV2D)));
+  UpdateDisplay();
+  txtSet->setText(txtCount->text());
+  ProgressBar1->setMaximum(rs.recordCount());
+  ProgressBar1->setValue(rs.recordCount());
+  if (cmdCopy->isVisible()) cmdCopy->setEnabled(true);
+}
+
+// Writes the shown fields into the current row, loads the set again and
+// shows the same question: by its number in a chapter, by its ID in the
+// whole bank.
+bool frmMain::writeShownQuestion() {
+  if (!canWriteShownQuestion()) return false;
+  txtTemp->setText(txtNotes->text());
+  const QString number = QString::number(quiz::int32Value(txtQNUM->text()));
+  lblB->setText(number);
+  const QString id = rs.field("ID");
+  rs.edit();
+  const std::pair<const char*, QString> columns[] = {
+      {"Question", txtQuestion->text()}, {"Answer", txtAnswer->text()},
+      {"QNUM", txtQNUM->text()},         {"Call", txtCall->text()},
+      {"A", txtA->text()},               {"B", txtB->text()},
+      {"C", txtC->text()},               {"D", txtD->text()},
+      {"Chapter", txtChapter->text()},   {"Memo", txtNotes->text()},
+      {"Teach", txtTeach->text()},       {"XX", lblX->text()},
+      {"Picture", txtImage->text()},     {"FF", txtLevel->text()},
+  };
+  for (const auto& [column, value] : columns) rs.setField(column, value.trimmed());
+  if (!rs.update()) {
+    quiz::edit::reportFailure("The question was not saved.", *QV2D);
+    return false;
+  }
+  {
+    WaitCursor wait;
+    quiz::sets::replaceSet(*this, quiz::sets::selectByKey(*this, txtK->text()));
+    const bool byId = isAllKey();
+    while (!rs.eof() && !(byId ? rs.field("ID") == id : quiz::sameText(rs.field("QNUM"), number)))
+      rs.moveNext();
+    UpdateDisplay();
+  }
+  lblB->setText(number);
+  UnlockStuff();
+  cmdSave2->setEnabled(false);
+  cmdNext->show();
+  return true;
+}
+
+void frmMain::cmdSave2_Action() { writeShownQuestion(); }
+
+void frmMain::cmdUpdateDatabase_Action() {
+  if (writeShownQuestion() && rs.recordCount() > 0) platform::push(cmdLast);
+}
+
+// Shows the row at the 1-based position of the set, the mark cursor with it.
+void frmMain::showRowAt(int position) {
+  rs.moveTo(std::max(position, 1) - 1);
+  wq.moveTo(rs.position());
+  if (!rs.eof()) txtSet->setText(QString::number(position));
+  UpdateDisplay();
+}
+
+// Removes the shown question and numbers its chapter (QNUM) and the bank
+// (Call) 1..n again, all in one transaction; then shows the same position.
+void frmMain::cmdDelete_Action() {
+  if (!canWriteShownQuestion()) return;
+  if (platform::dialogs().askYesNo("Do you really want to delete this question? ")) {
+    const QString chapter = rs.field("Chapter");
+    const bool fromQuestions = quiz::sameText(rs.table(), "Questions");
+    const bool done = QV2D->transaction([&] {
+      // A saved session's row goes alone; the bank keeps its numbers then.
+      return rs.deleteRecord() &&
+             (!fromQuestions ||
+              (quiz::edit::numberChapter(*QV2D, chapter) && quiz::edit::numberBank(*QV2D)));
+    });
+    if (!done) quiz::edit::reportFailure("The question was not deleted.", *QV2D);
+    ReloadChapter();
+    showRowAt(quiz::int32Value(txtSet->text()));
+    if (!done) return;
+  }
+  if (rs.eof() && rs.recordCount() > 0) {
+    platform::push(cmdFirst);
+    platform::push(cmdLast);
+    UpdateDisplay();
+  }
+  if (!txtChapter->text().isEmpty()) return;
+  if (platform::dialogs().askYesNo("There are no questions in Chapter " + txtK->text() +
+                                   ", would you like to add some?")) {
+    txtChapter->setText(txtK->text());
+    platform::push(cmdNew);
+    txtQuestion->setFocus();
+  } else {
+    frmContents::instance()->show();
+    closeWindow();
+  }
+}
