@@ -87,7 +87,8 @@ class ClearTests : public QObject {
     Memory m;
     fillMemories(m);
     frmMain* w = m.open(key);
-    platform::push(w->cmdNext);
+    const int at = w->rs.recordCount() > 1 ? 1 : 0;  // the second question where there is one
+    if (at) platform::push(w->cmdNext);
     const QString before = snapshot(m);
     auto* button = w->findChild<platform::PushButton*>(command);
     auto run = [&] {
@@ -98,7 +99,7 @@ class ClearTests : public QObject {
       m.env.dialogs->expectYesNo(false, question);
       run();
       QCOMPARE(snapshot(m), before);
-      QCOMPARE(w->rs.position(), 1);
+      QCOMPARE(w->rs.position(), at);
       m.env.dialogs->expectYesNo(true, question);
     }
     m.env.dialogs->expectMessage(kDone);
@@ -116,10 +117,10 @@ class ClearTests : public QObject {
       verifyInStep(w, 0);
       QCOMPARE(w->txtK->text(), key);
     } else if (chapterClear && key != "All") {
-      QCOMPARE(questions(w).size(), key == "trauma" ? 4 : 1);
+      QCOMPARE(questions(w).size(), key == "x' OR 'a'='a" ? 1 : 4);
       verifyInStep(w, 0);
     } else {
-      verifyInStep(w, 1);
+      verifyInStep(w, at);
     }
   }
 

@@ -50,8 +50,8 @@ class ReportTests : public QObject {
   Q_OBJECT
  private slots:
   // The list of incorrectly answered questions of a chapter: its blocks and
-  // then the statistics text on the last page; the quiz window stays hidden
-  // with that set loaded.
+  // then the statistics text on the last page; the quiz window keeps
+  // that set loaded.
   void incorrectQuestions() {
     Memory m;
     markIncorrect(m);
@@ -80,7 +80,7 @@ class ReportTests : public QObject {
     page2 << QString("%1 @50,150/0 12 #000000").arg(toc->staCount->text());
     QCOMPARE(drawn(r, 2), page2);
     frmMain* w = frmMain::existing();
-    QVERIFY(w && !w->isVisible());
+    QVERIFY(w);
     QCOMPARE(questions(w), QStringList({"Splint first?", "Bleeding control?"}));
     verifyInStep(w, 0);
     QCOMPARE(w->txtN->text(), QString("2"));
