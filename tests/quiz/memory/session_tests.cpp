@@ -43,6 +43,14 @@ void choose(frmMain* w, const QString& id) {
     if (w->List2->list(i) == id) w->List2->setListIndex(i);
 }
 
+// Opens the panel, chooses the session and loads it.
+void loadSession(Memory& m, frmMain* w, const QString& id) {
+  platform::push(w->cmdRecall);
+  choose(w, id);
+  m.env.dialogs->expectYesNo(true);
+  platform::push(w->cmdLoad);
+}
+
 }  // namespace
 
 class SessionTests : public QObject {
@@ -212,10 +220,7 @@ class SessionTests : public QObject {
     Memory m;
     frmMain* w = openAtThird(m);
     save(m, w);
-    platform::push(w->cmdRecall);
-    choose(w, "1");
-    m.env.dialogs->expectYesNo(true);
-    platform::push(w->cmdLoad);
+    loadSession(m, w, "1");
     w->optB->setValue(true);  // "Shared question": A is right
     QCOMPARE(cloneColumn(m, "1", "X"), QStringList({"", "", "X", ""}));
     QCOMPARE(cloneColumn(m, "1", "Elephant"), QStringList({"", "", "X", ""}));
@@ -235,10 +240,7 @@ class SessionTests : public QObject {
       Memory m;
       frmMain* w = openAtThird(m);
       save(m, w);
-      platform::push(w->cmdRecall);
-      choose(w, "1");
-      m.env.dialogs->expectYesNo(true);
-      platform::push(w->cmdLoad);
+      loadSession(m, w, "1");
       platform::push(w->cmdRecall);
       choose(w, "1");
       m.env.dialogs->expectYesNo(true);
