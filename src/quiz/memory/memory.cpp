@@ -1,5 +1,4 @@
-// The question memory, the Elephant memory, the Snoop memory, the unanswered
-// questions and the position marks.
+// The answered-position marks.
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
@@ -25,11 +24,6 @@ void frmMain::UpDateMark() {
   lblX->setText(wq.field("XX"));
 }
 
-void frmMain::cmdClearSnoop_Action() {}
-void frmMain::cmdClearMemory_Action() {}
-void frmMain::cmdClearElephant_Action() {}
-void frmMain::cmdUnanswered_Action() {}
-void frmMain::cmdElephant_Action() {}
 // Buttons kept hidden inside cmdElephant; nothing presses them.
 void frmMain::cmdPrint_Action() {}
 void frmMain::cmdInput_Action() {}
