@@ -498,6 +498,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void FindChange();
   void FindNew();
   void FindScene();
+  // Shows the set's current row with the position, the mark cursor and the
+  // progress bar in step with it (the printouts that walk the set use it).
+  void syncPosition();
 
   // ===== study memory (src/quiz/memory) ================================
   // Makes the select's result the loaded set and shows its first row, or the
@@ -531,7 +534,6 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void loadKeySet(const QString& allSql, const QString& chapterSql, app::Params values = {});
   void showLevel(const QString& level);
   void showNewSet();
-  void syncPosition();
   bool chooseAnswerMode(const QString& text);
   void applyAnswerMode(const quiz::AnswerMode& mode, bool opening);
   void showAllChoices();
