@@ -1,7 +1,7 @@
 # The files the program expects beside its executable: Resources/ (the
-# application pictures), Pictures/ (sample question pictures), Video/,
-# "base dictionary/" (the spell checker's word list) and splash1.aif (the
-# start-up chime). The pictures and the chime are drawn by our own art
+# application pictures), Pictures/ (sample question pictures and the skill
+# sheets), Video/, "base dictionary/" (the spell checker's word list) and
+# splash1.aif (the start-up chime). The pictures and the chime are drawn by our own art
 # generator at build time; the word list is copied from the system's Hunspell
 # en_US dictionary. The learned-word file is not made here: the program
 # creates it empty when it is missing.
@@ -38,6 +38,20 @@ endif()
 foreach(name airway-anatomy.png ecg-strip.png splint.png star-of-life.png)
   list(APPEND QUORVANE_ART_OUTPUTS "${QUORVANE_RUNTIME_DIR}/Pictures/${name}")
 endforeach()
+# The skill sheets, by the file names of the viewer's own table.
+set(QUORVANE_SKILL_SHEETS_HEADER ${QUORVANE_TOP_DIR}/src/exam/SkillSheets.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVANE_SKILL_SHEETS_HEADER})
+file(READ ${QUORVANE_SKILL_SHEETS_HEADER} sheets_header)
+string(REGEX MATCHALL "X\\(\"[^\"]+\", \"[^\"]+\"\\)" sheet_lines "${sheets_header}")
+foreach(line IN LISTS sheet_lines)
+  string(REGEX REPLACE "^X\\(\"[^\"]+\", \"([^\"]+)\"\\)$" "\\1" file_name "${line}")
+  list(APPEND QUORVANE_ART_OUTPUTS "${QUORVANE_RUNTIME_DIR}/Pictures/${file_name}")
+endforeach()
+list(LENGTH sheet_lines sheet_count)
+if(NOT sheet_count EQUAL 16)
+  message(FATAL_ERROR "Expected 16 skill sheets in ${QUORVANE_SKILL_SHEETS_HEADER}, "
+                      "found ${sheet_count}")
+endif()
 list(APPEND QUORVANE_ART_OUTPUTS "${QUORVANE_RUNTIME_DIR}/splash1.aif")
 
 add_custom_command(

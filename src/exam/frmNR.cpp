@@ -1,3 +1,88 @@
-#include "exam/frmNR.h"
+// The exam launcher's behaviour: filling the category list, the recount of
+// the stored best scores and their averages, the launch, Read and Exit.
+#include <QPointer>
+#include <cmath>
 
-frmNR::frmNR() : StandInWindow("frmNR", "National Registry Simulated Exam") {}
+#include "contents/frmContents.h"
+#include "exam/frmNR.h"
+#include "platform/Services.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/session/Numbers.h"
+
+namespace {
+const char* const kChapterScore = "SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)";
+
+// A whole number from an average, rounded as percentage scores are (half
+// away from zero); the averages are never negative.
+int wholeNumber(double value) { return int(std::lround(value)); }
+}  // namespace
+
+QList<frmNR::Category> frmNR::categories() const {
+  return {{txtAir, txt1}, {txtHeart, txt2}, {txtTra, txt3},
+          {txtMed, txt4}, {txtEMS, txt5},   {txtAll, txtScore1}};
+}
+
+void frmNR::Event_Open() {
+  List1->quietly([this] {
+    for (const Category& c : categories()) List1->addRow(c.label->text());
+  });
+  GetScore();
+}
+
+QString frmNR::storedScore(const QString& category) {
+  rs = QV2D->select(kChapterScore, {category});
+  rs.moveFirst();
+  return rs.field("Line");
+}
+
+void frmNR::GetScore() {
+  OpenQuestionDatabase(QV2D);
+  for (const Category& c : categories()) c.score->setText(storedScore(c.label->text()));
+
+  // The average of the five single categories: one without a score counts
+  // 0 and the divisor stays 5.
+  qint64 sum = 0;
+  for (auto* field : {txt1, txt2, txt3, txt4, txt5}) sum += quiz::int32Value(field->text());
+  txtScore->setText(QString::number(wholeNumber(sum / 5.0)));
+
+  // The whole test takes part when it has a stored score, even a stored "0".
+  const int average = quiz::int32Value(txtScore->text());
+  const int whole = quiz::int32Value(txtScore1->text());
+  const int total = txtScore1->text().isEmpty() ? average : wholeNumber((average + qint64(whole)) / 2.0);
+  txtTotal->setText(QString::number(total));
+}
+
+void frmNR::List1_Change() {
+  const int row = List1->listIndex();
+  txtChapter->setText(row < 0 ? QString() : List1->list(row));
+  GetScore();
+}
+
+// The button and a double-click launch alike.
+void frmNR::cmdLaunch_Action() { launch(); }
+void frmNR::List1_DoubleClick() { launch(); }
+
+// The quiz window reads the chapter key and the score to beat from the table
+// of contents when it opens, so both are written first: the category's own
+// stored best, so that leaving the quiz compares the run with it.
+void frmNR::launch() {
+  if (txtChapter->text().isEmpty()) {
+    platform::dialogs().message("Please Select A Chapter");
+    return;
+  }
+  frmContents* contents = frmContents::instance();
+  contents->txtK->setText(txtChapter->text());
+  contents->txtLastScore->setText(storedScore(txtChapter->text()));
+  QPointer<frmNR> self = this;
+  QPointer<frmMain> quiz = frmMain::instance();
+  if (quiz && !quiz->isClosed()) quiz->show();
+  if (self) closeWindow();
+}
+
+void frmNR::cmdExit_Action() {
+  frmContents::instance()->show();
+  closeWindow();
+}
+
+// Queued behind any speech under way; nothing here stops it.
+void frmNR::cmdRead_Action() { platform::speech().say(txtRead->text(), false); }

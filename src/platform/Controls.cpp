@@ -664,16 +664,20 @@ Line::Line(QWidget* parent) : ControlWidget(parent) { setAttribute(Qt::WA_Transp
 
 void Line::apply(const ControlSettings& s) {
   if (s.borderColor != kNoColor) colour_ = QColor::fromRgb(s.borderColor);
+  thickness_ = std::max(1, s.borderWidth);
   applyCommon(this, s);
 }
 
 void Line::paintEvent(QPaintEvent*) {
   QPainter g(this);
-  g.setPen(colour_);
-  if (height() <= 2)
-    g.drawLine(0, 0, width(), 0);
-  else if (width() <= 2)
-    g.drawLine(0, 0, 0, height());
+  g.setPen(QPen(colour_, thickness_, Qt::SolidLine, Qt::FlatCap));
+  const int thin = std::max(2, thickness_);
+  // A thick line covers 0 to its thickness; a one-pixel line lies on the edge.
+  const qreal middle = thickness_ > 1 ? thickness_ / 2.0 : 0;
+  if (height() <= thin)
+    g.drawLine(QPointF(0, middle), QPointF(width(), middle));
+  else if (width() <= thin)
+    g.drawLine(QPointF(middle, 0), QPointF(middle, height()));
   else
     g.drawLine(0, 0, width(), height());
 }

@@ -392,7 +392,8 @@ class Rectangle : public ControlWidget<QWidget> {
 };
 
 // A straight line from corner to corner of its bounds (horizontal or vertical
-// when one side is thin).
+// when one side is no thicker than the line), its colour the border colour
+// and its thickness the border width.
 class Line : public ControlWidget<QWidget> {
   Q_OBJECT
  public:
@@ -404,6 +405,7 @@ class Line : public ControlWidget<QWidget> {
 
  private:
   QColor colour_ = Qt::black;
+  int thickness_ = 1;
 };
 
 // Horizontal bar showing a value between 0 and a maximum. Unlike Qt's bar it

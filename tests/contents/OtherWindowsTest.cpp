@@ -17,6 +17,13 @@ using namespace contentstest;
 namespace {
 using Handler = void (frmContents::*)();
 
+// The button that closes the window, and its caption.
+QPair<QString, QString> closeButton(const QString& window) {
+  if (window == "frmSkill") return {"PushButton1", "Exit"};
+  if (window == "frmNR") return {"cmdExit", "Exit"};
+  return {"cmdClose", "Close"};
+}
+
 platform::Window* openWindowNamed(const QString& name) {
   for (platform::Window* w : platform::Window::openWindows())
     if (w->objectName() == name) return w;
@@ -74,11 +81,12 @@ class OtherWindowsTest : public QObject {
     QCOMPARE(openWindowNamed(window), w.data());
     QCOMPARE(platform::Window::openWindows().size(), 2);
 
-    // "Close" closes it; the table of contents is visible afterwards
-    // whether or not the window had hidden it.
-    auto* close = w->control<platform::PushButton>("cmdClose");
+    // Its close button closes it; the table of contents is visible
+    // afterwards whether or not the window had hidden it.
+    const auto [closeName, closeCaption] = closeButton(window);
+    auto* close = w->control<platform::PushButton>(closeName);
     QVERIFY(close);
-    QCOMPARE(close->text(), "Close");
+    QCOMPARE(close->text(), closeCaption);
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!openWindowNamed(window));
     QVERIFY(toc->isVisible());

@@ -1,6 +1,6 @@
 // quorvane-artgen RUNTIME_DIR
 // Draws the application pictures into RUNTIME_DIR/Resources, the sample
-// question pictures into RUNTIME_DIR/Pictures and writes the start-up chime
+// question pictures and the skill sheets into RUNTIME_DIR/Pictures and writes the start-up chime
 // RUNTIME_DIR/splash1.aif. Run by the build; exits non-zero on any failure.
 #include <QDir>
 #include <QGuiApplication>
@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "Art.h"
+#include "SkillSheets.h"
 #include "app/Pictures.h"
 
 namespace {
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
 #undef QUORVANE_DRAW_PICTURE
   for (const QString& name : artgen::questionPictureNames())
     ok = save(artgen::questionPicture(name), root.filePath(QStringLiteral("Pictures/") + name), "png") && ok;
+  for (const QString& name : artgen::skillSheetNames())
+    ok = save(artgen::skillSheet(name), root.filePath(QStringLiteral("Pictures/") + name), "jpeg") && ok;
   if (!artgen::writeChime(root.filePath(QStringLiteral("splash1.aif")))) {
     std::fprintf(stderr, "artgen: cannot write splash1.aif\n");
     ok = false;
