@@ -1,8 +1,8 @@
+#pragma once
 // The pages of the quiz window's score reports, in printer points: each page
 // framed by its title (size 15, red, at 50,20), the footer "Vantrel
 // Software" (size 10, red, at 50,730) and its number (size 10, dark grey, at
 // 300,730); question blocks below the title from y = 50, wrapped at 468.
-#pragma once
 #include <QString>
 #include <QStringList>
 

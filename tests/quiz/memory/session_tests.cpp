@@ -90,6 +90,18 @@ class SessionTests : public QObject {
     QCOMPARE(m.db()->select("select * from Clone").recordCount(), 0);
   }
 
+  // A save that fails on one row stores none of them and reports no success.
+  void failedSaveStoresNothing() {
+    Memory m;
+    QVERIFY(m.db()->execute("CREATE TRIGGER refuse BEFORE INSERT ON Clone WHEN NEW.QNUM = '3' "
+                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    frmMain* w = openAtThird(m);
+    m.env.dialogs->expectMessage("Session 1 could not be saved. Nothing was changed.");
+    platform::push(w->cmdClone);
+    QVERIFY(m.env.dialogs->allAnswersUsed());
+    QCOMPARE(m.db()->select("select * from Clone").recordCount(), 0);
+  }
+
   // A new number is one more than the largest stored: deleting the last
   // session gives its number again, deleting another does not; after
   // "Delete All" numbering starts at 1.
