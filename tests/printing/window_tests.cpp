@@ -54,6 +54,10 @@ class PrintingWindowTests : public QObject {
     frmBuild* w = c.open("ALL", "Max");
     QCOMPARE(w->txtTestTitle->text(), QString("All Chapters"));
     QVERIFY(w->windowState() & Qt::WindowMaximized);
+    // The controls follow the window's size.
+    w->resize(1280 * 2, w->height() + 479);
+    QCOMPARE(w->contentSize(), QSize(2560, 958));
+    QCOMPARE(w->cmdExit->geometry(), QRect(2368, 870, 126, 42));
   }
 
   // With no quiz window open the default-title step opens one, and the title
