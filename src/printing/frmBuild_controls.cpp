@@ -39,7 +39,8 @@ const D kControls0[] = {
         .text("Print Answer Sheets").action(&F::cmdAnswerSheet_Action),
     D::of("cmdCorrection", &F::cmdCorrection).in("GroupBox1").at(58, 334, 236, 20)
         .text("Print Answer Sheet Correction Key").action(&F::cmdCorrection_Action),
-    D::of("Line1", &F::Line1).in("GroupBox1").at(42, 245, 262, 0).borderColor(kBlack),
+    // One pixel high, so the line from (42, 245) to (304, 245) shows.
+    D::of("Line1", &F::Line1).in("GroupBox1").at(42, 245, 262, 1).borderColor(kBlack),
     D::of("cmdExit", &F::cmdExit).at(1184, 435, 63, 21).text("Exit").action(&F::cmdExit_Action),
     D::of("cmdPrintPictures", &F::cmdPrintPictures).at(44, 435, 261, 20)
         .text("Print Questions With Images").action(&F::cmdPrintPictures_Action),
