@@ -300,6 +300,39 @@ class LibraryTest : public QObject {
     QCOMPARE(w->txtCount->text(), "13");
   }
 
+  // A write the database refuses is reported and changes nothing else: the
+  // list keeps its rows and Update stays enabled for another try.
+  void refusedWritesAreReported() {
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    for (const char* when : {"INSERT", "UPDATE", "DELETE"})
+      QVERIFY(f.db->execute(QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON Terms "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                .arg(when)));
+    clickRow(w->List1, rowOf(w->List1, "Ödem"));
+    type(w->txtDef, "x");
+    f.env.dialogs->expectMessage("The term Ödem was not saved.");
+    platform::push(w->cmdSave);
+    QCOMPARE(buttons(w), kAfterTyping);
+
+    platform::push(w->cmdUnlock);
+    f.env.dialogs->expectYesNo(true);
+    f.env.dialogs->expectMessage("The term Ödem could not be deleted.");
+    platform::push(w->cmdDelete);
+    QCOMPARE(w->List1->listCount(), 6);
+    QCOMPARE(w->txtCount->text(), "6");
+
+    platform::push(w->cmdNew);
+    type(w->txtTerm, "Pat's new sign");
+    f.env.dialogs->expectMessage("The term Pat's new sign was not saved.");
+    platform::push(w->cmdSave);
+    QCOMPARE(w->List1->listCount(), 6);
+    QCOMPARE(buttons(w), kAfterTyping);
+    QCOMPARE(f.terms().size(), 6);
+    QCOMPARE(f.definitions().at(4), "Swelling from fluid.");
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+  }
+
   // The toggle's caption is its only record; a choice enables Delete again.
   void lockAndUnlock() {
     Fixture f;

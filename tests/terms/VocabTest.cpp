@@ -172,6 +172,29 @@ class VocabTest : public QObject {
     QVERIFY(f.env.dialogs->allAnswersUsed());
   }
 
+  // A write the database refuses is reported; the lists and the count stay.
+  void refusedWritesAreReported() {
+    Fixture f(glossary(), {"Pulse"});
+    frmVocab* v = frmVocab::instance();
+    for (const char* when : {"INSERT", "DELETE"})
+      QVERIFY(f.db->execute(QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON Vocab "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                .arg(when)));
+    const QStringList library = rows(v->List1);
+    f.env.dialogs->expectMessage("The word Ödem could not be added to your vocabulary test.");
+    doubleClickRow(v->List1, rowOf(v->List1, "Ödem"));
+    f.env.dialogs->expectMessage("The word Pulse could not be removed from your vocabulary test.");
+    doubleClickRow(v->List2, 0);
+    f.env.dialogs->expectYesNo(true, kClear);
+    f.env.dialogs->expectMessage("The vocabulary test could not be cleared. Nothing was changed.");
+    platform::push(v->cmdClear);
+    QCOMPARE(rows(v->List1), library);
+    QCOMPARE(rows(v->List2), QStringList{"Pulse"});
+    QCOMPARE(v->txtCount->text(), "1");
+    QCOMPARE(f.vocab(), QStringList{"Pulse"});
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+  }
+
   // The test keeps the order of adding; the list shows it sorted only when
   // the window opens again.
   void theOrderOfAddingIsKept() {
