@@ -13,12 +13,6 @@
 using namespace examtest;
 
 namespace {
-QStringList rows(const platform::ListBox* list) {
-  QStringList out;
-  for (int i = 0; i < list->listCount(); ++i) out << list->list(i);
-  return out;
-}
-
 // The six score fields in category order, then the average and the total.
 QStringList shownScores(const frmNR* w) {
   QStringList out;
