@@ -19,39 +19,35 @@ target_link_libraries(quorvane-artgen PRIVATE Qt6::Gui)
 set_target_properties(quorvane-artgen PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tools)
 
-# The picture files come from the program's own table of pictures, one
-# X(name, "file name") line each, so the build and the program never disagree.
-set(QUORVANE_PICTURES_HEADER ${QUORVANE_TOP_DIR}/src/app/Pictures.h)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVANE_PICTURES_HEADER})
-file(READ ${QUORVANE_PICTURES_HEADER} pictures_header)
-string(REGEX MATCHALL "X\\([A-Za-z0-9_]+, \"[^\"]+\"\\)" picture_lines "${pictures_header}")
-set(QUORVANE_ART_OUTPUTS "")
-foreach(line IN LISTS picture_lines)
-  string(REGEX REPLACE "^X\\([A-Za-z0-9_]+, \"([^\"]+)\"\\).*" "\\1" file_name "${line}")
-  list(APPEND QUORVANE_ART_OUTPUTS "${QUORVANE_RUNTIME_DIR}/Resources/${file_name}")
-endforeach()
-list(LENGTH QUORVANE_ART_OUTPUTS picture_count)
-if(NOT picture_count EQUAL 45)
-  message(FATAL_ERROR "Expected 45 application pictures in ${QUORVANE_PICTURES_HEADER}, "
-                      "found ${picture_count}")
-endif()
+# The picture files come from the program's own tables, one X(key, "file
+# name") line each, so the build and the program never disagree. Sets out to
+# the file names of the header's table, inside folder; key matches the entry's
+# key; the table must hold count entries.
+function(quorvane_table_files header key folder count what out)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  file(READ ${header} text)
+  string(REGEX MATCHALL "X\\(${key}, \"[^\"]+\"\\)" lines "${text}")
+  set(files "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^X\\(${key}, \"([^\"]+)\"\\).*" "\\1" file_name "${line}")
+    list(APPEND files "${folder}/${file_name}")
+  endforeach()
+  list(LENGTH files found)
+  if(NOT found EQUAL count)
+    message(FATAL_ERROR "Expected ${count} ${what} in ${header}, found ${found}")
+  endif()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+quorvane_table_files(${QUORVANE_TOP_DIR}/src/app/Pictures.h "[A-Za-z0-9_]+"
+  ${QUORVANE_RUNTIME_DIR}/Resources 45 "application pictures" QUORVANE_ART_OUTPUTS)
 foreach(name airway-anatomy.png ecg-strip.png splint.png star-of-life.png)
   list(APPEND QUORVANE_ART_OUTPUTS "${QUORVANE_RUNTIME_DIR}/Pictures/${name}")
 endforeach()
-# The skill sheets, by the file names of the viewer's own table.
-set(QUORVANE_SKILL_SHEETS_HEADER ${QUORVANE_TOP_DIR}/src/exam/SkillSheets.h)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVANE_SKILL_SHEETS_HEADER})
-file(READ ${QUORVANE_SKILL_SHEETS_HEADER} sheets_header)
-string(REGEX MATCHALL "X\\(\"[^\"]+\", \"[^\"]+\"\\)" sheet_lines "${sheets_header}")
-foreach(line IN LISTS sheet_lines)
-  string(REGEX REPLACE "^X\\(\"[^\"]+\", \"([^\"]+)\"\\)$" "\\1" file_name "${line}")
-  list(APPEND QUORVANE_ART_OUTPUTS "${QUORVANE_RUNTIME_DIR}/Pictures/${file_name}")
-endforeach()
-list(LENGTH sheet_lines sheet_count)
-if(NOT sheet_count EQUAL 16)
-  message(FATAL_ERROR "Expected 16 skill sheets in ${QUORVANE_SKILL_SHEETS_HEADER}, "
-                      "found ${sheet_count}")
-endif()
+# The skill sheets, by the viewer's own table of titles and files.
+quorvane_table_files(${QUORVANE_TOP_DIR}/src/exam/SkillSheets.h "\"[^\"]+\""
+  ${QUORVANE_RUNTIME_DIR}/Pictures 16 "skill sheets" skill_sheet_files)
+list(APPEND QUORVANE_ART_OUTPUTS ${skill_sheet_files})
 list(APPEND QUORVANE_ART_OUTPUTS "${QUORVANE_RUNTIME_DIR}/splash1.aif")
 
 add_custom_command(

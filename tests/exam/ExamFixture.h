@@ -24,6 +24,13 @@ inline QColor pictureColour(const QString& name) {
   return QColor(QColor::fromHsv(int(qHash(name) % 360), 200, 200).rgb());
 }
 
+// The rows of a list, in order.
+inline QStringList rows(const platform::ListBox* list) {
+  QStringList out;
+  for (int i = 0; i < list->listCount(); ++i) out << list->list(i);
+  return out;
+}
+
 struct Fixture {
   testsupport::TestEnv env;
   std::shared_ptr<app::Connection> db;

@@ -13,12 +13,6 @@
 using namespace examtest;
 
 namespace {
-QStringList rows(const platform::ListBox* list) {
-  QStringList out;
-  for (int i = 0; i < list->listCount(); ++i) out << list->list(i);
-  return out;
-}
-
 // The six score fields in category order, then the average and the total.
 QStringList shownScores(const frmNR* w) {
   QStringList out;
@@ -59,6 +53,12 @@ class ExamLauncherTest : public QObject {
     QCOMPARE(paragraphs.size(), 5);
     QVERIFY(paragraphs[1].contains("2106 questions"));
     QVERIFY(w->txtRead->isReadOnly());
+    // The separating lines are three pixels of white.
+    for (auto* line : {w->Line1, w->Line2}) {
+      QCOMPARE(line->size(), QSize(224, 3));
+      const QImage drawn = line->grab().toImage();
+      for (int y = 0; y < 3; ++y) QCOMPARE(drawn.pixelColor(112, y), QColor(Qt::white));
+    }
   }
 
   // Stored best scores (in category order; "-" for a category whose chapter

@@ -60,11 +60,6 @@ bool near(const QColor& a, const QColor& b) {
          qAbs(a.blue() - b.blue()) < 16;
 }
 
-QStringList rows(const platform::ListBox* list) {
-  QStringList out;
-  for (int i = 0; i < list->listCount(); ++i) out << list->list(i);
-  return out;
-}
 
 // A print dialog that always yields a PDF file.
 struct PdfPrinting : platform::Printing {
