@@ -36,7 +36,8 @@ QString frmNR::storedScore(const QString& category) {
 }
 
 void frmNR::GetScore() {
-  OpenQuestionDatabase(QV2D);
+  // The launcher keeps the connection it opened with for every recount.
+  if (!QV2D) OpenQuestionDatabase(QV2D);
   for (const Category& c : categories()) c.score->setText(storedScore(c.label->text()));
 
   // The average of the five single categories: one without a score counts

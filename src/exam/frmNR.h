@@ -18,7 +18,7 @@ class frmNR : public platform::Window, public platform::SingleInstance<frmNR> {
   frmNR();
 
   // ===== properties =====================================================
-  std::shared_ptr<app::Connection> QV2D;  // replaced at every recount
+  std::shared_ptr<app::Connection> QV2D;  // opened by the first recount, kept
   app::RecordSet rs;                      // the latest category lookup
 
   // ===== controls, in creation order ====================================

@@ -105,8 +105,8 @@ class ExamLauncherTest : public QObject {
     QCOMPARE(shownScores(frmNR::instance()), (QStringList{"", "", "65", "", "", "", "13", "13"}));
   }
 
-  // Every change of the choice fills txtChapter and recounts on a new
-  // connection; clearing the choice empties it and recounts too.
+  // Every change of the choice fills txtChapter and recounts on the
+  // launcher's own connection, seeing scores stored since; clearing the choice empties it and recounts too.
   void choosingRecounts() {
     Fixture f;
     frmNR* w = frmNR::instance();
@@ -117,7 +117,7 @@ class ExamLauncherTest : public QObject {
     QCOMPARE(w->txtChapter->text(), "NR - Trauma");
     QCOMPARE(w->txt3->text(), "70");
     QCOMPARE(w->txtScore->text(), "14");
-    QVERIFY(w->QV2D != first);
+    QCOMPARE(w->QV2D, first);
     f.setLine("NR - All Categories", "50");
     w->List1->setListIndex(-1);
     QCOMPARE(w->txtChapter->text(), "");

@@ -183,7 +183,16 @@ class MenuTests : public QObject {
     // The commands do their work, so the window gets a bank to work on.
     testsupport::TestEnv env;
     env.makeBank(testsupport::TestEnv::smallBank());
-    frmMain* w = openQuizWindow();
+    // A command may leave a deferred step behind (like the question asked a
+    // moment after an empty chapter opens, which closes the window on No);
+    // this test is about the bindings, so no timer may fire between them.
+    frmMain* w = frmMain::instance();
+    auto stopTimers = [w] {
+      for (auto* timer : w->findChildren<platform::Timer*>()) timer->setMode(platform::TimerMode::Off);
+    };
+    stopTimers();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
     OpenQuestionDatabase(w->QV2D);
     env.dialogs->declineUnscripted = true;  // the commands ask and tell as they go
     int bound = 0;
@@ -192,6 +201,7 @@ class MenuTests : public QObject {
       if (!isCommand(e)) continue;
       ++bound;
       QVERIFY2(w->runMenuHandler(e.name) == (QString(e.name) == "EditSelectAll"), e.name);
+      stopTimers();
     }
     QCOMPARE(bound, 38);
   }
