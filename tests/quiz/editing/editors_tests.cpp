@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "EditFixture.h"
+#include "app/Pictures.h"
 #include "quiz/editing/SpellCheck.h"
 #include "quiz/editing/frmImage.h"
 #include "quiz/editing/frmTeach.h"
@@ -161,7 +162,7 @@ class EditEditorTests : public QObject {
     writePicture(e, e.env.appFolder() + "/secret.jpg");
     QVERIFY(e.db()->execute("UPDATE Questions SET Picture = '../secret.jpg', "
                             "Video = '../clip.mp4' WHERE Question = 'T1?'"));
-    platform::push(w->cmdFirst);
+    w->ReloadChapter();
     e.env.media->opened.clear();
     platform::push(w->cmdImage);
     editor = frmImage::existing();
@@ -262,6 +263,7 @@ class EditEditorTests : public QObject {
   void picturesOfTheWindows() {
     Edit e;
     e.env.useRuntimeFolder();
+    app::installPictureLookup();
     e.env.spelling->ready = true;
     frmMain* w = e.openUnlocked("Trauma");
     platform::push(w->cmdNext);
@@ -278,6 +280,8 @@ class EditEditorTests : public QObject {
     w->txtQuestion->setPlainText("Wich splint?");
     spellkit::SpellCheckDialog dialog({w->txtQuestion});
     savePicture(&dialog, "SpellCheck.png");
+    platform::setPictureLookup({});
+    app::forgetPictures();
   }
 };
 

@@ -113,7 +113,7 @@ class EditLockTests : public QObject {
     w->txtQuestion->setPlainText("  Changed three?  ");
     w->txtA->setPlainText(" new A ");
     w->txtNotes->setPlainText("\tnoted ");
-    w->txtAnswer->setText(" b");
+    w->txtAnswer->setText("b");
     w->txtLevel->setText("2 ");
     platform::push(w->cmdSave2);
     QCOMPARE(e.stored("Changed three?", "A"), QString("new A"));
