@@ -73,6 +73,21 @@ class EditQuestionTests : public QObject {
     QCOMPARE(e.column("Question", "Trauma"), QStringList({"T1?", "T2?", "T3?", "T4?", "T5?"}));
   }
 
+  // With no current row (the set walked past its end) nothing is written.
+  void noCurrentRowChangesNothing() {
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    w->rs.moveLast();
+    w->rs.moveNext();
+    w->txtQuestion->setPlainText("Nowhere?");
+    const QString refusal = "There is no question shown to change.";
+    for (platform::PushButton* b : {w->cmdSave2, w->cmdDelete, w->cmdUpdateDatabase}) {
+      e.env.dialogs->expectMessage(refusal);
+      platform::push(b);
+    }
+    QCOMPARE(e.column("Question", "Trauma"), QStringList({"T1?", "T2?", "T3?", "T4?", "T5?"}));
+  }
+
   // Update in the whole-bank view keeps the whole bank and the edited row.
   void updateInTheWholeBankFindsTheRowById() {
     Edit e;
