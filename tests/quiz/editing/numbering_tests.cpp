@@ -54,6 +54,16 @@ class EditNumberingTests : public QObject {
     e.env.dialogs->expectMessage(refusal);
     w->_RenumberQuestions_Action();
     QCOMPARE(e.column("QNUM"), QStringList(9, "7"));
+    // Nor while a new question is entered: the reload would fill its fields.
+    w->txtK->setText("Trauma");
+    w->_QuestionsOrderQuestions_Action();
+    w->_QuestionsUnlockQuestions_Action();
+    platform::push(w->cmdNew);
+    QVERIFY(!w->cmb1->isEnabled());
+    e.env.dialogs->expectMessage("A new question is being entered.  Save it first, then change it.");
+    w->_RenumberQuestions_Action();
+    QCOMPARE(e.column("QNUM"), QStringList(9, "7"));
+    QCOMPARE(w->txtQuestion->text(), QString());
   }
 
   // The whole bank gets Call 1..n in the order shown; a part of it is refused.
