@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "EditFixture.h"
+#include "quiz/editing/frmImage.h"
 #include "support/TestMain.h"
 
 using namespace edittest;
@@ -183,6 +184,14 @@ class EditQuestionTests : public QObject {
     QVERIFY(e.env.dialogs->messages().last().startsWith("The question was not deleted."));
     QCOMPARE(e.count(), 9);
     QCOMPARE(w->txtQuestion->text(), QString("T1?"));
+
+    platform::push(w->cmdImage);
+    e.env.dialogs->expectOpenFile(e.env.writeFile(e.env.appFolder() + "/Pictures/p.jpg", "x"));
+    platform::push(frmImage::existing()->cmdLoad);
+    QVERIFY(e.env.dialogs->messages().last().startsWith("The picture was not stored."));
+    QCOMPARE(e.stored("T1?", "Picture"), QString());
+    QCOMPARE(w->txtImage->text(), QString());
+    QVERIFY(w->cmdPicture->isHidden());
 
     platform::push(w->cmdNew);
     w->txtAnswer->setText("A");
