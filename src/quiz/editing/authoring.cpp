@@ -44,7 +44,7 @@ void frmMain::GetDataBaseNumber() {
   txtSqlCall->setText(QString::number(quiz::edit::countBank(*QV2D)));
   txtDatabaseCount->setText(txtSqlCall->text());
   txtQuestionCount->setText(
-      QString::number(quiz::edit::countChapter(*QV2D, txtSelectChapter->text())));
+      QString::number(quiz::edit::countChapter(*QV2D, txtSelectChapter->text().trimmed())));
 }
 
 // The copy takes the shown fields (teach text included, picture and video

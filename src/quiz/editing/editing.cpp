@@ -44,6 +44,7 @@ void frmMain::leaveNewQuestion() {
     b->show();
     b->setEnabled(true);
   }
+  cmb1->setEnabled(true);
 }
 
 bool frmMain::lblState_MouseDown(int, int) {
@@ -91,6 +92,7 @@ void frmMain::UnlockStuff() {
   cmdSave2->show();
   cmdSave2->setEnabled(true);
   for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) b->setEnabled(true);
+  cmb1->setEnabled(true);
 }
 
 // Any key in an editable field: in "Unlocked" it starts a pending edit, in
@@ -131,12 +133,14 @@ bool frmMain::txtLevel_KeyUp(const QString&) {
   return false;
 }
 
+bool frmMain::refuseWhileNew() {
+  if (!inState("New")) return false;
+  platform::dialogs().message("A new question is being entered.  Save it first, then change it.");
+  return true;
+}
+
 bool frmMain::canWriteShownQuestion() {
-  if (inState("New")) {
-    platform::dialogs().message(
-        "A new question is being entered.  Save it first, then change it.");
-    return false;
-  }
+  if (refuseWhileNew()) return false;
   if (rs.eof()) {
     platform::dialogs().message("There is no question shown to change.");
     return false;

@@ -116,7 +116,9 @@ void frmImage::preview(const Kind& kind, const QString& path) {
 // store and show the question, in one transaction.
 bool frmImage::store(const Kind& kind, const QString& name) {
   frmMain* quiz = frmMain::existing();
-  return quiz->QV2D->transaction([&] {
+  bool ran = false;
+  const bool stored = quiz->QV2D->transaction([&] {
+    ran = true;
     quiz->rs.edit();
     quiz->rs.setField(kind.column, name);
     if (!quiz->rs.update()) {
@@ -128,6 +130,10 @@ bool frmImage::store(const Kind& kind, const QString& name) {
     quiz->cmdSave2->setEnabled(true);
     return quiz->writeShownQuestion();
   });
+  // The database could not even be written to (another program holds it).
+  if (!ran) platform::dialogs().message("The " + kind.column.toLower() + " was not stored.\r\r" +
+                                        quiz->QV2D->lastError());
+  return stored;
 }
 
 void frmImage::load(const Kind& kind) {

@@ -43,6 +43,8 @@ bool holdsAll(frmMain& w, const QString& chapter) {
 // The question numbers of one chapter, in the order the chapter is shown
 // (ordered or shuffled); never on part of a chapter or on several chapters.
 bool frmMain::_RenumberQuestions_Action() {
+  // The reload would put a stored question into the new question's fields.
+  if (refuseWhileNew()) return false;
   if (isAllKey() || !holdsAll(*this, txtK->text())) {
     platform::dialogs().message(
         "Renumber Question Numbers works on one whole chapter.  Load the chapter by itself "
@@ -56,6 +58,7 @@ bool frmMain::_RenumberQuestions_Action() {
 
 // The database numbers of the whole bank, in the order it is shown.
 bool frmMain::_RenumberDatabase_Action() {
+  if (refuseWhileNew()) return false;
   if (!holdsAll(*this, QString())) {
     platform::dialogs().message(
         "Renumber Database works on the whole question bank.  Load all the questions (not one "

@@ -31,9 +31,11 @@ void frmMain::cmdNew_Action() {
   cmdSave->setEnabled(true);
   cmdDelete->setEnabled(false);
   cmdSave2->hide();
-  // Moving now would put another question into the fields, and Save would
-  // store it a second time: nothing moves until the new one is saved.
+  // Moving (or choosing another chapter) now would put another question
+  // into the fields, and Save would store it a second time: nothing moves
+  // until the new one is saved.
   for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) b->setEnabled(false);
+  cmb1->setEnabled(false);
   for (auto* area : {txtQuestion, txtA, txtC, txtD, txtB}) area->setText("");
   txtAnswer->setText("");
   txtRemember->setText("R");

@@ -522,6 +522,7 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
  private:
   // Question bank editing helpers (src/quiz/editing).
   bool inState(const QString& state) const;
+  bool refuseWhileNew();
   void applyLockTable(bool unlock);
   void leaveNewQuestion();
   void showRowAt(int position);

@@ -1,0 +1,289 @@
+// The teach-text editor, the picture and video editor, the notes' Copy and
+// the spell checking of the question's texts; and pictures of the windows.
+#include <QAction>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QTextBlock>
+#include <QtTest>
+
+#include "EditFixture.h"
+#include "app/Pictures.h"
+#include "quiz/editing/SpellCheck.h"
+#include "quiz/editing/frmImage.h"
+#include "quiz/editing/frmTeach.h"
+#include "support/TestMain.h"
+
+using namespace edittest;
+
+namespace {
+QString writePicture(Edit& e, const QString& path) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  const QString file = e.env.writeFile(path);
+  picture.save(file, "JPG");
+  return file;
+}
+void focusIn(QWidget* area) {
+  QFocusEvent in(QEvent::FocusIn);
+  QCoreApplication::sendEvent(area, &in);
+}
+// The colour of the character at the position of the area's text.
+QColor colourAt(platform::SpellTextArea* area, int position) {
+  QTextCursor c(area->document());
+  c.setPosition(position + 1);
+  return c.charFormat().foreground().color();
+}
+void savePicture(QWidget* w, const QString& name) {
+  w->show();
+  QCoreApplication::processEvents();
+  QVERIFY(w->grab().save(QStringLiteral(QUORVANE_BUILD_DIR "/") + name));
+}
+}  // namespace
+
+class EditEditorTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void cleanup() { spellkit::setDialogRunner({}); }
+
+  // Save stores the trimmed text and shows "T" only for a text; Cancel and
+  // the close of the quiz window store nothing.
+  void teachEditor() {
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdNext);
+    platform::push(w->cmdTeach);
+    frmTeach* editor = frmTeach::existing();
+    QVERIFY(editor);
+    QCOMPARE(editor->txtTeach->text(), QString("Teach two."));
+    editor->txtTeach->setPlainText("  Splint it.  ");
+    platform::push(editor->cmdRead);
+    QCOMPARE(e.env.speech->texts(), QStringList{"  Splint it.  "});
+    platform::push(editor->cmdSave);
+    QCOMPARE(e.stored("T2?", "Teach"), QString("Splint it."));
+    QVERIFY(editor->isClosed());
+    QVERIFY(!w->cmdTeach2->isHidden());
+
+    platform::push(w->cmdTeach);
+    frmTeach::existing()->txtTeach->setPlainText("");
+    platform::push(frmTeach::existing()->cmdSave);
+    QCOMPARE(e.stored("T2?", "Teach"), QString());
+    QVERIFY(w->cmdTeach2->isHidden());
+
+    platform::push(w->cmdTeach);
+    frmTeach::existing()->txtTeach->setPlainText("Not kept");
+    platform::push(frmTeach::existing()->cmdCancel);
+    QCOMPARE(e.stored("T2?", "Teach"), QString());
+
+    // A new question being entered is not overwritten; the editor stays.
+    platform::push(w->cmdTeach);
+    platform::push(w->cmdNew);
+    e.env.dialogs->expectMessage("A new question is being entered.  Save it first, then change it.");
+    platform::push(frmTeach::existing()->cmdSave);
+    QVERIFY(frmTeach::existing());
+    QCOMPARE(e.column("Teach", "Trauma"), QStringList(5, ""));
+
+    // The editor closes with the quiz window.
+    w->closeWindow();
+    Edit::settle();
+    QVERIFY(!frmTeach::existing());
+  }
+
+  // Copy makes the selected notes the teach text and stores it; the notes'
+  // contextual menu ends with Copy, Paste and Cut.
+  void copyNotesIntoTeachText() {
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdNext);
+    platform::push(w->cmdNotes);
+    QTextCursor c(w->txtNotes->document());
+    c.setPosition(6);
+    c.setPosition(12, QTextCursor::KeepAnchor);
+    w->txtNotes->setTextCursor(c);
+    platform::push(w->cmdCopy);
+    QCOMPARE(e.stored("T2?", "Teach"), QString("of two"));
+    QCOMPARE(e.env.clipboard->content, QString("of two"));
+    QVERIFY(!w->cmdTeach2->isHidden());
+    QMenu menu;
+    w->txtNotes_MagicSpeller_ConstructContextualMenu(menu);
+    QCOMPARE(menu.actions(), (QList<QAction*>{w->EditCopy(), w->EditPaste(), w->EditCut()}));
+  }
+
+  // Loading stores the chosen file's plain name; delete asks first; a
+  // stored name that is not a plain name is never opened.
+  void attachmentEditor() {
+    Edit e;
+    const QString picture = writePicture(e, e.env.appFolder() + "/Pictures/new pic.jpg");
+    const QString video = e.env.writeFile(e.env.appFolder() + "/Video/clip.mp4", "movie");
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdImage);
+    frmImage* editor = frmImage::existing();
+    QVERIFY(editor);
+    QCOMPARE(editor->txtImage->text(), QString());
+    QVERIFY(!editor->cmdDelete->isEnabled() && !editor->cmdDeleteVideo->isEnabled());
+
+    e.env.dialogs->expectOpenFile("");
+    platform::push(editor->cmdLoad);
+    QCOMPARE(e.stored("T1?", "Picture"), QString());
+    e.env.dialogs->expectOpenFile(picture);
+    platform::push(editor->cmdLoad);
+    QCOMPARE(e.stored("T1?", "Picture"), QString("new pic.jpg"));
+    QCOMPARE(w->txtImage->text(), QString("new pic.jpg"));
+    QCOMPARE(editor->txtImage->text(), QString("new pic.jpg"));
+    QVERIFY(!editor->Canvas1->backdrop().isNull());
+    QVERIFY(!w->cmdPicture->isHidden());
+    QVERIFY(!editor->cmdDelete->isEnabled());
+    e.env.dialogs->expectOpenFile(e.env.home() + "/elsewhere/../" + "clip.mp4");
+    e.env.writeFile(e.env.home() + "/clip.mp4", "movie");
+    platform::push(editor->cmdLoadVideo);
+    QCOMPARE(e.stored("T1?", "Video"), QString("clip.mp4"));
+    QCOMPARE(e.count(), 9);
+
+    // Delete: No keeps the name, Yes empties it; the button stays disabled.
+    platform::push(editor->cmdExit);
+    platform::push(w->cmdImage);
+    editor = frmImage::existing();
+    QVERIFY(editor->cmdDelete->isEnabled());
+    e.env.dialogs->expectYesNo(false, "Do you really want to delete this picture? ");
+    platform::push(editor->cmdDelete);
+    QCOMPARE(e.stored("T1?", "Picture"), QString("new pic.jpg"));
+    QVERIFY(!editor->cmdDelete->isEnabled());
+    e.env.dialogs->expectYesNo(true, "Do you really want to delete this picture? ");
+    platform::push(editor->cmdDelete);
+    QCOMPARE(e.stored("T1?", "Picture"), QString());
+    QVERIFY(editor->Canvas1->isHidden() && w->cmdPicture->isHidden());
+    e.env.dialogs->expectYesNo(true, "Do you really want to delete this video? ");
+    platform::push(editor->cmdDeleteVideo);
+    QCOMPARE(e.stored("T1?", "Video"), QString());
+    QVERIFY(editor->mov1->isHidden());
+    Q_UNUSED(video);
+
+    // A name that leads out of the folders opens nothing.
+    platform::push(editor->cmdExit);
+    writePicture(e, e.env.appFolder() + "/secret.jpg");
+    QVERIFY(e.db()->execute("UPDATE Questions SET Picture = '../secret.jpg', "
+                            "Video = '../clip.mp4' WHERE Question = 'T1?'"));
+    w->ReloadChapter();
+    e.env.media->opened.clear();
+    platform::push(w->cmdImage);
+    editor = frmImage::existing();
+    QCOMPARE(editor->txtImage->text(), QString("../secret.jpg"));
+    QVERIFY(editor->Canvas1->backdrop().isNull());
+    for (const QString& opened : e.env.media->opened) QVERIFY(!opened.contains(".."));
+  }
+
+  // The editor refuses while a new question is entered, speaks its help,
+  // and closes with the quiz window.
+  void attachmentEditorRefusesAndHelps() {
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdImage);
+    frmImage* editor = frmImage::existing();
+    platform::push(w->cmdNew);
+    e.env.dialogs->expectMessage("A new question is being entered.  Save it first, then change it.");
+    platform::push(editor->cmdLoad);
+    QCOMPARE(e.env.dialogs->messages().size(), 1);  // no file dialog came
+
+    platform::push(editor->cmdRead);
+    QCOMPARE(editor->cmdRead->text(), QString("Stop"));
+    QCOMPARE(e.env.speech->said.size(), 3);
+    QVERIFY(e.env.speech->texts().first().startsWith("Pictures and videos must be stored"));
+    platform::push(editor->cmdRead);
+    QCOMPARE(e.env.speech->said.last().text, QString(" "));
+    QVERIFY(e.env.speech->said.last().interrupt);
+    QCOMPARE(editor->cmdRead->text(), QString("Help"));
+
+    w->closeWindow();
+    Edit::settle();
+    QVERIFY(!frmImage::existing());
+  }
+
+  // Focus colours the misspelled words of four of the areas; without the
+  // dictionary nothing changes and the full check says so.
+  void focusHighlighting() {
+    Edit e;
+    e.env.spelling->ready = true;
+    frmMain* w = e.open("Trauma");
+    for (auto* area : {w->txtA, w->txtC}) {
+      area->setTextColor(Qt::blue);
+      area->setPlainText("the hart");
+    }
+    focusIn(w->txtA);
+    QCOMPARE(colourAt(w->txtA, 0), QColor(Qt::black));
+    QCOMPARE(colourAt(w->txtA, 5), QColor(Qt::red));
+    focusIn(w->txtC);
+    QCOMPARE(colourAt(w->txtC, 5), QColor(Qt::blue));
+    QVERIFY(spellkit::fieldsToCheck().isEmpty());
+
+    e.env.spelling->ready = false;
+    focusIn(w->txtB);
+    QCOMPARE(spellkit::fieldsToCheck().size(), 1);
+    e.env.dialogs->expectMessage("The spelling database could not be found.");
+    w->_SpellCheck_Action();
+    QVERIFY(spellkit::fieldsToCheck().isEmpty());
+  }
+
+  // "Spell" walks question, A to D and notes in order; corrections change
+  // the screen only and start no pending edit.
+  void spellCheckAllSixAreas() {
+    Edit e;
+    e.env.spelling->ready = true;
+    frmMain* w = e.openUnlocked("Trauma");
+    const std::pair<platform::SpellTextArea*, const char*> texts[] = {
+        {w->txtQuestion, "qq the"}, {w->txtA, "aa"}, {w->txtB, "the bb"},
+        {w->txtC, "cc cc"},         {w->txtD, "dd"}, {w->txtNotes, "hart"}};
+    for (auto [area, text] : texts) area->setPlainText(text);
+    QStringList found;
+    spellkit::setDialogRunner([&](spellkit::SpellCheckDialog& d) {
+      while (d.walk().atWord()) {
+        const QString word = d.walk().word();
+        found << word;
+        if (word == "aa") {
+          d.cmdLearn->click();
+        } else if (word == "cc") {
+          d.cmdIgnore->click();
+        } else if (word == "hart") {
+          d.replaceWith->setText("heart");
+          d.cmdReplace->click();
+        } else {
+          d.cmdSkip->click();
+        }
+      }
+    });
+    e.env.dialogs->expectMessage("The spell check is complete.");
+    platform::push(w->cmdSpell);
+    QCOMPARE(found, QStringList({"qq", "aa", "bb", "cc", "dd", "hart"}));
+    QCOMPARE(w->txtNotes->text(), QString("heart"));
+    QCOMPARE(e.env.spelling->learned, QStringList{"aa"});
+    QVERIFY(w->cmdSave2->isHidden());
+    QCOMPARE(e.stored("T1?", "Memo"), QString());
+    QVERIFY(spellkit::fieldsToCheck().isEmpty());
+  }
+
+  // Pictures of the editing windows, to be looked at.
+  void picturesOfTheWindows() {
+    Edit e;
+    e.env.useRuntimeFolder();
+    app::installPictureLookup();
+    e.env.spelling->ready = true;
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdNext);
+    platform::push(w->cmdNotes);
+    platform::push(w->cmdTransfer);
+    savePicture(w, "frmMain_unlocked.png");
+    platform::push(w->cmdNew);
+    savePicture(w, "frmMain_new.png");
+    platform::push(w->cmdTeach);
+    frmTeach::existing()->txtTeach->setPlainText("Splint above and below the injury.");
+    savePicture(frmTeach::existing(), "frmTeach.png");
+    platform::push(w->cmdImage);
+    savePicture(frmImage::existing(), "frmImage.png");
+    w->txtQuestion->setPlainText("Wich splint?");
+    spellkit::SpellCheckDialog dialog({w->txtQuestion});
+    savePicture(&dialog, "SpellCheck.png");
+    platform::setPictureLookup({});
+    app::forgetPictures();
+  }
+};
+
+QUORVANE_TEST(EditEditorTests)
+#include "editors_tests.moc"

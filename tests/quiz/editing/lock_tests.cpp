@@ -1,0 +1,179 @@
+// The editing lock: the three states with their buttons and menu items, the
+// refusal in the whole-bank view, the key guard and the level check.
+#include <QAction>
+#include <QtTest>
+
+#include "EditFixture.h"
+#include "support/TestMain.h"
+
+using namespace edittest;
+
+namespace {
+const QString kLocked =
+    "First+ Back+ Next+ Last+ New- Save- Updateh Delete- Exit+ Imagesh Spellh Teachh";
+const QString kUnlocked =
+    "First+ Back+ Next+ Last+ New+ Save- Updateh Delete+ Exit+ Images+ Spell+ Teach+";
+const QString kPending =
+    "First- Back- Nexth Last- New- Saveh Update+ Delete- Exit- Images+ Spell+ Teach+";
+const QString kNew =
+    "First- Back- Next- Last- New- Save+ Updateh Delete- Exit- Images+ Spell+ Teachh";
+const QString kAllRefusal =
+    "You can not unlock the questions when displaying all the questions in the database.  Please "
+    "select a single chapter to edit add or delete questions.";
+
+bool editable(frmMain* w) {
+  for (QWidget* f : std::initializer_list<QWidget*>{w->txtQuestion, w->txtA, w->txtB, w->txtC,
+                                                    w->txtD, w->txtNotes})
+    if (static_cast<QTextEdit*>(f)->isReadOnly()) return false;
+  return !w->txtAnswer->isReadOnly() && !w->txtLevel->isReadOnly();
+}
+QString menu(frmMain* w) {
+  return QString("unlock:%1 lock:%2")
+      .arg(w->QuestionsUnlockQuestions()->isVisible())
+      .arg(w->QuestionsLockQuestions()->isVisible());
+}
+}  // namespace
+
+class EditLockTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // Label clicks and the two menu commands walk the states; a click while
+  // "New" does nothing, and "Lock" leaves a new question behind unsaved.
+  void statesWithTheirControls() {
+    Edit e;
+    frmMain* w = e.open("Trauma");
+    QCOMPARE(w->lblState->text(), QString("Locked"));
+    QCOMPARE(buttons(w), kLocked);
+    QVERIFY(!editable(w));
+    QCOMPARE(menu(w), QString("unlock:1 lock:0"));
+
+    w->lblState_MouseDown(1, 1);
+    QCOMPARE(w->lblState->text(), QString("Unlocked"));
+    QCOMPARE(buttons(w), kUnlocked);
+    QVERIFY(editable(w));
+    QVERIFY(!w->txtAnswer->isHidden());
+    QCOMPARE(menu(w), QString("unlock:0 lock:1"));
+
+    w->lblState_MouseDown(1, 1);
+    QCOMPARE(w->lblState->text(), QString("Locked"));
+    QCOMPARE(buttons(w), kLocked);
+    QVERIFY(!editable(w));
+
+    w->_QuestionsUnlockQuestions_Action();
+    platform::push(w->cmdNew);
+    QCOMPARE(w->lblState->text(), QString("New"));
+    QCOMPARE(buttons(w), kNew);
+    w->lblState_MouseDown(1, 1);
+    QCOMPARE(w->lblState->text(), QString("New"));
+
+    // Locking abandons the unsaved question: the stored one shows again.
+    w->txtQuestion->setPlainText("Half typed");
+    w->_QuestionsLockQuestions_Action();
+    QCOMPARE(w->lblState->text(), QString("Locked"));
+    QCOMPARE(w->txtQuestion->text(), QString("T1?"));
+    QCOMPARE(buttons(w), kLocked);
+    QCOMPARE(e.count(), 9);
+  }
+
+  // With the whole bank loaded neither the label nor the menu unlocks, in
+  // any letter case; "Lock Questions" still locks.
+  void wholeBankRefusesToUnlock_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("All") << "All";
+    QTest::newRow("ALL") << "ALL";
+  }
+  void wholeBankRefusesToUnlock() {
+    QFETCH(QString, key);
+    Edit e;
+    frmMain* w = e.open(key);
+    e.env.dialogs->expectMessage(kAllRefusal);
+    w->lblState_MouseDown(1, 1);
+    e.env.dialogs->expectMessage(kAllRefusal);
+    w->_QuestionsUnlockQuestions_Action();
+    QCOMPARE(w->lblState->text(), QString("Locked"));
+    QVERIFY(!editable(w));
+    // Even a label reading "Unlocked" is refused there.
+    w->lblState->setText("Unlocked");
+    e.env.dialogs->expectMessage(kAllRefusal);
+    w->lblState_MouseDown(1, 1);
+    QCOMPARE(w->lblState->text(), QString("Unlocked"));
+    w->_QuestionsLockQuestions_Action();
+    QCOMPARE(w->lblState->text(), QString("Locked"));
+  }
+
+  // A key in an editable field starts a pending edit; Update stores exactly
+  // the trimmed fields and frees the buttons, with "Update" left disabled.
+  void typingThenUpdateStoresTheTrimmedFields() {
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdNext);
+    platform::push(w->cmdNext);  // T3?, position 3
+    QTest::keyClick(w->txtQuestion, Qt::Key_End);
+    QCOMPARE(buttons(w), kPending);
+    w->txtQuestion->setPlainText("  Changed three?  ");
+    w->txtA->setPlainText(" new A ");
+    w->txtNotes->setPlainText("\tnoted ");
+    w->txtAnswer->setText("b");
+    w->txtLevel->setText("2 ");
+    platform::push(w->cmdSave2);
+    QCOMPARE(e.stored("Changed three?", "A"), QString("new A"));
+    QCOMPARE(e.stored("Changed three?", "Memo"), QString("noted"));
+    QCOMPARE(e.stored("Changed three?", "Answer"), QString("b"));
+    QCOMPARE(e.stored("Changed three?", "FF"), QString("2"));
+    QCOMPARE(e.stored("Changed three?", "QNUM"), QString("3"));
+    QCOMPARE(e.stored("Changed three?", "Call"), QString("4"));
+    QCOMPARE(e.stored("Changed three?", "Chapter"), QString("Trauma"));
+    QCOMPARE(e.count(), 9);
+    // The same question shows again, at the same position.
+    QCOMPARE(w->txtQuestion->text(), QString("Changed three?"));
+    QCOMPARE(w->txtSet->text(), QString("3"));
+    QCOMPARE(buttons(w), "First+ Back+ Next+ Last+ New+ Saveh Update- Delete+ Exit+ Images+ "
+                         "Spell+ Teach+");
+    QCOMPARE(w->txtTemp->text(), QString("\tnoted "));
+  }
+
+  // "Copy" goes with the notes panel while unlocked.
+  void copyFollowsTheNotesPanel() {
+    Edit e;
+    frmMain* w = e.open("Trauma");
+    platform::push(w->cmdNotes);
+    QVERIFY(w->cmdCopy->isHidden());
+    w->_QuestionsUnlockQuestions_Action();
+    QVERIFY(!w->cmdCopy->isHidden());
+    w->_QuestionsLockQuestions_Action();
+    QVERIFY(w->cmdCopy->isHidden());
+    w->_QuestionsUnlockQuestions_Action();
+    platform::push(w->cmdNotes);
+    QVERIFY(w->grpNotes->isHidden() && w->grp2->isHidden() && w->cmdCopy->isHidden());
+    w->_QuestionsLockQuestions_Action();
+    w->_QuestionsUnlockQuestions_Action();
+    QVERIFY(w->cmdCopy->isHidden());  // closed panel: Copy keeps its state
+  }
+
+  void levelCheck_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("1") << "1" << "" << "1";
+    QTest::newRow("2") << "2" << "" << "2";
+    QTest::newRow("1.5") << "1.5" << "" << "1.5";
+    QTest::newRow("0") << "0" << "You must enter a level of either 1 or 2." << "1";
+    QTest::newRow("3") << "3" << "You must enter a level of either 1 or 2." << "1";
+    QTest::newRow("letter") << "x" << "You must enter either 1 or 2" << "1";
+  }
+  void levelCheck() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    w->txtLevel->setText(typed);
+    if (!message.isEmpty()) e.env.dialogs->expectMessage(message);
+    QTest::keyClick(w->txtLevel, Qt::Key_End);
+    QCOMPARE(w->txtLevel->text(), shown);
+    QCOMPARE(e.env.dialogs->messages().size(), message.isEmpty() ? 0 : 1);
+  }
+};
+
+QUORVANE_TEST(EditLockTests)
+#include "lock_tests.moc"
