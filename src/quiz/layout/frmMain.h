@@ -498,6 +498,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void FindChange();
   void FindNew();
   void FindScene();
+  // Shows the set's current row with the position, the mark cursor and the
+  // progress bar in step with it (the printouts that walk the set use it).
+  void syncPosition();
 
  private:
   // Quiz session helpers (src/quiz/session).
@@ -506,7 +509,6 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void loadKeySet(const QString& allSql, const QString& chapterSql, app::Params values = {});
   void showLevel(const QString& level);
   void showNewSet();
-  void syncPosition();
   bool chooseAnswerMode(const QString& text);
   void applyAnswerMode(const quiz::AnswerMode& mode, bool opening);
   void showAllChoices();

@@ -1,0 +1,76 @@
+#include "printing/PageFrame.h"
+
+#include "platform/Controls.h"
+#include "platform/Services.h"
+#include "quiz/session/Numbers.h"
+
+namespace printing {
+
+int bodySizeFromText(const QString& typed) {
+  const int size = quiz::int32Value(typed);
+  return size > 0 ? size : kDefaultBodySize;
+}
+
+PageFrame::PageFrame(platform::PageSurface& surface, PrintStyle style, FrameLayout layout,
+                     platform::TextField* pageHolder)
+    : surface_(surface), style_(std::move(style)), layout_(layout), pageHolder_(pageHolder) {}
+
+void PageFrame::setHolder(const QString& number) {
+  if (pageHolder_) pageHolder_->setText(number);
+  ownHolder_ = number;
+}
+
+QString PageFrame::holder() const { return pageHolder_ ? pageHolder_->text() : ownHolder_; }
+
+void PageFrame::notePageAtItem() { setHolder(QString::number(pageCounter_)); }
+
+// Title, footer and page number, in this order; leaves size 10 and the text
+// colour in force.
+void PageFrame::drawFrame(const QString& title) {
+  surface_.setTextSize(kTitleSize);
+  surface_.setTextColor(style_.titleColour);
+  surface_.drawText(title, layout_.x, layout_.titleY);
+  surface_.setTextSize(kFrameSize);
+  surface_.drawText(kFooter, layout_.x, kFooterY);
+  if (!layout_.pageNumberInTitleColour) surface_.setTextColor(style_.textColour);
+  surface_.drawText(holder(), kPageNumberX, kFooterY);
+  surface_.setTextColor(style_.textColour);
+}
+
+void PageFrame::firstPage() {
+  y = kBodyStart;
+  setHolder(QStringLiteral("1"));
+  drawFrame(style_.title);
+  pageCounter_ = 2;
+}
+
+void PageFrame::nextPage() {
+  if (!started()) {
+    firstPage();
+    return;
+  }
+  surface_.nextPage();
+  y = kBodyStart;
+  setHolder(QString::number(pageCounter_));
+  ++pageCounter_;
+  drawFrame(laterTitle ? laterTitle() : style_.title);
+}
+
+bool PageFrame::fitOrBreak(int needed) {
+  if (surface_.height() >= y + needed) return false;
+  nextPage();
+  return true;
+}
+
+void PageFrame::useBodySize() { surface_.setTextSize(style_.bodySize); }
+
+int PageFrame::lineHeight() const { return surface_.textHeight(); }
+
+int PageFrame::height(const QString& text, int wrap) const { return surface_.stringHeight(text, wrap); }
+
+void PageFrame::body(const QString& text, int emptyLines, int wrap, int x) {
+  surface_.drawText(text, x, y, wrap);
+  y += height(text, wrap) + emptyLines * lineHeight();
+}
+
+}  // namespace printing

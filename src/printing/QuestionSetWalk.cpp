@@ -1,0 +1,48 @@
+#include "printing/QuestionSetWalk.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "platform/Services.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/session/Numbers.h"
+
+namespace printing {
+
+namespace {
+void showFirstRow(frmMain& quiz) {
+  quiz.rs.moveFirst();
+  quiz.syncPosition();
+}
+}  // namespace
+
+bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame,
+                     const std::function<void(PageFrame&, frmMain&)>& item) {
+  std::unique_ptr<platform::PageSurface> surface = platform::printing().openPrinterDialog();
+  if (!surface) return false;
+  QPointer<frmMain> quiz = frmMain::instance();
+  PageFrame page(*surface, style, frame.layout, frame.framed ? quiz->txtP : nullptr);
+  if (frame.laterTitle)
+    page.laterTitle = [&] { return quiz ? frame.laterTitle(*quiz) : style.title; };
+
+  showFirstRow(*quiz);
+  int running = 0;
+  while (quiz && !quiz->rs.eof()) {
+    if (frame.framed) {
+      quiz->txtN->setText(QString::number(++running));
+      page.notePageAtItem();
+    }
+    surface->setTypeface(style.typeface);
+    if (frame.framed && !page.started()) page.firstPage();
+    item(page, *quiz);
+    quiz->rs.moveNext();
+    quiz->syncPosition();
+    quiz->ProgressBar1->setValue(quiz::int32Value(quiz->txtQNUM->text()));
+    QCoreApplication::processEvents();
+  }
+  if (quiz) showFirstRow(*quiz);
+  surface->finish();
+  return true;
+}
+
+}  // namespace printing

@@ -1,3 +1,0 @@
-#include "printing/frmBuild.h"
-
-frmBuild::frmBuild() : StandInWindow("frmBuild", "Vantrel Printing Center") {}
