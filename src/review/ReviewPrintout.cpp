@@ -1,14 +1,10 @@
 #include "review/ReviewPrintout.h"
 
 #include "platform/Services.h"
+#include "printing/PageFrame.h"
 #include "quiz/session/ControlText.h"
 
 namespace review {
-
-int bodySizeFrom(const QString& typed) {
-  const int size = int(typed.trimmed().toDouble());
-  return size > 0 ? size : 10;
-}
 
 QList<PrintedLine> printedLines(const PrintedQuestion& q) {
   QList<PrintedLine> lines{{q.number + ") " + q.question, 1}};
@@ -25,75 +21,62 @@ QList<PrintedLine> printedLines(const PrintedQuestion& q) {
   return lines;
 }
 
-ReviewPages::ReviewPages(platform::PageSurface& surface, PrintStyle style)
-    : s_(surface), style_(std::move(style)) {}
-
-void ReviewPages::startPage() {
-  if (page_ > 0) s_.nextPage();
-  ++page_;
-  y_ = kTop;
-  s_.setTypeface(style_.typeface);
-  s_.setTextSize(15);
-  s_.setTextColor(style_.titleColour);
-  s_.drawText(style_.title, kLeft, 20);
-  s_.setTextSize(10);
-  s_.drawText("Vantrel Software", kLeft, 730);
-  bottom_ = 730 - s_.textHeight();
-  s_.setTextColor(style_.textColour);
-  s_.drawText(QString::number(page_), 300, 730);
-  s_.setTextSize(style_.bodySize);
+namespace {
+// The lowest y the body may reach: the top of the footer line.
+int bodyBottom(printing::PageFrame& page) {
+  platform::PageSurface& s = page.surface();
+  s.setTextSize(printing::kFrameSize);
+  const int footerTop = printing::kFooterY - s.textHeight();
+  page.useBodySize();
+  return footerTop;
 }
 
-int ReviewPages::heightOf(const PrintedLine& line) const {
-  return s_.stringHeight(line.text, kWrap) + line.gapAfter * s_.textHeight();
-}
-
-void ReviewPages::print(const QList<PrintedLine>& lines) {
-  if (page_ == 0) startPage();
-  s_.setTypeface(style_.typeface);
-  s_.setTextSize(style_.bodySize);
-  int whole = 0;
-  for (const PrintedLine& line : lines) whole += heightOf(line);
-  // The whole item, answer and notes included, goes onto a new page when it
-  // does not fit on this one.
-  if (y_ + whole > bottom_ && y_ > kTop) startPage();
-  for (const PrintedLine& line : lines) {
-    drawFlowing(line.text);
-    y_ += line.gapAfter * s_.textHeight();
+// The longest run of whole words at the start of text that fits in room,
+// as a length (0 when not even the first word fits).
+int wordsThatFit(const printing::PageFrame& page, const QString& text, int room) {
+  int fits = 0;
+  for (int at = text.indexOf(' ', 1); at > 0; at = text.indexOf(' ', at + 1)) {
+    if (page.height(text.left(at)) > room) break;
+    fits = at;
   }
+  return fits;
 }
 
-void ReviewPages::drawFlowing(const QString& text) {
+// Draws one line from y on; what does not fit above the footer goes on the
+// next page (a single word too tall for an empty page is drawn there).
+void drawFlowing(printing::PageFrame& page, const QString& text, int bottom) {
   QString rest = text;
-  for (;;) {
-    const int h = s_.stringHeight(rest, kWrap);
-    if (y_ + h <= bottom_) {
-      s_.drawText(rest, kLeft, y_, kWrap);
-      y_ += h;
-      return;
-    }
-    // The longest run of whole words that fits above the footer.
-    const int room = bottom_ - y_;
-    int fits = 0;
-    for (int at = rest.indexOf(' '); at > 0; at = rest.indexOf(' ', at + 1)) {
-      if (s_.stringHeight(rest.left(at), kWrap) > room) break;
-      fits = at;
-    }
-    if (fits == 0 && y_ == kTop) {
-      // Not even a word fits on an empty page: draw it there all the same.
-      fits = rest.indexOf(' ');
-      if (fits <= 0) fits = rest.size();
+  while (page.y + page.height(rest) > bottom) {
+    int fits = wordsThatFit(page, rest, bottom - page.y);
+    if (fits == 0 && page.y == printing::kBodyStart) {
+      fits = rest.indexOf(' ', 1);
+      if (fits <= 0) break;
     }
     if (fits > 0) {
-      const QString part = rest.left(fits);
-      s_.drawText(part, kLeft, y_, kWrap);
-      rest = rest.mid(fits).trimmed();
-      if (rest.isEmpty()) {
-        y_ += s_.stringHeight(part, kWrap);
-        return;
-      }
+      page.body(rest.left(fits));
+      rest = rest.mid(fits + 1);
     }
-    startPage();
+    page.nextPage();
+    page.useBodySize();
+  }
+  page.body(rest);
+}
+}  // namespace
+
+void printItem(printing::PageFrame& page, const QList<PrintedLine>& lines) {
+  const int bottom = bodyBottom(page);
+  int whole = 0;
+  for (const PrintedLine& line : lines) whole += page.height(line.text) + line.emptyLines * page.lineHeight();
+  if (!lines.isEmpty()) whole -= lines.last().emptyLines * page.lineHeight();  // space after the item
+  // The whole item, answer and notes included, goes onto a new page when it
+  // does not fit above the footer of this one.
+  if (page.y + whole > bottom && page.y > printing::kBodyStart) {
+    page.nextPage();
+    page.useBodySize();
+  }
+  for (const PrintedLine& line : lines) {
+    drawFlowing(page, line.text, bottom);
+    page.y += line.emptyLines * page.lineHeight();
   }
 }
 
