@@ -1,5 +1,6 @@
 #include "platform/PainterSurface.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -57,8 +58,14 @@ QRectF PainterSurface::layoutBox(const QString& text, int wrapWidth) const {
   return fm.boundingRect(QRectF(0, 0, w, 1e6), textFlags(wrapWidth), plainLines(text));
 }
 
+void PainterSurface::beforeDrawing() {
+  for (; pendingPages_ > 0; --pendingPages_) device_->newPage();
+  drawn_ = true;
+}
+
 void PainterSurface::drawText(const QString& text, int x, int y, int wrapWidth) {
   if (!painter_.isActive()) return;
+  beforeDrawing();
   QFontMetricsF fm(font_, device_);
   const qreal w = wrapWidth > 0 ? wrapWidth * scale_ : 1e6;
   const QRectF box(x * scale_, y * scale_ - fm.ascent(), w, 1e6);
@@ -79,15 +86,18 @@ int PainterSurface::stringWidth(const QString& text) const {
 
 void PainterSurface::drawPicture(const QImage& picture, int x, int y, int w, int h) {
   if (!painter_.isActive() || picture.isNull()) return;
+  beforeDrawing();
   painter_.drawImage(QRectF(x * scale_, y * scale_, w * scale_, h * scale_), picture);
 }
 
 void PainterSurface::nextPage() {
-  if (painter_.isActive()) device_->newPage();
+  if (painter_.isActive()) ++pendingPages_;
 }
 
 void PainterSurface::finish() {
-  if (painter_.isActive()) painter_.end();
+  if (!painter_.isActive()) return;
+  if (!drawn_) discardEmptyJob();
+  painter_.end();
 }
 
 // ---- PDF file ----
@@ -97,7 +107,7 @@ struct PdfSurface::Writer {
   QPdfWriter pdf;
 };
 
-PdfSurface::PdfSurface(const QString& path) : writer_(std::make_unique<Writer>(path)) {
+PdfSurface::PdfSurface(const QString& path) : path_(path), writer_(std::make_unique<Writer>(path)) {
   QPdfWriter& pdf = writer_->pdf;
   pdf.setPageSize(QPageSize(QPageSize::Letter));
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
@@ -106,5 +116,11 @@ PdfSurface::PdfSurface(const QString& path) : writer_(std::make_unique<Writer>(p
 }
 
 PdfSurface::~PdfSurface() { finish(); }
+
+void PdfSurface::finish() {
+  const bool empty = isActive() && !drewAnything();
+  PainterSurface::finish();
+  if (empty) QFile::remove(path_);
+}
 
 }  // namespace platform

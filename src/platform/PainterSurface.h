@@ -39,12 +39,22 @@ class PainterSurface : public PageSurface {
   // is set up. False when the device cannot be painted on.
   bool begin(QPagedPaintDevice* device);
   bool isActive() const { return painter_.isActive(); }
+  // True once something was drawn.
+  bool drewAnything() const { return drawn_; }
+  // Called by finish() when nothing was drawn: a job with nothing on it
+  // prints no blank sheet.
+  virtual void discardEmptyJob() {}
 
  private:
   // The box the text occupies in device pixels, its top at the first line's
   // ascent above y.
   QRectF layoutBox(const QString& text, int wrapWidth) const;
   int textFlags(int wrapWidth) const;
+  // Begins the pages asked for since the last drawing. A page is begun only
+  // when something is drawn after it, so a job never ends on a blank sheet.
+  void beforeDrawing();
+  int pendingPages_ = 0;
+  bool drawn_ = false;
   qreal scale_ = 1.0;  // device pixels per point
   QPagedPaintDevice* device_ = nullptr;
   QPainter painter_;
@@ -54,14 +64,17 @@ class PainterSurface : public PageSurface {
 };
 
 // A surface that writes a PDF file (for machines without printers and tests).
+// With nothing drawn on it, no file is left.
 class PdfSurface : public PainterSurface {
  public:
   explicit PdfSurface(const QString& path);
   ~PdfSurface() override;
   // False when the file could not be opened for writing.
   bool isOpen() const { return isActive(); }
+  void finish() override;
 
  private:
+  QString path_;
   struct Writer;
   std::unique_ptr<Writer> writer_;
 };

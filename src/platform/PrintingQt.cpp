@@ -17,6 +17,9 @@ class PrinterSurface : public PainterSurface {
   ~PrinterSurface() override { finish(); }
   bool ok() const { return isActive(); }
 
+ protected:
+  void discardEmptyJob() override { printer_->abort(); }
+
  private:
   std::unique_ptr<QPrinter> printer_;
 };

@@ -17,6 +17,13 @@ void showFirstRow(frmMain& quiz) {
 }
 }  // namespace
 
+int correctChoice(const QString& letter) {
+  static const QString letters[] = {"A", "B", "C", "D"};
+  for (int i = 0; i < 4; ++i)
+    if (letter.compare(letters[i], Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
 bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame,
                      const std::function<void(PageFrame&, frmMain&)>& item) {
   std::unique_ptr<platform::PageSurface> surface = platform::printing().openPrinterDialog();

@@ -35,6 +35,10 @@ struct WalkFrame {
 // bar to its question number, and lets pending events run. Afterwards the
 // quiz window shows the set's first row again, its mark cursor in step. Stops
 // early when the quiz window is closed meanwhile. An empty set draws nothing.
+// The choice (0 to 3 for A to D) that an answer letter names, compared
+// without regard to case; -1 for any other text.
+int correctChoice(const QString& letter);
+
 bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame,
                      const std::function<void(PageFrame&, frmMain&)>& item);
 

@@ -23,6 +23,10 @@
 
 class QCloseEvent;
 
+namespace printing {
+struct TermPrintout;
+}
+
 class frmBuild : public platform::ElasticWindow, public platform::SingleInstance<frmBuild> {
   Q_OBJECT
  public:
@@ -180,9 +184,8 @@ class frmBuild : public platform::ElasticWindow, public platform::SingleInstance
   void printGrid(Grid kind);
   void printFlashCards(bool backs);
   // The term printouts (a custom test, the glossary, the random tests).
-  struct TermPrintout;
-  void printTerms(const TermPrintout& member);
-  void printRandomTerms(const TermPrintout& member, platform::TextField* countField);
+  void printTerms(const printing::TermPrintout& member, const app::Params& params);
+  void printRandomTerms(const printing::TermPrintout& member, platform::TextField* countField);
   // Writes the given columns of the settings row; false when not saved.
   bool storeSettings(const QList<QPair<QString, QString>>& values);
   void chooseColor(platform::Rectangle* swatch, const QString& column);

@@ -1,0 +1,71 @@
+// Flash cards: four cards a page at fixed places, fronts (the questions) and
+// backs (the correct choices) at the same places of the same pages, so that
+// the printed sheets fed back into the printer get their backs; and the
+// spoken help on doing so.
+#include "platform/Services.h"
+#include "printing/QuestionSetWalk.h"
+#include "printing/frmBuild.h"
+#include "quiz/layout/frmMain.h"
+
+namespace {
+constexpr int kCardX = 150;
+constexpr int kFirstCardY = 75;
+constexpr int kCardStep = 175;
+constexpr int kCardWrap = 288;
+constexpr int kCardsPerPage = 4;
+
+const QStringList kHelp = {
+    "When making flashcards it is important that you know that the software does not "
+    "automatically format the paper for you.  Its simply reads your questions and converts "
+    "them to flashcards in the same order they are displayed.",
+    "So. it is important that you follow these directions. First, print side one of the flash "
+    "cards. Remove the paper from the printer and take the first sheet on top and lay it on a "
+    "table.",
+    " Place the next sheet in the stack on top of the sheet on the table.  Repeat this until all "
+    "the sheets are on the table.",
+    "The paper should now placed back into the print in the correct orientation.",
+    "Print side two.  You paper should be in the correct order.",
+};
+}  // namespace
+
+void frmBuild::cmdFlash1_Action() { printFlashCards(false); }
+void frmBuild::cmdFlash2_Action() { printFlashCards(true); }
+
+// A back whose answer letter names no choice stays blank and keeps its place,
+// so the backs after it stay in step with their fronts.
+void frmBuild::printFlashCards(bool backs) {
+  runPrintout([&] {
+    printing::WalkFrame frame;
+    frame.framed = false;
+    int place = 0;
+    const printing::PrintStyle style = printStyle();
+    printing::walkQuestionSet(style, frame, [&](printing::PageFrame& page, frmMain& quiz) {
+      QString face = quiz.txtQuestion->text();
+      if (backs) {
+        const std::array choices{quiz.txtA, quiz.txtB, quiz.txtC, quiz.txtD};
+        const int correct = printing::correctChoice(quiz.txtAnswer->text());
+        face = correct < 0 ? QString() : choices[correct]->text();
+      }
+      platform::PageSurface& s = page.surface();
+      s.setTextColor(style.textColour);
+      s.setTextSize(style.bodySize);
+      if (!face.isEmpty()) s.drawText(face, kCardX, kFirstCardY + place * kCardStep, kCardWrap);
+      if (++place == kCardsPerPage) {
+        s.nextPage();
+        place = 0;
+      }
+    });
+  });
+}
+
+// "Help" reads the instructions aloud and becomes "Stop"; "Stop" ends the
+// speech and becomes "Help" again.
+void frmBuild::cmdRead_Action() {
+  if (cmdRead->text() == "Help") {
+    for (const QString& sentence : kHelp) platform::speech().say(sentence, false);
+    cmdRead->setText("Stop");
+  } else if (cmdRead->text() == "Stop") {
+    platform::speech().say(" ", true);
+    cmdRead->setText("Help");
+  }
+}

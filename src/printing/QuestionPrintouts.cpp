@@ -1,0 +1,107 @@
+// The printouts of the quiz window's question set read from its display
+// fields: the four tests, question and correct answer, and the questions
+// with their pictures.
+#include <QImage>
+
+#include "platform/Services.h"
+#include "printing/QuestionSetWalk.h"
+#include "printing/frmBuild.h"
+#include "quiz/layout/frmMain.h"
+
+using printing::PageFrame;
+
+namespace {
+// An item of the test printouts is given the item line and 13 more lines,
+// measured in the size in force before the body size is set.
+constexpr int kReservedLines = 13;
+
+QString itemLine(const frmMain& quiz) { return quiz.txtN->text() + ") " + quiz.txtQuestion->text(); }
+
+// "A) " and the text of choice A, and so on.
+std::array<QString, 4> choiceLines(const frmMain& quiz) {
+  return {"A) " + quiz.txtA->text(), "B) " + quiz.txtB->text(), "C) " + quiz.txtC->text(),
+          "D) " + quiz.txtD->text()};
+}
+
+// The page-break rule of the item line, then the body size.
+void beginItem(PageFrame& page, const QString& line) {
+  page.fitOrBreak(page.height(line) + kReservedLines * page.lineHeight());
+  page.useBodySize();
+}
+}  // namespace
+
+void frmBuild::PrintAnswersAndNotes() { printTest(true, true, 20); }
+void frmBuild::PrintNotesNoAnswers() { printTest(false, true, 20); }
+void frmBuild::PrintAnswers() { printTest(true, false, 20); }
+void frmBuild::PrintQuestions() { printTest(false, false, 40); }
+
+// Item line, an empty line, the four choices, an empty line; then the answer
+// and the notes as asked, each followed by an empty line.
+void frmBuild::printTest(bool answers, bool notes, int titleY) {
+  runPrintout([&] {
+    printing::WalkFrame frame;
+    frame.layout.titleY = titleY;
+    printing::walkQuestionSet(printStyle(), frame, [&](PageFrame& page, frmMain& quiz) {
+      const QString line = itemLine(quiz);
+      beginItem(page, line);
+      page.body(line, 1);
+      const auto choices = choiceLines(quiz);
+      for (int i = 0; i < 4; ++i) page.body(choices[i], i == 3 ? 1 : 0);
+      if (answers) page.body("Answer -->  " + quiz.txtAnswer->text(), 1);
+      if (notes) page.body("Notes) " + quiz.txtNotes->text(), 1);
+    });
+  });
+}
+
+// Each question with its correct choice only (all four when the answer is D
+// and D reads "All the above."), then its notes. Escape prints it as well.
+void frmBuild::PushButton1_Action() {
+  runPrintout([&] {
+    printing::walkQuestionSet(printStyle(), {}, [&](PageFrame& page, frmMain& quiz) {
+      const QString line = itemLine(quiz);
+      beginItem(page, line);
+      page.body(line, 1);
+      const auto choices = choiceLines(quiz);
+      const int correct = printing::correctChoice(quiz.txtAnswer->text());
+      if (correct == 3 && quiz.txtD->text().compare("All the above.", Qt::CaseInsensitive) == 0) {
+        for (int i = 0; i < 4; ++i) page.body(choices[i], i == 3 ? 2 : 0);
+      } else if (correct >= 0) {
+        page.body(choices[correct], correct == 3 ? 1 : 2);
+      }
+      page.body("Notes) " + quiz.txtNotes->text(), 1);
+    });
+  });
+}
+
+// Item line and four choices, and the question's picture from the Pictures
+// folder at its own size; an item is never split across pages. Later pages
+// are headed by the chapter of the question that opens them. A picture name
+// is used only as a plain name inside Pictures; a picture that is missing or
+// cannot be read leaves the question printed without it.
+void frmBuild::cmdPrintPictures_Action() {
+  runPrintout([&] {
+    printing::WalkFrame frame;
+    frame.laterTitle = [](frmMain& quiz) { return quiz.txtChapter->text(); };
+    printing::walkQuestionSet(printStyle(), frame, [&](PageFrame& page, frmMain& quiz) {
+      page.useBodySize();
+      const QString line = itemLine(quiz);
+      const auto choices = choiceLines(quiz);
+      const int L = page.lineHeight();
+      int needed = page.height(line) + L + L;
+      for (const QString& choice : choices) needed += page.height(choice);
+      QImage picture;
+      if (!quiz.txtImage->text().isEmpty()) {
+        const QString folder = platform::child(platform::files().applicationFolder(), "Pictures");
+        const QString path = platform::fileInFolder(folder, quiz.txtImage->text());
+        if (!path.isEmpty()) picture.load(path);
+      }
+      if (!picture.isNull()) needed += picture.height() + 3 * L;
+      if (page.fitOrBreak(needed)) page.useBodySize();
+      page.body(line, 1);
+      for (int i = 0; i < 4; ++i) page.body(choices[i], i == 3 ? 1 : 0);
+      if (picture.isNull()) return;
+      page.surface().drawPicture(picture, printing::kBodyX, page.y, picture.width(), picture.height());
+      page.y += picture.height() + 3 * L;
+    });
+  });
+}

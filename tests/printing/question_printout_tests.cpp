@@ -1,0 +1,308 @@
+// The printouts that walk the quiz window's question set: the page frame and
+// the walk, the four tests, question and correct answer, the questions with
+// their pictures, and the flash cards with their spoken help.
+#include <QtTest>
+
+#include "PrintingFixture.h"
+#include "platform/Services.h"
+#include "printing/PageFrame.h"
+#include "support/TestMain.h"
+
+using namespace printtest;
+
+class QuestionWalkTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // Title, footer and page number with their sizes and colours, the item
+  // positions of the four tests, and the quiz window left on its first row
+  // with its mark cursor in step.
+  void testWithNotesAndAnswersFollowsTheFrameAndTheWalk() {
+    Centre c;
+    frmBuild* w = c.open();
+    frmMain* quiz = frmMain::existing();
+    platform::push(quiz->cmdNext);
+    platform::push(quiz->cmdNext);
+    QCOMPARE(quiz->rs.position(), 2);
+    w->txtTestTitle->setText("Unit test");
+    const auto& r = c.print([&] { w->PrintAnswersAndNotes(); });
+    const QList<Op> t = r.texts();
+    QCOMPARE(t[0].text, QString("Unit test"));
+    QCOMPARE(at(t[0]), QPoint(50, 20));
+    QCOMPARE(t[0].size, 15);
+    QCOMPARE(t[0].colour, QColor("#000080"));
+    QCOMPARE(t[1].text, QString("Vantrel Software"));
+    QCOMPARE(at(t[1]), QPoint(50, 730));
+    QCOMPARE(t[1].size, 10);
+    QCOMPARE(t[1].colour, QColor("#000080"));
+    QCOMPARE(t[2].text, QString("1"));
+    QCOMPARE(at(t[2]), QPoint(300, 730));
+    QCOMPARE(t[2].colour, QColor("#000000"));
+    for (const Op& o : t) QCOMPARE(o.typeface, QString("System"));
+    // The first item is the set's first row, whichever row was shown.
+    const QStringList item = {"1) Splint first?", "A) Splint first? - choice A", "B) Splint first? - choice B",
+                              "C) Splint first? - choice C", "D) Splint first? - choice D",
+                              "Answer -->  b", "Notes) scq: a scenario"};
+    const int ys[] = {50, 74, 86, 98, 110, 134, 158};
+    for (int i = 0; i < item.size(); ++i) {
+      QCOMPARE(t[3 + i].text, item[i]);
+      QCOMPARE(at(t[3 + i]), QPoint(50, ys[i]));
+      QCOMPARE(t[3 + i].wrap, 468);
+      QCOMPARE(t[3 + i].size, 10);
+    }
+    QCOMPARE(at(textOp(r, "2) Signs of shock?")), QPoint(50, 182));
+    QCOMPARE(textsStarting(r, "Notes) ")[1].text, QString("Notes) "));  // empty notes still print their prefix
+    QCOMPARE(textsStarting(r, "Notes) ")[1].y, 182 + 108);
+    QCOMPARE(textsStarting(r, "5) ").size(), 1);
+    QCOMPARE(r.pages, 1);
+    QVERIFY(r.finished);
+    // Back on the first row, shown, with the mark cursor and position in step.
+    QCOMPARE(quiz->rs.position(), 0);
+    QCOMPARE(quiz->wq.position(), 0);
+    QCOMPARE(quiz->txtQuestion->text(), QString("Splint first?"));
+    QCOMPARE(quiz->txtSet->text(), QString("1"));
+    QCOMPARE(quiz->txtN->text(), QString("5"));
+  }
+
+  void theOtherTestsLeaveOutAnswersOrNotes() {
+    Centre c;
+    frmBuild* w = c.open();
+    const auto& answers = c.print([&] { w->PrintAnswers(); });
+    QCOMPARE(textOp(answers, "Answer -->  b").y, 134);
+    QCOMPARE(textOp(answers, "2) Signs of shock?").y, 158);
+    const auto& notes = c.print([&] { w->PrintNotesNoAnswers(); });
+    QCOMPARE(textOp(notes, "Notes) scq: a scenario").y, 134);
+    QCOMPARE(textsStarting(notes, "Answer").size(), 0);
+    const auto& plain = c.print([&] { w->PrintQuestions(); });
+    QCOMPARE(at(plain.texts()[0]), QPoint(50, 40));
+    QCOMPARE(textOp(plain, "2) Signs of shock?").y, 134);
+  }
+
+  // Five items of 132 points fit below the frame; the sixth, which needs its
+  // line and 13 more, starts page 2 under a frame of its own, numbered on.
+  void aSetCrossingAPageBoundaryStartsANewFramedPage() {
+    app::BankContent b = bank();
+    addChapter(b, "Long", 7);
+    Centre c(b);
+    frmBuild* w = c.open("Long");
+    const auto& r = c.print([&] { w->PrintAnswersAndNotes(); });
+    QCOMPARE(r.pages, 2);
+    QCOMPARE(textOp(r, "5) Question 5?").page, 1);
+    QCOMPARE(textOp(r, "5) Question 5?").y, 578);
+    const Op sixth = textOp(r, "6) Question 6?");
+    QCOMPARE(sixth.page, 2);
+    QCOMPARE(sixth.y, 50);
+    const QStringList page2 = r.strings(2);
+    QCOMPARE(page2.mid(0, 4), QStringList({"Long", "Vantrel Software", "2", "6) Question 6?"}));
+    QCOMPARE(r.texts(2)[0].y, 20);
+  }
+
+  void theBreakTestIsStrict() {
+    testsupport::RecordingSurface s;
+    printing::PageFrame page(s, {});
+    page.firstPage();
+    page.y = 792 - 168;
+    QVERIFY(!page.fitOrBreak(168));
+    QCOMPARE(s.record().pages, 1);
+    page.y += 1;
+    QVERIFY(page.fitOrBreak(168));
+    QCOMPARE(s.record().pages, 2);
+    QCOMPARE(page.y, 50);
+    QCOMPARE(s.record().strings(2).last(), QString("2"));
+  }
+
+  void aCancelledDialogDrawsNothingAndMovesNothing() {
+    Centre c;
+    frmBuild* w = c.open();
+    frmMain* quiz = frmMain::existing();
+    platform::push(quiz->cmdNext);
+    for (auto* button : {w->PushButton1, w->cmdPrintPictures, w->cmdFlash1, w->cmdAnswers}) {
+      c.env.printing->expectCancel();
+      platform::push(button);
+    }
+    c.env.printing->expectCancel();
+    w->PrintQuestions();
+    QVERIFY(c.env.printing->surfaces.isEmpty());
+    QCOMPARE(quiz->rs.position(), 1);
+    QCOMPARE(quiz->txtQuestion->text(), QString("Signs of shock?"));
+  }
+
+  void anEmptySetDrawsNothing() {
+    Centre c;
+    frmBuild* w = c.open();
+    frmMain* quiz = frmMain::existing();
+    quiz->rs = app::RecordSet();
+    const auto& r = c.print([&] { w->PrintAnswersAndNotes(); });
+    QVERIFY(r.texts().isEmpty());
+    QVERIFY(r.finished);
+  }
+};
+
+class CorrectAnswerTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // Each case: the answer letter, choice D, and the lines that follow the
+  // item line with their distance below it.
+  void printsOnlyTheCorrectChoice() {
+    struct Case {
+      QString answer, d;
+      QList<QPair<QString, int>> lines;
+    };
+    const QList<Case> cases = {
+        {"B", "", {{"B) ", 24}, {"Notes) ", 60}}},
+        {"c", "", {{"C) ", 24}, {"Notes) ", 60}}},
+        {"D", "Other.", {{"D) Other.", 24}, {"Notes) ", 48}}},
+        {"D", "All the above.", {{"A) ", 24}, {"B) ", 36}, {"C) ", 48}, {"D) All the above.", 60}, {"Notes) ", 96}}},
+        {"d", "all the above.", {{"A) ", 24}, {"B) ", 36}, {"C) ", 48}, {"D) all the above.", 60}, {"Notes) ", 96}}},
+        {"D", "All of the above.", {{"D) All of the above.", 24}, {"Notes) ", 48}}},
+        {"D", "All the above. ", {{"D) All the above. ", 24}, {"Notes) ", 48}}},
+        {"A", "All the above.", {{"A) ", 24}, {"Notes) ", 60}}},
+        {"", "", {{"Notes) ", 24}}},
+        {"E", "", {{"Notes) ", 24}}},
+    };
+    app::BankContent b;
+    b.chapters = {"QA"};
+    for (int i = 0; i < cases.size(); ++i) {
+      app::BankQuestion q = testsupport::question("QA", QString("Case %1").arg(i + 1), cases[i].answer);
+      if (!cases[i].d.isEmpty()) q.d = cases[i].d;
+      b.questions << q;
+    }
+    Centre c(b);
+    frmBuild* w = c.open("QA");
+    const auto& r = c.print([&] { platform::push(w->PushButton1); });
+    const QList<Op> t = r.texts();
+    for (int i = 0; i < cases.size(); ++i) {
+      int k = 0;
+      while (k < t.size() && t[k].text != QString("%1) Case %1").arg(i + 1)) ++k;
+      QVERIFY2(k < t.size(), qPrintable(QString("case %1 not printed").arg(i + 1)));
+      const Op item = t[k];
+      for (int j = 0; j < cases[i].lines.size(); ++j) {
+        const Op& o = t[k + 1 + j];
+        const auto& [prefix, dy] = cases[i].lines[j];
+        QVERIFY2(o.text.startsWith(prefix), qPrintable(QString("case %1: %2").arg(i + 1).arg(o.text)));
+        QCOMPARE(o.page, item.page);
+        QCOMPARE(o.y - item.y, dy);
+      }
+      // Nothing else belongs to the item.
+      if (k + 1 + cases[i].lines.size() < t.size())
+        QVERIFY(QRegularExpression("^\\d+\\) Case|^QA$|^Vantrel").match(t[k + 1 + cases[i].lines.size()].text).hasMatch());
+    }
+  }
+};
+
+class PicturePrintoutTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // A picture is drawn at its own size below the choices; a missing picture,
+  // or a name that is not a plain name, prints the question without one; a
+  // question whose picture does not fit moves whole to a page headed by its
+  // chapter.
+  void printsThePicturesFromThePicturesFolder() {
+    app::BankContent b;
+    b.chapters = {"Pics"};
+    for (const QString& text : {"With picture", "No picture", "Missing picture", "Outside picture", "Tall picture"})
+      b.questions << testsupport::question("Pics", text, "A");
+    b.questions[0].picture = "pic.png";
+    b.questions[2].picture = "missing.png";
+    b.questions[3].picture = "../outside.png";
+    b.questions[4].picture = "tall.png";
+    Centre c(b);
+    const auto picture = [&](const QString& path, int w, int h) {
+      QImage image(w, h, QImage::Format_RGB32);
+      image.fill(Qt::blue);
+      QVERIFY(image.save(c.env.appFolder() + "/" + path));
+    };
+    QDir().mkpath(c.env.appFolder() + "/Pictures");
+    picture("Pictures/pic.png", 100, 200);
+    picture("Pictures/tall.png", 80, 600);
+    picture("outside.png", 50, 50);
+    frmBuild* w = c.open("Pics");
+    w->txtTestTitle->setText("Picture test");
+    const auto& r = c.print([&] { platform::push(w->cmdPrintPictures); });
+    QList<Op> pictures;
+    for (const Op& o : r.ops)
+      if (o.kind == testsupport::PrintRecord::Kind::Picture) pictures << o;
+    QCOMPARE(pictures.size(), 2);
+    QCOMPARE(pictures[0].bounds, QRect(50, 134, 100, 200));
+    QCOMPARE(pictures[0].page, 1);
+    QCOMPARE(textOp(r, "2) No picture").y, 134 + 200 + 36);
+    QCOMPARE(textOp(r, "3) Missing picture").y, 370 + 84);
+    QCOMPARE(textOp(r, "4) Outside picture").y, 454 + 84);
+    // 622 + 84 + 600 + 36 is beyond the page: the whole item moves.
+    const Op tall = textOp(r, "5) Tall picture");
+    QCOMPARE(tall.page, 2);
+    QCOMPARE(tall.y, 50);
+    QCOMPARE(pictures[1].bounds, QRect(50, 134, 80, 600));
+    QCOMPARE(pictures[1].page, 2);
+    QCOMPARE(r.strings(1).first(), QString("Picture test"));
+    QCOMPARE(r.strings(2).first(), QString("Pics"));
+    QCOMPARE(r.strings(2)[2], QString("2"));
+    QCOMPARE(textsStarting(r, "Notes").size(), 0);
+  }
+};
+
+class FlashCardTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // Five cards: four on page 1 at y 75, 250, 425 and 600, the fifth on page 2
+  // at y 75; the backs at the same places; no frame on either side.
+  void bothSidesPutTheirCardsAtTheSamePlaces() {
+    Centre c;
+    frmBuild* w = c.open();
+    frmMain* quiz = frmMain::existing();
+    platform::push(quiz->cmdNext);
+    const auto& front = c.print([&] { platform::push(w->cmdFlash1); });
+    const QStringList questions = {"Splint first?", "Signs of shock?", "Shared question", "Bleeding control?", "Odd letter?"};
+    const int ys[] = {75, 250, 425, 600, 75};
+    QCOMPARE(front.strings(), questions);
+    for (int i = 0; i < 5; ++i) {
+      const Op o = front.texts()[i];
+      QCOMPARE(QPoint(o.x, o.y), QPoint(150, ys[i]));
+      QCOMPARE(o.wrap, 288);
+      QCOMPARE(o.page, i < 4 ? 1 : 2);
+      QCOMPARE(o.size, 10);
+      QCOMPARE(o.colour, QColor("#000000"));
+    }
+    QCOMPARE(quiz->rs.position(), 0);
+    const auto& back = c.print([&] { platform::push(w->cmdFlash2); });
+    // "b" names choice B; "All the above." is printed alone; the fifth card's
+    // letter names no choice, so its back stays blank in its place.
+    QCOMPARE(back.strings(), QStringList({"Splint first? - choice B", "All the above.",
+                                          "Shared question - choice A", "Bleeding control? - choice C"}));
+    for (int i = 0; i < 4; ++i) QCOMPARE(back.texts()[i].y, ys[i]);
+    QCOMPARE(back.pages, 2);
+  }
+
+  void aNewPageFollowsEveryFourthCard() {
+    Centre c;
+    frmBuild* w = c.open("Airway");
+    const auto& r = c.print([&] { platform::push(w->cmdFlash1); });
+    QCOMPARE(r.texts().size(), 4);
+    QCOMPARE(r.ops[r.ops.size() - 2].kind, testsupport::PrintRecord::Kind::NewPage);
+  }
+
+  void helpSpeaksTheInstructionsAndStopStopsThem() {
+    Centre c;
+    frmBuild* w = c.open();
+    platform::push(w->cmdRead);
+    QCOMPARE(c.env.speech->said.size(), 5);
+    for (const auto& said : c.env.speech->said) QVERIFY(!said.interrupt);
+    QVERIFY(c.env.speech->said[0].text.startsWith("When making flashcards it is important"));
+    QVERIFY(c.env.speech->said[0].text.contains("for you.  Its simply reads"));
+    QCOMPARE(c.env.speech->said[2].text.left(7), QString(" Place "));
+    QCOMPARE(c.env.speech->said[4].text, QString("Print side two.  You paper should be in the correct order."));
+    QCOMPARE(w->cmdRead->text(), QString("Stop"));
+    platform::push(w->cmdRead);
+    QCOMPARE(c.env.speech->said.size(), 6);
+    QCOMPARE(c.env.speech->said.last().text, QString(" "));
+    QVERIFY(c.env.speech->said.last().interrupt);
+    QCOMPARE(w->cmdRead->text(), QString("Help"));
+    platform::push(w->cmdRead);
+    QCOMPARE(c.env.speech->said.size(), 11);
+  }
+};
+
+QUORVANE_TEST(QuestionWalkTests)
+QUORVANE_TEST(CorrectAnswerTests)
+QUORVANE_TEST(PicturePrintoutTests)
+QUORVANE_TEST(FlashCardTests)
+#include "question_printout_tests.moc"
