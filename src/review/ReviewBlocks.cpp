@@ -2,23 +2,16 @@
 
 #include <array>
 
+#include "printing/QuestionSetWalk.h"
 #include "quiz/session/ControlText.h"
 
 namespace review {
 namespace {
 const QChar CR = QChar(13);
 
-// The text of the correct choice, or -1 when the letter names none.
-int choiceIndex(const QString& answer) {
-  static const std::array<QString, 4> letters{"A", "B", "C", "D"};
-  for (int i = 0; i < 4; ++i)
-    if (quiz::sameText(answer, letters[i])) return i;
-  return -1;
-}
-
 QString answerPart(BlockKind kind, const QuestionFields& q) {
   const std::array<const QString*, 4> choices{&q.a, &q.b, &q.c, &q.d};
-  const int i = choiceIndex(q.answer);
+  const int i = printing::correctChoice(q.answer);
   if (i < 0) return {};
   // Answer D reading "all the above" stands for the four choices, except in
   // the show-all form, which has listed them already.

@@ -1,22 +1,22 @@
 #include "review/ReviewPrintout.h"
 
+#include <array>
+
 #include "platform/Services.h"
-#include "printing/PageFrame.h"
+#include "printing/QuestionSetWalk.h"
 #include "quiz/session/ControlText.h"
 
 namespace review {
 
 QList<PrintedLine> printedLines(const PrintedQuestion& q) {
   QList<PrintedLine> lines{{q.number + ") " + q.question, 1}};
-  const auto is = [&](const char* letter) { return quiz::sameText(q.answer, letter); };
-  if (is("A")) lines.append({"A) " + q.a, 2});
-  if (is("B")) lines.append({"B) " + q.b, 2});
-  if (is("C")) lines.append({"C) " + q.c, 2});
+  const std::array<QString, 4> choices{"A) " + q.a, "B) " + q.b, "C) " + q.c, "D) " + q.d};
+  const int correct = printing::correctChoice(q.answer);
   // Only "All the above." stands for the four choices in print.
-  if (is("D") && quiz::sameText(q.d, "All the above."))
-    lines.append({{"A) " + q.a, 0}, {"B) " + q.b, 0}, {"C) " + q.c, 0}, {"D) " + q.d, 2}});
-  else if (is("D"))
-    lines.append({"D) " + q.d, 1});
+  if (correct == 3 && quiz::sameText(q.d, "All the above."))
+    lines.append({{choices[0], 0}, {choices[1], 0}, {choices[2], 0}, {choices[3], 2}});
+  else if (correct >= 0)
+    lines.append({choices[correct], correct == 3 ? 1 : 2});
   lines.append({"Notes) " + q.notes, 1});
   return lines;
 }

@@ -2,6 +2,7 @@
 // printing centre's typeface, body size, title and colours. In the show-all
 // form the printing centre first prints the test with answers and notes.
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 
 #include "printing/QuestionSetWalk.h"
 #include "printing/frmBuild.h"
@@ -12,11 +13,7 @@
 
 void frmRead::cmdPrint_Action() {
   if (printing_) return;
-  printing_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{printing_};
+  const QScopedValueRollback<bool> busy(printing_, true);
 
   if (quiz::sameText(txtGuide->text(), "Show All")) {
     frmBuild* centre = frmBuild::instance();

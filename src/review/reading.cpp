@@ -59,6 +59,7 @@ void frmRead::walk(review::BlockKind kind, bool speak) {
   }
   m->rs.moveFirst();
   m->UpdateDisplay();
+  txtRead->moveCursor(QTextCursor::Start);  // the text is read from its top
 }
 
 void frmRead::beginReading(const QString& guide, bool numbered) {

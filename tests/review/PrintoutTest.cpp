@@ -150,6 +150,37 @@ class PrintoutTest : public QObject {
     QCOMPARE(body.mid(2).join(' '), "Notes) " + words.join(' '));
   }
 
+  // In the show-all form the printing centre first prints the test with
+  // answers and notes (its own dialog first), then the review; cancelling
+  // both prints nothing and leaves the printing centre shown. After Read the
+  // review prints alone.
+  void showAllPrintsTheTestFirst() {
+    Reader r("Single");
+    storePrintSettings(r, "10");
+    frmRead* w = r.open();
+    platform::push(w->PushButton1);
+    r.env.printing->expectPrint();
+    r.env.printing->expectPrint();
+    platform::push(w->cmdPrint);
+    QCOMPARE(r.env.printing->surfaces.size(), 2);
+    QVERIFY(r.env.printing->surfaces[0]->strings().contains("Answer -->  B"));
+    QVERIFY(r.env.printing->surfaces[1]->strings().contains("B) The only question? - choice B"));
+    QVERIFY(!r.env.printing->surfaces[1]->strings().contains("Answer -->  B"));
+    QCOMPARE(w->txtGuide->text(), "Show All");
+
+    r.env.printing->expectCancel();
+    r.env.printing->expectCancel();
+    platform::push(w->cmdPrint);
+    QCOMPARE(r.env.printing->surfaces.size(), 2);
+    QVERIFY(frmBuild::existing()->isVisible());
+
+    platform::push(w->cmdRead);
+    r.env.printing->expectPrint();
+    platform::push(w->cmdPrint);
+    QCOMPARE(r.env.printing->dialogsShown, 5);
+    QVERIFY(r.env.printing->surfaces[2]->strings().contains("B) The only question? - choice B"));
+  }
+
   // Cancelled: nothing drawn, the quiz window not moved.
   void cancelled() {
     Reader r;

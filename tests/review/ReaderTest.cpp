@@ -176,6 +176,19 @@ class ReaderTest : public QObject {
     QVERIFY(frmMain::existing());
     QCOMPARE(w->reviewText(), "1) The only question? " + QString(CR) + CR + "The only question? - choice B " + CR + CR);
   }
+
+  // Renders the reader with its numbered text to build/frmRead.png, and once
+  // resized, so the layout can be looked at.
+  void renderToPicture() {
+    Reader r;
+    frmRead* w = r.open();
+    QVERIFY(w->grab().save(QStringLiteral(QUORVANE_BUILD_DIR "/frmRead.png")));
+    w->resize(800, 500);
+    QCoreApplication::processEvents();
+    QVERIFY(w->cmdExit->geometry().right() < w->content()->width());
+    QVERIFY(w->txtV->geometry().left() > w->content()->width());
+    QVERIFY(w->grab().save(QStringLiteral(QUORVANE_BUILD_DIR "/frmRead_small.png")));
+  }
 };
 
 QUORVANE_TEST(ReaderTest)
