@@ -105,7 +105,7 @@ void frmContents::List2_DoubleClick() {
   showQuizAndPress(&frmMain::cmdFindFast);
 }
 
-void frmContents::cmdTerms_Action() { frmTerms::instance()->show(); }
+void frmContents::cmdTerms_Action() { frmTerms::instance()->Show(); }
 
 void frmContents::cmdExit_Action() { platform::quitProgram(0); }
 

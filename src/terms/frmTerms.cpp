@@ -1,3 +1,32 @@
+// The terminology library's own commands: search, "Create Custom Test" and
+// Exit. Choosing, showing, editing and reading are the shared EntryBook's.
 #include "terms/frmTerms.h"
 
-frmTerms::frmTerms() : StandInWindow("frmTerms", "Terminology Library") {}
+#include "terms/frmVocab.h"
+
+frmTerms::frmTerms()
+    : EntryBook("frmTerms", {"Terms", "Terms", "Def", "select ID, terms, def, chapter from Terms",
+                             /*sorted=*/true, "term"}) {}
+
+// Every key released searches: the typed text is the LIKE pattern, so the
+// whole term must match (case aside) unless the user types "%" or "_". The
+// list, its choice and the buttons stay as they are.
+bool frmTerms::txtSearch_KeyUp(const QString&) {
+  rs = QV2D->select("SELECT * FROM Terms WHERE UPPER(terms) LIKE UPPER(?)", {txtSearch->text()});
+  UpDateDisplay();
+  lblSearch->setText("Click To Clear");
+  return false;
+}
+
+// A click on the caption empties the search field; no search runs, so the
+// display keeps what it shows.
+bool frmTerms::lblSearch_MouseDown(int, int) {
+  txtSearch->setText(QString());
+  lblSearch->setText("Search");
+  return false;
+}
+
+void frmTerms::cmdCreate_Action() { frmVocab::instance()->Show(); }
+
+// Speech under way goes on.
+void frmTerms::cmdExit_Action() { closeWindow(); }

@@ -1,4 +1,5 @@
-// The buttons of the table of contents that open windows other than the quiz:
+// The buttons of the table of contents that open windows other than the quiz
+// (the terminology library has tests of its own):
 // each opens its single window (a second press shows the same one), the
 // review button hides the table of contents and closing the review brings it
 // back; and the three hidden find buttons load the tagged questions of the
@@ -10,7 +11,6 @@
 #include "exam/frmSkill.h"
 #include "quiz/layout/frmMain.h"
 #include "review/frmReview.h"
-#include "terms/frmTerms.h"
 
 using namespace contentstest;
 
@@ -46,8 +46,6 @@ class OtherWindowsTest : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("hides");
-    QTest::newRow("Terminology") << &frmContents::cmdTerms_Action << "frmTerms"
-                                 << "Terminology Library" << false;
     QTest::newRow("Try New Review Feature") << &frmContents::cmdReview_Action << "frmReview"
                                             << "Vantrel Chapter Review" << true;
     QTest::newRow("Skill Sheets") << &frmContents::cmdSkill_Action << "frmSkill"

@@ -3,7 +3,7 @@
 #include "quiz/layout/frmMain.h"
 #include "terms/frmTerms.h"
 
-void frmMain::cmdTerms_Action() { frmTerms::instance()->show(); }
+void frmMain::cmdTerms_Action() { frmTerms::instance()->Show(); }
 
 // The visible "Review" does what the hidden one does: refuses the whole
 // bank and otherwise shows the chapter review reader.

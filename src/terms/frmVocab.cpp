@@ -1,0 +1,181 @@
+// The vocabulary test builder's behaviour: opening, adding and removing by
+// double-click, Clear List, Print, Help and Exit.
+#include "terms/frmVocab.h"
+
+#include <QTreeWidgetItem>
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "platform/Services.h"
+#include "printing/frmBuild.h"
+#include "quiz/session/Numbers.h"
+#include "terms/EntryBook.h"
+
+namespace {
+// The test's rows may be reordered by dragging: only the order shown changes.
+// A row takes no drop of its own, so a dragged row goes between rows.
+void keepRowsFlat(platform::ListBox* list) {
+  for (int i = 0; i < list->listCount(); ++i) {
+    QTreeWidgetItem* item = list->topLevelItem(i);
+    item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
+  }
+}
+
+const QString kEntryInVocab = "SELECT * FROM Vocab WHERE UPPER(Terms) = UPPER(?)";
+}  // namespace
+
+frmVocab::frmVocab() = default;
+
+// Drops of plain text are taken and change nothing.
+void frmVocab::List1_Open() {
+  List1->setAcceptDrops(true);
+  List1->hooks.dropObject = [](const QMimeData*, int) {};
+}
+
+void frmVocab::Event_Open() {
+  OpenQuestionDatabase(QV2D);
+  for (platform::ListBox* list : {List1, List2})
+    connect(list, &QTreeWidget::itemDoubleClicked, this, [this, list](QTreeWidgetItem* item) {
+      doubleClickedRow_ = item ? list->indexOfTopLevelItem(item) : -1;
+    });
+  List2->setDragDropMode(QAbstractItemView::InternalMove);
+  List2->setDefaultDropAction(Qt::MoveAction);
+
+  rs = QV2D->select("select ID, terms, def, chapter from Terms");
+  QStringList words;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) words << rs.field("terms");
+  rs.moveFirst();
+  txtCountWords->setText(QString::number(rs.recordCount()));
+  terms::sortTitles(words);
+  terms::fillList(List1, words);
+
+  cs = QV2D->select("select ID, Terms, Def, Extra from Vocab");
+  QStringList entries;
+  for (cs.moveFirst(); !cs.eof(); cs.moveNext()) entries << cs.field("Terms");
+  cs.moveFirst();
+  txtCount->setText(QString::number(entries.size()));
+  terms::sortTitles(entries);
+  terms::fillList(List2, entries);
+  keepRowsFlat(List2);
+}
+
+void frmVocab::Show() { terms::showInFront(this); }
+
+int frmVocab::takeDoubleClickedRow() { return std::exchange(doubleClickedRow_, -1); }
+
+void frmVocab::addToCount(int change) {
+  const qint64 n = qint64(quiz::int32Value(txtCount->text())) + change;
+  N = qint32(std::clamp<qint64>(n, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+  txtCount->setText(QString::number(N));
+}
+
+void frmVocab::List1_Change() {
+  const int row = List1->listIndex();
+  txtK->setText(row < 0 ? QString() : List1->list(row));
+}
+
+void frmVocab::List2_Change() {
+  const int row = List2->listIndex();
+  txtTerms1->setText(row < 0 ? QString() : List2->list(row));
+  txtK->setText(txtTerms1->text());
+}
+
+// Adds the double-clicked term to the test: asks first when the test holds it
+// already, copies the library's term and definition, moves the row over.
+void frmVocab::List1_DoubleClick() {
+  const int row = takeDoubleClickedRow();
+  if (row < 0) return;
+  txtK->setText(List1->list(row));
+
+  rs = QV2D->select(kEntryInVocab, {txtK->text()});
+  txtCheck->setText(rs.field("terms"));
+  if (!rs.eof() &&
+      !platform::dialogs().askYesNo("You already have the word " + txtCheck->text() +
+                                    " in your vocabulary test.  Do you want a duplicate word added?"))
+    return;
+
+  cs = QV2D->select("SELECT * FROM Terms WHERE UPPER(terms) = UPPER(?)", {txtK->text()});
+  if (cs.eof()) {
+    platform::dialogs().message("The word " + txtK->text() +
+                                " is no longer in the terminology library.");
+    return;
+  }
+  txtTerms2->setText(cs.field("terms"));
+  txtDef2->setText(cs.field("def"));
+  if (!QV2D->insert("Vocab", {{"Terms", txtTerms2->text().trimmed()},
+                              {"Def", cs.field("def").trimmed()}})) {
+    platform::dialogs().message("The word " + txtTerms2->text() +
+                                " could not be added to your vocabulary test.");
+    return;
+  }
+  terms::fillList(List2, {txtTerms2->text()});
+  keepRowsFlat(List2);
+  terms::removeRowQuietly(List1, row);
+  addToCount(+1);
+}
+
+// Takes the double-clicked entry out of the test: the first Vocab row with
+// its term goes, and the term returns to the end of the library's list.
+void frmVocab::List2_DoubleClick() {
+  const int row = takeDoubleClickedRow();
+  if (row < 0) return;
+  txtTerms1->setText(List2->list(row));
+  txtK->setText(txtTerms1->text());
+
+  rs = QV2D->select(kEntryInVocab, {txtTerms1->text()});
+  // An entry that is already gone from the table leaves the list as well.
+  if (!rs.eof() && !rs.deleteRecord()) {
+    platform::dialogs().message("The word " + txtTerms1->text() +
+                                " could not be removed from your vocabulary test.");
+    return;
+  }
+  terms::fillList(List1, {txtTerms1->text()});
+  terms::removeRowQuietly(List2, row);
+  addToCount(-1);
+}
+
+void frmVocab::cmdClear_Action() {
+  if (!platform::dialogs().askYesNo(
+          "Do you really want to delete this vocabulary test ?  This process cannot be undone."))
+    return;
+  if (!QV2D->execute("DELETE FROM Vocab")) {
+    platform::dialogs().message("The vocabulary test could not be cleared. Nothing was changed.");
+    return;
+  }
+  rs = app::RecordSet();
+  List2->quietly([&] { List2->deleteAllRows(); });
+  txtCount->setText("0");
+}
+
+// The user prints the test from the printing centre.
+void frmVocab::cmdPirint_Action() {
+  terms::showInFront(frmBuild::instance());
+  closeWindow();
+}
+
+// The caption is the state: "Help" speaks the three sentences, "Stop" stops
+// them. It does not return to "Help" by itself when the speech ends.
+void frmVocab::cmdHelp_Action() {
+  if (cmdHelp->text() == "Help") {
+    cmdHelp->setText("Stop");
+    platform::speech().say(
+        "To create and save a custom vocabulary test, double click on a word in the left list box "
+        "and it will be transfered to the right list box and be added to your test.",
+        false);
+    platform::speech().say(
+        "To remove a word from the test, double click on the word you want to delete in the right "
+        "list box.",
+        false);
+    platform::speech().say(
+        "To start a new test, click on the clear list button and all words will be erased from your "
+        "custom test.",
+        false);
+  } else {
+    platform::speech().say(" ", true);
+    cmdHelp->setText("Help");
+  }
+}
+
+// Every change was committed when it was made; speech goes on.
+void frmVocab::cmdExit_Action() { closeWindow(); }
