@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <QTest>
 
 #include "ReaderFixture.h"
@@ -179,6 +181,39 @@ class PrintoutTest : public QObject {
     platform::push(w->cmdPrint);
     QCOMPARE(r.env.printing->dialogsShown, 5);
     QVERIFY(r.env.printing->surfaces[2]->strings().contains("B) The only question? - choice B"));
+  }
+
+  // While the printout runs (it lets timers and painting go on after each
+  // item) the progress bar stays within its maximum, the reader cannot be
+  // closed and Print does not start a second printout. The set here is the
+  // last six questions, numbered 15 to 20 in their chapter.
+  void whilePrinting() {
+    Reader r;
+    r.quiz->rs = r.quiz->QV2D->select("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?) AND CAST(QNUM AS INTEGER) > 14",
+                                      {"Cardiac"});
+    r.quiz->rs.moveFirst();
+    r.quiz->ProgressBar1->setMaximum(r.quiz->rs.recordCount());
+    r.quiz->UpdateDisplay();
+    frmRead* w = r.open();
+    QList<int> values;
+    bool closed = false;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+      values << r.quiz->ProgressBar1->value();
+      closed = closed || w->close();
+      platform::push(w->cmdPrint);
+    });
+    during.start(0);
+    r.env.printing->expectPrint();
+    platform::push(w->cmdPrint);
+    during.stop();
+    QCOMPARE(r.env.printing->dialogsShown, 1);
+    QVERIFY(values.size() >= 5);
+    QVERIFY(*std::max_element(values.begin(), values.end()) <= 6);
+    QVERIFY(values.contains(6));
+    QVERIFY(!closed);
+    QVERIFY(frmRead::existing());
+    QCOMPARE(r.quiz->txtN->text(), "6");
   }
 
   // Cancelled: nothing drawn, the quiz window not moved.
