@@ -1,6 +1,7 @@
 #include "printing/QuestionSetWalk.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QPointer>
 
 #include "platform/Services.h"
@@ -44,8 +45,11 @@ bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame,
     item(page, *quiz);
     quiz->rs.moveNext();
     quiz->syncPosition();
-    quiz->ProgressBar1->setValue(quiz::int32Value(quiz->txtQNUM->text()));
-    QCoreApplication::processEvents();
+    quiz->ProgressBar1->setValue(
+        std::clamp(quiz::int32Value(quiz->txtQNUM->text()), 0, std::max(quiz->ProgressBar1->maximum(), 0)));
+    // Paint and timers go on; the user's clicks and keys wait, so nothing
+    // starts another walk over the set while this one runs.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   if (quiz) showFirstRow(*quiz);
   surface->finish();

@@ -1,12 +1,67 @@
 #pragma once
-// The chapter review reader, as far as the quiz window needs it: a window
-// titled with the table of contents' chapter key. Its review text, reading
-// aloud and printing come with the chapter review.
+// The chapter review reader: the quiz window's current question set as a
+// review text (each question with its correct answer and teach text), shown,
+// read aloud numbered, unnumbered or with all the choices, and printed with
+// the printing centre's settings.
+//
+// The reader keeps no state beyond its controls: txtRead holds the text,
+// which of "Don't Number" (cmdNo) and "Number" (cmdYes) is visible tells
+// whether it is numbered, and txtGuide reads "Show All" in the show-all form.
+// It keeps no reference to the quiz window: every use reaches its single
+// instance afresh. Its controls are declared in frmRead_controls.cpp, the
+// text and readings in reading.cpp, the printout in printout.cpp.
 #include "platform/WindowBuilder.h"
+#include "review/ReviewBlocks.h"
 
-class frmRead : public platform::Window, public platform::SingleInstance<frmRead> {
+class frmMain;
+
+class frmRead : public platform::ElasticWindow, public platform::SingleInstance<frmRead> {
   Q_OBJECT
  public:
   frmRead();
+
+  // ===== controls, in creation order ====================================
+  platform::PushButton* cmdRead = nullptr;
+  platform::PushButton* cmdPrint = nullptr;
+  platform::PushButton* cmdStop = nullptr;
+  platform::PushButton* cmdExit = nullptr;
+  platform::PushButton* cmdNo = nullptr;
+  platform::GroupBox* frm1 = nullptr;
+  platform::TextArea* txtRead = nullptr;
+  platform::TextField* txtV = nullptr;
+  platform::PushButton* cmdYes = nullptr;
+  platform::PushButton* PushButton1 = nullptr;
+  platform::TextField* txtGuide = nullptr;
+
+  // ===== handlers =======================================================
+  void cmdRead_Action();
+  void cmdPrint_Action();
+  void cmdStop_Action();
+  void cmdExit_Action();
+  void cmdNo_Action();
+  void cmdYes_Action();
+  void PushButton1_Action();
+
   void Event_Open() override;
+
+  // The review text as built, line breaks as carriage returns.
+  QString reviewText() const;
+
+ protected:
+  void Layout() override;
+  void CreateControls() override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  // "Review of Chapter  - " and the table of contents' chapter key.
+  void showTitle();
+  // Walks the quiz window's set from the row it stands on to its end,
+  // appending one block per row to txtRead (and queueing it for speech when
+  // speak is set), then leaves the set on its first row, shown.
+  void walk(review::BlockKind kind, bool speak);
+  // The start of the three readings: the marker, speech stopped, the text
+  // emptied, the buttons telling whether the text will be numbered.
+  void beginReading(const QString& guide, bool numbered);
+  void appendBlock(const QString& block);
+  bool printing_ = false;  // a printout is under way
 };

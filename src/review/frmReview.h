@@ -1,13 +1,38 @@
 #pragma once
-// The narrative review window. The table of contents hides itself when it
-// opens this window, so closing it, by "Close" or by the close box, shows the
-// table of contents again. For now the window is its title and "Close"; the
-// review entries come later.
-#include "platform/StandInWindow.h"
+// The narrative review window, "Vantrel Chapter Review": a review text per
+// chapter, one row of table Recall each (Chapter the title, Time the text).
+// It lists the titles in table order and shows, reads aloud, adds, changes and
+// deletes entries on the shared design of the terminology library
+// (terms::EntryBook).
+//
+// Recall's first row is also the table of contents' window-size store: it is
+// listed and may be edited (its Count stays), but Delete refuses it, so the
+// stored window mode is never lost. The table of contents hides itself when
+// it opens this window; Exit and the close box both show it again.
+#include "platform/WindowBuilder.h"
+#include "terms/EntryBook.h"
 
-class frmReview : public platform::StandInWindow<frmReview> {
+class frmReview : public terms::EntryBook<platform::Window>,
+                  public platform::SingleInstance<frmReview> {
   Q_OBJECT
  public:
   frmReview();
+
+  // ===== its own controls ===============================================
+  platform::Label* StaticText2 = nullptr;
+  platform::Label* StaticText3 = nullptr;
+
+  // ===== its own handlers ===============================================
+  void cmdDelete_Action();
+  void cmdExit_Action();
   void Event_Close() override;
+
+ protected:
+  void Layout() override;
+  void CreateControls() override;
+
+ private:
+  // True when the title names Recall's first row (the first row Delete
+  // would find for it).
+  bool namesWindowSizeStore(const QString& title);
 };

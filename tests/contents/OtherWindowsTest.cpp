@@ -1,8 +1,7 @@
 // The buttons of the table of contents that open windows other than the quiz
-// (the terminology library has tests of its own):
-// each opens its single window (a second press shows the same one), the
-// review button hides the table of contents and closing the review brings it
-// back; and the three hidden find buttons load the tagged questions of the
+// (the terminology library and the narrative review window have tests of
+// their own): each opens its single window (a second press shows the same
+// one); and the three hidden find buttons load the tagged questions of the
 // whole bank into the quiz window.
 #include <QPointer>
 
@@ -10,7 +9,6 @@
 #include "exam/frmNR.h"
 #include "exam/frmSkill.h"
 #include "quiz/layout/frmMain.h"
-#include "review/frmReview.h"
 
 using namespace contentstest;
 
@@ -53,8 +51,6 @@ class OtherWindowsTest : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("hides");
-    QTest::newRow("Try New Review Feature") << &frmContents::cmdReview_Action << "frmReview"
-                                            << "Vantrel Chapter Review" << true;
     QTest::newRow("Skill Sheets") << &frmContents::cmdSkill_Action << "frmSkill"
                                   << "National Registry Skill Sheets" << false;
     QTest::newRow("Simulation Test") << &frmContents::cmdNR_Action << "frmNR"
@@ -89,18 +85,6 @@ class OtherWindowsTest : public QObject {
     QCOMPARE(close->text(), closeCaption);
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!openWindowNamed(window));
-    QVERIFY(toc->isVisible());
-  }
-
-  // The review window's close box also leads back to the table of contents.
-  void reviewCloseBoxShowsTheContents() {
-    Fixture f(bank({{"Airway", 2}}));
-    frmContents* toc = f.open();
-    toc->show();
-    platform::push(toc->cmdReview);
-    QVERIFY(toc->isHidden());
-    QVERIFY(frmReview::existing()->close());
-    QVERIFY(!frmReview::existing());
     QVERIFY(toc->isVisible());
   }
 

@@ -1,0 +1,41 @@
+// "Print": the review pages, printed over the quiz window's set with the
+// printing centre's typeface, body size, title and colours. In the show-all
+// form the printing centre first prints the test with answers and notes.
+#include <QCloseEvent>
+#include <QScopedValueRollback>
+
+#include "printing/QuestionSetWalk.h"
+#include "printing/frmBuild.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/session/ControlText.h"
+#include "review/ReviewPrintout.h"
+#include "review/frmRead.h"
+
+void frmRead::cmdPrint_Action() {
+  if (printing_) return;
+  const QScopedValueRollback<bool> busy(printing_, true);
+
+  if (quiz::sameText(txtGuide->text(), "Show All")) {
+    frmBuild* centre = frmBuild::instance();
+    centre->show();
+    centre->raise();
+    centre->PrintAnswersAndNotes();
+  }
+  printing::walkQuestionSet(frmBuild::instance()->printStyle(), {},
+                            [](printing::PageFrame& page, frmMain& quiz) {
+    page.useBodySize();
+    review::printItem(page, review::printedLines({quiz.txtN->text(), quiz.txtQuestion->text(),
+                                                  quiz.txtA->text(), quiz.txtB->text(),
+                                                  quiz.txtC->text(), quiz.txtD->text(),
+                                                  quiz.txtAnswer->text(), quiz.txtNotes->text()}));
+  });
+}
+
+// The window stays while its printout runs (the close box waits).
+void frmRead::closeEvent(QCloseEvent* e) {
+  if (printing_) {
+    e->ignore();
+    return;
+  }
+  ElasticWindow::closeEvent(e);
+}
