@@ -2,10 +2,11 @@
 # Installs the Debian packages the program needs to build, run and test.
 # Does nothing when every package is already present.
 set -euo pipefail
-# gstreamer1.0-plugins-bad brings the AIFF reader that plays the start-up chime.
+# gstreamer1.0-plugins-bad brings the AIFF reader that plays the start-up chime;
+# poppler-utils lets the tests read back the text of the PDF files they print.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-declarative-dev
   qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin libsqlite3-dev
-  libhunspell-dev hunspell-en-us gstreamer1.0-plugins-bad)
+  libhunspell-dev hunspell-en-us gstreamer1.0-plugins-bad poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

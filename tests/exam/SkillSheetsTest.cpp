@@ -9,7 +9,7 @@
 #include "ExamFixture.h"
 #include "app/Pictures.h"
 #include "exam/frmSkill.h"
-#include "platform/PainterSurface.h"
+#include "support/PdfOutput.h"
 
 using namespace examtest;
 using testsupport::PrintRecord;
@@ -59,15 +59,6 @@ bool near(const QColor& a, const QColor& b) {
   return qAbs(a.red() - b.red()) < 16 && qAbs(a.green() - b.green()) < 16 &&
          qAbs(a.blue() - b.blue()) < 16;
 }
-
-
-// A print dialog that always yields a PDF file.
-struct PdfPrinting : platform::Printing {
-  QString path;
-  std::unique_ptr<platform::PageSurface> openPrinterDialog() override {
-    return std::make_unique<platform::PdfSurface>(path);
-  }
-};
 }  // namespace
 
 class SkillSheetsTest : public QObject {
@@ -235,19 +226,15 @@ class SkillSheetsTest : public QObject {
   void printsIntoAPdfFile() {
     Fixture f;
     writeSheet(f, "Bag.jpg", quadrants({960, 1200}));
-    auto pdf = std::make_shared<PdfPrinting>();
-    pdf->path = f.env.home() + "/sheet.pdf";
-    platform::Services s = platform::services();
-    s.printing = pdf;
-    platform::install(s);
+    const QString path = f.env.home() + "/sheet.pdf";
+    testsupport::printToPdf(path);
     frmSkill* w = frmSkill::instance();
     w->List1->setListIndex(3);
     platform::push(w->cmdPrint);
-    QFile file(pdf->path);
+    QCOMPARE(testsupport::pdfPageCount(path), 1);
+    QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.startsWith("%PDF-"));
-    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
     QVERIFY(bytes.contains("/Width 2000"));
     QVERIFY(bytes.contains("/Height 1200"));
   }

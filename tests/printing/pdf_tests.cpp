@@ -1,53 +1,12 @@
 // Printouts written to a real PDF file and read back.
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include "PrintingFixture.h"
-#include "platform/PainterSurface.h"
-#include "platform/Services.h"
+#include "support/PdfOutput.h"
 #include "support/TestMain.h"
 
 using namespace printtest;
 
-namespace {
-// Every print dialog is confirmed with a PDF file at path.
-class PdfPrinting : public platform::Printing {
- public:
-  explicit PdfPrinting(QString path) : path_(std::move(path)) {}
-  std::unique_ptr<platform::PageSurface> openPrinterDialog() override {
-    return std::make_unique<platform::PdfSurface>(path_);
-  }
-
- private:
-  QString path_;
-};
-
-void usePdf(const QString& path) {
-  platform::Services s = platform::services();
-  s.printing = std::make_shared<PdfPrinting>(path);
-  platform::install(s);
-}
-
-int pageCount(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  auto pages = QRegularExpression("/Type\\s*/Page[^s]").globalMatch(f.readAll());
-  int n = 0;
-  for (; pages.hasNext(); pages.next()) ++n;
-  return n;
-}
-
-// The text of the file when poppler's pdftotext is installed; empty otherwise.
-QString pdfText(const QString& path) {
-  const QString tool = QStandardPaths::findExecutable("pdftotext");
-  if (tool.isEmpty()) return QString();
-  QProcess p;
-  p.start(tool, {"-layout", path, "-"});
-  p.waitForFinished(60000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-}  // namespace
 
 class PdfPrintoutTests : public QObject {
   Q_OBJECT
@@ -59,13 +18,12 @@ class PdfPrintoutTests : public QObject {
     frmBuild* w = c.open("Long");
     w->txtTestTitle->setText("PDF Test Title");
     const QString path = c.env.home() + "/test.pdf";
-    usePdf(path);
+    testsupport::printToPdf(path);
     w->PrintAnswersAndNotes();
-    const int pages = pageCount(path);
+    const int pages = testsupport::pdfPageCount(path);
     QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
     QFile::copy(path, QStringLiteral(QUORVANE_BUILD_DIR "/frmBuild_test.pdf"));
-    const QString text = pdfText(path);
-    if (text.isEmpty()) return;  // no pdftotext on this machine: the page count must do
+    const QString text = testsupport::pdfText(path);
     QVERIFY(text.contains("PDF Test Title"));
     QVERIFY(text.contains("1) Question 1?"));
     QVERIFY(text.contains("12) Question 12?"));
@@ -80,9 +38,9 @@ class PdfPrintoutTests : public QObject {
       Centre c;
       frmBuild* w = c.open(key);
       const QString path = c.env.home() + "/cards.pdf";
-      usePdf(path);
+      testsupport::printToPdf(path);
       platform::push(w->cmdFlash1);
-      QCOMPARE(pageCount(path), pages);
+      QCOMPARE(testsupport::pdfPageCount(path), pages);
     }
   }
 
@@ -91,7 +49,7 @@ class PdfPrintoutTests : public QObject {
     frmBuild* w = c.open();
     frmMain::existing()->rs = app::RecordSet();
     const QString path = c.env.home() + "/empty.pdf";
-    usePdf(path);
+    testsupport::printToPdf(path);
     w->PrintQuestions();
     QVERIFY(!QFile::exists(path));
   }

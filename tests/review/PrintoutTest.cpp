@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "ReaderFixture.h"
-#include "platform/PainterSurface.h"
+#include "support/PdfOutput.h"
 #include "printing/frmBuild.h"
 #include "support/TestMain.h"
 
@@ -233,25 +233,10 @@ class PrintoutTest : public QObject {
     storePrintSettings(r, "11");
     QTemporaryDir dir;
     const QString path = dir.filePath("review.pdf");
-    struct PdfPrinting : platform::Printing {
-      QString path;
-      std::unique_ptr<platform::PageSurface> openPrinterDialog() override {
-        return std::make_unique<platform::PdfSurface>(path);
-      }
-    };
-    auto pdf = std::make_shared<PdfPrinting>();
-    pdf->path = path;
-    platform::Services s = platform::services();
-    s.printing = pdf;
-    platform::install(s);
+    testsupport::printToPdf(path);
     platform::push(r.open()->cmdPrint);
 
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray data = f.readAll();
-    QVERIFY(data.startsWith("%PDF"));
-    const int pages = data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page ");
-    QVERIFY(pages >= 2);
+    QVERIFY(testsupport::pdfPageCount(path) >= 2);
     QCOMPARE(r.quiz->txtN->text(), "20");
   }
 };

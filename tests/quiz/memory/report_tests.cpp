@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "MemoryFixture.h"
-#include "platform/PainterSurface.h"
+#include "support/PdfOutput.h"
 #include "printing/frmBuild.h"
 #include "support/TestMain.h"
 
@@ -198,24 +198,11 @@ class ReportTests : public QObject {
     Memory m;
     markIncorrect(m);
     const QString path = m.env.home() + "/report.pdf";
-    struct PdfPrinting : platform::Printing {
-      QString path;
-      std::unique_ptr<platform::PageSurface> openPrinterDialog() override {
-        return std::make_unique<platform::PdfSurface>(path);
-      }
-    };
-    auto pdf = std::make_shared<PdfPrinting>();
-    pdf->path = path;
-    platform::Services services = platform::services();
-    services.printing = pdf;
-    platform::install(services);
+    testsupport::printToPdf(path);
     frmContents* toc = m.contents("All");
     toc->cmdReport2_Action();
+    QCOMPARE(testsupport::pdfPageCount(path), 2);
     QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray content = file.readAll();
-    QVERIFY(content.startsWith("%PDF"));
-    QCOMPARE(content.count("/Type /Page") - content.count("/Type /Pages"), qsizetype(2));
     // Kept beside the build so the page can be looked at.
     QFile::remove(QUORVANE_BUILD_DIR "/report.pdf");
     QVERIFY(file.copy(QUORVANE_BUILD_DIR "/report.pdf"));
