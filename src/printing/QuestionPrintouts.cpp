@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "platform/Services.h"
+#include "printing/CorrectAnswerItem.h"
 #include "printing/QuestionSetWalk.h"
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
@@ -58,17 +59,9 @@ void frmBuild::printTest(bool answers, bool notes, int titleY) {
 void frmBuild::PushButton1_Action() {
   runPrintout([&] {
     printing::walkQuestionSet(printStyle(), {}, [&](PageFrame& page, frmMain& quiz) {
-      const QString line = itemLine(quiz);
-      beginItem(page, line);
-      page.body(line, 1);
-      const auto choices = choiceLines(quiz);
-      const int correct = printing::correctChoice(quiz.txtAnswer->text());
-      if (correct == 3 && quiz.txtD->text().compare("All the above.", Qt::CaseInsensitive) == 0) {
-        for (int i = 0; i < 4; ++i) page.body(choices[i], i == 3 ? 2 : 0);
-      } else if (correct >= 0) {
-        page.body(choices[correct], correct == 3 ? 1 : 2);
-      }
-      page.body("Notes) " + quiz.txtNotes->text(), 1);
+      const auto lines = printing::correctAnswerItem(quiz);
+      beginItem(page, lines.first().text);
+      for (const printing::PrintedLine& line : lines) page.body(line.text, line.emptyLines);
     });
   });
 }

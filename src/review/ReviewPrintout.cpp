@@ -1,25 +1,9 @@
 #include "review/ReviewPrintout.h"
 
-#include <array>
-
 #include "platform/Services.h"
 #include "printing/QuestionSetWalk.h"
-#include "quiz/session/ControlText.h"
 
 namespace review {
-
-QList<PrintedLine> printedLines(const PrintedQuestion& q) {
-  QList<PrintedLine> lines{{q.number + ") " + q.question, 1}};
-  const std::array<QString, 4> choices{"A) " + q.a, "B) " + q.b, "C) " + q.c, "D) " + q.d};
-  const int correct = printing::correctChoice(q.answer);
-  // Only "All the above." stands for the four choices in print.
-  if (correct == 3 && quiz::sameText(q.d, "All the above."))
-    lines.append({{choices[0], 0}, {choices[1], 0}, {choices[2], 0}, {choices[3], 2}});
-  else if (correct >= 0)
-    lines.append({choices[correct], correct == 3 ? 1 : 2});
-  lines.append({"Notes) " + q.notes, 1});
-  return lines;
-}
 
 namespace {
 // The lowest y the body may reach: the top of the footer line.

@@ -24,10 +24,7 @@ void frmRead::cmdPrint_Action() {
   printing::walkQuestionSet(frmBuild::instance()->printStyle(), {},
                             [](printing::PageFrame& page, frmMain& quiz) {
     page.useBodySize();
-    review::printItem(page, review::printedLines({quiz.txtN->text(), quiz.txtQuestion->text(),
-                                                  quiz.txtA->text(), quiz.txtB->text(),
-                                                  quiz.txtC->text(), quiz.txtD->text(),
-                                                  quiz.txtAnswer->text(), quiz.txtNotes->text()}));
+    review::printItem(page, printing::correctAnswerItem(quiz));
   });
 }
 
