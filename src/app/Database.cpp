@@ -231,15 +231,10 @@ RecordSet Connection::select(const QString& sql, const Params& params) {
           for (int i = first; i < n; ++i) {
             const unsigned char* t = sqlite3_column_text(st, i);
             const int bytes = sqlite3_column_bytes(st, i);
-            quint32 end = quint32(result->bytes.size());
-            if (t) {
-              if (qint64(end) + bytes >= qint64(RecordSet::Result::kNull)) return false;
-              result->bytes.append(reinterpret_cast<const char*>(t), bytes);
-              end += quint32(bytes);
-            } else {
-              end |= RecordSet::Result::kNull;
-            }
-            result->ends.push_back(end);
+            if (!t)
+              result->appendNull();
+            else if (!result->append(reinterpret_cast<const char*>(t), quint32(bytes)))
+              return false;
           }
           return true;
         },
