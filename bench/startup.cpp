@@ -45,13 +45,24 @@ int child(int argc, char** argv, bool program) {
   }
   // The program's own start (as main does), with "Launch Program" pressed
   // as soon as the splash window is there.
+  QElapsedTimer t;
+  t.start();
+  const bool stages = qEnvironmentVariableIsSet("BENCH_STAGES");
+  auto stage = [&](const char* what) {
+    if (stages) std::fprintf(stderr, "%8.1f ms  %s\n", t.nsecsElapsed() / 1e6, what);
+  };
   App application(argc, argv);
   application.Constructor();
+  stage("application");
   platform::install(platform::realServices());
+  stage("services");
   app::installPictureLookup();
   MenuBar1::instance();
+  stage("menu bar");
   frmSplash* splash = frmSplash::instance();
+  stage("splash");
   platform::push(splash->cmdLaunch);
+  stage("table of contents");
   watch.window = frmContents::existing();
   application.installEventFilter(&watch);
   return platform::runEventLoop();
