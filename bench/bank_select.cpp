@@ -1,13 +1,9 @@
-// Times the whole-bank select of the quiz window into a record set against a
-// bare sqlite3 loop over the same rows. Run by hand: bench_bank_select [N]
-#include <sqlite3.h>
-
+// The quiz window's whole-bank select into a record set against a bare
+// sqlite3 loop over the same rows and columns: the first load on a new
+// connection, and the loads after it. Run by hand: bench_bank_select [N...]
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <cstdio>
 
-#include "app/BankBuilder.h"
+#include "BenchSupport.h"
 #include "app/Database.h"
 
 namespace {
@@ -16,31 +12,9 @@ const char* const kWholeBank =
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
     "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions";
 
-app::BankContent makeContent(int questions) {
-  app::BankContent content;
-  for (int c = 1; c <= 40; ++c) content.chapters << QStringLiteral("Chapter %1").arg(c);
-  for (int i = 0; i < questions; ++i) {
-    app::BankQuestion q;
-    q.chapter = content.chapters[i % content.chapters.size()];
-    q.question = QStringLiteral("Question %1: which of these describes the finding best?").arg(i);
-    q.a = QStringLiteral("The first choice of question %1").arg(i);
-    q.b = QStringLiteral("The second choice of question %1").arg(i);
-    q.c = QStringLiteral("The third choice of question %1").arg(i);
-    q.d = QStringLiteral("All the above.");
-    q.answer = QString(QChar('A' + i % 4));
-    q.level = i % 3 ? "1" : "2";
-    q.notes = QStringLiteral("Notes for question %1, a sentence or two long.").arg(i);
-    q.teach = QStringLiteral("Teach text for question %1.").arg(i);
-    content.questions << q;
-  }
-  return content;
-}
-
 // The same rows read with the C API and nothing else; returns the bytes read
 // so that the loop cannot be optimised away.
-qint64 bareLoop(const QString& path, int* rows) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+qint64 bareLoop(sqlite3* db, int* rows) {
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, kWholeBank, -1, &st, nullptr);
   qint64 bytes = 0;
@@ -53,7 +27,6 @@ qint64 bareLoop(const QString& path, int* rows) {
     }
   }
   sqlite3_finalize(st);
-  sqlite3_close(db);
   return bytes;
 }
 
@@ -61,37 +34,51 @@ qint64 bareLoop(const QString& path, int* rows) {
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
-  const int questions = argc > 1 ? QString(argv[1]).toInt() : 20000;
-  QTemporaryDir dir;
-  const QString path = dir.filePath("Vantrel Data/QV2D.qdb");
+  std::vector<std::pair<int, std::pair<double, double>>> first, later;
+  for (int n : bench::sizes(argc, argv)) {
+    bench::Home home(n);
+    const QString path = home.bankPath();
+    int rows = 0, bareRows = 0;
+    // The first load: a new connection and its first select, the file in
+    // the page cache for both.
+    {
+      sqlite3* warm = nullptr;
+      sqlite3_open(path.toUtf8().constData(), &warm);
+      bareLoop(warm, &bareRows);
+      sqlite3_close(warm);
+    }
+    const double firstSet = bench::msOf([&] {
+      auto c = app::Connection::open(path);
+      rows = c->select(kWholeBank).recordCount();
+    });
+    const double firstBare = bench::msOf([&] {
+      sqlite3* db = nullptr;
+      sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+      bareLoop(db, &bareRows);
+      sqlite3_close(db);
+    });
+    first.push_back({n, {firstSet, firstBare}});
 
-  QElapsedTimer t;
-  t.start();
-  QString error;
-  if (!app::createBank(path, makeContent(questions), {}, &error)) {
-    std::fprintf(stderr, "%s\n", qPrintable(error));
-    return 1;
+    auto connection = app::Connection::open(path);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    std::vector<double> set, bare;
+    for (int r = 0; r < 11; ++r) {
+      set.push_back(bench::msOf([&] { rows = connection->select(kWholeBank).recordCount(); }));
+      bare.push_back(bench::msOf([&] { bareLoop(db, &bareRows); }));
+    }
+    for (double v : set) std::fprintf(stderr, "%.1f ", v);
+    std::fprintf(stderr, "\n");
+    sqlite3_close(db);
+    later.push_back({n, {bench::median(set), bench::median(bare)}});
+    if (rows != n || bareRows != n) {
+      std::fprintf(stderr, "read %d and %d rows of %d\n", rows, bareRows, n);
+      return 1;
+    }
   }
-  std::printf("createBank, %d questions: %lld ms\n", questions, t.elapsed());
-
-  auto connection = app::Connection::open(path);
-  int bareRows = 0;
-  bareLoop(path, &bareRows);  // warm the page cache for both
-  const int rounds = 5;
-  qint64 setNs = 0, bareNs = 0;
-  int setRows = 0;
-  for (int r = 0; r < rounds; ++r) {
-    t.restart();
-    app::RecordSet s = connection->select(QString::fromLatin1(kWholeBank));
-    setNs += t.nsecsElapsed();
-    setRows = s.recordCount();
-    t.restart();
-    bareLoop(path, &bareRows);
-    bareNs += t.nsecsElapsed();
-  }
-  const double setMs = setNs / 1e6 / rounds, bareMs = bareNs / 1e6 / rounds;
-  std::printf("record set select: %d rows, %.2f ms\n", setRows, setMs);
-  std::printf("bare sqlite3 loop: %d rows, %.2f ms\n", bareRows, bareMs);
-  std::printf("ratio: %.2f\n", bareMs > 0 ? setMs / bareMs : 0.0);
-  return setRows == bareRows ? 0 : 1;
+  bench::header("Whole-bank select into a record set, first load on a new connection");
+  for (auto& [n, t] : first) bench::row(n, t.first, t.second);
+  bench::header("Whole-bank select into a record set, later loads (median of 11)");
+  for (auto& [n, t] : later) bench::row(n, t.first, t.second);
+  return 0;
 }

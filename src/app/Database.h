@@ -38,7 +38,7 @@ class RecordSet {
   // True when there is no current row (an empty result, or moved past an end).
   bool eof() const;
   bool bof() const;
-  int recordCount() const { return int(rows_.size()); }
+  int recordCount() const { return rowCount_; }
   // Position of the current row (0-based), -1 when none.
   int position() const { return pos_; }
   void moveTo(int row);
@@ -66,11 +66,20 @@ class RecordSet {
 
  private:
   friend class Connection;
+  // The rows as read: every field's UTF-8 bytes back to back in one buffer,
+  // converted to a QString only when a field is read. Shared by the copies
+  // of a record set and never changed after the select.
+  struct Result;
+  // What this record set changed in memory since the select: fields written
+  // by update() and the rows left after deletes. Shared between copies until
+  // one of them changes it.
+  struct Changes;
   std::shared_ptr<Connection> conn_;
   QString table_;
   QStringList columns_;
-  std::vector<qint64> rowids_;
-  std::vector<QStringList> rows_;
+  std::shared_ptr<const Result> result_;
+  std::shared_ptr<Changes> changes_;
+  int rowCount_ = 0;
   QList<QPair<int, QString>> pending_;
   int pos_ = -1;
   bool valid_ = false;
@@ -79,6 +88,10 @@ class RecordSet {
   // Columns set since edit() that the result does not have; update() fails.
   QStringList unknownFields_;
   int columnIndex(const QString& column) const;
+  // The result's row that the row at this position of the set stands for.
+  int storedRow(int position) const;
+  qint64 rowid(int position) const;
+  Changes& changesForWriting();
 };
 
 // One connection to the database file. Shared (held by shared_ptr) so that
@@ -96,6 +109,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
   RecordSet select(const QString& sql, const Params& params = {});
   // Runs a statement that returns no rows; false when it failed.
   bool execute(const QString& sql, const Params& params = {});
+  // The first row of a select as texts (an aggregate's values); empty when
+  // the statement failed or gave no row.
+  QStringList firstRow(const QString& sql, const Params& params = {});
+  // A count: the first column of the first row as a number; -1 when the
+  // statement failed.
+  qint64 count(const QString& sql, const Params& params = {});
   // Adds one row with the named columns; false when it failed.
   bool insert(const QString& table, const Record& record);
   // Makes changes durable; statements outside a transaction are committed as
@@ -107,25 +126,57 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool transaction(const std::function<bool()>& fn);
 
   QString lastError() const { return lastError_; }
+  // True when the last failure was another program holding the file locked
+  // beyond the bounded wait.
+  bool lastFailureWasBusy() const { return busy_; }
+  // Changes when another connection has committed since the last call
+  // (this connection's own changes leave it as it is).
+  qint64 dataVersion();
+  // Whether the file holds the question bank's tables: Yes, No, or Busy
+  // when another program keeps it locked.
+  enum class BankCheck { Yes, No, Busy };
+  BankCheck holdsQuestionBank();
+  // False for a search pattern SQLite cannot match: one holding a NUL, or
+  // longer than its limit for LIKE patterns.
+  bool canMatch(const QString& likePattern) const;
   QString path() const { return path_; }
   sqlite3* handle() const { return db_; }
 
  private:
   friend class RecordSet;
   Connection() = default;
-  // Runs one statement and steps it to its end; rows come to onRow.
+  // Runs one statement and steps it to its end. onPrepared sees the statement
+  // before its first step; rows come to onRow, which stops the statement
+  // (a failure) by returning false.
   bool run(const QString& sql, const Params& params,
-           const std::function<void(sqlite3_stmt*)>& onRow = {});
+           const std::function<bool(sqlite3_stmt*)>& onRow = {},
+           const std::function<void(sqlite3_stmt*)>& onPrepared = {});
   bool fail(const QString& what);
   sqlite3* db_ = nullptr;
   QString path_;
   QString lastError_;
   int transactionDepth_ = 0;
+  bool busy_ = false;
+  bool syncPending_ = false;
+  // Undoes what record sets changed in memory when the transaction they were
+  // changed in rolls back.
+  std::vector<std::function<void()>> undo_;
 };
+
+// A bank locked by another program is waited for once per user action, about
+// two seconds in all: the first statement that meets the lock waits, those
+// after it in the same action give up at once. The wait is renewed when a
+// statement finds the bank free again and when the program goes idle.
+constexpr int kBusyWaitMs = 2000;
+void renewBusyWait();
 
 // A LIMIT count as typed by the user: the integer it starts with, 0 when it
 // is not a number. Bind the result; a negative count gives no limit.
 qint64 limitCount(const QString& typed);
+
+// What a failure says: what was not saved or read, and when another program
+// kept the bank locked, that it was busy.
+QString failureMessage(const QString& what, const Connection* connection);
 
 // Colours are stored as "#RRGGBB"; read back tolerantly ("&hRRGGBB", a
 // decimal integer), anything else gives black.
@@ -144,7 +195,10 @@ QString questionDatabasePath(const QString& documents);
 }  // namespace app
 
 // The one way a window gets its connection: a new connection to the question
-// database, kept in QV2D (replacing the one held). When it cannot be opened:
-// "Cannot open the database.  Aborting.", then the program quits and the
-// running handler stops (platform::QuitProgram is thrown).
+// database, kept in QV2D (replacing the one held). When the file is missing
+// or is no question bank (empty, or without the bank's tables): "Cannot open
+// the database.  Aborting.", then the program quits and the running handler
+// stops (platform::QuitProgram is thrown). A bank that another program keeps
+// locked never ends the program: a held connection is kept, else the new one
+// is taken, and the statements that meet the lock report what they could not do.
 void OpenQuestionDatabase(std::shared_ptr<app::Connection>& QV2D);

@@ -19,6 +19,12 @@ qint64 limitCount(const QString& typed) {
   return negative ? -n : n;
 }
 
+QString failureMessage(const QString& what, const Connection* connection) {
+  if (!connection || !connection->lastFailureWasBusy()) return what;
+  return what + QStringLiteral(
+                    " The question database is in use by another program; try again in a moment.");
+}
+
 QString colorToText(const QColor& c) {
   return QStringLiteral("#%1%2%3")
       .arg(c.red(), 2, 16, QChar('0'))

@@ -6,39 +6,38 @@
 namespace {
 const QChar CR('\r');
 
-// The questions of the selection that match a flag condition.
-app::RecordSet flagged(app::Connection& db, const QString& condition, const QString& key) {
-  if (app::isWholeBank(key)) return db.select("SELECT * FROM Questions WHERE " + condition);
-  return db.select("SELECT * FROM Questions WHERE " + condition + " AND UPPER(Chapter) = UPPER(?)",
-                   {key});
-}
+// Every count of the statistics in one pass over the bank: the bank's size,
+// and for the selection (a chapter, or the whole bank) its size, its wrongly
+// answered, unanswered and answered questions.
+const QString kCounts = QStringLiteral(
+    "SELECT count(*), coalesce(sum(%1), 0), coalesce(sum(X IN ('X', 'x') AND %1), 0), "
+    "coalesce(sum(Remember IN ('R', 'r') AND %1), 0), "
+    "coalesce(sum(Remember IN ('X', 'x') AND %1), 0) FROM Questions");
+const QString kInChapter = QStringLiteral("UPPER(Chapter) = UPPER(?1)");
+// The texts of the selection's wrongly answered questions, in table order.
+const QString kWrongTexts = QStringLiteral("SELECT Question FROM Questions WHERE X IN ('X', 'x')");
 }  // namespace
 
 void frmContents::cmdGet_Action() {
   const QString key = txtK->text();
   const bool all = app::isWholeBank(key);
-  app::RecordSet bank = QV2D->select(
-      "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, "
-      "Memo, FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions");
-  bankTotal_ = bank.recordCount();
-  int chapterTotal = 0;
-  if (!all) {
-    GR = QV2D->select("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {key});
-    chapterTotal = GR.recordCount();
-  }
+  const app::Params chapter = all ? app::Params{} : app::Params{key};
+  const QStringList counts = QV2D->firstRow(kCounts.arg(all ? "1" : kInChapter), chapter);
+  const auto counted = [&](int i) { return i < counts.size() ? counts[i].toLongLong() : 0; };
+  bankTotal_ = int(counted(0));
+  const qint64 chapterTotal = counted(1);
 
   List2->deleteAllRows();
-  qint64 n = 0;
-  rs = flagged(*QV2D, "UPPER(X) = 'X'", key);
+  rs = QV2D->select(all ? kWrongTexts : kWrongTexts + " AND " + kInChapter, chapter);
+  const qint64 n = rs.recordCount();
   List2->quietly([&] {
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
       List2->addRow(rs.field("Question"));
       List2->addRow(QString());
-      ++n;
     }
   });
-  const QString unanswered = QString::number(flagged(*QV2D, "UPPER(Remember) = 'R'", key).recordCount());
-  const qint64 a = flagged(*QV2D, "UPPER(Remember) = 'X'", key).recordCount();
+  const QString unanswered = QString::number(counted(3));
+  const qint64 a = counted(4);
 
   txtCC->setText(QString::number(a));
   if (a != 0) txtXX->setText(QString::number(app::percentScore(a - n, n)));

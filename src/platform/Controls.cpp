@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QTextBlock>
+#include <QFileInfo>
 #include <QVideoWidget>
 
 #include "platform/Services.h"
@@ -733,13 +734,20 @@ void MoviePlayer::setMovie(std::unique_ptr<Movie> movie) {
   movie_ = std::move(movie);
   if (movie_) {
     // The picture goes to a child filling the player; the movie shows it once
-    // the file turns out to have video (a sound leaves it hidden).
-    if (!video_) {
+    // the file turns out to have video (a sound leaves it hidden). A sound
+    // file gets no picture child: making the first one loads the media back
+    // end, which would hold up the window showing it.
+    static const QStringList kSounds = {"aif", "aiff", "aifc", "wav", "mp3", "m4a", "ogg", "flac"};
+    const bool sound = kSounds.contains(QFileInfo(movie_->path()).suffix(), Qt::CaseInsensitive);
+    if (!video_ && !sound) {
       video_ = new QVideoWidget(this);
       video_->setGeometry(rect());
       video_->hide();
     }
-    movie_->setVideoOutput(video_);
+    if (!sound)
+      movie_->setVideoOutput(video_);
+    else if (video_)
+      video_->hide();
     if (resizesToMovie) {
       QPointer<MoviePlayer> self(this);
       Movie* current = movie_.get();

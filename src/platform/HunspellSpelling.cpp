@@ -54,66 +54,98 @@ QStringConverter::Encoding knownEncoding(const std::string& name, bool* known) {
 
 }  // namespace
 
+struct HunspellSpelling::Loaded {
+  std::unique_ptr<Hunspell> checker;
+  QStringEncoder encoder;
+  QStringDecoder decoder;
+};
+
 HunspellSpelling::HunspellSpelling() = default;
-HunspellSpelling::~HunspellSpelling() = default;
+HunspellSpelling::~HunspellSpelling() {
+  if (loading_.valid()) loading_.wait();
+}
+
+HunspellSpelling::Loaded* HunspellSpelling::loaded() const {
+  return loading_.valid() ? loading_.get().get() : nullptr;
+}
+
+namespace {
+
+// Reads the dictionary and the learned words (a file created empty when
+// missing); runs on a worker thread.
+std::shared_ptr<HunspellSpelling::Loaded> loadWordList(const QString& dic, const QString& aff,
+                                                      const QString& learnedFile);
+
+}  // namespace
 
 bool HunspellSpelling::initialize(const QString& dictionaryPath) {
-  checker_.reset();
+  if (loading_.valid()) loading_.wait();
+  loading_ = {};
   QString dic, aff;
   if (!dictionaryFiles(dictionaryPath, &dic, &aff) || !looksLikeWordList(dic)) {
     dialogs().message(QStringLiteral("The spelling database could not be opened."));
     return false;
   }
-  auto checker = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
-                                            QFile::encodeName(dic).constData());
-  const std::string encoding = checker->get_dict_encoding();
+  learnedFile_ = QFileInfo(dic).dir().filePath(kLearnedFile);
+  loading_ = std::async(std::launch::async, loadWordList, dic, aff, learnedFile_).share();
+  return true;
+}
+
+namespace {
+
+std::shared_ptr<HunspellSpelling::Loaded> loadWordList(const QString& dic, const QString& aff,
+                                                      const QString& learnedFile) {
+  auto l = std::make_shared<HunspellSpelling::Loaded>();
+  l->checker = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
+                                          QFile::encodeName(dic).constData());
+  const std::string encoding = l->checker->get_dict_encoding();
   bool known = false;
   QStringConverter::Encoding e = knownEncoding(encoding, &known);
   if (known) {
-    encoder_ = QStringEncoder(e);
-    decoder_ = QStringDecoder(e);
+    l->encoder = QStringEncoder(e);
+    l->decoder = QStringDecoder(e);
   } else {
-    encoder_ = QStringEncoder(encoding.c_str());
-    decoder_ = QStringDecoder(encoding.c_str());
-    if (!encoder_.isValid() || !decoder_.isValid()) {
-      encoder_ = QStringEncoder(QStringConverter::Latin1);
-      decoder_ = QStringDecoder(QStringConverter::Latin1);
+    l->encoder = QStringEncoder(encoding.c_str());
+    l->decoder = QStringDecoder(encoding.c_str());
+    if (!l->encoder.isValid() || !l->decoder.isValid()) {
+      l->encoder = QStringEncoder(QStringConverter::Latin1);
+      l->decoder = QStringDecoder(QStringConverter::Latin1);
     }
   }
-  checker_ = std::move(checker);
-
-  // The learned words, in a file created empty when missing.
-  learnedFile_ = QFileInfo(dic).dir().filePath(kLearnedFile);
-  QFile learned(learnedFile_);
+  QFile learned(learnedFile);
   if (learned.open(QIODevice::ReadWrite | QIODevice::Text)) {
     QTextStream in(&learned);
     in.setEncoding(QStringConverter::Utf8);
     while (!in.atEnd()) {
       const QString w = in.readLine().trimmed();
-      if (!w.isEmpty()) checker_->add(encode(w));
+      if (w.isEmpty()) continue;
+      const QByteArray b = l->encoder.encode(w);
+      l->checker->add(std::string(b.constData(), size_t(b.size())));
     }
   }
-  return true;
+  return l;
 }
 
+}  // namespace
+
 std::string HunspellSpelling::encode(const QString& text) {
-  QByteArray b = encoder_.encode(text);
+  QByteArray b = loaded()->encoder.encode(text);
   return std::string(b.constData(), size_t(b.size()));
 }
 
 QString HunspellSpelling::decode(const std::string& text) {
-  return decoder_.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+  return loaded()->decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 bool HunspellSpelling::check(const QString& word) {
-  if (!checker_ || word.isEmpty()) return true;
-  return checker_->spell(encode(word));
+  if (!isReady() || word.isEmpty()) return true;
+  return loaded()->checker->spell(encode(word));
 }
 
 QStringList HunspellSpelling::suggest(const QString& word) {
   QStringList out;
-  if (!checker_ || word.isEmpty() || max_ <= 0) return out;
-  for (const std::string& s : checker_->suggest(encode(word))) {
+  if (!isReady() || word.isEmpty() || max_ <= 0) return out;
+  for (const std::string& s : loaded()->checker->suggest(encode(word))) {
     if (out.size() >= max_) break;
     out.append(decode(s));
   }
@@ -122,8 +154,8 @@ QStringList HunspellSpelling::suggest(const QString& word) {
 
 void HunspellSpelling::learn(const QString& word) {
   const QString w = word.trimmed();
-  if (!checker_ || w.isEmpty()) return;
-  checker_->add(encode(w));
+  if (!isReady() || w.isEmpty()) return;
+  loaded()->checker->add(encode(w));
   QFile learned(learnedFile_);
   if (learned.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
     QTextStream out(&learned);

@@ -3,6 +3,8 @@
 // file "MagicSpeller user dict" in the dictionary's folder (one word a line).
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <future>
+#include <memory>
 
 #include "platform/Services.h"
 
@@ -12,11 +14,14 @@ namespace platform {
 
 class HunspellSpelling : public Spelling {
  public:
+  // The word list as loaded: Hunspell reads it in the background, so that
+  // the first window is not kept waiting; the first use waits for it.
+  struct Loaded;
   HunspellSpelling();
   ~HunspellSpelling() override;
 
   bool initialize(const QString& dictionaryPath) override;
-  bool isReady() const override { return checker_ != nullptr; }
+  bool isReady() const override { return loaded() != nullptr; }
   void setMaxSuggestions(int n) override { max_ = n; }
   int maxSuggestions() const override { return max_; }
   bool check(const QString& word) override;
@@ -25,11 +30,10 @@ class HunspellSpelling : public Spelling {
   QString learnedWordFile() const { return learnedFile_; }
 
  private:
+  Loaded* loaded() const;
   std::string encode(const QString& text);
   QString decode(const std::string& text);
-  std::unique_ptr<Hunspell> checker_;
-  QStringEncoder encoder_;
-  QStringDecoder decoder_;
+  mutable std::shared_future<std::shared_ptr<Loaded>> loading_;
   QString learnedFile_;
   int max_ = 5;
 };

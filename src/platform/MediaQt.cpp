@@ -1,6 +1,8 @@
 // Movies and sounds through QMediaPlayer. The FFmpeg back end is preferred
 // because it also decodes the AIFF start-up sound.
+#include <QAbstractEventDispatcher>
 #include <QAudioDevice>
+#include <QTimer>
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -15,45 +17,95 @@
 namespace platform {
 namespace {
 
+// The player is made once the program has nothing else to do (the first
+// player of a run loads the media back end, which takes a while), so that
+// opening the start-up sound never holds up the first window. What is asked
+// of the movie before then is done when the player is there.
 class QtMovie : public Movie {
  public:
   explicit QtMovie(const QString& path) : path_(path) {
-    // Without an audio device the sound is left out (the FFmpeg back end of
-    // Qt 6.4 crashes writing to a missing device); pictures still play.
-    if (!QMediaDevices::defaultAudioOutput().isNull()) player_.setAudioOutput(&audio_);
-    player_.setSource(QUrl::fromLocalFile(path));
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) {
+      makePlayer();
+      return;
+    }
+    QPointer<QObject> alive(&guard_);
+    waiting_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &guard_,
+                                [this, alive] {
+                                  QObject::disconnect(waiting_);
+                                  QTimer::singleShot(0, &guard_, [this, alive] {
+                                    if (alive) makePlayer();
+                                  });
+                                });
   }
-  ~QtMovie() override { player_.stop(); }
+  ~QtMovie() override {
+    if (player_) player_->stop();
+  }
 
-  void play() override { player_.play(); }
-  void stop() override { player_.stop(); }
-  bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
+  void play() override {
+    playing_ = true;
+    if (player_) player_->play();
+  }
+  void stop() override {
+    playing_ = false;
+    if (player_) player_->stop();
+  }
+  bool isPlaying() const override {
+    return player_ ? player_->playbackState() == QMediaPlayer::PlayingState : playing_;
+  }
   QString path() const override { return path_; }
 
   void whenSizeKnown(std::function<void(QSize)> callback) override {
-    auto report = [this, callback] {
-      const QSize size = player_.metaData().value(QMediaMetaData::Resolution).toSize();
-      if (size.isValid() && !size.isEmpty()) callback(size);
-    };
-    QObject::connect(&player_, &QMediaPlayer::metaDataChanged, &player_, report);
-    report();
+    sizeCallback_ = std::move(callback);
+    if (player_) reportSize();
   }
 
   void setVideoOutput(QWidget* output) override {
-    auto* video = qobject_cast<QVideoWidget*>(output);
-    if (!video) return;
-    QPointer<QVideoWidget> guarded(video);
-    player_.setVideoOutput(video);
-    video->setVisible(player_.hasVideo());
-    QObject::connect(&player_, &QMediaPlayer::hasVideoChanged, video, [guarded](bool has) {
-      if (guarded) guarded->setVisible(has);
-    });
+    video_ = qobject_cast<QVideoWidget*>(output);
+    if (player_) connectVideo();
   }
 
  private:
+  void makePlayer() {
+    if (player_) return;
+    player_ = std::make_unique<QMediaPlayer>();
+    audio_ = std::make_unique<QAudioOutput>();
+    // Without an audio device the sound is left out (the FFmpeg back end of
+    // Qt 6.4 crashes writing to a missing device); pictures still play.
+    if (!QMediaDevices::defaultAudioOutput().isNull()) player_->setAudioOutput(audio_.get());
+    player_->setSource(QUrl::fromLocalFile(path_));
+    if (video_) connectVideo();
+    if (sizeCallback_) reportSize();
+    if (playing_) player_->play();
+  }
+  void reportSize() {
+    QMediaPlayer* p = player_.get();
+    auto report = [p, callback = sizeCallback_] {
+      const QSize size = p->metaData().value(QMediaMetaData::Resolution).toSize();
+      if (size.isValid() && !size.isEmpty()) callback(size);
+    };
+    QObject::connect(p, &QMediaPlayer::metaDataChanged, p, report);
+    report();
+  }
+  void connectVideo() {
+    QPointer<QVideoWidget> guarded(video_);
+    if (!guarded) return;
+    player_->setVideoOutput(guarded.data());
+    guarded->setVisible(player_->hasVideo());
+    QObject::connect(player_.get(), &QMediaPlayer::hasVideoChanged, guarded.data(),
+                     [guarded](bool has) {
+                       if (guarded) guarded->setVisible(has);
+                     });
+  }
+
   QString path_;
-  QMediaPlayer player_;
-  QAudioOutput audio_;
+  QObject guard_;
+  QMetaObject::Connection waiting_;
+  bool playing_ = false;
+  QPointer<QVideoWidget> video_;
+  std::function<void(QSize)> sizeCallback_;
+  std::unique_ptr<QMediaPlayer> player_;
+  std::unique_ptr<QAudioOutput> audio_;
 };
 
 class QtMedia : public Media {

@@ -29,6 +29,28 @@ void keepBeyondTable(frmMain& w, int position) {
 
 bool keptBeyondTable(const frmMain& w, int position) { return kept(w).contains(position); }
 
+bool markShown(frmMain& w) {
+  w.txtIDKey->setText(w.txtKey->text());
+  w.lblX->setText("X");
+  if (w.wq.eof()) {
+    keepBeyondTable(w, w.txtSet->text().toInt());
+    return true;
+  }
+  // The Mark cursor stays on the shown position's row, which now holds the
+  // mark in memory as in the table.
+  w.wq.edit();
+  w.wq.setField("XX", w.lblX->text().trimmed());
+  if (!w.wq.update()) return false;
+  w.lblX->setText(w.wq.field("XX"));
+  return true;
+}
+
+QList<int> keptMarks(const frmMain& w) { return kept(w); }
+
+void restoreKeptMarks(frmMain& w, const QList<int>& marks) {
+  w.setProperty(kKept, marks.isEmpty() ? QVariant() : QVariant::fromValue(marks));
+}
+
 void showKeptMark(frmMain& w) {
   if (w.wq.eof() && keptBeyondTable(w, w.txtSet->text().toInt())) w.lblX->setText("X");
 }

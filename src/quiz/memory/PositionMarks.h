@@ -3,6 +3,8 @@
 // the quiz window walks its Mark cursor in step with the question set. A
 // position beyond the last Mark row has no row to hold its mark; the window
 // keeps such marks itself until the marks are emptied.
+#include <QList>
+
 class frmMain;
 
 namespace quiz::marks {
@@ -14,6 +16,14 @@ void emptyAll(frmMain& w);
 void keepBeyondTable(frmMain& w, int position);
 // True when that position's mark is kept by the window.
 bool keptBeyondTable(const frmMain& w, int position);
+// Marks the shown position answered (XX = "X" in its Mark row, or kept by
+// the window beyond the last row) and shows the mark in lblX. Commits
+// nothing: false when the write failed.
+bool markShown(frmMain& w);
+// The marks kept by the window, to be put back when an answer is undone.
+QList<int> keptMarks(const frmMain& w);
+void restoreKeptMarks(frmMain& w, const QList<int>& marks);
+
 // After a question was shown: when the Mark cursor stands past its last row,
 // lblX shows the mark the window keeps for the shown position.
 void showKeptMark(frmMain& w);

@@ -6,22 +6,9 @@
 // Marks the shown position answered. A position beyond the last Mark row is
 // marked by the window itself, so that it counts once like any other.
 void frmMain::UpDateMark() {
-  txtIDKey->setText(txtKey->text());
-  if (wq.eof()) {
-    quiz::marks::keepBeyondTable(*this, txtSet->text().toInt());
-    lblX->setText("X");
-    return;
-  }
-  wq.edit();
-  lblX->setText("X");
-  wq.setField("XX", lblX->text().trimmed());
-  if (!wq.update() || !QV2D->commit())
-    platform::dialogs().message("The answered mark of this question could not be saved.");
-  wq = QV2D->select("select ID, Key, XX from Mark");
-  wq.moveFirst();
-  while (!wq.eof() && wq.field("ID").compare(txtIDKey->text(), Qt::CaseInsensitive) != 0)
-    wq.moveNext();
-  lblX->setText(wq.field("XX"));
+  if (!quiz::marks::markShown(*this) || !QV2D->commit())
+    platform::dialogs().message(app::failureMessage(
+        "The answered mark of this question could not be saved.", QV2D.get()));
 }
 
 // Buttons kept hidden inside cmdElephant; nothing presses them.

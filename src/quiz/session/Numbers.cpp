@@ -1,6 +1,7 @@
 #include "quiz/session/Numbers.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace quiz {
@@ -42,6 +43,17 @@ double numericValue(const QString& text) {
   bool ok = false;
   const double v = text.mid(from, to - from).toDouble(&ok);
   return ok && std::isfinite(v) ? v : 0.0;
+}
+
+int countValue(const QString& text) {
+  const int from = skipBlanks(text, 0);
+  const int to = scanNumber(text, from);
+  if (to == from) return 0;
+  // strtod gives an infinity for a number too large for a double.
+  const double v = std::trunc(std::strtod(text.mid(from, to - from).toLatin1().constData(), nullptr));
+  if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return int(v);
 }
 
 bool isNumeric(const QString& text) {

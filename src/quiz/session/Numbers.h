@@ -18,6 +18,10 @@ bool isNumeric(const QString& text);
 // values beyond the range are held at its ends.
 int int32Value(const QString& text);
 
+// A count as typed: like int32Value, but a number too large for any number
+// type is held at the range's end (so a test of it takes every question).
+int countValue(const QString& text);
+
 // The stopwatch reading for a count of whole seconds: minutes and seconds,
 // each with at least two digits ("03:07", "100:00").
 QString stopwatchText(qint64 seconds);

@@ -10,6 +10,12 @@ namespace quiz::sets {
 
 bool isAll(const QString& key) { return app::isWholeBank(key); }
 
+qint64 countWholeBank(frmMain& w) {
+  return std::max<qint64>(w.QV2D->count("SELECT count(*) FROM Questions"), 0);
+}
+
+void showBankCount(frmMain& w) { w.txtSqlCall->setText(QString::number(countWholeBank(w))); }
+
 app::RecordSet selectByKey(frmMain& w, const QString& key) {
   if (isAll(key)) return w.QV2D->select(kWholeBank);
   return w.QV2D->select("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {key});
@@ -17,6 +23,9 @@ app::RecordSet selectByKey(frmMain& w, const QString& key) {
 
 app::RecordSet selectContaining(frmMain& w, const QString& text) {
   const QString p = "%" + text + "%";
+  // A text no question can hold (a NUL, or longer than SQLite matches) finds
+  // nothing, like any other text that is nowhere.
+  if (!w.QV2D->canMatch(p)) return w.QV2D->select("SELECT * FROM Questions WHERE 0");
   return w.QV2D->select(
       "SELECT * FROM Questions WHERE (Question) Like ?  Or  (A) Like ? Or  (B) Like ? "
       "Or  (C) Like ? Or  (D) Like ? Or (Memo) Like ?",
@@ -25,7 +34,8 @@ app::RecordSet selectContaining(frmMain& w, const QString& text) {
 
 bool replaceSet(frmMain& w, app::RecordSet result) {
   if (!result.isValid()) {
-    platform::dialogs().message("The questions could not be read from the database.");
+    platform::dialogs().message(
+        app::failureMessage("The questions could not be read from the database.", w.QV2D.get()));
     return false;
   }
   w.rs = std::move(result);

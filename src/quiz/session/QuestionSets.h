@@ -14,6 +14,12 @@ inline const QString kWholeBank = QStringLiteral(
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
     "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions");
 
+// The number of questions in the bank, counted without reading them (0 when
+// the count fails).
+qint64 countWholeBank(frmMain& w);
+// Shows the bank's size in txtSqlCall.
+void showBankCount(frmMain& w);
+
 // True for the chapter key of the whole bank ("All" in any letter case).
 bool isAll(const QString& key);
 // The whole bank for "All", else the questions of that chapter.

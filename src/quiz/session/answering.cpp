@@ -5,6 +5,7 @@
 
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/memory/PositionMarks.h"
 #include "quiz/session/AnswerSteps.h"
 
 using namespace quiz::answers;
@@ -17,17 +18,35 @@ bool modeIs(const frmMain& w, const char* mode) {
   return w.txtOption->text().compare(QLatin1String(mode), Qt::CaseInsensitive) == 0;
 }
 
+void revealInShowingModes(frmMain& w);
+void finishAnswer(frmMain& w);
+
+// The answer step's own changes: reveal, count and score an unmarked
+// position, and mark it. The caller commits.
+bool answerStep(frmMain& w) {
+  platform::speech().say(" ", true);
+  revealInShowingModes(w);
+  if (w.lblX->text().compare("X", Qt::CaseInsensitive) != 0) {
+    addOne(w.txtCount1);
+    w.txtScore->setText(scoreText(w));
+  }
+  return quiz::marks::markShown(w);
+}
+
 // A choice of the letter: the verdict, the counters while the position has
-// no mark, the flags in two committed groups, then the answer step unless
-// the user presses Answer himself.
+// no mark, the flags, and the answer step unless the user presses Answer
+// himself; the flags and the mark are saved together in one commit.
 void judgeChoice(frmMain& w, const QString& letter) {
   if (w.rs.eof()) return;  // no question on screen: nothing to judge
-  storeVerdict(w, w.rs, letter, w.lblX->text().isEmpty());
-  w.txtSnoop->setText(letter);
-  w.txtRemember->setText("X");
-  storeMirrors(w, w.rs, {{"Snoop", w.txtSnoop}, {"Remember", w.txtRemember}});
-  if (w.txtOption->text().compare(kUseAnswerButton, Qt::CaseInsensitive) != 0)
-    platform::push(w.cmdAnswer2);
+  const bool answerNow = w.txtOption->text().compare(kUseAnswerButton, Qt::CaseInsensitive) != 0;
+  const bool saved = saveAnswer(w, [&] {
+    ColumnMirrors columns = judge(w, letter, w.lblX->text().isEmpty());
+    w.txtSnoop->setText(letter);
+    w.txtRemember->setText("X");
+    columns << ColumnMirror{"Snoop", w.txtSnoop} << ColumnMirror{"Remember", w.txtRemember};
+    return writeMirrors(w.rs, columns) && (!answerNow || answerStep(w));
+  });
+  if (saved && answerNow) finishAnswer(w);
 }
 
 // The spoken verdict after an answer names the question just answered. In
@@ -84,14 +103,7 @@ void revealInShowingModes(frmMain& w) {
 // The answer step: reveal, count and score an unmarked position, mark it,
 // and end as the mode says.
 void frmMain::cmdAnswer2_Action() {
-  platform::speech().say(" ", true);
-  revealInShowingModes(*this);
-  if (lblX->text().compare("X", Qt::CaseInsensitive) != 0) {
-    addOne(txtCount1);
-    txtScore->setText(scoreText(*this));
-  }
-  UpDateMark();
-  finishAnswer(*this);
+  if (saveAnswer(*this, [&] { return answerStep(*this); })) finishAnswer(*this);
 }
 
 void frmMain::optA_Action() { judgeChoice(*this, "A"); }
@@ -134,16 +146,22 @@ void frmMain::cmdAnswer_Action() {
   platform::push(cmdSave2);
   cmdSave->setEnabled(false);
 
-  txtRemember->setText("X");
-  storeMirrors(*this, checked, {{"Remember", txtRemember}});
-  const std::pair<platform::OptionButton*, const char*> options[] = {
-      {optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
-  for (const auto& [option, letter] : options) {
-    if (!option->value()) continue;
-    storeVerdict(*this, checked, letter, true);
-    txtSnoop->setText(letter);
-    storeMirrors(*this, checked, {{"Snoop", txtSnoop}});
-  }
+  // The check's flags are saved in one commit.
+  const bool saved = saveAnswer(*this, [&] {
+    txtRemember->setText("X");
+    if (!writeMirrors(checked, {{"Remember", txtRemember}})) return false;
+    const std::pair<platform::OptionButton*, const char*> options[] = {
+        {optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
+    for (const auto& [option, letter] : options) {
+      if (!option->value()) continue;
+      ColumnMirrors columns = judge(*this, letter, true);
+      txtSnoop->setText(letter);
+      columns << ColumnMirror{"Snoop", txtSnoop};
+      if (!writeMirrors(checked, columns)) return false;
+    }
+    return true;
+  });
+  if (!saved) return;
 
   revealInShowingModes(*this);
   addOne(txtCount1);

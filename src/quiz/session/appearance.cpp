@@ -65,7 +65,16 @@ std::array<platform::TextArea*, 6> frmMain::fontAreas() const {
 
 // Typeface, size and colour as stored, into the font panel's fields.
 void frmMain::readStoredFonts() {
-  rs2 = QV2D->select(quiz::sql::kSettings);
+  // The settings row is read again only when it may have changed: when
+  // another window's connection has committed since. This window's own
+  // changes to the row go through rs2 and are in it already.
+  static const char* const kReadAt = "quorvaneSettingsReadAt";
+  const qint64 version = QV2D->dataVersion();
+  if (!rs2.isValid() || rs2.table().compare("Settings1", Qt::CaseInsensitive) != 0 ||
+      version < 0 || property(kReadAt).toLongLong() != version) {
+    rs2 = QV2D->select(quiz::sql::kSettings);
+    setProperty(kReadAt, version);
+  }
   recTextColor->setFillColor(app::textToColor(rs2.field("backcolor")));
   txtFont->setText(rs2.field("fontmain"));
   txtFontSize->setText(rs2.field("fontbold"));

@@ -16,8 +16,7 @@ void frmMain::cmb1_Change() {
   wq = QV2D->select("select ID, Key, XX from Mark");
   wq.moveFirst();
   txtK->setText(chosen);
-  cs = QV2D->select(quiz::sets::kWholeBank);
-  txtSqlCall->setText(QString::number(cs.recordCount()));
+  quiz::sets::showBankCount(*this);
   quiz::sets::replaceSet(*this, quiz::sets::selectByKey(*this, txtK->text()));
   UpdateDisplay();
   txtCount->setText(QString::number(rs.recordCount()));

@@ -6,6 +6,7 @@
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/AnswerRules.h"
 #include "quiz/session/ControlText.h"
+#include "quiz/session/QuestionSets.h"
 #include "quiz/session/Queries.h"
 #include "quiz/session/Skins.h"
 
@@ -89,8 +90,7 @@ void frmMain::Event_Paint(QPainter& g) {
 // Recounts the whole bank into txtSqlCall and loads the chapter in txtK,
 // showing its size in txtCount; no row is shown.
 void frmMain::UpDateCall() {
-  cs = QV2D->select(quiz::sql::kAllQuestions);
-  txtSqlCall->setText(QString::number(cs.recordCount()));
+  quiz::sets::showBankCount(*this);
   rs = QV2D->select(quiz::sql::kChapter, {txtK->text()});
   txtCount->setText(QString::number(rs.recordCount()));
 }

@@ -11,9 +11,13 @@ bool frmMain::chooseAnswerMode(const QString& text) {
   rs2 = QV2D->select(quiz::sql::kSettings);
   rs2.edit();
   txtOption->setText(text);
-  rs2.setField("state", txtOption->text().trimmed());
-  if (!rs2.update() || !QV2D->commit())
-    platform::dialogs().message("The answer mode could not be saved.");
+  // A mode already stored is not written again.
+  const QString mode = txtOption->text().trimmed();
+  if (rs2.eof() || rs2.field("state") != mode) {
+    rs2.setField("state", mode);
+    if (!rs2.update() || !QV2D->commit())
+      platform::dialogs().message("The answer mode could not be saved.");
+  }
   txtOption->setText(rs2.field("state"));
   if (const quiz::AnswerMode* mode = quiz::findAnswerMode(text)) applyAnswerMode(*mode, false);
   return false;

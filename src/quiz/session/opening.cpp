@@ -10,6 +10,7 @@
 #include "quiz/session/AnswerRules.h"
 #include "quiz/session/ControlText.h"
 #include "quiz/session/Numbers.h"
+#include "quiz/session/QuestionSets.h"
 #include "quiz/session/Queries.h"
 
 // Takes the launch parameters from the table of contents, loads the set of
@@ -57,8 +58,7 @@ void frmMain::Event_Open() {
   RenumberQuestions()->setVisible(!all);
   RenumberQuestions()->setEnabled(!all);
 
-  cs = QV2D->select(quiz::sql::kAllQuestions);
-  txtSqlCall->setText(QString::number(cs.recordCount()));
+  quiz::sets::showBankCount(*this);
 
   rs = all ? QV2D->select(quiz::sql::kAllQuestions)
            : QV2D->select(quiz::sql::kChapter, {txtK->text()});

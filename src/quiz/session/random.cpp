@@ -3,6 +3,7 @@
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/AnswerRules.h"
 #include "quiz/session/Numbers.h"
+#include "quiz/session/QuestionSets.h"
 #include "quiz/session/Queries.h"
 #include "quiz/session/frmInput.h"
 
@@ -17,19 +18,20 @@ void frmMain::openCountDialog(const QString& mode) {
 // A random test of the current chapter; with the key "All" of the whole bank.
 // The count is bound as the limit (a negative count has none).
 void frmMain::CallRandomChapter() {
-  const qint64 count = quiz::int32Value(txtInput->text());
-  if (isAllKey())
-    rs = QV2D->select(quiz::sql::kRandomAll, {count});
-  else
-    rs = QV2D->select(quiz::sql::kRandomChapter, {txtK->text(), count});
-  showNewSet();
+  const qint64 count = quiz::countValue(txtInput->text());
+  // A test that cannot be read keeps the set and run of the moment.
+  const bool read = quiz::sets::replaceSet(
+      *this, isAllKey() ? QV2D->select(quiz::sql::kRandomAll, {count})
+                        : QV2D->select(quiz::sql::kRandomChapter, {txtK->text(), count}));
+  if (read) showNewSet();
 }
 
 // A random test of the whole bank; the window then works on the whole bank.
 void frmMain::CallRandomAll() {
-  const qint64 count = quiz::int32Value(txtInput->text());
+  const qint64 count = quiz::countValue(txtInput->text());
+  app::RecordSet test = QV2D->select(quiz::sql::kRandomAll, {count});
+  if (!quiz::sets::replaceSet(*this, std::move(test))) return;
   txtK->setText("All");
-  rs = QV2D->select(quiz::sql::kRandomAll, {count});
   showNewSet();
 }
 

@@ -85,6 +85,9 @@ class ChapterAndSearchTests : public QObject {
     QTest::newRow("nowhere") << "zebra" << "Airway: Which airway fits an unconscious patient?" << 4;
     QTest::newRow("a lone quote") << "'" << "Pat's first note: what is a pulse?" << 4;
     QTest::newRow("empty question text") << "zanzibar" << "Airway: Which airway fits an unconscious patient?" << 4;
+    // Texts no question can hold find nothing, without a message.
+    QTest::newRow("a NUL") << QString("fe") + QChar(0) + "mur" << "Airway: Which airway fits an unconscious patient?" << 4;
+    QTest::newRow("too long for SQLite") << QString(60000, 'a') << "Airway: Which airway fits an unconscious patient?" << 4;
   }
   void searching() {
     QFETCH(QString, text);

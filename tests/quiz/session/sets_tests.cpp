@@ -175,6 +175,10 @@ class QuizSetTests : public QObject {
     QTest::newRow("too many") << "Trauma" << "RandomFromCurrent" << "99" << 4 << "";
     QTest::newRow("current of All") << "All" << "RandomFromCurrent" << "50" << 9 << "";
     QTest::newRow("whole bank") << "Trauma" << "RandomAll" << "5" << 5 << "";
+    // A count too large for any number takes every question there is.
+    QTest::newRow("too large, chapter") << "Trauma" << "RandomFromCurrent" << QString(400, '9') << 4 << "";
+    QTest::newRow("too large, bank") << "Trauma" << "RandomAll" << QString(400, '9') << 9 << "";
+    QTest::newRow("exponent too large") << "Trauma" << "RandomAll" << "1e999" << 9 << "";
   }
   void countDialogBuildsRandomTests() {
     QFETCH(QString, key);

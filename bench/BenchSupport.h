@@ -1,0 +1,117 @@
+#pragma once
+// What the benchmarks share: a bank of a given size built with the
+// program's own bank builder in a temporary home folder, the sizes to run,
+// timing, the peak resident memory, and one line of results per size.
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "app/BankBuilder.h"
+
+namespace bench {
+
+// The bank sizes: those given on the command line, else 2,000, 20,000 and
+// 100,000 questions.
+inline std::vector<int> sizes(int argc, char** argv) {
+  std::vector<int> out;
+  for (int i = 1; i < argc; ++i)
+    if (const int n = QString(argv[i]).toInt(); n > 0) out.push_back(n);
+  if (out.empty()) out = {2000, 20000, 100000};
+  return out;
+}
+
+// Questions of about the length of real ones, in 40 chapters; a third of
+// them answered, one in ten of those wrongly.
+inline app::BankContent content(int questions) {
+  app::BankContent c;
+  for (int i = 1; i <= 40; ++i) c.chapters << QStringLiteral("Chapter %1").arg(i);
+  c.questions.reserve(questions);
+  for (int i = 0; i < questions; ++i) {
+    app::BankQuestion q;
+    q.chapter = c.chapters[i % c.chapters.size()];
+    q.question = QStringLiteral("Question %1: which of these describes the patient's finding best "
+                                "when the scene is safe and the airway is open?").arg(i);
+    q.a = QStringLiteral("The first choice of question %1, a plausible answer").arg(i);
+    q.b = QStringLiteral("The second choice of question %1, another answer").arg(i);
+    q.c = QStringLiteral("The third choice of question %1, a distractor").arg(i);
+    q.d = QStringLiteral("All the above.");
+    q.answer = QString(QChar('A' + i % 4));
+    q.level = i % 3 ? "1" : "2";
+    q.notes = QStringLiteral("Notes for question %1: a sentence or two on why the answer is "
+                             "right, with the page of the textbook it comes from.").arg(i);
+    q.teach = QStringLiteral("Teach text for question %1.").arg(i);
+    c.questions << q;
+  }
+  return c;
+}
+
+// A home folder holding Documents/"Vantrel Data"/"QV2D.qdb" with a bank of
+// the given size; HOME points at it while it lives.
+class Home {
+ public:
+  explicit Home(int questions) {
+    const QString path = bankPath();
+    QString error;
+    if (!app::createBank(path, content(questions), {}, &error)) {
+      std::fprintf(stderr, "cannot build the bank: %s\n", qPrintable(error));
+      std::exit(1);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_exec(db,
+                 "UPDATE Questions SET Remember = 'X', Snoop = 'A' WHERE ID % 3 = 0;"
+                 "UPDATE Questions SET X = 'X', Elephant = 'X', E = 'X' WHERE ID % 30 = 0;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    qputenv("HOME", QFile::encodeName(dir_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(".config")));
+  }
+  QString path() const { return dir_.path(); }
+  QString bankPath() const { return dir_.filePath("Documents/Vantrel Data/QV2D.qdb"); }
+  double bankMegabytes() const { return QFileInfo(bankPath()).size() / 1048576.0; }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+inline double msOf(const std::function<void()>& fn) {
+  QElapsedTimer t;
+  t.start();
+  fn();
+  return t.nsecsElapsed() / 1e6;
+}
+
+inline double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The process's peak resident set, in MB (VmHWM).
+inline double peakResidentMegabytes() {
+  QFile f("/proc/self/status");
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
+inline void header(const char* what, const char* unit = "ms") {
+  std::printf("%s\n%10s %14s %14s %8s\n", what, "questions", (QString("program ") + unit).toUtf8().constData(),
+              (QString("bare ") + unit).toUtf8().constData(), "ratio");
+}
+
+inline void row(int questions, double program, double bare) {
+  std::printf("%10d %14.2f %14.2f %8.2f\n", questions, program, bare, bare > 0 ? program / bare : 0.0);
+  std::fflush(stdout);
+}
+
+}  // namespace bench

@@ -1,0 +1,101 @@
+// Process start to the table of contents shown against a bare Qt program
+// showing one window. Each start is a child process (this program again,
+// with "--child program" or "--child bare"); the time runs from starting it
+// to the line it prints when its window has been painted.
+// Run by hand: bench_startup [N...]
+#include <QApplication>
+#include <QProcess>
+#include <QWidget>
+
+#include "BenchSupport.h"
+#include "app/App.h"
+#include "app/Pictures.h"
+#include "app/frmSplash.h"
+#include "contents/MenuBar1.h"
+#include "contents/frmContents.h"
+#include "platform/Services.h"
+
+namespace {
+
+// Says "shown" on the first paint inside the watched window, then ends.
+class ShownWatch : public QObject {
+ public:
+  QWidget* window = nullptr;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::Paint && window && w && w->window() == window) {
+      std::printf("shown\n");
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
+int child(int argc, char** argv, bool program) {
+  ShownWatch watch;
+  if (!program) {
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(1000, 700);
+    watch.window = &window;
+    application.installEventFilter(&watch);
+    window.show();
+    return application.exec();
+  }
+  // The program's own start (as main does), with "Launch Program" pressed
+  // as soon as the splash window is there.
+  QElapsedTimer t;
+  t.start();
+  const bool stages = qEnvironmentVariableIsSet("BENCH_STAGES");
+  auto stage = [&](const char* what) {
+    if (stages) std::fprintf(stderr, "%8.1f ms  %s\n", t.nsecsElapsed() / 1e6, what);
+  };
+  App application(argc, argv);
+  application.Constructor();
+  stage("application");
+  platform::install(platform::realServices());
+  stage("services");
+  app::installPictureLookup();
+  MenuBar1::instance();
+  stage("menu bar");
+  frmSplash* splash = frmSplash::instance();
+  stage("splash");
+  platform::push(splash->cmdLaunch);
+  stage("table of contents");
+  watch.window = frmContents::existing();
+  application.installEventFilter(&watch);
+  return platform::runEventLoop();
+}
+
+double timeChild(const QString& self, const QString& mode) {
+  QProcess p;
+  QElapsedTimer t;
+  t.start();
+  p.start(self, {"--child", mode});
+  if (!p.waitForReadyRead(60000)) return -1;
+  const double ms = t.nsecsElapsed() / 1e6;
+  p.waitForFinished(10000);
+  return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc > 2 && QByteArray(argv[1]) == "--child") return child(argc, argv, QByteArray(argv[2]) == "program");
+  QCoreApplication application(argc, argv);
+  const QString self = QCoreApplication::applicationFilePath();
+  bench::header("Process start to the table of contents shown (median of 5)");
+  for (int n : bench::sizes(argc, argv)) {
+    bench::Home home(n);
+    timeChild(self, "program");  // warms the page cache
+    std::vector<double> program, bare;
+    for (int r = 0; r < 5; ++r) {
+      program.push_back(timeChild(self, "program"));
+      bare.push_back(timeChild(self, "bare"));
+    }
+    bench::row(n, bench::median(program), bench::median(bare));
+  }
+  return 0;
+}
