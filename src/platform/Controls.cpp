@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QVideoWidget>
 
@@ -115,10 +116,17 @@ void Control::applyTextColor(QWidget* w, const QColor& c) {
 
 // ---- event plumbing ----
 
+// A key handler that pressed a button with Return, Enter or Escape has
+// answered the key: it goes no further, so the window's default or cancel
+// button is not pressed a second time.
 template <class Base>
 void ControlWidget<Base>::keyPressEvent(QKeyEvent* e) {
+  const quint64 pressed = buttonPresses();
   if (hooks.keyDown && guardBool([&] { return hooks.keyDown(keyText(e)); })) return;
   Base::keyPressEvent(e);
+  const bool answering =
+      e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape;
+  if (answering && buttonPresses() != pressed) e->accept();
 }
 template <class Base>
 void ControlWidget<Base>::keyReleaseEvent(QKeyEvent* e) {
@@ -172,9 +180,16 @@ template class ControlWidget<QTextEdit>;
 
 // ---- push button ----
 
+namespace {
+quint64 presses = 0;
+}
+
+quint64 buttonPresses() { return presses; }
+
 PushButton::PushButton(QWidget* parent) : ControlWidget(parent) {
   setAutoDefault(false);
   connect(this, &QPushButton::clicked, this, [this] {
+    ++presses;
     if (hooks.action) guard(hooks.action);
   });
 }
@@ -182,13 +197,14 @@ PushButton::PushButton(QWidget* parent) : ControlWidget(parent) {
 void PushButton::apply(const ControlSettings& s) {
   setText(s.caption);
   setDefault(s.isDefault);
-  cancel_ = s.isCancel;
-  if (s.isCancel) setShortcut(QKeySequence(Qt::Key_Escape));
+  cancel_ = s.isCancel;  // the window presses it on Escape
   applyCommon(this, s);
 }
 
 void push(PushButton* button) {
-  if (button && button->hooks.action) guard(button->hooks.action);
+  if (!button) return;
+  ++presses;
+  if (button->hooks.action) guard(button->hooks.action);
 }
 
 // ---- text field ----
@@ -241,6 +257,21 @@ QColor Label::textColor() const { return palette().color(QPalette::WindowText); 
 // ---- group box ----
 
 GroupBox::GroupBox(QWidget* parent) : ControlWidget(parent) {}
+
+void GroupBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QStyleOptionGroupBox o;
+  initStyleOption(&o);
+  const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxFrame, this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(0, 0, 0, 70));
+  p.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+  if (!title().isEmpty()) {
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, this);
+    style()->drawItemText(&p, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
+  }
+}
 
 void GroupBox::apply(const ControlSettings& s) {
   setTitle(s.caption);

@@ -6,6 +6,7 @@
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/AnswerRules.h"
 #include "quiz/session/ControlText.h"
+#include "quiz/session/QuestionSets.h"
 #include "quiz/session/Queries.h"
 #include "quiz/session/Skins.h"
 
@@ -42,9 +43,11 @@ void frmMain::UpdateDisplay() {
   txtCloneTell->setText("");
 }
 
-// A new question set starts at its first question.
+// A new question set starts at its first question, with no choice, answer
+// letter or verdict left from the question shown before.
 void frmMain::showNewSet() {
   rs.moveFirst();
+  quiz::sets::clearChoice(*this, false);
   ProgressBar1->setMaximum(rs.recordCount());
   syncPosition();
 }

@@ -21,7 +21,6 @@ void frmMain::Event_Open() {
     setWindowState(windowState() | Qt::WindowMaximized);
   else
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-  recTextColor->resize(0, 0);
   mov1->resize(0, 0);
 
   OpenQuestionDatabase(QV2D);
@@ -47,6 +46,7 @@ void frmMain::Event_Open() {
   platform::push(cmdReset);
   elapsedTime = 0;
   StartStopWatch();
+  UpdateStopWatch();  // the reset above left the reading of the running watch
 
   lblDate->setText(platform::clock().longDate());
   lblTime->setText(platform::clock().longTime());
@@ -96,8 +96,6 @@ void frmMain::Event_Open() {
   bar3()->setVisible(review);
   OptionsReviewMode()->setVisible(review);
 
-  recTextColor->hide();
-  recTextColor->setEnabled(false);
   platform::push(cmdOk);
 }
 

@@ -3,6 +3,7 @@
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/AnswerRules.h"
 #include "quiz/session/Numbers.h"
+#include "quiz/session/QuestionSets.h"
 #include "quiz/session/Queries.h"
 #include "quiz/session/frmInput.h"
 
@@ -18,19 +19,17 @@ void frmMain::openCountDialog(const QString& mode) {
 // The count is bound as the limit (a negative count has none).
 void frmMain::CallRandomChapter() {
   const qint64 count = quiz::int32Value(txtInput->text());
-  if (isAllKey())
-    rs = QV2D->select(quiz::sql::kRandomAll, {count});
-  else
-    rs = QV2D->select(quiz::sql::kRandomChapter, {txtK->text(), count});
-  showNewSet();
+  if (quiz::sets::replaceSet(*this, isAllKey() ? QV2D->select(quiz::sql::kRandomAll, {count})
+                                               : QV2D->select(quiz::sql::kRandomChapter,
+                                                              {txtK->text(), count})))
+    showNewSet();
 }
 
 // A random test of the whole bank; the window then works on the whole bank.
 void frmMain::CallRandomAll() {
   const qint64 count = quiz::int32Value(txtInput->text());
   txtK->setText("All");
-  rs = QV2D->select(quiz::sql::kRandomAll, {count});
-  showNewSet();
+  if (quiz::sets::replaceSet(*this, QV2D->select(quiz::sql::kRandomAll, {count}))) showNewSet();
 }
 
 QString frmMain::EscapeSQLData(const QString& text) { return quiz::EscapeSQLData(text); }
