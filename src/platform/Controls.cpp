@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -249,6 +250,34 @@ void Label::setText(const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
   QLabel::setText(shown);
+  fitText();
+}
+
+void Label::resizeEvent(QResizeEvent* e) {
+  QLabel::resizeEvent(e);
+  fitText();
+}
+
+void Label::changeEvent(QEvent* e) {
+  QLabel::changeEvent(e);
+  if (e->type() == QEvent::FontChange) fitText();
+}
+
+void Label::fitText() {
+  const QRect box = contentsRect();
+  if (fitting_ || box.isEmpty() || QLabel::text().isEmpty()) return;
+  fitting_ = true;
+  const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+  auto fits = [&](const QFont& f) {
+    const QRect need = QFontMetrics(f).boundingRect(
+        QRect(0, 0, wordWrap() ? box.width() : 100000, 100000), flags, QLabel::text());
+    return need.width() <= box.width() && need.height() <= box.height();
+  };
+  QFont f = font();
+  f.setStretch(QFont::AnyStretch);
+  for (int stretch = 95; !fits(f) && stretch >= 70; stretch -= 5) f.setStretch(stretch);
+  if (f.stretch() != font().stretch()) setFont(f);
+  fitting_ = false;
 }
 
 void Label::setTextColor(const QColor& c) { applyTextColor(this, c); }

@@ -203,12 +203,20 @@ class Label : public ControlWidget<QLabel> {
   void setText(const QString& text);
   QString text() const { return text_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
  private:
+  // A text too long for the box is drawn narrower (down to 70 in 100 of its
+  // width), never smaller or cut off; the size stays as declared.
+  void fitText();
   QString text_;
+  bool fitting_ = false;
 };
 
-// Framed container with an optional caption.
-// Drawn as a frame line and its title only: the window's picture shows
+// Framed container with an optional caption,
+// drawn as a frame line and its title only: the window's picture shows
 // through unshaded, so the labels laid on it keep the contrast the skin gives.
 class GroupBox : public ControlWidget<QGroupBox> {
   Q_OBJECT
