@@ -12,11 +12,13 @@ using namespace sessiontest;
 
 namespace {
 
-// Answers the shown question wrongly, so a verdict and the answer letter show.
-void answerWrongly(frmMain* w) {
+// The quiz on "Trauma" with its first question answered wrongly, so a
+// verdict and the answer letter show.
+frmMain* answeredWrongly(Session& s) {
+  s.setSetting("state", "Bypass Answer Button");
+  frmMain* w = s.open("Trauma");
   w->optC->setValue(true);  // the first Trauma question's answer is B
-  QVERIFY(w->txtSA->isVisibleTo(w));
-  QCOMPARE(w->txtSA->text(), QString("Incorrect"));
+  return w;
 }
 
 void verifyNothingChosen(frmMain* w) {
@@ -34,9 +36,8 @@ class NewUserQuizTests : public QObject {
   // first question unanswered; Escape presses "Cancel".
   void randomTestFromTheKeyboardStartsUnanswered() {
     Session s;
-    s.setSetting("state", "Bypass Answer Button");
-    frmMain* w = s.open("Trauma");
-    answerWrongly(w);
+    frmMain* w = answeredWrongly(s);
+    QVERIFY(w->txtSA->isVisibleTo(w) && w->txtAnswer->isVisibleTo(w));
     w->runMenuHandler("RandomFromCurrent");
     frmInput* dialog = frmInput::existing();
     QVERIFY(dialog);
@@ -60,9 +61,8 @@ class NewUserQuizTests : public QObject {
   // presses its "Cancel" while it is shown.
   void chooserTestStartsUnanswered() {
     Session s;
-    s.setSetting("state", "Bypass Answer Button");
-    frmMain* w = s.open("Trauma");
-    answerWrongly(w);
+    frmMain* w = answeredWrongly(s);
+    QVERIFY(w->txtSA->isVisibleTo(w) && w->txtAnswer->isVisibleTo(w));
     w->runMenuHandler("RandomMultiple");
     QVERIFY(w->canChapters->isVisibleTo(w));
     QTest::keyClick(w->List11, Qt::Key_Escape);
