@@ -292,9 +292,12 @@ void GroupBox::paintEvent(QPaintEvent*) {
   QStyleOptionGroupBox o;
   initStyleOption(&o);
   const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxFrame, this);
+  // An etched line, light beside dark, shows on light and dark pictures alike.
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QColor(0, 0, 0, 70));
-  p.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+  p.setPen(QColor(255, 255, 255, 90));
+  p.drawRoundedRect(QRectF(frame).adjusted(1.5, 1.5, -0.5, -0.5), 2, 2);
+  p.setPen(QColor(0, 0, 0, 90));
+  p.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -1.5, -1.5), 2, 2);
   if (!title().isEmpty()) {
     const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, this);
     style()->drawItemText(&p, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
