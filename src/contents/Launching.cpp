@@ -81,7 +81,15 @@ void frmContents::PushButton2_Action() {
 
 void frmContents::cmdMistakes_Action() { showQuizAndPress(&frmMain::cmdResume3); }
 
-void frmContents::cmdReLoad_Action() { showQuizAndPress(&frmMain::cmdResume2); }
+// Before any test was left through Exit the settings row holds no last
+// chapter: there is nothing to resume, and the quiz window is not opened.
+void frmContents::cmdReLoad_Action() {
+  if (txtChapterLook->text().trimmed().isEmpty()) {
+    platform::dialogs().message("There is no previous test to resume.");
+    return;
+  }
+  showQuizAndPress(&frmMain::cmdResume2);
+}
 
 void frmContents::cmdPrint_Action() {
   txtK->setText(txtChapterLook->text());

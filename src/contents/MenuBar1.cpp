@@ -16,9 +16,7 @@ MenuBar1::MenuBar1() : platform::MenuBar("MenuBar1") {
 
 void MenuBar1::addItems(QMenu* menu, std::initializer_list<Item> items) {
   for (const Item& i : items) {
-    const QString caption = QString::fromUtf8(i.caption);
-    QAction* a = addItem(menu, i.name, caption, QKeySequence(QString::fromUtf8(i.shortcut)));
-    if (caption == "-") a->setSeparator(true);
+    addItem(menu, i.name, QString::fromUtf8(i.caption), QKeySequence(QString::fromUtf8(i.shortcut)));
   }
 }
 

@@ -99,5 +99,8 @@ void frmContents::cmbSkin_Change() {
   rs2.setField("skin", txtSkin->text().trimmed());
   if (rs2.eof() || !rs2.update())
     platform::dialogs().message("The chosen skin could not be saved for the next start.");
+  // The lists' rows take the new skin's colours now, not at their next click.
+  List1->viewport()->update();
+  List2->viewport()->update();
   update();
 }

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QFileInfo>
 #include <QVideoWidget>
@@ -116,10 +118,17 @@ void Control::applyTextColor(QWidget* w, const QColor& c) {
 
 // ---- event plumbing ----
 
+// A key handler that pressed a button with Return, Enter or Escape has
+// answered the key: it goes no further, so the window's default or cancel
+// button is not pressed a second time.
 template <class Base>
 void ControlWidget<Base>::keyPressEvent(QKeyEvent* e) {
+  const quint64 pressed = buttonPresses();
   if (hooks.keyDown && guardBool([&] { return hooks.keyDown(keyText(e)); })) return;
   Base::keyPressEvent(e);
+  const bool answering =
+      e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape;
+  if (answering && buttonPresses() != pressed) e->accept();
 }
 template <class Base>
 void ControlWidget<Base>::keyReleaseEvent(QKeyEvent* e) {
@@ -173,9 +182,16 @@ template class ControlWidget<QTextEdit>;
 
 // ---- push button ----
 
+namespace {
+quint64 presses = 0;
+}
+
+quint64 buttonPresses() { return presses; }
+
 PushButton::PushButton(QWidget* parent) : ControlWidget(parent) {
   setAutoDefault(false);
   connect(this, &QPushButton::clicked, this, [this] {
+    ++presses;
     if (hooks.action) guard(hooks.action);
   });
 }
@@ -183,13 +199,14 @@ PushButton::PushButton(QWidget* parent) : ControlWidget(parent) {
 void PushButton::apply(const ControlSettings& s) {
   setText(s.caption);
   setDefault(s.isDefault);
-  cancel_ = s.isCancel;
-  if (s.isCancel) setShortcut(QKeySequence(Qt::Key_Escape));
+  cancel_ = s.isCancel;  // the window presses it on Escape
   applyCommon(this, s);
 }
 
 void push(PushButton* button) {
-  if (button && button->hooks.action) guard(button->hooks.action);
+  if (!button) return;
+  ++presses;
+  if (button->hooks.action) guard(button->hooks.action);
 }
 
 // ---- text field ----
@@ -234,6 +251,34 @@ void Label::setText(const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
   QLabel::setText(shown);
+  fitText();
+}
+
+void Label::resizeEvent(QResizeEvent* e) {
+  QLabel::resizeEvent(e);
+  fitText();
+}
+
+void Label::changeEvent(QEvent* e) {
+  QLabel::changeEvent(e);
+  if (e->type() == QEvent::FontChange) fitText();
+}
+
+void Label::fitText() {
+  const QRect box = contentsRect();
+  if (fitting_ || box.isEmpty() || QLabel::text().isEmpty()) return;
+  fitting_ = true;
+  const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+  auto fits = [&](const QFont& f) {
+    const QRect need = QFontMetrics(f).boundingRect(
+        QRect(0, 0, wordWrap() ? box.width() : 100000, 100000), flags, QLabel::text());
+    return need.width() <= box.width() && need.height() <= box.height();
+  };
+  QFont f = font();
+  f.setStretch(QFont::AnyStretch);
+  for (int stretch = 95; !fits(f) && stretch >= 70; stretch -= 5) f.setStretch(stretch);
+  if (f.stretch() != font().stretch()) setFont(f);
+  fitting_ = false;
 }
 
 void Label::setTextColor(const QColor& c) { applyTextColor(this, c); }
@@ -242,6 +287,24 @@ QColor Label::textColor() const { return palette().color(QPalette::WindowText); 
 // ---- group box ----
 
 GroupBox::GroupBox(QWidget* parent) : ControlWidget(parent) {}
+
+void GroupBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QStyleOptionGroupBox o;
+  initStyleOption(&o);
+  const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxFrame, this);
+  // An etched line, light beside dark, shows on light and dark pictures alike.
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(255, 255, 255, 90));
+  p.drawRoundedRect(QRectF(frame).adjusted(1.5, 1.5, -0.5, -0.5), 2, 2);
+  p.setPen(QColor(0, 0, 0, 90));
+  p.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -1.5, -1.5), 2, 2);
+  if (!title().isEmpty()) {
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, this);
+    style()->drawItemText(&p, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
+  }
+}
 
 void GroupBox::apply(const ControlSettings& s) {
   setTitle(s.caption);

@@ -178,6 +178,9 @@ class PushButton : public ControlWidget<QPushButton> {
 // Runs the button's Action handler synchronously and to its end, also when
 // the button is hidden or disabled (as the program's own code presses buttons).
 void push(PushButton* button);
+// How many buttons have been pressed so far (clicked or pushed); tells whether
+// a key handler pressed one.
+quint64 buttonPresses();
 
 // One-line text field. TextChange when the text changes (also from code).
 class TextField : public ControlWidget<QLineEdit> {
@@ -200,16 +203,29 @@ class Label : public ControlWidget<QLabel> {
   void setText(const QString& text);
   QString text() const { return text_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
  private:
+  // A text too long for the box is drawn narrower (down to 70 in 100 of its
+  // width), never smaller or cut off; the size stays as declared.
+  void fitText();
   QString text_;
+  bool fitting_ = false;
 };
 
-// Framed container with an optional caption.
+// Framed container with an optional caption,
+// drawn as a frame line and its title only: the window's picture shows
+// through unshaded, so the labels laid on it keep the contrast the skin gives.
 class GroupBox : public ControlWidget<QGroupBox> {
   Q_OBJECT
  public:
   explicit GroupBox(QWidget* parent = nullptr);
   void apply(const ControlSettings& s) override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
 };
 
 // Drawing surface with an optional backdrop picture drawn from its top-left

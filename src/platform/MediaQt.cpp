@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPointer>
@@ -108,10 +109,34 @@ class QtMovie : public Movie {
   std::unique_ptr<QAudioOutput> audio_;
 };
 
+// The media back end traces its work on the debug channel and the sound
+// server complains when there is no audio device. A normal start prints
+// none of that: the tracing is off (QT_LOGGING_RULES can turn it on again),
+// and a missing sound server is reported once, in plain words.
+QtMessageHandler previousHandler = nullptr;
+
+void mediaMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("PulseAudioService:"))) {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    previousHandler(QtWarningMsg, context,
+                    QStringLiteral("No sound server or audio device: sounds and videos play silently."));
+    return;
+  }
+  previousHandler(type, context, text);
+}
+
+void quietMediaMessages() {
+  QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nqt.multimedia*.debug=false"));
+  if (!previousHandler) previousHandler = qInstallMessageHandler(mediaMessages);
+}
+
 class QtMedia : public Media {
  public:
   QtMedia() {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    quietMediaMessages();
   }
   std::unique_ptr<Movie> openMovie(const QString& path) override {
     // Decoding runs in the background; a file that is not there yields nothing.

@@ -28,6 +28,9 @@ QMenu* MenuBar::addMenu(const QString& name, const QString& title, QMenu* parent
 
 QAction* MenuBar::addItem(QMenu* menu, const QString& name, const QString& text,
                           const QKeySequence& shortcut) {
+  // An item whose text is "-" is a separator line; a separator keeps no text,
+  // or some styles show it as a heading reading "-".
+  if (text == QLatin1String("-")) return addSeparator(menu, name);
   auto* a = new QAction(text, this);
   a->setObjectName(name);
   if (!shortcut.isEmpty()) a->setShortcut(shortcut);

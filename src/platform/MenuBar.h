@@ -23,6 +23,7 @@ class MenuBar : public QObject {
 
   // A menu at the top level (parent null) or inside another menu.
   QMenu* addMenu(const QString& name, const QString& title, QMenu* parent = nullptr);
+  // The text "-" makes a named separator.
   QAction* addItem(QMenu* menu, const QString& name, const QString& text,
                    const QKeySequence& shortcut = {});
   void addSeparator(QMenu* menu);

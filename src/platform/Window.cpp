@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -144,6 +145,38 @@ bool Window::runMenuHandler(const QString& itemName) {
   if (it == menuHandlers_.end()) return false;
   auto handler = it.value();  // the handler may close (delete) this window
   return guardBool(handler);
+}
+
+PushButton* Window::answeringButton(bool cancel) const {
+  QList<PushButton*> candidates;
+  for (QObject* o : order_)
+    if (auto* b = qobject_cast<PushButton*>(o))
+      if ((cancel ? b->isCancel() : b->isDefault()) && b->isVisibleTo(this) && b->isEnabled())
+        candidates.append(b);
+  for (QWidget* panel = focusWidget() ? focusWidget()->parentWidget() : nullptr;
+       panel && panel != content_; panel = panel->parentWidget()) {
+    QList<PushButton*> inside;
+    for (PushButton* b : candidates)
+      if (panel->isAncestorOf(b)) inside.append(b);
+    if (!inside.isEmpty()) {
+      candidates = inside;
+      break;
+    }
+  }
+  return candidates.size() == 1 ? candidates.first() : nullptr;
+}
+
+void Window::keyPressEvent(QKeyEvent* e) {
+  const bool accept = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const bool cancel = e->key() == Qt::Key_Escape;
+  const auto plain = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if ((accept || cancel) && plain == Qt::NoModifier)
+    if (PushButton* b = answeringButton(cancel)) {
+      e->accept();
+      push(b);
+      return;
+    }
+  QMainWindow::keyPressEvent(e);
 }
 
 void Window::resizeEvent(QResizeEvent* e) {

@@ -99,6 +99,11 @@ class Window : public QMainWindow {
   static QList<Window*> allWindows();
   // True once the window has accepted its close (it is deleted soon after).
   bool isClosed() const { return closed_; }
+  // The default button (or, with cancel, the cancel button) that a key
+  // reaching the window presses: among those shown and enabled, the ones in
+  // the innermost panel that holds the control with the focus and holds any;
+  // nothing unless exactly one remains.
+  PushButton* answeringButton(bool cancel) const;
 
  protected:
   virtual void Layout() {}
@@ -110,6 +115,9 @@ class Window : public QMainWindow {
 
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // Return or Enter that no control took presses the default button, Escape
+  // the cancel button (see answeringButton).
+  void keyPressEvent(QKeyEvent* e) override;
   virtual void handleResize();
 
  private:

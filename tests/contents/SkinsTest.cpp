@@ -1,6 +1,7 @@
 // Skins: backdrop, label schemes at opening and when picked, the saved
 // choice, the painted backdrop and the list colours.
 #include <QImage>
+#include <QScreen>
 #include <QPainter>
 
 #include "ContentsFixture.h"
@@ -157,6 +158,26 @@ class SkinsTest : public QObject {
     QCOMPARE(g.pen().color(), text);
     QVERIFY(!w->List2_CellTextPaint(g, 1, 0, canvas.rect()));
     QCOMPARE(g.pen().color(), text);
+  }
+
+  // What the screen shows of the chapter list right after a skin is picked:
+  // its rows already in the new skin's colour.
+  void listsTakeThePickedSkinAtOnce() {
+    Fixture f(bank({{"Airway", 1}, {"Cardiac", 1}}));
+    f.settings("skin", "Apple");
+    frmContents* w = f.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto shownRow = [&] {
+      QCoreApplication::processEvents();
+      const QImage screen = w->screen()->grabWindow(w->winId()).toImage();
+      const QRect row = w->List1->visualItemRect(w->List1->topLevelItem(0));
+      const QPoint at = w->List1->viewport()->mapTo(w, QPoint(row.right() - 4, row.center().y()));
+      return screen.pixelColor(at * screen.devicePixelRatio());
+    };
+    QTRY_COMPARE(shownRow(), QColor(218, 218, 218));
+    pick(w, "Sunset");
+    QCOMPARE(shownRow(), QColor(127, 96, 84));
   }
 };
 

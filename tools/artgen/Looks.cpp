@@ -1,7 +1,18 @@
 // The looks of the application pictures: one scene per skin, drawn at the
 // size of a window background, or of the quiz window's question canvas
 // (washed lighter so that text stays readable on it).
+//
+// The windows lay their labels straight onto a skin's picture, in the colours
+// the skin gives them: white, black, or (the table of contents' "Bluff" and
+// "Beach 2", which turn black when picked, and the mixed "Breakers") both.
+// So each skin picture keeps its brightness where those colours read with a
+// contrast of at least 4.5:1: dark under white labels, light under black
+// ones, and a middle tone under both. The scene keeps its colours and shapes;
+// only its brightness is brought into that range.
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -14,6 +25,81 @@ namespace {
 
 const QSize background(1280, 780);
 const QSize canvas(900, 420);
+
+// The brightness a picture keeps, by the label colours laid on it.
+enum class Tone {
+  Free,    // no labels on it
+  Dark,    // white labels
+  Light,   // black labels (also the question canvases, whose text is black)
+  Middle,  // white and black labels
+};
+
+// Relative luminance ranges (0 black, 1 white). White reads on up to 0.183
+// and black from 0.175 on at 4.5:1; the ranges leave room for the rounding
+// of the picture file.
+struct ToneRange {
+  double low, high;
+};
+ToneRange rangeOf(Tone tone) {
+  switch (tone) {
+    case Tone::Dark: return {0.0, 0.14};
+    case Tone::Light: return {0.24, 1.0};
+    case Tone::Middle: return {0.1794, 0.1802};
+    case Tone::Free: break;
+  }
+  return {0.0, 1.0};
+}
+
+double toLinear(int v) {
+  static const auto table = [] {
+    std::array<double, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+      const double c = i / 255.0;
+      t[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return t;
+  }();
+  return table[v];
+}
+int toEncoded(double c) {
+  c = std::clamp(c, 0.0, 1.0);
+  const double v = c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+  return int(std::lround(v * 255));
+}
+
+// Brings every pixel's luminance into the tone's range, spread in the order
+// of the pixels' own luminance, keeping each pixel's hue: darker by scaling
+// its light, lighter by scaling it and then mixing in white.
+void keepTone(QImage& img, Tone tone) {
+  if (tone == Tone::Free) return;
+  const ToneRange range = rangeOf(tone);
+  for (int y = 0; y < img.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      double c[3] = {toLinear(qRed(line[x])), toLinear(qGreen(line[x])), toLinear(qBlue(line[x]))};
+      const double lum = 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+      const double target = range.low + (range.high - range.low) * lum;
+      const double brightest = std::max({c[0], c[1], c[2], 1e-6});
+      const double scale = lum > 1e-6 ? std::min(target / lum, 1.0 / brightest) : 0.0;
+      double reached = lum * scale;
+      for (double& v : c) v *= scale;
+      if (reached < target) {
+        const double white = (target - reached) / (1.0 - reached);
+        for (double& v : c) v += white * (1.0 - v);
+      }
+      // A middle tone has little room: paler colours keep the picture file's
+      // rounding of strong colour edges from moving the brightness.
+      if (tone == Tone::Middle)
+        for (double& v : c) v = target + 0.2 * (v - target);
+      line[x] = qRgb(toEncoded(c[0]), toEncoded(c[1]), toEncoded(c[2]));
+    }
+  }
+  // And soft edges, which the picture file keeps without overshoot.
+  if (tone == Tone::Middle)
+    img = img.scaled(img.size() / 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              .scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              .convertToFormat(QImage::Format_RGB32);
+}
 
 QImage blank(QSize size, const QColor& c = Qt::white) {
   QImage img(size, QImage::Format_RGB32);
@@ -279,6 +365,7 @@ struct Look {
   Scene scene;
   int variant = 0;
   int washAlpha = 0;  // white laid over a question canvas picture
+  Tone tone = Tone::Free;
 };
 
 const std::map<QString, Look>& looks() {
@@ -287,44 +374,44 @@ const std::map<QString, Look>& looks() {
     return [text, seed](QSize s, int) { return bannerScene(s, text, seed); };
   };
   static const std::map<QString, Look> table = {
-      {"sunset", {background, sunsetScene}},
-      {"sunsetc", {canvas, sunsetScene, 0, light}},
-      {"beach1", {background, beachScene, 0}},
-      {"beach1C", {canvas, beachScene, 0, light}},
-      {"Beach22", {background, beachScene, 1}},
-      {"Beach22c", {canvas, beachScene, 1, light}},
-      {"Beach3", {background, beachScene, 2}},
-      {"Beach3c", {canvas, beachScene, 2, light}},
-      {"Beach4", {background, beachScene, 3}},
-      {"Beach4c", {canvas, beachScene, 3, light}},
-      {"Beach5", {background, beachScene, 4}},
-      {"Beach5c", {canvas, beachScene, 4, light}},
-      {"Bluff", {background, bluffScene}},
-      {"Bluffc", {canvas, bluffScene, 0, light}},
+      {"sunset", {background, sunsetScene, 0, 0, Tone::Dark}},
+      {"sunsetc", {canvas, sunsetScene, 0, light, Tone::Light}},
+      {"beach1", {background, beachScene, 0, 0, Tone::Dark}},
+      {"beach1C", {canvas, beachScene, 0, light, Tone::Light}},
+      {"Beach22", {background, beachScene, 1, 0, Tone::Middle}},
+      {"Beach22c", {canvas, beachScene, 1, light, Tone::Light}},
+      {"Beach3", {background, beachScene, 2, 0, Tone::Dark}},
+      {"Beach3c", {canvas, beachScene, 2, light, Tone::Light}},
+      {"Beach4", {background, beachScene, 3, 0, Tone::Light}},
+      {"Beach4c", {canvas, beachScene, 3, light, Tone::Light}},
+      {"Beach5", {background, beachScene, 4, 0, Tone::Dark}},
+      {"Beach5c", {canvas, beachScene, 4, light, Tone::Light}},
+      {"Bluff", {background, bluffScene, 0, 0, Tone::Middle}},
+      {"Bluffc", {canvas, bluffScene, 0, light, Tone::Light}},
       {"Bluff_med", {background, bluffScene, 0, 60}},
-      {"Cherry", {background, cherryScene}},
-      {"Cherryc", {canvas, cherryScene, 0, light}},
-      {"Dune2", {background, duneScene, 0}},
-      {"Dune3", {background, duneScene, 1}},
-      {"Dune3c", {canvas, duneScene, 1, light}},
-      {"Gray", {background, greyScene, 0}},
-      {"Grayc", {canvas, greyScene, 0, light}},
-      {"White", {background, greyScene, 1}},
-      {"Whitec", {canvas, greyScene, 1}},
-      {"Apple2", {background, appleScene}},
-      {"Apple2c", {canvas, appleScene, 0, 60}},
-      {"Vantrel11", {background, nightScene, 0}},
-      {"Vantrel13", {background, nightScene, 1}},
-      {"VantrelNite", {background, nightScene, 2}},
-      {"VantrelNitec", {canvas, nightScene, 2, light}},
-      {"Fire", {background, fireScene}},
-      {"FireC", {canvas, fireScene, 0, light}},
-      {"breakers", {background, breakersScene}},
-      {"BreakersC", {canvas, breakersScene, 0, light}},
-      {"back1", {background, linenScene}},
-      {"bluec", {canvas, linenScene, 0, light}},
-      {"Plasma", {background, plasmaScene}},
-      {"Plasmac", {canvas, plasmaScene, 0, light}},
+      {"Cherry", {background, cherryScene, 0, 0, Tone::Dark}},
+      {"Cherryc", {canvas, cherryScene, 0, light, Tone::Light}},
+      {"Dune2", {background, duneScene, 0, 0, Tone::Light}},
+      {"Dune3", {background, duneScene, 1, 0, Tone::Light}},
+      {"Dune3c", {canvas, duneScene, 1, light, Tone::Light}},
+      {"Gray", {background, greyScene, 0, 0, Tone::Dark}},
+      {"Grayc", {canvas, greyScene, 0, light, Tone::Light}},
+      {"White", {background, greyScene, 1, 0, Tone::Light}},
+      {"Whitec", {canvas, greyScene, 1, 0, Tone::Light}},
+      {"Apple2", {background, appleScene, 0, 0, Tone::Light}},
+      {"Apple2c", {canvas, appleScene, 0, 60, Tone::Light}},
+      {"Vantrel11", {background, nightScene, 0, 0, Tone::Light}},
+      {"Vantrel13", {background, nightScene, 1, 0, Tone::Light}},
+      {"VantrelNite", {background, nightScene, 2, 0, Tone::Dark}},
+      {"VantrelNitec", {canvas, nightScene, 2, light, Tone::Light}},
+      {"Fire", {background, fireScene, 0, 0, Tone::Dark}},
+      {"FireC", {canvas, fireScene, 0, light, Tone::Light}},
+      {"breakers", {background, breakersScene, 0, 0, Tone::Middle}},
+      {"BreakersC", {canvas, breakersScene, 0, light, Tone::Light}},
+      {"back1", {background, linenScene, 0, 0, Tone::Dark}},
+      {"bluec", {canvas, linenScene, 0, light, Tone::Light}},
+      {"Plasma", {background, plasmaScene, 0, 0, Tone::Dark}},
+      {"Plasmac", {canvas, plasmaScene, 0, light, Tone::Light}},
       {"radOn", {QSize(24, 24), markerScene, 1}},
       {"radOff", {QSize(24, 24), markerScene, 0}},
       {"lighthouseTerms2", {QSize(300, 400), lighthouseScene}},
@@ -344,6 +431,7 @@ QImage applicationPicture(const QString& name) {
   const Look& look = it->second;
   QImage img = look.scene(look.size, look.variant);
   if (look.washAlpha > 0) wash(img, look.washAlpha);
+  keepTone(img, look.tone);
   return img;
 }
 

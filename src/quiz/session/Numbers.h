@@ -22,6 +22,10 @@ int int32Value(const QString& text);
 // type is held at the range's end (so a test of it takes every question).
 int countValue(const QString& text);
 
+// The font size as the font panel's Size field shows it: the stored text when
+// it gives a size, else (0, empty, no number) the default size it stands for.
+QString shownTextSize(const QString& stored);
+
 // The stopwatch reading for a count of whole seconds: minutes and seconds,
 // each with at least two digits ("03:07", "100:00").
 QString stopwatchText(qint64 seconds);

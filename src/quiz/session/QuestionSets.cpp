@@ -2,6 +2,7 @@
 #include "quiz/session/QuestionSets.h"
 
 #include "app/ChapterKey.h"
+#include "app/Pictures.h"
 
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
@@ -40,7 +41,15 @@ bool replaceSet(frmMain& w, app::RecordSet result) {
   }
   w.rs = std::move(result);
   w.rs.moveFirst();
+  clearChoice(w, false);
   return true;
+}
+
+void clearChoice(frmMain& w, bool keepVerdict) {
+  for (platform::OptionButton* o : {w.optA, w.optB, w.optC, w.optD}) o->setValue(false);
+  w.txtAnswer->setVisible(false);
+  if (!keepVerdict) w.txtSA->setVisible(false);
+  for (platform::PictureCanvas* r : {w.radA, w.radB, w.radC, w.radD}) r->setBackdrop(app::radOff());
 }
 
 }  // namespace quiz::sets

@@ -27,8 +27,12 @@ app::RecordSet selectByKey(frmMain& w, const QString& key);
 // Questions whose text, choices or notes contain the text; "%" and "_" in
 // it stay wildcards.
 app::RecordSet selectContaining(frmMain& w, const QString& text);
-// Makes the result the loaded set, on its first row. A select that failed
+// Makes the result the loaded set, on its first row, with no choice, answer
+// letter or verdict left from the question shown before. A select that failed
 // keeps the loaded set and says so; returns whether the set was replaced.
 bool replaceSet(frmMain& w, app::RecordSet result);
+// Clears the chosen option, the answer letter and (unless keepVerdict) the
+// verdict, without running any option handler.
+void clearChoice(frmMain& w, bool keepVerdict);
 
 }  // namespace quiz::sets

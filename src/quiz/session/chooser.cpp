@@ -5,6 +5,7 @@
 
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/session/QuestionSets.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ void frmMain::cmdCreate_Action() {
     platform::dialogs().message("Error: Record Set returns NIL");
     return;
   }
-  rs = std::move(test);
-  rs.moveFirst();
+  quiz::sets::replaceSet(*this, std::move(test));
   wq.moveFirst();
   UpdateDisplay();
   txtSet->setText("1");

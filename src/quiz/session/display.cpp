@@ -43,9 +43,11 @@ void frmMain::UpdateDisplay() {
   txtCloneTell->setText("");
 }
 
-// A new question set starts at its first question.
+// A new question set starts at its first question, with no choice, answer
+// letter or verdict left from the question shown before.
 void frmMain::showNewSet() {
   rs.moveFirst();
+  quiz::sets::clearChoice(*this, false);
   ProgressBar1->setMaximum(rs.recordCount());
   syncPosition();
 }

@@ -4,6 +4,7 @@
 #include "app/ChapterKey.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/ControlText.h"
+#include "quiz/session/QuestionSets.h"
 #include "quiz/session/Queries.h"
 
 bool frmMain::isAllKey() const { return app::isWholeBank(txtK->text()); }
@@ -11,13 +12,9 @@ bool frmMain::isAllKey() const { return app::isWholeBank(txtK->text()); }
 // Loads the chapter key's set (the whole bank for "All") and shows its first
 // question. For a chapter the key is bound after the given values.
 void frmMain::loadKeySet(const QString& allSql, const QString& chapterSql, app::Params values) {
-  if (isAllKey()) {
-    rs = QV2D->select(allSql, values);
-  } else {
-    values.append(txtK->text());
-    rs = QV2D->select(chapterSql, values);
-  }
-  showNewSet();
+  if (!isAllKey()) values.append(txtK->text());
+  if (quiz::sets::replaceSet(*this, QV2D->select(isAllKey() ? allSql : chapterSql, values)))
+    showNewSet();
 }
 
 // Only the questions of one level; none at all returns to the table of contents.

@@ -1,6 +1,7 @@
 // The font panel canFont: typeface, size and colour of the question text.
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/session/Numbers.h"
 #include "quiz/session/Queries.h"
 
 // Shows the panel with its prompt; the prompt is no typeface and is never stored.
@@ -25,7 +26,11 @@ bool frmMain::txtFontSize_KeyDown(const QString& key) {
   return false;
 }
 
-bool frmMain::recTextColor_MouseDown(int, int) { return false; }
+// A click on the colour swatch chooses the text colour.
+bool frmMain::recTextColor_MouseDown(int, int) {
+  platform::push(cmdColor);
+  return false;
+}
 
 void frmMain::cmdOk_Action() {
   canFont->hide();
@@ -44,9 +49,16 @@ void frmMain::cmdDefaults_Action() {
   txtFont->setText("System");
   txtFontSize->setText("0");
   platform::push(cmdOk);
+  txtFontSize->setText(quiz::shownTextSize("0"));
 }
 
-void frmMain::cmdColor_Action() {}
+// The chosen colour fills the swatch and is stored at once; "Ok" applies it.
+void frmMain::cmdColor_Action() {
+  const auto chosen = platform::dialogs().pickColor(recTextColor->fillColor(), "Choose a color");
+  if (!chosen) return;
+  recTextColor->setFillColor(*chosen);
+  storeSettings({{"backcolor", app::colorToText(*chosen)}});
+}
 
 // The installed typefaces, in the platform's order.
 void frmMain::cmb2_Open() {

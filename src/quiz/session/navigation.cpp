@@ -1,10 +1,10 @@
 // Moving through the loaded question set: First, Back, Next and Last step
 // the position counter, the question set and the Mark cursor together.
-#include "app/Pictures.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
 #include "quiz/session/ControlText.h"
+#include "quiz/session/QuestionSets.h"
 
 namespace {
 
@@ -22,15 +22,6 @@ void head(frmMain& w) {
     w.cmb1->setFocus();
     w.cmdNext->setFocus();
   }
-}
-
-// Clears the chosen option, the answer letter and the verdict (keeping the
-// verdict in view when keepVerdict), without running any option handler.
-void clearChoice(frmMain& w, bool keepVerdict) {
-  for (platform::OptionButton* o : {w.optA, w.optB, w.optC, w.optD}) o->setValue(false);
-  w.txtAnswer->setVisible(false);
-  if (!keepVerdict) w.txtSA->setVisible(false);
-  for (platform::PictureCanvas* r : {w.radA, w.radB, w.radC, w.radD}) r->setBackdrop(app::radOff());
 }
 
 void tail(frmMain& w) {
@@ -58,7 +49,7 @@ void frmMain::cmdFirst_Action() {
   rs.moveFirst();
   wq.moveFirst();
   showPosition(*this);
-  clearChoice(*this, false);
+  quiz::sets::clearChoice(*this, false);
   tail(*this);
 }
 
@@ -72,7 +63,7 @@ void frmMain::cmdPrevious_Action() {
   // end until the position is back within the table.
   if (!wq.eof() || counter(*this) <= wq.recordCount()) wq.movePrevious();
   showPosition(*this);
-  clearChoice(*this, false);
+  quiz::sets::clearChoice(*this, false);
   tail(*this);
 }
 
@@ -96,7 +87,7 @@ void frmMain::cmdNext_Action() {
     showPosition(*this);
   }
   if (quiz::sameText(txtOption->text(), "Turbo-Answer"))
-    clearChoice(*this, true);
+    quiz::sets::clearChoice(*this, true);
   else
     Timer4->setMode(platform::TimerMode::Single);
   tail(*this);
@@ -116,12 +107,12 @@ void frmMain::cmdLast_Action() {
   }
   txtKey->setText(wq.field("ID"));
   showPosition(*this);
-  clearChoice(*this, false);
+  quiz::sets::clearChoice(*this, false);
   tail(*this);
 }
 
 // Clears the choice once the handlers that pressed Next have returned.
-void frmMain::Timer4_Action() { clearChoice(*this, false); }
+void frmMain::Timer4_Action() { quiz::sets::clearChoice(*this, false); }
 
 // A contextual click on the window moves on while the questions are locked.
 bool frmMain::Event_MouseDown(int, int) {

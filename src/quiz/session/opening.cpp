@@ -22,7 +22,6 @@ void frmMain::Event_Open() {
     setWindowState(windowState() | Qt::WindowMaximized);
   else
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-  recTextColor->resize(0, 0);
   mov1->resize(0, 0);
 
   OpenQuestionDatabase(QV2D);
@@ -48,6 +47,7 @@ void frmMain::Event_Open() {
   platform::push(cmdReset);
   elapsedTime = 0;
   StartStopWatch();
+  UpdateStopWatch();  // the reset above left the reading of the running watch
 
   lblDate->setText(platform::clock().longDate());
   lblTime->setText(platform::clock().longTime());
@@ -99,8 +99,6 @@ void frmMain::Event_Open() {
   bar3()->setVisible(review);
   OptionsReviewMode()->setVisible(review);
 
-  recTextColor->hide();
-  recTextColor->setEnabled(false);
   platform::push(cmdOk);
 }
 

@@ -41,8 +41,8 @@ void frmMain::Timer5_Action() { platform::push(cmdFirst); }
 // The questions whose notes carry a tag, from the whole bank; the chapter
 // key stays, so a later filter works on the chapter again.
 void frmMain::findTagged(const QString& tag) {
-  rs = QV2D->select(quiz::sql::kTagged, {"%" + tag + "%"});
-  showNewSet();
+  if (quiz::sets::replaceSet(*this, QV2D->select(quiz::sql::kTagged, {"%" + tag + "%"})))
+    showNewSet();
 }
 
 void frmMain::FindChange() { findTagged("CodeRQ"); }

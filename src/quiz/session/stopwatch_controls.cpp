@@ -3,8 +3,14 @@
 // presses) resets it and leaves it stopped.
 #include "quiz/layout/frmMain.h"
 
-// Leaves the watch stopped at "00:00", also when it was running.
-void frmMain::cmdReset_Action() { resetStopWatch(); }
+// Zeroes the count and stops the watch. A stopped watch then shows "00:00";
+// a running one keeps the reading it had (its start point is not taken anew),
+// so a first press stops it there and only a second press shows "00:00".
+void frmMain::cmdReset_Action() {
+  elapsedTime = 0;
+  StartStopWatch();
+  StopStopWatch();
+}
 
 bool frmMain::PopupArrow1_MouseDown(int, int) {
   if (SW == 0) {

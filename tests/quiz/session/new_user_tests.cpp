@@ -1,0 +1,131 @@
+// What a new user meets first in the quiz window: a new set starts with
+// nothing chosen and no answer in view, the count dialog and the chooser
+// answer Return and Escape, the font panel shows its colour and size, and the
+// stopwatch's right arrow stops a running watch before it zeroes it.
+#include <QTest>
+
+#include "SessionFixture.h"
+#include "quiz/session/frmInput.h"
+#include "support/TestMain.h"
+
+using namespace sessiontest;
+
+namespace {
+
+// The quiz on "Trauma" with its first question answered wrongly, so a
+// verdict and the answer letter show.
+frmMain* answeredWrongly(Session& s) {
+  s.setSetting("state", "Bypass Answer Button");
+  frmMain* w = s.open("Trauma");
+  w->optC->setValue(true);  // the first Trauma question's answer is B
+  return w;
+}
+
+void verifyNothingChosen(frmMain* w) {
+  for (auto* o : {w->optA, w->optB, w->optC, w->optD}) QVERIFY2(!o->value(), qPrintable(o->objectName()));
+  QVERIFY(!w->txtSA->isVisibleTo(w));
+  QVERIFY(!w->txtAnswer->isVisibleTo(w));
+}
+
+}  // namespace
+
+class NewUserQuizTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // The count dialog: Return presses "Ok", and the random test shows its
+  // first question unanswered; Escape presses "Cancel".
+  void randomTestFromTheKeyboardStartsUnanswered() {
+    Session s;
+    frmMain* w = answeredWrongly(s);
+    QVERIFY(w->txtSA->isVisibleTo(w) && w->txtAnswer->isVisibleTo(w));
+    w->runMenuHandler("RandomFromCurrent");
+    frmInput* dialog = frmInput::existing();
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->txtInput, "3");
+    QTest::keyClick(dialog->txtInput, Qt::Key_Return);
+    Session::settle();
+    QVERIFY(!frmInput::existing());
+    QCOMPARE(w->txtCount->text(), QString("3"));
+    verifyNothingChosen(w);
+
+    w->runMenuHandler("RandomAll");
+    dialog = frmInput::existing();
+    QVERIFY(dialog);
+    QTest::keyClick(dialog->txtInput, Qt::Key_Escape);
+    Session::settle();
+    QVERIFY(!frmInput::existing());
+    QCOMPARE(w->txtK->text(), QString("Trauma"));
+  }
+
+  // The several-chapter chooser: its test starts unanswered too, and Escape
+  // presses its "Cancel" while it is shown.
+  void chooserTestStartsUnanswered() {
+    Session s;
+    frmMain* w = answeredWrongly(s);
+    QVERIFY(w->txtSA->isVisibleTo(w) && w->txtAnswer->isVisibleTo(w));
+    w->runMenuHandler("RandomMultiple");
+    QVERIFY(w->canChapters->isVisibleTo(w));
+    QTest::keyClick(w->List11, Qt::Key_Escape);
+    QVERIFY(!w->canChapters->isVisibleTo(w));
+
+    w->runMenuHandler("RandomMultiple");
+    w->List12->addRow("Airway");
+    w->txtNum->setText("2");
+    platform::push(w->cmdCreate);
+    QCOMPARE(w->txtCount->text(), QString("2"));
+    verifyNothingChosen(w);
+  }
+
+  // The font panel shows the stored colour in its swatch, which chooses a
+  // new one, and the size the default size "0" stands for.
+  void fontPanelShowsColourAndSize() {
+    Session s;
+    s.setSetting("backcolor", "#123456");
+    s.setSetting("fontbold", "0");
+    frmMain* w = s.open("Trauma");
+    w->runMenuHandler("ChangeType");
+    QVERIFY(w->canFont->isVisibleTo(w));
+    QVERIFY(w->recTextColor->isVisibleTo(w));
+    QVERIFY(w->recTextColor->width() > 20 && w->recTextColor->height() > 20);
+    QCOMPARE(w->recTextColor->fillColor(), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(w->recTextColor->grab().toImage().pixelColor(w->recTextColor->rect().center()),
+             QColor(0x12, 0x34, 0x56));
+    QCOMPARE(w->txtFontSize->text(), QString::number(platform::kSystemTextPixels));
+
+    s.env.dialogs->expectColor(QColor(200, 0, 0));
+    QTest::mouseClick(w->recTextColor, Qt::LeftButton);
+    QCOMPARE(w->recTextColor->fillColor(), QColor(200, 0, 0));
+    QCOMPARE(s.setting("backcolor").toUpper(), QString("#C80000"));
+    // A size that was typed shows as typed.
+    w->txtFontSize->setText("14");
+    platform::push(w->cmdOk);
+    QCOMPARE(s.setting("fontbold"), QString("14"));
+    w->CallFonts();
+    QCOMPARE(w->txtFontSize->text(), QString("14"));
+  }
+
+  // The right arrow on a running watch stops it at its reading; only a
+  // second press shows "00:00", from which the left arrow starts it again.
+  void rightArrowStopsBeforeItZeroes() {
+    Session s;
+    s.env.clock->now = 5'000'300'000;
+    frmMain* w = s.open("Trauma");
+    QCOMPARE(w->txtTimer2->text(), QString("00:00"));
+    s.env.clock->advanceSeconds(150);
+    w->Timer1_Action();
+    w->PopupArrow2_MouseDown(0, 0);
+    QCOMPARE(w->Timer1->mode(), platform::TimerMode::Off);
+    QCOMPARE(w->txtTimer2->text(), QString("02:30"));
+    QCOMPARE(w->SW, 1);
+    s.env.clock->advanceSeconds(20);
+    w->PopupArrow2_MouseDown(0, 0);
+    QCOMPARE(w->txtTimer2->text(), QString("00:00"));
+    w->PopupArrow1_MouseDown(0, 0);
+    s.env.clock->advanceSeconds(5);
+    w->Timer1_Action();
+    QCOMPARE(w->txtTimer2->text(), QString("00:05"));
+  }
+};
+
+QUORVANE_TEST(NewUserQuizTests)
+#include "new_user_tests.moc"
