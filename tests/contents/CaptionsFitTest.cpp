@@ -28,6 +28,12 @@ class CaptionsFitTest : public QObject {
     quiz->lblTime->setText("15:09:19 UTC");
     quiz->txtOption->setText("Don't Tell Me How I'm Doing");
     problems += testsupport::unfitLabels(quiz);
+    // And the captions of the panels and groups that start hidden.
+    for (QWidget* panel : {static_cast<QWidget*>(quiz->grp2), static_cast<QWidget*>(quiz->grpDrillforge),
+                           static_cast<QWidget*>(quiz->canChapters), static_cast<QWidget*>(quiz->canFont),
+                           static_cast<QWidget*>(quiz->CanRecall)})
+      panel->show();
+    problems += testsupport::unfitLabels(quiz);
     QVERIFY2(problems.isEmpty(), qPrintable("\n  " + problems.join("\n  ")));
   }
 };

@@ -74,7 +74,8 @@ class SkinLegibilityTest : public QObject {
   }
   // The table of contents opened with the skin and with the skin picked (two
   // skins colour their labels differently then), and the quiz window opened
-  // with it, with its chapter chooser shown as well.
+  // with it, with its chapter chooser, font panel, saved-session panel, chapter
+// builder and memory group shown in turn.
   void everySkinReadsInBothWindows() {
     QFETCH(QString, skin);
     Bank bank(skin);
@@ -94,6 +95,18 @@ class SkinLegibilityTest : public QObject {
     expectReadable(quiz, "quiz window in " + skin);
     quiz->runMenuHandler("RandomMultiple");
     expectReadable(quiz, "chapter chooser in " + skin);
+    platform::push(quiz->cmdCancel1);
+    quiz->runMenuHandler("ChangeType");
+    expectReadable(quiz, "font panel in " + skin);
+    platform::push(quiz->cmdOk);
+    quiz->Canvas1->hide();
+    quiz->CanRecall->show();
+    expectReadable(quiz, "saved-session panel in " + skin);
+    quiz->CanRecall->hide();
+    quiz->Canvas1->show();
+    quiz->grpDrillforge->show();
+    quiz->grp2->show();
+    expectReadable(quiz, "chapter builder and memory group in " + skin);
   }
 };
 
