@@ -40,8 +40,11 @@ class PrintingWindowTests : public QObject {
     QCOMPARE(w->popFont->listIndex(), 0);
     // Escape presses "Print Question And Correct Answer", not Exit.
     QVERIFY(w->PushButton1->isCancel());
-    QCOMPARE(w->PushButton1->shortcut(), QKeySequence(Qt::Key_Escape));
     QVERIFY(!w->cmdExit->isCancel());
+    c.env.printing->expectCancel();
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCOMPARE(c.env.printing->dialogsShown, 1);
+    QVERIFY(frmBuild::existing());
     // A second reference finds the same window, whose title stays as typed.
     w->txtTestTitle->setText("My test");
     QCOMPARE(frmBuild::instance(), w);

@@ -115,7 +115,7 @@ bool frmMain::writeShownQuestion() {
   }
   {
     WaitCursor wait;
-    quiz::sets::replaceSet(*this, quiz::sets::selectByKey(*this, txtK->text()));
+    quiz::sets::reloadSet(*this, quiz::sets::selectByKey(*this, txtK->text()));
     const bool byId = isAllKey();
     while (!rs.eof() && !(byId ? rs.field("ID") == id : quiz::sameText(rs.field("QNUM"), number)))
       rs.moveNext();

@@ -33,7 +33,7 @@ app::RecordSet selectContaining(frmMain& w, const QString& text) {
       {p, p, p, p, p, p});
 }
 
-bool replaceSet(frmMain& w, app::RecordSet result) {
+bool reloadSet(frmMain& w, app::RecordSet result) {
   if (!result.isValid()) {
     platform::dialogs().message(
         app::failureMessage("The questions could not be read from the database.", w.QV2D.get()));
@@ -41,6 +41,11 @@ bool replaceSet(frmMain& w, app::RecordSet result) {
   }
   w.rs = std::move(result);
   w.rs.moveFirst();
+  return true;
+}
+
+bool replaceSet(frmMain& w, app::RecordSet result) {
+  if (!reloadSet(w, std::move(result))) return false;
   clearChoice(w, false);
   return true;
 }

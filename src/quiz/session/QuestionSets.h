@@ -31,6 +31,10 @@ app::RecordSet selectContaining(frmMain& w, const QString& text);
 // letter or verdict left from the question shown before. A select that failed
 // keeps the loaded set and says so; returns whether the set was replaced.
 bool replaceSet(frmMain& w, app::RecordSet result);
+// The same set read again after a change to its rows (the user stays on his
+// question, so his choice is kept): the result on its first row, or the
+// loaded set kept with a message when the select failed.
+bool reloadSet(frmMain& w, app::RecordSet result);
 // Clears the chosen option, the answer letter and (unless keepVerdict) the
 // verdict, without running any option handler.
 void clearChoice(frmMain& w, bool keepVerdict);
