@@ -10,7 +10,8 @@ namespace {
 constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kBlack = 0x000000;
 
-// A heading or field label: bold white text.
+// A heading or field label: bold white text. The captions of the option
+// buttons and the check box are white as well, to read on the dark backdrop.
 D label(const QString& name, platform::Label* F::*member, const QString& container,
         const QString& text, QRect bounds, platform::Align align) {
   return D::of(name, member).in(container).at(bounds.x(), bounds.y(), bounds.width(), bounds.height())
@@ -24,13 +25,13 @@ using platform::Align;
 const D kControls0[] = {
     D::of("GroupBox1", &F::GroupBox1).at(29, 36, 298, 344),
     D::of("optNoAnswers", &F::optNoAnswers).in("GroupBox1").at(45, 52, 216, 24)
-        .text("Print Test Without Answers").action(&F::optNoAnswers_Action),
+        .text("Print Test Without Answers").textColor(kWhite).action(&F::optNoAnswers_Action),
     D::of("optAnswers", &F::optAnswers).in("GroupBox1").at(45, 87, 230, 24)
-        .text("Print Test With Answers").action(&F::optAnswers_Action),
+        .text("Print Test With Answers").textColor(kWhite).action(&F::optAnswers_Action),
     D::of("optNotes", &F::optNotes).in("GroupBox1").at(45, 123, 260, 24)
-        .text("Print Test With Notes But No Answers").action(&F::optNotes_Action),
+        .text("Print Test With Notes But No Answers").textColor(kWhite).action(&F::optNotes_Action),
     D::of("optNotesAnswers", &F::optNotesAnswers).in("GroupBox1").at(45, 159, 249, 24)
-        .text("Print Test With Notes And Answers").action(&F::optNotesAnswers_Action),
+        .text("Print Test With Notes And Answers").textColor(kWhite).action(&F::optNotesAnswers_Action),
     D::of("cmdAnswers", &F::cmdAnswers).in("GroupBox1").at(93, 248, 165, 20).text("Print Answers")
         .action(&F::cmdAnswers_Action),
     D::of("cmdBuild", &F::cmdBuild).in("GroupBox1").at(109, 195, 127, 21).text("Build Test ")
@@ -55,7 +56,7 @@ const D kControls0[] = {
         .text("Print Your Custom Jeopardy Test").action(&F::cmdCustomJeopardy_Action),
     D::of("cmdGlossary", &F::cmdGlossary).in("GroupBox3").at(888, 128, 229, 20)
         .text("Print Terminology Glossary").action(&F::cmdGlossary_Action),
-    D::of("chkNumbered", &F::chkNumbered).in("GroupBox3").at(1129, 132, 78, 19).text("Number?"),
+    D::of("chkNumbered", &F::chkNumbered).in("GroupBox3").at(1129, 132, 78, 19).text("Number?").textColor(kWhite),
     D::of("cmdTermTest", &F::cmdTermTest).in("GroupBox3").at(888, 165, 196, 20)
         .text("Random Terminology Test").action(&F::cmdTermTest_Action),
     D::of("cmdRanJep", &F::cmdRanJep).in("GroupBox3").at(888, 201, 190, 20)
@@ -79,11 +80,11 @@ const D kControls1[] = {
     D::of("GroupBox5", &F::GroupBox5).at(348, 37, 496, 387),
     D::of("GroupBox2", &F::GroupBox2).in("GroupBox5").at(409, 69, 374, 122),
     D::of("optDefaultTitle", &F::optDefaultTitle).in("GroupBox2").at(421, 87, 144, 25)
-        .text("Use Default Title").checked().action(&F::optDefaultTitle_Action),
+        .text("Use Default Title").textColor(kWhite).checked().action(&F::optDefaultTitle_Action),
     D::of("txtTestTitle", &F::txtTestTitle).in("GroupBox2").at(421, 152, 348, 20).centred(),
     label("StaticText1", &F::StaticText1, "GroupBox2", "Test Title", {519, 127, 157, 16}, Align::Center),
     D::of("optCustomTitle", &F::optCustomTitle).in("GroupBox2").at(628, 90, 141, 18)
-        .text("Custom Title").action(&F::optCustomTitle_Action),
+        .text("Custom Title").textColor(kWhite).action(&F::optCustomTitle_Action),
     D::of("recTitleColor", &F::recTitleColor).in("GroupBox5").at(472, 233, 61, 51)
         .fillColor(kWhite).borderColor(kBlack).borderWidth(1)
         .mouseDown(&F::recTitleColor_MouseDown),

@@ -299,14 +299,19 @@ QImage vocabularyScene(QSize size, int) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const QString letters = QStringLiteral("AaBbCc");
-  const qreal tile = size.width() / 4.0;
-  p.setFont(artFont("DejaVu Serif", int(tile * 0.6), true));
+  // Six letter tiles, in one row on a wide picture, else in two rows of three.
+  const int cols = size.width() > 2 * size.height() ? 6 : 3;
+  const int rows = 6 / cols;
+  const qreal step = 1.15;
+  const qreal tile = std::min(size.width() / (cols * step + 0.2), size.height() / (rows * step + 0.2));
+  const qreal x0 = (size.width() - (cols * step - 0.15) * tile) / 2;
+  const qreal y0 = (size.height() - (rows * step - 0.15) * tile) / 2;
+  p.setFont(artFont("DejaVu Serif", std::max(6, int(tile * 0.6)), true));
   for (int i = 0; i < letters.size(); ++i) {
-    const QRectF at(tile * 0.35 + (i % 3) * tile * 1.15, size.height() * 0.12 + (i / 3) * tile * 1.15,
-                    tile, tile);
+    const QRectF at(x0 + (i % cols) * tile * step, y0 + (i / cols) * tile * step, tile, tile);
     p.setPen(QPen(QColor(90, 110, 150), 2));
     p.setBrush(QColor(225, 232, 245));
-    p.drawRoundedRect(at, 8, 8);
+    p.drawRoundedRect(at, tile / 8, tile / 8);
     p.setPen(QColor(40, 60, 110));
     p.drawText(at, Qt::AlignCenter, letters.mid(i, 1));
   }
@@ -415,8 +420,8 @@ const std::map<QString, Look>& looks() {
       {"radOn", {QSize(24, 24), markerScene, 1}},
       {"radOff", {QSize(24, 24), markerScene, 0}},
       {"lighthouseTerms2", {QSize(300, 400), lighthouseScene}},
-      {"Terminology", {QSize(600, 80), banner(QStringLiteral("Terminology"), 121)}},
-      {"vocabulary", {QSize(300, 300), vocabularyScene}},
+      {"Terminology", {QSize(271, 83), banner(QStringLiteral("Terminology"), 121)}},
+      {"vocabulary", {QSize(173, 54), vocabularyScene}},
       {"QV2Zarvex", {QSize(848, 574), splashScene}},
       {"AboutQV2", {QSize(300, 200), aboutScene}},
   };
