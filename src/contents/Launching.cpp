@@ -70,7 +70,8 @@ void frmContents::PushButton1_Action() {
     return;
   }
   showQuizAndPress(&frmMain::cmdUnanswered);
-  hide();
+  // An empty drill closed the quiz window and showed this window again.
+  if (frmMain::existing()) hide();
 }
 
 void frmContents::PushButton2_Action() {

@@ -499,6 +499,15 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void FindNew();
   void FindScene();
 
+  // ===== study memory (src/quiz/memory) ================================
+  // Makes the select's result the loaded set and shows its first row, or the
+  // first row that pick accepts, with the position txtSet, the mark cursor
+  // wq and the progress bar in step with it. A failed select keeps the
+  // loaded set, says so and gives false. The drills, the resume of the last
+  // test, a saved session's load and the reports load through it.
+  bool loadMemorySet(app::RecordSet result,
+                     const std::function<bool(const app::RecordSet&)>& pick = {});
+
  private:
   // Quiz session helpers (src/quiz/session).
   void startEmptyChapter();

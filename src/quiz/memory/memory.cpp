@@ -1,5 +1,4 @@
-// The question memory, the Elephant memory, the Snoop memory, the unanswered
-// questions and the position marks.
+// The answered-position marks.
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
@@ -12,11 +11,6 @@ void frmMain::UpDateMark() {
         "The answered mark of this question could not be saved.", QV2D.get()));
 }
 
-void frmMain::cmdClearSnoop_Action() {}
-void frmMain::cmdClearMemory_Action() {}
-void frmMain::cmdClearElephant_Action() {}
-void frmMain::cmdUnanswered_Action() {}
-void frmMain::cmdElephant_Action() {}
 // Buttons kept hidden inside cmdElephant; nothing presses them.
 void frmMain::cmdPrint_Action() {}
 void frmMain::cmdInput_Action() {}

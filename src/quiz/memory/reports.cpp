@@ -1,8 +1,135 @@
-// Score reports and the printing centre.
-#include "quiz/layout/frmMain.h"
+// The score reports the table of contents asks for: the last-session report
+// ("Print Test Results") and the list of incorrectly answered questions
+// ("Print" of its statistics). Both load the questions answered incorrectly
+// of the quiz window's chapter key, print one block per question when they
+// print questions, and end with a summary page. And the "Print" button,
+// which shows the printing centre.
+#include <tuple>
 
-void frmMain::cmdReport_Action() {}
-void frmMain::cmdBuild_Action() {}
+#include "app/ChapterKey.h"
+#include "contents/frmContents.h"
+#include "platform/Services.h"
+#include "printing/frmBuild.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/memory/MemorySets.h"
+#include "quiz/memory/ReportPages.h"
+#include "quiz/session/Numbers.h"
+
+using quiz::memory::QuestionBlock;
+using quiz::memory::ReportPages;
+
+namespace {
+
+enum class Report { LastSession, Incorrect };
+
+// The last session's results, as stored, into the score fields: answers
+// given afterwards in this window count on from them.
+void loadLastSession(frmMain& w) {
+  w.rs2 = w.QV2D->select("select * from Settings1");
+  w.rs2.moveFirst();
+  w.txtCorrect->setText(w.rs2.field("Correct"));
+  w.txtIncorrect->setText(w.rs2.field("Incorrect"));
+  w.txtScore->setText(w.rs2.field("Score"));
+  w.txtCount1->setText(w.rs2.field("Count"));
+  w.txtQNUMLook->setText(w.rs2.field("Total"));
+  w.txtChapterLook->setText(w.rs2.field("Chapter"));
+}
+
+int questionsOf(frmMain& w, const QString& key) {
+  app::RecordSet n = app::isWholeBank(key)
+                         ? w.QV2D->select("SELECT COUNT(*) AS N FROM Questions")
+                         : w.QV2D->select("SELECT COUNT(*) AS N FROM Questions WHERE UPPER(Chapter) = UPPER(?)",
+                                          {key});
+  n.moveFirst();
+  return int(app::limitCount(n.field("N")));
+}
+
+// The last-session summary: each row's words and value, then its line breaks.
+QString lastSessionSummary(frmMain& w, const frmContents& toc) {
+  const qint64 answered = app::limitCount(toc.txtIncorrect->text()) + app::limitCount(toc.txtCorrect->text());
+  const int total = questionsOf(w, toc.txtChapterLook->text());
+  const std::tuple<QString, QString, int> rows[] = {
+      {"Chapter Name: ", toc.txtChapterLook->text(), 2},
+      {"Date Of Access:  ", toc.txtDate->text(), 1},
+      {"Time Of Access: ", toc.txtTime2->text(), 1},
+      {"Time Duration:  ", toc.txtTime->text(), 2},
+      {"Number Of Questions Answered Correctly: ", toc.txtCorrect->text(), 1},
+      {"Number Of Questions Answered Incorrectly:  ", toc.txtIncorrect->text(), 2},
+      {"Total Number Of Questions Answered:  ", QString::number(answered), 1},
+      {"Total Number Of Questions Not Answered:  ", QString::number(total - answered), 2},
+      {"Score:  ", toc.txtScore->text(), 1},
+      {"Last Question Answered:  ", toc.txtCount->text(), 2},
+      {toc.txtChapterLook->text(), " Has A Total Of " + QString::number(total) + " Questions.", 1},
+      {"Total Number Of Incorrectly Answered Questions Since Last Reset: ", toc.txtN->text(), 2},
+      {"Total Number Of Questions In Application:", w.txtSqlCall->text(), 1},
+  };
+  QString text;
+  for (const auto& [words, value, breaks] : rows) text += words + value + QString(breaks, QChar('\r'));
+  return text;
+}
+
+// The text of the correct choice; empty for a letter other than A to D.
+QString correctText(const frmMain& w) {
+  const QString letter = w.txtAnswer->text().toUpper();
+  const std::pair<const char*, const platform::SpellTextArea*> choices[] = {
+      {"A", w.txtA}, {"B", w.txtB}, {"C", w.txtC}, {"D", w.txtD}};
+  for (const auto& [l, area] : choices)
+    if (letter == QLatin1String(l)) return area->text();
+  return QString();
+}
+
+// The shown question as the next block of the report.
+QuestionBlock shownBlock(frmMain& w, int number) {
+  w.txtSnoop2->setText(correctText(w));
+  w.txtN->setText(QString::number(number));
+  return {w.txtN->text() + ") " + w.txtQuestion->text(),
+          "A) " + w.txtA->text(),
+          "B) " + w.txtB->text(),
+          "C) " + w.txtC->text(),
+          "D) " + w.txtD->text(),
+          "You Selected--> " + w.txtSnoop->text(),
+          "The Correct Answer--> " + w.txtAnswer->text() + "  -  " + w.txtSnoop2->text(),
+          "Notes: " + w.txtNotes->text()};
+}
+
+void printReport(frmMain& w, Report report) {
+  frmContents* toc = frmContents::instance();
+  if (report == Report::LastSession) loadLastSession(w);
+  const auto& incorrect = quiz::memory::kQuestionMemory;
+  const bool all = app::isWholeBank(w.txtK->text());
+  if (!w.loadMemorySet(all ? w.QV2D->select(incorrect.wholeBank)
+                           : w.QV2D->select(incorrect.chapter, {w.txtK->text()})))
+    return;
+  std::unique_ptr<platform::PageSurface> surface = platform::printing().openPrinterDialog();
+  if (!surface) return;
+  const QString summary =
+      report == Report::LastSession ? lastSessionSummary(w, *toc) : toc->staCount->text();
+  ReportPages pages(*surface);
+  if (report == Report::Incorrect || toc->chkQuestions->value()) {
+    int number = 0;
+    for (w.rs.moveFirst(); !w.rs.eof();) {
+      w.UpdateDisplay();
+      const QString title = report == Report::LastSession ? w.txtChapter->text() : w.txtK->text();
+      pages.printBlock(shownBlock(w, ++number), title);
+      w.rs.moveNext();
+      w.ProgressBar1->setValue(quiz::int32Value(w.rs.field("QNUM")));
+    }
+  }
+  pages.printSummary("Report For User: " + toc->txtUser->text(), summary);
+  surface->finish();
+  w.txtP->setText(QString::number(pages.page()));
+  w.loadMemorySet(w.rs);  // back on the first question, in step
+}
+
+}  // namespace
+
+void frmMain::cmdReport_Action() { printReport(*this, Report::LastSession); }
+
+void frmMain::cmdReport2_Action() { printReport(*this, Report::Incorrect); }
+
+// Shows the printing centre, the open one when there is one.
+void frmMain::cmdBuild_Action() { frmBuild::instance()->show(); }
+
 // Hidden buttons that nothing presses.
 void frmMain::cmdPrint2_Action() {}
 void frmMain::PushButton2_Action() {}

@@ -1,8 +1,88 @@
-// Saved and resumed sessions, and leaving the quiz.
+// Saving the loaded question set as a numbered session in table Clone
+// ("CL"), and loading a saved session back into the quiz window.
+#include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/memory/MemorySets.h"
+#include "quiz/session/ControlText.h"
+#include "quiz/session/Numbers.h"
 
-void frmMain::cmdResume2_Action() {}
-void frmMain::cmdRecall_Action() {}
-void frmMain::cmdClone_Action() {}
+namespace {
+
+// Columns of the saved question copied from the loaded row.
+const char* const kQuestionColumns[] = {"Question", "Answer", "QNUM", "Call",  "A",     "B",
+                                        "C",        "D",      "Chapter", "Memo", "Picture",
+                                        "Video",    "Teach"};
+
+// The next session number: one more than the largest stored, read as a
+// whole number, so that numbers never come back after deletes.
+QString nextSessionNumber(frmMain& w) {
+  w.cl = w.QV2D->select("SELECT MAX(CAST(Bookmark AS INTEGER)) AS Last FROM Clone");
+  w.cl.moveFirst();
+  return QString::number(app::limitCount(w.cl.field("Last")) + 1);
+}
+
+// One row per question of the set, in its order, each with the session's
+// counts, its opening date and time, its number and the question to return to.
+bool saveSession(frmMain& w) {
+  const app::Record session = {
+      {"Right", w.txtCorrect->text().trimmed()}, {"Wrong", w.txtIncorrect->text().trimmed()},
+      {"Date", w.lblDate->text().trimmed()},     {"Time", w.lblTime->text().trimmed()},
+      {"Score", w.txtScore->text().trimmed()},   {"Bookmark", w.txtCloneNum->text().trimmed()},
+      {"MarkLast", w.txtLastClone->text().trimmed()},
+  };
+  app::RecordSet rows = w.rs;
+  return w.QV2D->transaction([&] {
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+      app::Record record;
+      for (const char* column : kQuestionColumns) record.append({QString::fromLatin1(column), rows.field(column).trimmed()});
+      if (!w.QV2D->insert("Clone", record + session)) return false;
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
+// The question on screen stays shown.
+void frmMain::cmdClone_Action() {
+  if (rs.recordCount() == 0) {
+    platform::dialogs().message("There are no questions in this session to save.");
+    return;
+  }
+  setCursor(Qt::WaitCursor);
+  txtLastClone->setText(txtCall->text());
+  lblB->setText(QString::number(quiz::int32Value(txtSet->text())));
+  txtCloneNum->setText(nextSessionNumber(*this));
+  const bool saved = saveSession(*this);
+  unsetCursor();
+  platform::dialogs().message(saved ? QStringLiteral("Cloning Operation Completed")
+                                    : "Session " + txtCloneNum->text() +
+                                          " could not be saved. Nothing was changed.");
+}
+
+// Loads the chosen session at the question shown when it was saved, with the
+// counts it had then; the chapter key becomes that question's chapter.
+void frmMain::cmdLoad_Action() {
+  const QString id = txtID->text();
+  if (id.isEmpty()) return;
+  if (!platform::dialogs().askYesNo("Are you sure you would like to resume Saved Session " + id + "? "))
+    return;
+  app::RecordSet session = QV2D->select("SELECT * FROM Clone WHERE Bookmark = ?", {id});
+  if (session.isValid() && session.recordCount() == 0) {
+    platform::dialogs().message("Saved Session " + id + " is no longer stored.");
+    return;
+  }
+  // The first display takes the counts and the question to return to from the row.
+  txtCloneTell->setText("Clone");
+  const bool loaded = loadMemorySet(std::move(session), [this](const app::RecordSet& row) {
+    return quiz::sameText(row.field("Call"), txtLastClone->text());
+  });
+  txtCloneTell->setText("");
+  if (!loaded) return;
+  platform::push(cmdCancel2);
+  txtK->setText(txtChapter->text());
+  quiz::memory::showRenumberItems(*this);
+}
+
 // A hidden button that nothing presses.
 void frmMain::cmdResume_Action() {}

@@ -1,0 +1,36 @@
+#pragma once
+// What the study-memory commands share: the statements of the drill sets
+// (every chapter key bound), and small steps on the quiz window.
+#include <QString>
+
+class frmMain;
+
+namespace quiz::memory {
+
+// The questions that carry one memory, over the whole bank or, with the
+// chapter key bound to "?", over one chapter; flags in small letters count.
+struct DrillStatements {
+  QString wholeBank;
+  QString chapter;
+};
+// Unanswered questions (Remember "R").
+extern const DrillStatements kUnanswered;
+// The question memory (X "X": the last answer was wrong).
+extern const DrillStatements kQuestionMemory;
+// The Elephant memory (Elephant "X": answered wrongly since it was cleared).
+extern const DrillStatements kElephantMemory;
+
+// Shows and enables the Edit menu's renumbering item that fits the window's
+// chapter key (the bank's numbers for "All", the chapter's numbers else) and
+// hides and disables the other.
+void showRenumberItems(frmMain& w);
+
+// The number of the saved session loaded in the window, or empty when the
+// loaded set is not a saved session.
+QString loadedSession(const frmMain& w);
+
+// Loads the window's chapter key again (the whole bank for "All"), keeping
+// the loaded set when that key has no questions.
+void reloadKeyChapter(frmMain& w);
+
+}  // namespace quiz::memory

@@ -1,0 +1,59 @@
+// Loading the study-memory sets into the quiz window, and the steps the
+// memory commands share.
+#include <QAction>
+
+#include "app/ChapterKey.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/memory/MemorySets.h"
+#include "quiz/session/QuestionSets.h"
+
+namespace quiz::memory {
+
+namespace {
+DrillStatements drill(const QString& condition) {
+  const QString all = "SELECT * FROM Questions WHERE " + condition;
+  return {all, all + " And UPPER(Chapter) = UPPER(?)"};
+}
+}  // namespace
+
+const DrillStatements kUnanswered = drill("UPPER(Remember) = 'R'");
+const DrillStatements kQuestionMemory = drill("UPPER(X) = 'X'");
+const DrillStatements kElephantMemory = drill("UPPER(Elephant) = 'X'");
+
+void showRenumberItems(frmMain& w) {
+  const bool all = app::isWholeBank(w.txtK->text());
+  w.RenumberDatabase()->setVisible(all);
+  w.RenumberDatabase()->setEnabled(all);
+  w.RenumberQuestions()->setVisible(!all);
+  w.RenumberQuestions()->setEnabled(!all);
+}
+
+QString loadedSession(const frmMain& w) {
+  if (w.rs.table().compare("Clone", Qt::CaseInsensitive) != 0) return QString();
+  app::RecordSet rows = w.rs;
+  rows.moveFirst();
+  return rows.field("Bookmark");
+}
+
+void reloadKeyChapter(frmMain& w) {
+  app::RecordSet chapter = quiz::sets::selectByKey(w, w.txtK->text());
+  if (chapter.recordCount() > 0) w.loadMemorySet(std::move(chapter));
+}
+
+}  // namespace quiz::memory
+
+bool frmMain::loadMemorySet(app::RecordSet result,
+                            const std::function<bool(const app::RecordSet&)>& pick) {
+  if (!quiz::sets::replaceSet(*this, std::move(result))) return false;
+  showNewSet();
+  if (!pick) return true;
+  for (int row = 0; row < rs.recordCount(); ++row) {
+    rs.moveTo(row);
+    if (pick(rs)) {
+      syncPosition();
+      return true;
+    }
+  }
+  rs.moveFirst();  // the wanted question is gone: the set starts at its first
+  return true;
+}

@@ -1,0 +1,44 @@
+// Resuming the last test: "Resume Test" of the table of contents reloads
+// the chapter (or the whole bank) of the last test left through Exit, puts
+// back its counts and stands on the question at which it stopped.
+#include "app/ChapterKey.h"
+#include "contents/frmContents.h"
+#include "platform/Services.h"
+#include "quiz/layout/frmMain.h"
+#include "quiz/memory/MemorySets.h"
+#include "quiz/session/ControlText.h"
+#include "quiz/session/QuestionSets.h"
+
+void frmMain::cmdResume2_Action() {
+  if (!platform::dialogs().askYesNo("Are you sure you would like to resume the last saved test? ")) {
+    frmContents::instance()->show();
+    closeWindow();
+    return;
+  }
+  rs2 = QV2D->select("select * from Settings1");
+  rs2.moveFirst();
+  const QString chapter = rs2.field("Chapter");
+  const QString last = rs2.field("Total");
+  const bool all = app::isWholeBank(chapter);
+  app::RecordSet result = quiz::sets::selectByKey(*this, chapter);
+  if (result.isValid() && result.recordCount() == 0) {
+    platform::dialogs().message("The questions of the last test (" + chapter +
+                                ") are no longer in the database.");
+    return;
+  }
+  // The question shown at the exit: its bank number for the whole bank,
+  // else its number within the chapter; the first in table order wins, and
+  // the set starts at its first question when none carries the number.
+  const QString number = all ? QStringLiteral("Call") : QStringLiteral("QNUM");
+  if (!loadMemorySet(std::move(result),
+                     [&](const app::RecordSet& row) { return quiz::sameText(row.field(number), last); }))
+    return;
+  txtCorrect->setText(rs2.field("Correct"));
+  txtIncorrect->setText(rs2.field("Incorrect"));
+  txtScore->setText(rs2.field("Score"));
+  txtCount1->setText(rs2.field("Count"));
+  txtQNUMLook->setText(last);
+  txtChapterLook->setText(chapter);
+  txtK->setText(all ? QStringLiteral("All") : chapter);
+  quiz::memory::showRenumberItems(*this);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The quiz window on the session tests' small bank, with helpers to set and
+// read the question flags, launch from the table of contents and check that
+// the position, the mark cursor, txtSet and the progress bar are in step.
+#include <QtTest>
+
+#include "quiz/session/SessionFixture.h"
+
+namespace memorytest {
+
+using sessiontest::questions;
+
+struct Memory : sessiontest::Session {
+  // Sets one column of the question with that text (every row with it).
+  void flag(const QString& question, const QString& column, const QString& value) {
+    QVERIFY(db()->execute("UPDATE Questions SET " + column + " = ? WHERE Question = ?", {value, question}));
+  }
+  void flagAll(const QString& column, const QString& value) {
+    QVERIFY(db()->execute("UPDATE Questions SET " + column + " = ?", {value}));
+  }
+  // The column of each question of the bank, in table order, joined by "|".
+  QString column(const QString& column) {
+    app::RecordSet r = db()->select("select * from Questions");
+    QStringList out;
+    for (r.moveFirst(); !r.eof(); r.moveNext()) out << r.field(column);
+    return out.join('|');
+  }
+  QString bestScores() {
+    app::RecordSet r = db()->select("select * from Chapters");
+    QStringList out;
+    for (r.moveFirst(); !r.eof(); r.moveNext()) out << r.field("Line");
+    return out.join('|');
+  }
+
+  // The table of contents on a selection, shown, its statistics computed.
+  frmContents* contents(const QString& key) {
+    frmContents* toc = frmContents::instance();
+    toc->GetScore();
+    toc->txtK->setText(key);
+    toc->txtChapter->setText(key);
+    toc->txtDetect->setText("Normal");
+    toc->show();
+    platform::push(toc->cmdGet);
+    return toc;
+  }
+};
+
+// The loaded set stands on the row, and position, mark cursor, txtSet and
+// progress bar agree with it.
+inline void verifyInStep(frmMain* w, int row) {
+  QCOMPARE(w->rs.position(), row);
+  QCOMPARE(w->wq.position(), row);
+  QCOMPARE(w->txtSet->text(), QString::number(row + 1));
+  QCOMPARE(w->txtKey->text(), QString::number(row + 1));
+  QCOMPARE(w->ProgressBar1->value(), row + 1);
+  QCOMPARE(w->ProgressBar1->maximum(), w->rs.recordCount());
+  QCOMPARE(w->txtCount->text(), QString::number(w->rs.recordCount()));
+  QCOMPARE(w->txtQuestion->text(), w->rs.field("Question"));
+}
+
+}  // namespace memorytest

@@ -1,0 +1,240 @@
+// Score reports on the recording surface: positions, sizes, colours, page
+// breaks and the summary page; a cancelled dialog; one report into a real
+// PDF file. And the "Print" button showing the printing centre.
+#include <QFile>
+#include <QRegularExpression>
+
+#include "MemoryFixture.h"
+#include "platform/PainterSurface.h"
+#include "printing/frmBuild.h"
+#include "support/TestMain.h"
+
+using namespace memorytest;
+using testsupport::PrintRecord;
+
+namespace {
+const QColor kRed(0xFF, 0, 0), kGrey(0x33, 0x33, 0x33);
+
+// "text @x,y size colour" of each drawing of a page, the wrap width after "/".
+QStringList drawn(const PrintRecord& r, int page) {
+  QStringList out;
+  for (const PrintRecord::Op& o : r.texts(page))
+    out << QString("%1 @%2,%3/%4 %5 %6").arg(o.text).arg(o.x).arg(o.y).arg(o.wrap).arg(o.size).arg(o.colour.name());
+  return out;
+}
+
+QString frameLine(const QString& text, int x, int y, int size, const QColor& c) {
+  return QString("%1 @%2,%3/0 %4 %5").arg(text).arg(x).arg(y).arg(size).arg(c.name());
+}
+QStringList frame(const QString& title, int page) {
+  return {frameLine(title, 50, 20, 15, kRed), frameLine("Vantrel Software", 50, 730, 10, kRed),
+          frameLine(QString::number(page), 300, 730, 10, kGrey)};
+}
+QString line(const QString& text, int y) {
+  return QString("%1 @50,%2/468 10 %3").arg(text).arg(y).arg(kGrey.name());
+}
+
+// Two incorrectly answered questions of Trauma: the first with the answer
+// letter "b" in small letters, the second with a letter that is no choice.
+void markIncorrect(Memory& m) {
+  m.flag("Splint first?", "X", "X");
+  m.flag("Splint first?", "Snoop", "A");
+  m.flag("Bleeding control?", "X", "x");
+  m.flag("Bleeding control?", "Answer", "E");
+  m.flag("Suction when?", "X", "X");
+}
+
+}  // namespace
+
+class ReportTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // The list of incorrectly answered questions of a chapter: its blocks and
+  // then the statistics text on the last page; the quiz window keeps
+  // that set loaded.
+  void incorrectQuestions() {
+    Memory m;
+    markIncorrect(m);
+    frmContents* toc = m.contents("Trauma");
+    m.env.printing->expectPrint();
+    toc->cmdReport2_Action();
+    const PrintRecord& r = m.env.printing->last();
+    QCOMPARE(r.pages, 2);
+    QVERIFY(r.finished);
+    QStringList page1 = frame("Trauma", 1);
+    int y = 50;
+    const QStringList first{"1) Splint first?", "A) Splint first? A", "B) Splint first? B",
+                            "C) Splint first? C", "D) Splint first? D", "You Selected--> A",
+                            "The Correct Answer--> b  -  Splint first? B", "Notes: scq: a scenario"};
+    const QStringList second{"2) Bleeding control?", "A) Bleeding control? A", "B) Bleeding control? B",
+                             "C) Bleeding control? C", "D) Bleeding control? D", "You Selected--> ",
+                             "The Correct Answer--> E  -  ", "Notes: "};
+    const int gaps[] = {24, 12, 12, 12, 24, 24, 24, 36};
+    for (const QStringList& block : {first, second})
+      for (int i = 0; i < 8; ++i) {
+        page1 << line(block[i], y);
+        y += gaps[i];
+      }
+    QCOMPARE(drawn(r, 1), page1);
+    QStringList page2 = frame("Report For User:  ", 2);
+    page2 << QString("%1 @50,150/0 12 #000000").arg(toc->staCount->text());
+    QCOMPARE(drawn(r, 2), page2);
+    frmMain* w = frmMain::existing();
+    QVERIFY(w);
+    QCOMPARE(questions(w), QStringList({"Splint first?", "Bleeding control?"}));
+    verifyInStep(w, 0);
+    QCOMPARE(w->txtN->text(), QString("2"));
+    QCOMPARE(w->txtP->text(), QString("2"));
+  }
+
+  // The whole bank titles its question pages "All"; the last-session report
+  // titles each page with the chapter of the question that opens it.
+  void pageBreaksAndTitles_data() {
+    QTest::addColumn<bool>("lastSession");
+    QTest::newRow("incorrect questions") << false;
+    QTest::newRow("last session") << true;
+  }
+  void pageBreaksAndTitles() {
+    QFETCH(bool, lastSession);
+    Memory m;
+    m.flagAll("X", "X");
+    m.flagAll("Memo", (QString(60, QChar('w')) + " ").repeated(12));  // twelve lines of notes
+    m.setSetting("Chapter", "All");
+    frmContents* toc = m.contents("All");
+    m.env.printing->expectPrint();
+    if (lastSession) {
+      toc->GetScore();
+      toc->chkQuestions->setValue(true);
+      toc->cmdPrint_Action();
+    } else {
+      toc->cmdReport2_Action();
+    }
+    const PrintRecord& r = m.env.printing->last();
+    // Nine blocks of 276 points (300 with the space after them): two to a
+    // page, each ending above the footer, the summary after them.
+    QCOMPARE(r.pages, 6);
+    const QStringList titles = lastSession
+        ? QStringList{"Trauma", "Trauma", "Pat's Notes", "x' OR 'a'='a", "Airway"}
+        : QStringList(5, "All");
+    testsupport::RecordingSurface metrics;
+    metrics.setTextSize(10);
+    const QRegularExpression blockStart("^(\\d+)\\) ");
+    int blocks = 0;
+    for (int page = 1; page <= 5; ++page) {
+      const QList<PrintRecord::Op> texts = r.texts(page);
+      QCOMPARE(texts.first().text, titles[page - 1]);
+      QCOMPARE(texts[2].text, QString::number(page));
+      QCOMPARE(texts[3].y, 50);
+      int opened = 0;
+      for (const PrintRecord::Op& o : texts.mid(3)) {
+        QVERIFY(o.y + metrics.stringHeight(o.text, o.wrap) <= 718);
+        const QRegularExpressionMatch block = blockStart.match(o.text);
+        if (!block.hasMatch()) continue;
+        QCOMPARE(block.captured(1).toInt(), ++blocks);
+        ++opened;
+      }
+      QCOMPARE(opened, page < 5 ? 2 : 1);
+    }
+    QCOMPARE(r.texts(6).first().text, QString("Report For User:  "));
+    QCOMPARE(frmMain::existing()->txtP->text(), QString("6"));
+  }
+
+  // The last-session report without the questions: one page with the
+  // summary of the last session; the score fields take the stored results.
+  void lastSessionSummary() {
+    Memory m;
+    markIncorrect(m);
+    const std::pair<QString, QString> lastTest[] = {
+        {"Chapter", "Trauma"}, {"Correct", "3"}, {"Incorrect", "1"}, {"Score", "75"},
+        {"Count", "4"}, {"Total", "2"}, {"Date1", "Friday, May 3, 2024"},
+        {"Time1", "10:15:00 AM"}, {"balloon", "01:05"}, {"First", "Pat"}, {"User", "Doe"}};
+    for (const auto& [column, value] : lastTest)
+      m.setSetting(column, value);
+    frmContents* toc = m.contents("Airway");
+    toc->GetScore();
+    platform::push(toc->cmdGet);
+    m.env.printing->expectPrint();
+    toc->cmdPrint_Action();
+    const PrintRecord& r = m.env.printing->last();
+    QCOMPARE(r.pages, 1);
+    const QString summary =
+        "Chapter Name: Trauma\r\rDate Of Access:  Friday, May 3, 2024\rTime Of Access: 10:15:00 AM\r"
+        "Time Duration:  01:05\r\rNumber Of Questions Answered Correctly: 3\r"
+        "Number Of Questions Answered Incorrectly:  1\r\rTotal Number Of Questions Answered:  4\r"
+        "Total Number Of Questions Not Answered:  0\r\rScore:  75\rLast Question Answered:  4\r\r"
+        "Trauma Has A Total Of 4 Questions.\r"
+        "Total Number Of Incorrectly Answered Questions Since Last Reset: 2\r\r"
+        "Total Number Of Questions In Application:9\r";
+    QCOMPARE(drawn(r, 1), frame("Report For User: Pat Doe", 1)
+                              << QString("%1 @50,150/0 12 #000000").arg(summary));
+    frmMain* w = frmMain::existing();
+    QVERIFY(w->isVisible());
+    QCOMPARE(QStringList({w->txtCorrect->text(), w->txtIncorrect->text(), w->txtScore->text(),
+                          w->txtCount1->text(), w->txtQNUMLook->text(), w->txtChapterLook->text()}),
+             QStringList({"3", "1", "75", "4", "2", "Trauma"}));
+    QCOMPARE(questions(w), QStringList({"Splint first?", "Bleeding control?"}));
+  }
+
+  // No incorrectly answered question: the summary is page 1. A cancelled
+  // dialog draws nothing but the set is loaded.
+  void nothingToListAndCancel() {
+    Memory m;
+    frmContents* toc = m.contents("Trauma");
+    m.env.printing->expectPrint();
+    toc->cmdReport2_Action();
+    QCOMPARE(m.env.printing->last().pages, 1);
+    QCOMPARE(m.env.printing->last().texts(1).first().text, QString("Report For User:  "));
+    QCOMPARE(frmMain::existing()->txtCount->text(), QString("0"));
+
+    markIncorrect(m);
+    m.env.printing->expectCancel();
+    toc->cmdReport2_Action();
+    QCOMPARE(m.env.printing->surfaces.size(), 1);
+    QCOMPARE(questions(frmMain::existing()), QStringList({"Splint first?", "Bleeding control?"}));
+  }
+
+  // The same report on a real PDF surface.
+  void reportToAPdfFile() {
+    Memory m;
+    markIncorrect(m);
+    const QString path = m.env.home() + "/report.pdf";
+    struct PdfPrinting : platform::Printing {
+      QString path;
+      std::unique_ptr<platform::PageSurface> openPrinterDialog() override {
+        return std::make_unique<platform::PdfSurface>(path);
+      }
+    };
+    auto pdf = std::make_shared<PdfPrinting>();
+    pdf->path = path;
+    platform::Services services = platform::services();
+    services.printing = pdf;
+    platform::install(services);
+    frmContents* toc = m.contents("All");
+    toc->cmdReport2_Action();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.startsWith("%PDF"));
+    QCOMPARE(content.count("/Type /Page") - content.count("/Type /Pages"), qsizetype(2));
+    // Kept beside the build so the page can be looked at.
+    QFile::remove(QUORVANE_BUILD_DIR "/report.pdf");
+    QVERIFY(file.copy(QUORVANE_BUILD_DIR "/report.pdf"));
+  }
+
+  // "Print" shows the printing centre, the open one when there is one.
+  void printShowsThePrintingCentre() {
+    Memory m;
+    frmMain* w = m.open("Trauma");
+    platform::push(w->cmdBuild);
+    frmBuild* centre = frmBuild::existing();
+    QVERIFY(centre && centre->isVisible());
+    centre->hide();
+    platform::push(w->cmdBuild);
+    QCOMPARE(frmBuild::existing(), centre);
+    QVERIFY(centre->isVisible());
+    QVERIFY(w->isVisible());
+  }
+};
+
+QUORVANE_TEST(ReportTests)
+#include "report_tests.moc"

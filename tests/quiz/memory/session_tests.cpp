@@ -1,0 +1,270 @@
+// Saved sessions: saving the loaded set under a new number, the sessions
+// panel, loading (by button and by double-click), deleting one or all, the
+// numbering after deletes, and answering on a loaded session.
+#include "MemoryFixture.h"
+#include "support/TestMain.h"
+
+using namespace memorytest;
+
+namespace {
+
+// The window on Trauma's third question with 3 right, 1 wrong, score 75.
+frmMain* openAtThird(Memory& m, const QString& key = "Trauma") {
+  frmMain* w = m.open(key);
+  platform::push(w->cmdNext);
+  platform::push(w->cmdNext);
+  w->txtCorrect->setText(" 3 ");
+  w->txtIncorrect->setText("1");
+  w->txtScore->setText("75");
+  return w;
+}
+
+void save(Memory& m, frmMain* w) {
+  m.env.dialogs->expectMessage("Cloning Operation Completed");
+  platform::push(w->cmdClone);
+}
+
+// One "column=value" per Clone row of the session, in table order.
+QStringList cloneColumn(Memory& m, const QString& bookmark, const QString& column) {
+  app::RecordSet r = m.db()->select("select * from Clone where Bookmark = ?", {bookmark});
+  QStringList out;
+  for (r.moveFirst(); !r.eof(); r.moveNext()) out << r.field(column);
+  return out;
+}
+
+QStringList listed(frmMain* w) {
+  QStringList out;
+  for (int i = 0; i < w->List2->listCount(); ++i) out << w->List2->list(i);
+  return out;
+}
+
+void choose(frmMain* w, const QString& id) {
+  for (int i = 0; i < w->List2->listCount(); ++i)
+    if (w->List2->list(i) == id) w->List2->setListIndex(i);
+}
+
+// Opens the panel, chooses the session and loads it.
+void loadSession(Memory& m, frmMain* w, const QString& id) {
+  platform::push(w->cmdRecall);
+  choose(w, id);
+  m.env.dialogs->expectYesNo(true);
+  platform::push(w->cmdLoad);
+}
+
+}  // namespace
+
+class SessionTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // Every row of the set is stored, trimmed, with the session's counts, the
+  // opening date and time, its number and the bank number of the question
+  // shown; that question stays shown.
+  void saveStoresTheSet() {
+    Memory m;
+    m.flag("Splint first?", "Memo", "  padded notes  ");
+    m.flag("Splint first?", "FF", "2");
+    frmMain* w = openAtThird(m);
+    save(m, w);
+    QCOMPARE(cloneColumn(m, "1", "Question"),
+             QStringList({"Splint first?", "Signs of shock?", "Shared question", "Bleeding control?"}));
+    QCOMPARE(cloneColumn(m, "1", "Memo").first(), QString("padded notes"));
+    QCOMPARE(cloneColumn(m, "1", "Answer").first(), QString("b"));
+    QCOMPARE(cloneColumn(m, "1", "Teach").first(), QString("Splint above and below."));
+    QCOMPARE(cloneColumn(m, "1", "Picture").first(), QString("splint.png"));
+    QCOMPARE(cloneColumn(m, "1", "FF").first(), QString());
+    const std::pair<QString, QString> same[] = {
+        {"Right", "3"},  {"Wrong", "1"}, {"Score", "75"}, {"MarkLast", "3"}, {"Date", m.env.clock->date},
+        {"Time", m.env.clock->time}, {"Chapter", "Trauma"}};
+    for (const auto& [column, value] : same)
+      QCOMPARE(cloneColumn(m, "1", column), QStringList(4, value));
+    QCOMPARE(w->lblB->text(), QString("3"));
+    verifyInStep(w, 2);
+  }
+
+  void emptySetIsNotSaved() {
+    Memory m;
+    frmMain* w = m.open("Trauma");
+    w->rs = w->QV2D->select("SELECT * FROM Questions WHERE Chapter = 'Empty'");
+    m.env.dialogs->expectMessage("There are no questions in this session to save.");
+    platform::push(w->cmdClone);
+    QCOMPARE(m.db()->select("select * from Clone").recordCount(), 0);
+  }
+
+  // A save that fails on one row stores none of them and reports no success.
+  void failedSaveStoresNothing() {
+    Memory m;
+    QVERIFY(m.db()->execute("CREATE TRIGGER refuse BEFORE INSERT ON Clone WHEN NEW.QNUM = '3' "
+                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    frmMain* w = openAtThird(m);
+    m.env.dialogs->expectMessage("Session 1 could not be saved. Nothing was changed.");
+    platform::push(w->cmdClone);
+    QVERIFY(m.env.dialogs->allAnswersUsed());
+    QCOMPARE(m.db()->select("select * from Clone").recordCount(), 0);
+  }
+
+  // A new number is one more than the largest stored: deleting the last
+  // session gives its number again, deleting another does not; after
+  // "Delete All" numbering starts at 1.
+  void numbering() {
+    Memory m;
+    frmMain* w = openAtThird(m);
+    for (int i = 0; i < 3; ++i) save(m, w);
+    QVERIFY(m.db()->execute("UPDATE Clone SET Bookmark = '10' WHERE Bookmark = '2'"));
+    save(m, w);
+    QCOMPARE(cloneColumn(m, "11", "Right").size(), 4);
+
+    platform::push(w->cmdRecall);
+    QCOMPARE(listed(w), QStringList({"1", "10", "3", "11"}));
+    for (const QString& id : {QString("11"), QString("1")}) {
+      choose(w, id);
+      QVERIFY(w->cmdDelete2->isEnabled());
+      m.env.dialogs->expectYesNo(true, "Do you really want to delete Session ID " + id + "? ");
+      platform::push(w->cmdDelete2);
+      QVERIFY(!w->cmdLoad->isEnabled());
+      QVERIFY(!w->cmdDelete2->isEnabled());
+      QCOMPARE(w->txtID->text(), QString());
+      QVERIFY(cloneColumn(m, id, "Right").isEmpty());
+    }
+    QCOMPARE(listed(w), QStringList({"10", "3"}));
+    platform::push(w->cmdCancel2);
+    save(m, w);
+    QCOMPARE(cloneColumn(m, "11", "Right").size(), 4);
+
+    platform::push(w->cmdRecall);
+    m.env.dialogs->expectYesNo(false, "Do you really want to delete all save Sessions? ");
+    platform::push(w->cmdDeleteAll);
+    QCOMPARE(listed(w).size(), 3);
+    m.env.dialogs->expectYesNo(true, "Do you really want to delete all save Sessions? ");
+    platform::push(w->cmdDeleteAll);
+    QCOMPARE(listed(w), QStringList());
+    QCOMPARE(m.db()->select("select * from Clone").recordCount(), 0);
+    platform::push(w->cmdCancel2);
+    save(m, w);
+    QCOMPARE(cloneColumn(m, "1", "Right").size(), 4);
+  }
+
+  // The panel lists one row per session in the order saved; opening it
+  // hides the question area and "R" and "CL"; Cancel and No keep the
+  // choice; nothing chosen leaves Load and Delete disabled.
+  void panel() {
+    Memory m;
+    frmMain* w = openAtThird(m);
+    save(m, w);
+    w->txtScore->setText("80");
+    save(m, w);
+    platform::push(w->cmdRecall);
+    QVERIFY(w->CanRecall->isVisible());
+    QVERIFY(w->GroupBox14->isHidden() && w->Canvas1->isHidden());
+    QVERIFY(!w->cmdRecall->isEnabled() && !w->cmdClone->isEnabled());
+    QCOMPARE(w->List2->headerItem()->text(4), QString("Score"));
+    QCOMPARE(w->List2->listCount(), 2);
+    QCOMPARE(QStringList({w->List2->cell(1, 0), w->List2->cell(1, 1), w->List2->cell(1, 2),
+                          w->List2->cell(1, 3), w->List2->cell(1, 4)}),
+             QStringList({"2", m.env.clock->time, m.env.clock->date, "Trauma", "80"}));
+    QVERIFY(!w->cmdLoad->isEnabled());
+    w->show();
+    QVERIFY(w->grab().save(QStringLiteral(QUORVANE_BUILD_DIR "/frmMain_sessions.png")));
+    choose(w, "2");
+    QCOMPARE(w->txtID->text(), QString("2"));
+    QCOMPARE(w->txtChapter2->text(), QString("Trauma"));
+    QVERIFY(w->cmdLoad->isEnabled() && w->cmdDelete2->isEnabled());
+    m.env.dialogs->expectYesNo(false, "Do you really want to delete Session ID 2? ");
+    platform::push(w->cmdDelete2);
+    m.env.dialogs->expectYesNo(false, "Are you sure you would like to resume Saved Session 2? ");
+    platform::push(w->cmdLoad);
+    QVERIFY(w->CanRecall->isVisible());
+    QCOMPARE(w->rs.table(), QString("Questions"));
+    platform::push(w->cmdCancel2);
+    QVERIFY(w->CanRecall->isHidden() && w->Canvas1->isVisible() && w->GroupBox14->isVisible());
+    QVERIFY(w->cmdRecall->isEnabled() && w->cmdClone->isEnabled());
+    QCOMPARE(w->txtID->text(), QString("2"));
+    QCOMPARE(m.db()->select("select * from Clone").recordCount(), 8);
+    // Opening again starts with nothing chosen.
+    platform::push(w->cmdRecall);
+    QCOMPARE(w->txtID->text(), QString());
+    QVERIFY(!w->cmdLoad->isEnabled() && !w->cmdDelete2->isEnabled());
+  }
+
+  // A double-click on a session loads it at the question shown when it was
+  // saved, with its counts, in step; the key becomes that question's
+  // chapter, also for a session saved from the whole bank.
+  void loadByDoubleClick_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("row");
+    QTest::newRow("chapter") << "Trauma" << 2;
+    QTest::newRow("whole bank") << "All" << 2;
+  }
+  void loadByDoubleClick() {
+    QFETCH(QString, key);
+    QFETCH(int, row);
+    Memory m;
+    frmMain* w = openAtThird(m, key);
+    save(m, w);
+    platform::push(w->cmdFirst);
+    for (QLineEdit* f : {w->txtCorrect, w->txtIncorrect, w->txtScore}) f->setText("0");
+    platform::push(w->cmdRecall);
+    w->show();
+    QTest::qWait(1);
+    const QRect item = w->List2->visualItemRect(w->List2->topLevelItem(0));
+    QTest::mouseClick(w->List2->viewport(), Qt::LeftButton, {}, item.center());
+    m.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+    QTest::mouseDClick(w->List2->viewport(), Qt::LeftButton, {}, item.center());
+    QVERIFY(m.env.dialogs->allAnswersUsed());
+    QCOMPARE(w->rs.table(), QString("Clone"));
+    verifyInStep(w, row);
+    QCOMPARE(w->rs.recordCount(), key == "All" ? 9 : 4);
+    QCOMPARE(w->txtQuestion->text(), QString("Shared question"));
+    QCOMPARE(QStringList({w->txtCorrect->text(), w->txtIncorrect->text(), w->txtScore->text()}),
+             QStringList({"3", "1", "75"}));
+    QCOMPARE(w->txtK->text(), QString("Trauma"));
+    QVERIFY(w->CanRecall->isHidden() && w->Canvas1->isVisible());
+    QVERIFY(w->cmdRecall->isEnabled() && w->cmdClone->isEnabled());
+    // Moving on does not take the counts from the rows again.
+    w->txtCorrect->setText("5");
+    platform::push(w->cmdNext);
+    QCOMPARE(w->txtCorrect->text(), QString("5"));
+  }
+
+  // Answers on a loaded session write its rows of Clone; the bank's
+  // question keeps its flags. A save then adds a new session and leaves the
+  // loaded one as it is.
+  void answeringOnALoadedSession() {
+    Memory m;
+    frmMain* w = openAtThird(m);
+    save(m, w);
+    loadSession(m, w, "1");
+    w->optB->setValue(true);  // "Shared question": A is right
+    QCOMPARE(cloneColumn(m, "1", "X"), QStringList({"", "", "X", ""}));
+    QCOMPARE(cloneColumn(m, "1", "Elephant"), QStringList({"", "", "X", ""}));
+    QCOMPARE(cloneColumn(m, "1", "Snoop"), QStringList({"", "", "B", ""}));
+    QCOMPARE(cloneColumn(m, "1", "Remember"), QStringList({"", "", "X", ""}));
+    QCOMPARE(m.column("X"), QString("||||||||"));
+    QCOMPARE(m.column("Snoop"), QString("||||||||"));
+    save(m, w);
+    QCOMPARE(cloneColumn(m, "2", "Question").size(), 4);
+    QCOMPARE(cloneColumn(m, "1", "Snoop"), QStringList({"", "", "B", ""}));
+  }
+
+  // Deleting the loaded session, alone or with all others, loads the
+  // window's chapter again.
+  void deletingTheLoadedSession() {
+    for (const bool all : {false, true}) {
+      Memory m;
+      frmMain* w = openAtThird(m);
+      save(m, w);
+      loadSession(m, w, "1");
+      platform::push(w->cmdRecall);
+      choose(w, "1");
+      m.env.dialogs->expectYesNo(true);
+      platform::push(all ? w->cmdDeleteAll : w->cmdDelete2);
+      QCOMPARE(w->rs.table(), QString("Questions"));
+      QCOMPARE(questions(w).size(), 4);
+      verifyInStep(w, 0);
+      QVERIFY(!w->cmdLoad->isEnabled());
+      Memory::settle();
+    }
+  }
+};
+
+QUORVANE_TEST(SessionTests)
+#include "session_tests.moc"
