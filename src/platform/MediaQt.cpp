@@ -25,19 +25,7 @@ namespace {
 class QtMovie : public Movie {
  public:
   explicit QtMovie(const QString& path) : path_(path) {
-    auto* dispatcher = QAbstractEventDispatcher::instance();
-    if (!dispatcher) {
-      makePlayer();
-      return;
-    }
-    QPointer<QObject> alive(&guard_);
-    waiting_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &guard_,
-                                [this, alive] {
-                                  QObject::disconnect(waiting_);
-                                  QTimer::singleShot(0, &guard_, [this, alive] {
-                                    if (alive) makePlayer();
-                                  });
-                                });
+    runWhenIdle(&guard_, [this] { QTimer::singleShot(0, &guard_, [this] { makePlayer(); }); });
   }
   ~QtMovie() override {
     if (player_) player_->stop();
@@ -51,8 +39,9 @@ class QtMovie : public Movie {
     playing_ = false;
     if (player_) player_->stop();
   }
+  // Not yet while the player is still to be made.
   bool isPlaying() const override {
-    return player_ ? player_->playbackState() == QMediaPlayer::PlayingState : playing_;
+    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
   }
   QString path() const override { return path_; }
 
@@ -101,7 +90,6 @@ class QtMovie : public Movie {
 
   QString path_;
   QObject guard_;
-  QMetaObject::Connection waiting_;
   bool playing_ = false;
   QPointer<QVideoWidget> video_;
   std::function<void(QSize)> sizeCallback_;

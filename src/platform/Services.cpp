@@ -1,6 +1,8 @@
 #include "platform/Services.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
+#include <QTimer>
 #include <QFileInfo>
 
 namespace platform {
@@ -43,6 +45,36 @@ QString child(const QString& folder, const QString& name) {
 QString fileInFolder(const QString& folder, const QString& name) {
   if (!isPlainName(name)) return QString();
   return child(folder, name);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void runWhenIdle(QObject* context, std::function<void()> fn) {
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher) {
+    fn();
+    return;
+  }
+  // The first of: the loop about to wait for events, or a tenth of a second
+  // (a loop that is only ever polled never waits).
+  struct Pending {
+    std::function<void()> fn;
+    QMetaObject::Connection waiting;
+    bool done = false;
+  };
+  auto pending = std::make_shared<Pending>();
+  pending->fn = std::move(fn);
+  auto run = [pending] {
+    if (pending->done) return;
+    pending->done = true;
+    QObject::disconnect(pending->waiting);
+    pending->fn();
+  };
+  pending->waiting =
+      QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, context, run);
+  QTimer::singleShot(100, context, run);
 }
 
 }  // namespace platform

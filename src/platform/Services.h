@@ -177,6 +177,10 @@ class Application {
 // before the loop started (for example from the first window's open handler)
 // ends at once with that status instead of starting the loop.
 int runEventLoop();
+// Runs fn once, the next time the event loop has nothing left to do (so
+// after the windows shown have been painted); at once when there is no event
+// loop. Nothing runs when context is gone by then.
+void runWhenIdle(QObject* context, std::function<void()> fn);
 
 // ---- the installed services ---------------------------------------------------
 struct Services {
