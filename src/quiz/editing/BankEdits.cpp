@@ -1,20 +1,22 @@
 #include "quiz/editing/BankEdits.h"
 
+#include <algorithm>
+
 #include "platform/Services.h"
 
 namespace quiz::edit {
 
 namespace {
 int count(app::Connection& db, const QString& sql, const app::Params& params = {}) {
-  return db.select(sql, params).field("N").toInt();
+  return int(std::max<qint64>(db.count(sql, params), 0));
 }
 }  // namespace
 
 int countChapter(app::Connection& db, const QString& chapter) {
-  return count(db, "SELECT COUNT(*) AS N FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
+  return count(db, "SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
 }
 
-int countBank(app::Connection& db) { return count(db, "SELECT COUNT(*) AS N FROM Questions"); }
+int countBank(app::Connection& db) { return count(db, "SELECT COUNT(*) FROM Questions"); }
 
 bool numberChapter(app::Connection& db, const QString& chapter) {
   return db.execute(
