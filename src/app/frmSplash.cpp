@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/Pictures.h"
+#include "contents/StatisticsAfterPaint.h"
 #include "contents/frmContents.h"
 #include "platform/Services.h"
 
@@ -72,7 +73,7 @@ void frmSplash::Event_Open() {
 
 void frmSplash::cmdLaunch_Action() {
   QScopedValueRollback busy(busy_, true);
-  frmContents::instance()->show();
+  contents::withStatisticsAfterFirstPaint([] { frmContents::instance()->show(); });
   frmSplash::instance()->hide();
   MoviePlayer1->stop();
   Timer1->setMode(platform::TimerMode::Off);

@@ -1,10 +1,46 @@
 // Opening the table of contents: its connection, the chapter list, the last
 // session, the statistics, the skins, the high score and the window-size mode.
 #include <QAction>
+#include <QApplication>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 #include "contents/Skins.h"
+#include "contents/StatisticsAfterPaint.h"
 #include "contents/frmContents.h"
 #include "platform/Services.h"
+
+namespace {
+bool statisticsLater = false;
+
+// Fills the table of contents' statistics on the turn of the event loop
+// after its first paint, so the window is seen before the whole bank is read.
+class StatisticsAfterFirstPaint : public QObject {
+ public:
+  explicit StatisticsAfterFirstPaint(frmContents* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window_) {
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, window_, [w = window_] { platform::push(w->cmdGet); });
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  frmContents* window_;
+};
+}  // namespace
+
+namespace contents {
+void withStatisticsAfterFirstPaint(const std::function<void()>& fn) {
+  QScopedValueRollback later(statisticsLater, true);
+  fn();
+}
+bool statisticsAfterFirstPaint() { return statisticsLater; }
+}  // namespace contents
 
 frmContents::frmContents() = default;
 frmContents::~frmContents() = default;
@@ -20,7 +56,10 @@ void frmContents::Event_Open() {
   });
 
   GetScore();
-  platform::push(cmdGet);
+  if (contents::statisticsAfterFirstPaint())
+    new StatisticsAfterFirstPaint(this);
+  else
+    platform::push(cmdGet);
 
   cmbSkin->quietly([&] {
     for (const contents::Skin& s : contents::skins()) cmbSkin->addRow(s.name);

@@ -72,6 +72,28 @@ class SplashTests : public QObject {
     QVERIFY(!w->Timer1->isActive());
   }
 
+  // The table of contents is shown before its statistics, which read the
+  // whole bank; they are filled right after its first paint.
+  void launchFillsTheStatisticsOnceIdle() {
+    TestEnv env;
+    layOutAppFolder(env);
+    env.makeBank(TestEnv::smallBank());
+    QTest::mouseClick(frmSplash::instance()->cmdLaunch, Qt::LeftButton);
+    frmContents* toc = frmContents::existing();
+    QVERIFY(toc && toc->isVisible());
+    QCOMPARE(toc->staCount->text(), QString("Untitled"));
+    QCOMPARE(toc->bankTotal(), 0);
+
+    QVERIFY(QTest::qWaitForWindowExposed(toc));
+    toc->repaint();
+    QCoreApplication::processEvents();
+    const int total = int(TestEnv::smallBank().questions.size());
+    QCOMPARE(toc->bankTotal(), total);
+    QVERIFY(toc->staCount->text().contains(
+        "There are " + QString::number(total) + " Questions in  Quorvane Version 1.0"));
+    QCOMPARE(toc->txtN->text(), "0");
+  }
+
   void timerLaunchesAndClosesTheSplash() {
     TestEnv env;
     layOutAppFolder(env);
