@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/BankBuilder.h"
+#include "contents/frmContents.h"
 
 namespace bench {
 
@@ -82,6 +83,24 @@ class Home {
  private:
   QTemporaryDir dir_;
 };
+
+// A bare connection to the bank with the program's journal and full sync,
+// the baseline the program is measured against.
+inline sqlite3* openBare(const QString& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+  return db;
+}
+
+// The table of contents with a chapter key chosen, as the quiz window and
+// the statistics read it.
+inline frmContents* contentsOn(const QString& key) {
+  frmContents* toc = frmContents::instance();
+  toc->txtK->setText(key);
+  toc->txtChapter->setText(key);
+  return toc;
+}
 
 inline double msOf(const std::function<void()>& fn) {
   QElapsedTimer t;

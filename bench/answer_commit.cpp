@@ -14,14 +14,10 @@ int main(int argc, char** argv) {
   bench::header("One answer committed (median of 15)");
   for (int n : bench::sizes(argc, argv)) {
     bench::Home home(n);
-    frmContents* toc = frmContents::instance();
-    toc->txtK->setText("All");
-    toc->txtChapter->setText("All");
+    frmContents* toc = bench::contentsOn("All");
     frmMain* quiz = frmMain::instance();
     quiz->txtOption->setText("Bypass Answer Button");
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(home.bankPath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    sqlite3* db = bench::openBare(home.bankPath());
     sqlite3_stmt* update = nullptr;
     sqlite3_prepare_v2(db, "UPDATE Questions SET Snoop = ? WHERE rowid = ?", -1, &update, nullptr);
     std::vector<double> program, bare;

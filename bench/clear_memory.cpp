@@ -34,13 +34,9 @@ int main(int argc, char** argv) {
   bench::header("Clearing the question memory of the whole bank (median of 5)");
   for (int n : bench::sizes(argc, argv)) {
     bench::Home home(n);
-    frmContents* toc = frmContents::instance();
-    toc->txtK->setText("Chapter 1");
-    toc->txtChapter->setText("Chapter 1");
+    frmContents* toc = bench::contentsOn("Chapter 1");
     frmMain* quiz = frmMain::instance();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(home.bankPath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    sqlite3* db = bench::openBare(home.bankPath());
     std::vector<double> program, bare;
     for (int r = 0; r < 5; ++r) {
       sqlite3_exec(db, kAnswered, nullptr, nullptr, nullptr);

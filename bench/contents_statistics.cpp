@@ -38,11 +38,8 @@ int main(int argc, char** argv) {
   bench::header("Table of contents \"All\" statistics (median of 5)");
   for (int n : bench::sizes(argc, argv)) {
     bench::Home home(n);
-    frmContents* toc = frmContents::instance();
-    toc->txtK->setText("All");
-    toc->txtChapter->setText("All");
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(home.bankPath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    frmContents* toc = bench::contentsOn("All");
+    sqlite3* db = bench::openBare(home.bankPath());
     bareStatistics(db);
     std::vector<double> program, bare;
     for (int r = 0; r < 5; ++r) {
