@@ -9,9 +9,8 @@
 
 #include "BenchSupport.h"
 #include "app/App.h"
-#include "app/Pictures.h"
+#include "app/Startup.h"
 #include "app/frmSplash.h"
-#include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
 #include "platform/Services.h"
 
@@ -21,9 +20,12 @@ namespace {
 class ShownWatch : public QObject {
  public:
   QWidget* window = nullptr;
+  const QElapsedTimer* sinceMain = nullptr;
   bool eventFilter(QObject* o, QEvent* e) override {
     auto* w = qobject_cast<QWidget*>(o);
     if (e->type() == QEvent::Paint && window && w && w->window() == window) {
+      if (qEnvironmentVariableIsSet("BENCH_STAGES"))
+        std::fprintf(stderr, "%8.1f ms  shown\n", sinceMain->nsecsElapsed() / 1e6);
       std::printf("shown\n");
       std::fflush(stdout);
       std::_Exit(0);
@@ -47,6 +49,7 @@ int child(int argc, char** argv, bool program) {
   // as soon as the splash window is there.
   QElapsedTimer t;
   t.start();
+  watch.sinceMain = &t;
   const bool stages = qEnvironmentVariableIsSet("BENCH_STAGES");
   auto stage = [&](const char* what) {
     if (stages) std::fprintf(stderr, "%8.1f ms  %s\n", t.nsecsElapsed() / 1e6, what);
@@ -54,14 +57,9 @@ int child(int argc, char** argv, bool program) {
   App application(argc, argv);
   application.Constructor();
   stage("application");
-  platform::install(platform::realServices());
-  stage("services");
-  app::installPictureLookup();
-  MenuBar1::instance();
-  stage("menu bar");
-  frmSplash* splash = frmSplash::instance();
+  app::startProgram();
   stage("splash");
-  platform::push(splash->cmdLaunch);
+  platform::push(frmSplash::instance()->cmdLaunch);
   stage("table of contents");
   watch.window = frmContents::existing();
   application.installEventFilter(&watch);

@@ -135,7 +135,16 @@ Connection::~Connection() {
   if (db_) sqlite3_close_v2(db_);
 }
 
+std::shared_ptr<Connection> Connection::openToGlance(const QString& path) {
+  return openWith(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+}
+
 std::shared_ptr<Connection> Connection::open(const QString& path, QString* error) {
+  // One thread runs every statement: SQLite's own per-call mutex is not needed.
+  return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, error);
+}
+
+std::shared_ptr<Connection> Connection::openWith(const QString& path, int flags, QString* error) {
   std::shared_ptr<Connection> c(new Connection);
   c->path_ = path;
   auto failed = [&](const QString& why) -> std::shared_ptr<Connection> {
@@ -144,15 +153,14 @@ std::shared_ptr<Connection> Connection::open(const QString& path, QString* error
   };
   if (path.isEmpty()) return failed(QStringLiteral("No database file was named."));
   const QByteArray name = path.toUtf8();
-  // One thread runs every statement: SQLite's own per-call mutex is not needed.
-  const int rc = sqlite3_open_v2(name.constData(), &c->db_,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(name.constData(), &c->db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     const QString why = c->db_ ? QString::fromUtf8(sqlite3_errmsg(c->db_))
                                : QString::fromUtf8(sqlite3_errstr(rc));
     return failed(why);
   }
   sqlite3_extended_result_codes(c->db_, 1);
+  if (flags & SQLITE_OPEN_READONLY) return c;
   sqlite3_busy_handler(c->db_, waitWhileBusy, nullptr);
   watchForIdle();
   sqlite3_create_function_v2(c->db_, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

@@ -102,6 +102,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // Opens an existing file for reading and writing; never creates one.
   // Returns nullptr (and the reason in error) when it cannot be opened.
   static std::shared_ptr<Connection> open(const QString& path, QString* error = nullptr);
+  // Opens an existing file only for reading, for a glance that may as well
+  // not happen (what to prepare ahead): a statement that meets another
+  // program's lock fails at once instead of waiting.
+  static std::shared_ptr<Connection> openToGlance(const QString& path);
 
   // Runs a select on one table. The statement names its table after FROM;
   // rows come in table order unless it has ORDER BY. A failed select gives an
@@ -145,6 +149,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   friend class RecordSet;
   Connection() = default;
+  static std::shared_ptr<Connection> openWith(const QString& path, int flags, QString* error);
   // Runs one statement and steps it to its end. onPrepared sees the statement
   // before its first step; rows come to onRow, which stops the statement
   // (a failure) by returning false.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <future>
 #include <optional>
 
 #include "platform/Services.h"
@@ -35,34 +36,61 @@ constexpr Entry entries[pictureCount] = {
 // A slot holds its picture once loaded. Kept as optionals so that no pixmap
 // exists before the application object does.
 std::optional<QPixmap> loadedSlots[pictureCount];
+// Pictures being read on a worker thread, taken up by their first use.
+std::future<QImage> pendingSlots[pictureCount];
 
 void forgetAtExit() { forgetPictures(); }
 
-QPixmap readPicture(const QString& path) {
+// Safe on any thread.
+QImage readPicture(const QString& path) {
   // Read through our own file: given a name, QImageReader would also try the
   // name with picture extensions appended ("FireC" would find "FireC.jpg").
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QPixmap();
+  if (!file.open(QIODevice::ReadOnly)) return QImage();
   QImageReader reader(&file);
   // Some files carry no extension: the format always comes from the content.
   reader.setDecideFormatFromContent(true);
-  const QImage image = reader.read();
-  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+  return reader.read();
+}
+
+// The picture's file, or nothing before the services are there.
+QString pictureFile(PictureIndex index) {
+  const auto& files = platform::services().files;
+  if (!files) return QString();
+  const QString folder = files->resources();
+  if (folder.isEmpty()) return QString();
+  return platform::child(folder, QString::fromLatin1(entries[index].fileName));
 }
 
 QPixmap use(PictureIndex index) {
   std::optional<QPixmap>& slot = loadedSlots[index];
   if (slot) return *slot;
-  const auto& files = platform::services().files;
-  if (!files) return QPixmap();
-  const QString folder = files->resources();
-  if (folder.isEmpty()) return QPixmap();
-  QPixmap loaded = readPicture(platform::child(folder, QString::fromLatin1(entries[index].fileName)));
+  QImage image;
+  if (pendingSlots[index].valid()) {
+    image = pendingSlots[index].get();
+  } else {
+    const QString path = pictureFile(index);
+    if (path.isEmpty()) return QPixmap();
+    image = readPicture(path);
+  }
+  QPixmap loaded = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
   if (loaded.isNull()) return loaded;  // not there yet: the next use looks again
   static const bool registered = (qAddPostRoutine(forgetAtExit), true);
   Q_UNUSED(registered);
   slot = loaded;
   return loaded;
+}
+
+std::optional<PictureIndex> indexOf(const QString& name) {
+  static const QHash<QString, PictureIndex> byName = [] {
+    QHash<QString, PictureIndex> h;
+    for (int i = 0; i < pictureCount; ++i)
+      h.insert(QString::fromLatin1(entries[i].name), PictureIndex(i));
+    return h;
+  }();
+  const auto it = byName.constFind(name);
+  if (it == byName.cend()) return std::nullopt;
+  return it.value();
 }
 
 }  // namespace
@@ -73,19 +101,25 @@ QUORVANE_PICTURES(QUORVANE_DEFINE_PICTURE)
 #undef QUORVANE_DEFINE_PICTURE
 
 QPixmap picture(const QString& name) {
-  static const QHash<QString, PictureIndex> byName = [] {
-    QHash<QString, PictureIndex> h;
-    for (int i = 0; i < pictureCount; ++i)
-      h.insert(QString::fromLatin1(entries[i].name), PictureIndex(i));
-    return h;
-  }();
-  const auto it = byName.constFind(name);
-  return it == byName.cend() ? QPixmap() : use(it.value());
+  const std::optional<PictureIndex> index = indexOf(name);
+  return index ? use(*index) : QPixmap();
+}
+
+void readAhead(const QStringList& names) {
+  for (const QString& name : names) {
+    const std::optional<PictureIndex> index = indexOf(name);
+    if (!index || loadedSlots[*index] || pendingSlots[*index].valid()) continue;
+    const QString path = pictureFile(*index);
+    if (!path.isEmpty()) pendingSlots[*index] = std::async(std::launch::async, readPicture, path);
+  }
 }
 
 void installPictureLookup() { platform::setPictureLookup(&picture); }
 
 void forgetPictures() {
+  for (auto& pending : pendingSlots)
+    if (pending.valid()) pending.wait();
+  for (auto& pending : pendingSlots) pending = {};
   for (auto& slot : loadedSlots) slot.reset();
 }
 

@@ -7,6 +7,7 @@
 // next use.
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 // The one table of (name, file name). Five files have no extension (their
 // format is known from their content) and two are named unlike their picture.
@@ -68,6 +69,11 @@ QUORVANE_PICTURES(QUORVANE_DECLARE_PICTURE)
 
 // The picture of the given name (as in the table); null for an unknown name.
 QPixmap picture(const QString& name);
+
+// Starts reading the named pictures on worker threads, so that a window
+// about to use them does not wait for their decoding; unknown names and
+// pictures already read are passed over.
+void readAhead(const QStringList& names);
 
 // Lets the window builder load backdrops declared by picture name.
 void installPictureLookup();

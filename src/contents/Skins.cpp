@@ -75,6 +75,15 @@ void frmContents::CallBlack() { colourLabels(*this, Qt::black, Qt::black); }
 void frmContents::CallGray() { colourLabels(*this, QColor(0x78, 0x7D, 0x81), QColor(0x78, 0x7D, 0x81)); }
 void frmContents::CallMixColors() { colourLabels(*this, Qt::white, Qt::black); }
 
+namespace contents {
+QString openingBackdrop() {
+  const auto bank = app::Connection::openToGlance(app::questionDatabasePath());
+  const QStringList row = bank ? bank->firstRow("select skin from Settings1") : QStringList();
+  const Skin* skin = row.isEmpty() ? nullptr : findSkin(row.first());
+  return skin ? skin->picture : QString();
+}
+}  // namespace contents
+
 void frmContents::applyOpeningSkin(const QString& name) {
   const contents::Skin* skin = contents::findSkin(name);
   if (!skin) return;

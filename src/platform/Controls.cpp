@@ -797,22 +797,18 @@ void MoviePlayer::setMovie(std::unique_ptr<Movie> movie) {
   movie_ = std::move(movie);
   if (movie_) {
     // The picture goes to a child filling the player; the movie shows it once
-    // the file turns out to have video (a sound leaves it hidden). For a
-    // sound the child is made once the program is idle: making the first one
-    // loads the media back end, which would hold up the window showing it.
+    // the file turns out to have video. A sound needs no picture, so none is
+    // made for it (making the first one loads the media back end).
     static const QStringList kSounds = {"aif", "aiff", "aifc", "wav", "mp3", "m4a", "ogg", "flac"};
     const bool sound = kSounds.contains(QFileInfo(movie_->path()).suffix(), Qt::CaseInsensitive);
-    auto makeVideo = [this] {
-      if (video_) return;
-      video_ = new QVideoWidget(this);
-      video_->setGeometry(rect());
-      video_->hide();
-    };
     if (sound) {
       if (video_) video_->hide();
-      if (!video_) runWhenIdle(this, makeVideo);
     } else {
-      makeVideo();
+      if (!video_) {
+        video_ = new QVideoWidget(this);
+        video_->setGeometry(rect());
+        video_->hide();
+      }
       movie_->setVideoOutput(video_);
     }
     if (resizesToMovie) {

@@ -62,10 +62,19 @@ struct HunspellSpelling::Loaded {
 
 HunspellSpelling::HunspellSpelling() = default;
 HunspellSpelling::~HunspellSpelling() {
-  if (loading_.valid()) loading_.wait();
+  if (worker_.valid()) worker_.wait();
+}
+
+void HunspellSpelling::startLoading() const {
+  if (!pending_) return;
+  auto task = std::make_shared<std::packaged_task<std::shared_ptr<Loaded>()>>(std::move(pending_));
+  pending_ = nullptr;
+  loading_ = task->get_future().share();
+  worker_ = std::async(std::launch::async, [task] { (*task)(); });
 }
 
 HunspellSpelling::Loaded* HunspellSpelling::loaded() const {
+  startLoading();
   return loading_.valid() ? loading_.get().get() : nullptr;
 }
 
@@ -79,7 +88,8 @@ std::shared_ptr<HunspellSpelling::Loaded> loadWordList(const QString& dic, const
 }  // namespace
 
 bool HunspellSpelling::initialize(const QString& dictionaryPath) {
-  if (loading_.valid()) loading_.wait();
+  pending_ = nullptr;
+  if (worker_.valid()) worker_.wait();
   loading_ = {};
   QString dic, aff;
   if (!dictionaryFiles(dictionaryPath, &dic, &aff) || !looksLikeWordList(dic)) {
@@ -87,7 +97,8 @@ bool HunspellSpelling::initialize(const QString& dictionaryPath) {
     return false;
   }
   learnedFile_ = QFileInfo(dic).dir().filePath(kLearnedFile);
-  loading_ = std::async(std::launch::async, loadWordList, dic, aff, learnedFile_).share();
+  pending_ = [dic, aff, learned = learnedFile_] { return loadWordList(dic, aff, learned); };
+  runWhenIdle(&idleGuard_, [this] { startLoading(); });
   return true;
 }
 

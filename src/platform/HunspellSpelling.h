@@ -1,6 +1,7 @@
 #pragma once
 // Spelling with Hunspell: a .dic/.aff dictionary pair and the learned-word
 // file "MagicSpeller user dict" in the dictionary's folder (one word a line).
+#include <QObject>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <future>
@@ -14,8 +15,9 @@ namespace platform {
 
 class HunspellSpelling : public Spelling {
  public:
-  // The word list as loaded: Hunspell reads it in the background, so that
-  // the first window is not kept waiting; the first use waits for it.
+  // The word list as loaded: Hunspell reads it in the background once the
+  // program is idle, so that the first window is not kept waiting; a use
+  // before then starts the reading at once and waits for it.
   struct Loaded;
   HunspellSpelling();
   ~HunspellSpelling() override;
@@ -31,9 +33,14 @@ class HunspellSpelling : public Spelling {
 
  private:
   Loaded* loaded() const;
+  void startLoading() const;
   std::string encode(const QString& text);
   QString decode(const std::string& text);
   mutable std::shared_future<std::shared_ptr<Loaded>> loading_;
+  // The reading not yet begun, and the thread running it once it has.
+  mutable std::function<std::shared_ptr<Loaded>()> pending_;
+  mutable std::future<void> worker_;
+  QObject idleGuard_;
   QString learnedFile_;
   int max_ = 5;
 };

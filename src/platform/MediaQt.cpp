@@ -20,12 +20,19 @@ namespace {
 
 // The player is made once the program has nothing else to do (the first
 // player of a run loads the media back end, which takes a while), so that
-// opening the start-up sound never holds up the first window. What is asked
-// of the movie before then is done when the player is there.
+// opening the start-up sound never holds up the first window, and only when
+// the movie is wanted by then: a sound stopped before it was heard (the
+// splash left at once) never loads the back end. What is asked of the movie
+// before then is done when the player is there.
 class QtMovie : public Movie {
  public:
   explicit QtMovie(const QString& path) : path_(path) {
-    runWhenIdle(&guard_, [this] { QTimer::singleShot(0, &guard_, [this] { makePlayer(); }); });
+    runWhenIdle(&guard_, [this] {
+      QTimer::singleShot(0, &guard_, [this] {
+        idle_ = true;
+        if (playing_ || video_) makePlayer();
+      });
+    });
   }
   ~QtMovie() override {
     if (player_) player_->stop();
@@ -34,6 +41,7 @@ class QtMovie : public Movie {
   void play() override {
     playing_ = true;
     if (player_) player_->play();
+    else if (idle_) makePlayer();
   }
   void stop() override {
     playing_ = false;
@@ -53,6 +61,7 @@ class QtMovie : public Movie {
   void setVideoOutput(QWidget* output) override {
     video_ = qobject_cast<QVideoWidget*>(output);
     if (player_) connectVideo();
+    else if (idle_ && video_) makePlayer();
   }
 
  private:
@@ -91,6 +100,7 @@ class QtMovie : public Movie {
   QString path_;
   QObject guard_;
   bool playing_ = false;
+  bool idle_ = false;
   QPointer<QVideoWidget> video_;
   std::function<void(QSize)> sizeCallback_;
   std::unique_ptr<QMediaPlayer> player_;

@@ -113,6 +113,24 @@ class PicturesTests : public QObject {
     QCOMPARE(app::Bluffc().cacheKey(), first.cacheKey());
   }
 
+  // A picture read ahead is what its first use gives; a file missing then is
+  // looked for again, and forgetting drops what was read ahead too. Unknown
+  // names are passed over.
+  void readAheadPictureIsTheFirstUse() {
+    put("Bluffc.jpg", "red");
+    app::readAhead({"Bluffc", "noSuchPicture", "", "radOn"});
+    QCOMPARE(colourOf(app::Bluffc()), QStringLiteral("red"));
+    QVERIFY(app::radOn().isNull());
+    put("radOn.jpg", "green");
+    QCOMPARE(colourOf(app::radOn()), QStringLiteral("green"));
+
+    put("White.jpg", "red");
+    app::readAhead({"White"});
+    app::forgetPictures();
+    put("White.jpg", "blue");
+    QCOMPARE(colourOf(app::White()), QStringLiteral("blue"));
+  }
+
   // While a file is missing or is no picture, every use looks again.
   void missingOrBrokenFileIsLookedForAgain() {
     QVERIFY(app::radOn().isNull());

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QScreen>
 #include <QPainter>
+#include <sqlite3.h>
+
+#include "contents/Skins.h"
 
 #include "ContentsFixture.h"
 
@@ -52,11 +55,32 @@ class SkinsTest : public QObject {
     QFETCH(QString, labels);
     Fixture f(bank({{"Airway", 1}}));
     f.settings("skin", saved);
+    // What the start-up reads ahead is the backdrop the window then shows.
+    QCOMPARE(contents::openingBackdrop(), picture);
     frmContents* w = f.open();
     QCOMPARE(scheme(w), labels);
     QCOMPARE(w->backdrop().isNull(), picture.isEmpty());
     if (!picture.isEmpty()) QCOMPARE(w->backdrop().toImage().pixelColor(0, 0), pictureColour(picture));
     QCOMPARE(w->cmbSkin->text(), "Available Skins");
+  }
+
+  // A bank another program holds locked, or no bank at all, only means no
+  // backdrop is read ahead: nothing is shown or changed.
+  void openingBackdropOfALockedOrMissingBank() {
+    Fixture f(bank({{"Airway", 1}}));
+    f.settings("skin", "Bluff");
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(f.env.bankPath().toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(contents::openingBackdrop(), QString());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    QCOMPARE(contents::openingBackdrop(), QStringLiteral("Bluff"));
+    f.db.reset();
+    QVERIFY(QFile::remove(f.env.bankPath()));
+    QCOMPARE(contents::openingBackdrop(), QString());
+    QVERIFY(!QFile::exists(f.env.bankPath()));
+    QVERIFY(f.env.dialogs->messages().isEmpty());
   }
 
   void pickingAppliesAndSaves() {
