@@ -1,9 +1,11 @@
 // Process start to the table of contents shown against a bare Qt program
-// showing one window. Each start is a child process (this program again,
-// with "--child program" or "--child bare"); the time runs from starting it
-// to the line it prints when its window has been painted.
+// showing one window. Each start is a child process: this program again
+// with "--child", or bench_bare_window beside it (Qt Widgets alone); the
+// time runs from starting it to the line it prints when its window has been
+// painted.
 // Run by hand: bench_startup [N...]
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QWidget>
 
@@ -34,17 +36,8 @@ class ShownWatch : public QObject {
   }
 };
 
-int child(int argc, char** argv, bool program) {
+int child(int argc, char** argv) {
   ShownWatch watch;
-  if (!program) {
-    QApplication application(argc, argv);
-    QWidget window;
-    window.resize(1000, 700);
-    watch.window = &window;
-    application.installEventFilter(&watch);
-    window.show();
-    return application.exec();
-  }
   // The program's own start (as main does), with "Launch Program" pressed
   // as soon as the splash window is there.
   QElapsedTimer t;
@@ -66,11 +59,11 @@ int child(int argc, char** argv, bool program) {
   return platform::runEventLoop();
 }
 
-double timeChild(const QString& self, const QString& mode) {
+double timeChild(const QString& program, const QStringList& arguments) {
   QProcess p;
   QElapsedTimer t;
   t.start();
-  p.start(self, {"--child", mode});
+  p.start(program, arguments);
   if (!p.waitForReadyRead(60000)) return -1;
   const double ms = t.nsecsElapsed() / 1e6;
   p.waitForFinished(10000);
@@ -81,19 +74,21 @@ double timeChild(const QString& self, const QString& mode) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (argc > 2 && QByteArray(argv[1]) == "--child") return child(argc, argv, QByteArray(argv[2]) == "program");
+  if (argc > 1 && QByteArray(argv[1]) == "--child") return child(argc, argv);
   QCoreApplication application(argc, argv);
   const QString self = QCoreApplication::applicationFilePath();
-  bench::header("Process start to the table of contents shown (median of 5)");
+  const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath("bench_bare_window");
+  bench::header("Process start to the table of contents shown (median of 9)");
   for (int n : bench::sizes(argc, argv)) {
     bench::Home home(n);
-    timeChild(self, "program");  // warms the page cache
-    std::vector<double> program, bare;
-    for (int r = 0; r < 5; ++r) {
-      program.push_back(timeChild(self, "program"));
-      bare.push_back(timeChild(self, "bare"));
+    timeChild(self, {"--child"});  // warms the page cache
+    timeChild(bare, {});
+    std::vector<double> program, bareWindow;
+    for (int r = 0; r < 9; ++r) {
+      program.push_back(timeChild(self, {"--child"}));
+      bareWindow.push_back(timeChild(bare, {}));
     }
-    bench::row(n, bench::median(program), bench::median(bare));
+    bench::row(n, bench::median(program), bench::median(bareWindow));
   }
   return 0;
 }

@@ -16,8 +16,8 @@
 #include <QStyleOption>
 #include <QTextBlock>
 #include <QFileInfo>
-#include <QVideoWidget>
 
+#include "platform/DeviceModule.h"
 #include "platform/Services.h"
 #include "platform/Window.h"
 
@@ -804,10 +804,9 @@ void MoviePlayer::setMovie(std::unique_ptr<Movie> movie) {
     if (sound) {
       if (video_) video_->hide();
     } else {
-      if (!video_) {
-        video_ = new QVideoWidget(this);
+      if (!video_ && devices()) {
+        video_ = devices()->makeVideoOutput(this);
         video_->setGeometry(rect());
-        video_->hide();
       }
       movie_->setVideoOutput(video_);
     }

@@ -1,18 +1,12 @@
-// Movies and sounds through QMediaPlayer. The FFmpeg back end is preferred
-// because it also decodes the AIFF start-up sound.
-#include <QAbstractEventDispatcher>
-#include <QAudioDevice>
-#include <QTimer>
-#include <QAudioOutput>
+// Movies and sounds through the device module's player. The FFmpeg back end
+// is preferred because it also decodes the AIFF start-up sound.
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QPointer>
-#include <QUrl>
-#include <QMediaMetaData>
-#include <QVideoWidget>
+#include <QTimer>
+#include <QWidget>
 
+#include "platform/DeviceModule.h"
 #include "platform/RealServiceParts.h"
 
 namespace platform {
@@ -34,77 +28,52 @@ class QtMovie : public Movie {
       });
     });
   }
-  ~QtMovie() override {
-    if (player_) player_->stop();
-  }
 
   void play() override {
     playing_ = true;
-    if (player_) player_->play();
-    else if (idle_) makePlayer();
+    if (player_)
+      player_->play();
+    else if (idle_)
+      makePlayer();
   }
   void stop() override {
     playing_ = false;
     if (player_) player_->stop();
   }
   // Not yet while the player is still to be made.
-  bool isPlaying() const override {
-    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
-  }
+  bool isPlaying() const override { return player_ && player_->isPlaying(); }
   QString path() const override { return path_; }
 
   void whenSizeKnown(std::function<void(QSize)> callback) override {
     sizeCallback_ = std::move(callback);
-    if (player_) reportSize();
+    if (player_) player_->whenSizeKnown(sizeCallback_);
   }
-
   void setVideoOutput(QWidget* output) override {
-    video_ = qobject_cast<QVideoWidget*>(output);
-    if (player_) connectVideo();
-    else if (idle_ && video_) makePlayer();
+    video_ = output;
+    if (player_)
+      player_->setVideoOutput(output);
+    else if (idle_ && output)
+      makePlayer();
   }
 
  private:
   void makePlayer() {
     if (player_) return;
-    player_ = std::make_unique<QMediaPlayer>();
-    audio_ = std::make_unique<QAudioOutput>();
-    // Without an audio device the sound is left out (the FFmpeg back end of
-    // Qt 6.4 crashes writing to a missing device); pictures still play.
-    if (!QMediaDevices::defaultAudioOutput().isNull()) player_->setAudioOutput(audio_.get());
-    player_->setSource(QUrl::fromLocalFile(path_));
-    if (video_) connectVideo();
-    if (sizeCallback_) reportSize();
+    const DeviceModule* d = devices();
+    if (!d) return;
+    player_ = d->openPlayer(path_);
+    if (video_) player_->setVideoOutput(video_);
+    if (sizeCallback_) player_->whenSizeKnown(sizeCallback_);
     if (playing_) player_->play();
-  }
-  void reportSize() {
-    QMediaPlayer* p = player_.get();
-    auto report = [p, callback = sizeCallback_] {
-      const QSize size = p->metaData().value(QMediaMetaData::Resolution).toSize();
-      if (size.isValid() && !size.isEmpty()) callback(size);
-    };
-    QObject::connect(p, &QMediaPlayer::metaDataChanged, p, report);
-    report();
-  }
-  void connectVideo() {
-    QPointer<QVideoWidget> guarded(video_);
-    if (!guarded) return;
-    player_->setVideoOutput(guarded.data());
-    guarded->setVisible(player_->hasVideo());
-    QObject::connect(player_.get(), &QMediaPlayer::hasVideoChanged, guarded.data(),
-                     [guarded](bool has) {
-                       if (guarded) guarded->setVisible(has);
-                     });
   }
 
   QString path_;
   QObject guard_;
   bool playing_ = false;
   bool idle_ = false;
-  QPointer<QVideoWidget> video_;
+  QPointer<QWidget> video_;
   std::function<void(QSize)> sizeCallback_;
-  std::unique_ptr<QMediaPlayer> player_;
-  std::unique_ptr<QAudioOutput> audio_;
+  std::unique_ptr<Movie> player_;
 };
 
 // The media back end traces its work on the debug channel and the sound

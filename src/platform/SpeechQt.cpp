@@ -1,70 +1,44 @@
-// Speech through QTextToSpeech, with our own queue (Qt 6.4 speaks one text at
-// a time and has no enqueue). Without an engine or audio it stays silent.
-#include <QCoreApplication>
-#include <QPointer>
-#include <QTextToSpeech>
-
+// Speech with our own queue (Qt 6.4 speaks one text at a time and has no
+// enqueue) over the engine of the device module, made on first use so that a
+// program that never speaks loads no engine.
+#include "platform/DeviceModule.h"
 #include "platform/RealServiceParts.h"
 #include "platform/SpeechQueue.h"
 
 namespace platform {
 namespace {
 
-class QtSpeaker : public Speaker {
+class QtSpeech : public Speech, private Speaker {
  public:
-  // Made on first use, so a program that never speaks loads no engine. The
-  // application object owns it, so it goes before the engine plug-in unloads.
-  QTextToSpeech* engine() {
-    if (!tried_) {
-      tried_ = true;
-      if (!QTextToSpeech::availableEngines().isEmpty())
-        engine_ = new QTextToSpeech(QCoreApplication::instance());
-    }
-    return engine_.data();
-  }
-  bool available() const override {
-    auto* self = const_cast<QtSpeaker*>(this);
-    QTextToSpeech* e = self->engine();
-    return e && e->state() != QTextToSpeech::Error;
-  }
-  bool isSpeaking() const override {
-    return engine_ && (engine_->state() == QTextToSpeech::Speaking ||
-                       engine_->state() == QTextToSpeech::Paused);
-  }
-  void speak(const QString& text) override {
-    if (engine()) engine_->say(text);
-  }
-  void stop() override {
-    if (engine_ && isSpeaking()) engine_->stop();
-  }
-
- private:
-  bool tried_ = false;
-  QPointer<QTextToSpeech> engine_;
-};
-
-class QtSpeech : public Speech {
- public:
-  ~QtSpeech() override {
-    QObject::disconnect(connection_);
-  }
   void say(const QString& text, bool interrupt) override {
-    if (!connected_ && speaker_.engine()) {
-      connected_ = true;
-      connection_ = QObject::connect(speaker_.engine(), &QTextToSpeech::stateChanged, speaker_.engine(),
-                       [this](QTextToSpeech::State s) {
-                         if (s == QTextToSpeech::Ready || s == QTextToSpeech::Error)
-                           queue_.speakerFinished();
-                       });
-    }
+    // Nothing has been said yet, so a blank (a stop) has nothing to stop.
+    if (!tried_ && text.trimmed().isEmpty()) return;
     queue_.say(text, interrupt);
   }
 
  private:
-  QtSpeaker speaker_;
-  SpeechQueue queue_{speaker_};
-  bool connected_ = false;
-  QMetaObject::Connection connection_;
+  // The queue asks whether the engine is there from its const questions.
+  Speaker* engine() const {
+    if (!tried_) {
+      tried_ = true;
+      auto* self = const_cast<QtSpeech*>(this);
+      if (const DeviceModule* d = devices())
+        engine_ = d->makeSpeaker([self] { self->queue_.speakerFinished(); });
+    }
+    return engine_.get();
+  }
+  bool available() const override { return engine() && engine_->available(); }
+  bool isSpeaking() const override { return engine_ && engine_->isSpeaking(); }
+  void speak(const QString& text) override {
+    if (engine()) engine_->speak(text);
+  }
+  void stop() override {
+    if (engine_) engine_->stop();
+  }
+
+  mutable bool tried_ = false;
+  mutable std::unique_ptr<Speaker> engine_;
+  SpeechQueue queue_{*this};
 };
 
 }  // namespace

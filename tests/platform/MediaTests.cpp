@@ -2,7 +2,6 @@
 // player control, and speech that must never block or crash without audio.
 #include <QFile>
 #include <QTest>
-#include <QVideoWidget>
 #include <QtEndian>
 #include <cmath>
 
@@ -86,7 +85,7 @@ class MediaTests : public QObject {
     player.show();
     player.setMovie(media().openMovie(chime));
     QTRY_VERIFY(player.movie()->isPlaying());
-    for (auto* video : player.findChildren<QVideoWidget*>()) QVERIFY(!video->isVisible());
+    for (auto* child : player.findChildren<QWidget*>()) QVERIFY(!child->isVisible());
     QVERIFY(player.movie()->isPlaying());
     player.stop();
   }
