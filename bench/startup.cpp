@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include "BenchSupport.h"
-#include "app/App.h"
 #include "app/Startup.h"
 #include "app/frmSplash.h"
 #include "contents/frmContents.h"
@@ -38,25 +37,18 @@ class ShownWatch : public QObject {
 
 int child(int argc, char** argv) {
   ShownWatch watch;
-  // The program's own start (as main does), with "Launch Program" pressed
-  // as soon as the splash window is there.
+  // The program's own start, with "Launch Program" pressed as soon as the
+  // splash window is there.
   QElapsedTimer t;
   t.start();
   watch.sinceMain = &t;
-  const bool stages = qEnvironmentVariableIsSet("BENCH_STAGES");
-  auto stage = [&](const char* what) {
-    if (stages) std::fprintf(stderr, "%8.1f ms  %s\n", t.nsecsElapsed() / 1e6, what);
-  };
-  App application(argc, argv);
-  application.Constructor();
-  stage("application");
-  app::startProgram();
-  stage("splash");
-  platform::push(frmSplash::instance()->cmdLaunch);
-  stage("table of contents");
-  watch.window = frmContents::existing();
-  application.installEventFilter(&watch);
-  return platform::runEventLoop();
+  return app::runProgram(argc, argv, [&] {
+    if (qEnvironmentVariableIsSet("BENCH_STAGES"))
+      std::fprintf(stderr, "%8.1f ms  splash\n", t.nsecsElapsed() / 1e6);
+    platform::push(frmSplash::instance()->cmdLaunch);
+    watch.window = frmContents::existing();
+    qApp->installEventFilter(&watch);
+  });
 }
 
 double timeChild(const QString& program, const QStringList& arguments) {

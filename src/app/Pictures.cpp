@@ -38,6 +38,13 @@ constexpr Entry entries[pictureCount] = {
 std::optional<QPixmap> loadedSlots[pictureCount];
 // Pictures being read on a worker thread, taken up by their first use.
 std::future<QImage> pendingSlots[pictureCount];
+// Pictures being read whose name a worker thread finds first: the index
+// (-1 for no picture) is known before the picture is.
+struct Unplaced {
+  std::shared_future<int> index;
+  std::future<QImage> image;
+};
+std::vector<Unplaced> unplaced;
 
 void forgetAtExit() { forgetPictures(); }
 
@@ -62,9 +69,20 @@ QString pictureFile(PictureIndex index) {
   return platform::child(folder, QString::fromLatin1(entries[index].fileName));
 }
 
+// Puts the pictures read ahead by name into their slots, once their names
+// are known.
+void placeUnplaced() {
+  for (Unplaced& u : unplaced) {
+    const int i = u.index.get();
+    if (i >= 0 && !loadedSlots[i] && !pendingSlots[i].valid()) pendingSlots[i] = std::move(u.image);
+  }
+  unplaced.clear();
+}
+
 QPixmap use(PictureIndex index) {
   std::optional<QPixmap>& slot = loadedSlots[index];
   if (slot) return *slot;
+  if (!unplaced.empty()) placeUnplaced();
   QImage image;
   if (pendingSlots[index].valid()) {
     image = pendingSlots[index].get();
@@ -114,9 +132,26 @@ void readAhead(const QStringList& names) {
   }
 }
 
+void readAhead(std::function<QString()> whichPicture) {
+  const auto& files = platform::services().files;
+  const QString folder = files ? files->resources() : QString();
+  if (folder.isEmpty()) return;
+  auto named = std::make_shared<std::promise<int>>();
+  Unplaced u;
+  u.index = named->get_future().share();
+  u.image = std::async(std::launch::async, [named, whichPicture = std::move(whichPicture), folder] {
+    const std::optional<PictureIndex> index = indexOf(whichPicture());
+    named->set_value(index ? int(*index) : -1);
+    if (!index) return QImage();
+    return readPicture(platform::child(folder, QString::fromLatin1(entries[*index].fileName)));
+  });
+  unplaced.push_back(std::move(u));
+}
+
 void installPictureLookup() { platform::setPictureLookup(&picture); }
 
 void forgetPictures() {
+  unplaced.clear();  // waits for their reading
   for (auto& pending : pendingSlots)
     if (pending.valid()) pending.wait();
   for (auto& pending : pendingSlots) pending = {};

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The one table of (name, file name). Five files have no extension (their
 // format is known from their content) and two are named unlike their picture.
@@ -74,6 +75,9 @@ QPixmap picture(const QString& name);
 // about to use them does not wait for their decoding; unknown names and
 // pictures already read are passed over.
 void readAhead(const QStringList& names);
+// The same for the one picture whose name the function gives; the function
+// runs on the worker thread too, so it must not touch the program's objects.
+void readAhead(std::function<QString()> whichPicture);
 
 // Lets the window builder load backdrops declared by picture name.
 void installPictureLookup();

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/App.h"
+#include "app/Database.h"
 #include "app/Pictures.h"
 #include "app/frmSplash.h"
 #include "contents/MenuBar1.h"
@@ -11,21 +12,28 @@
 
 namespace app {
 
+namespace {
+
 void startProgram() {
   platform::install(platform::realServices());
   installPictureLookup();
-  // The splash picture and the table of contents' backdrop are decoded on
-  // worker threads while the first windows are made.
-  readAhead({QStringLiteral("QV2Zarvex"), contents::openingBackdrop()});
+  // The splash picture and the table of contents' backdrop (the bank's skin,
+  // looked up on the worker too) are decoded on worker threads while the
+  // first windows are made.
+  readAhead({QStringLiteral("QV2Zarvex")});
+  readAhead([bank = questionDatabasePath()] { return contents::openingBackdrop(bank); });
   // The application menu bar is made before the first window.
   MenuBar1::instance();
   platform::guard([] { frmSplash::instance(); });
 }
 
-int runProgram(int argc, char** argv) {
+}  // namespace
+
+int runProgram(int argc, char** argv, const std::function<void()>& started) {
   App application(argc, argv);
   application.Constructor();
   startProgram();
+  if (started) started();
   return platform::runEventLoop();
 }
 

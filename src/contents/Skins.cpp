@@ -76,8 +76,8 @@ void frmContents::CallGray() { colourLabels(*this, QColor(0x78, 0x7D, 0x81), QCo
 void frmContents::CallMixColors() { colourLabels(*this, Qt::white, Qt::black); }
 
 namespace contents {
-QString openingBackdrop() {
-  const auto bank = app::Connection::openToGlance(app::questionDatabasePath());
+QString openingBackdrop(const QString& bankPath) {
+  const auto bank = app::Connection::openToGlance(bankPath);
   const QStringList row = bank ? bank->firstRow("select skin from Settings1") : QStringList();
   const Skin* skin = row.isEmpty() ? nullptr : findSkin(row.first());
   return skin ? skin->picture : QString();

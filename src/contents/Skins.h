@@ -25,9 +25,10 @@ struct Skin {
 const QList<Skin>& skins();
 // The skin of that name (case ignored, blanks count), or nothing.
 const Skin* findSkin(const QString& name);
-// The backdrop picture of the skin the bank keeps for the table of contents,
-// read without waiting on a lock; empty when it cannot be told.
-QString openingBackdrop();
+// The backdrop picture of the skin the bank at that path keeps for the table
+// of contents, read without waiting on a lock; empty when it cannot be told.
+// Safe on any thread.
+QString openingBackdrop(const QString& bankPath);
 // The text colour of the lists' rows for any text (white when it is no skin).
 QColor listTextColor(const QString& name);
 

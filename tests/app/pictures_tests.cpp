@@ -129,6 +129,19 @@ class PicturesTests : public QObject {
     app::forgetPictures();
     put("White.jpg", "blue");
     QCOMPARE(colourOf(app::White()), QStringLiteral("blue"));
+
+    // A picture named by a function run on the worker.
+    put("Gray.jpg", "green");
+    put("Fire.jpg", "red");
+    app::readAhead([] { return QStringLiteral("Gray"); });
+    app::readAhead([] { return QStringLiteral("noSuchPicture"); });
+    QCOMPARE(colourOf(app::Fire()), QStringLiteral("red"));
+    QCOMPARE(colourOf(app::Gray()), QStringLiteral("green"));
+    put("Plasma.jpg", "red");
+    app::readAhead([] { return QStringLiteral("Plasma"); });
+    app::forgetPictures();
+    put("Plasma.jpg", "blue");
+    QCOMPARE(colourOf(app::Plasma()), QStringLiteral("blue"));
   }
 
   // While a file is missing or is no picture, every use looks again.

@@ -56,7 +56,7 @@ class SkinsTest : public QObject {
     Fixture f(bank({{"Airway", 1}}));
     f.settings("skin", saved);
     // What the start-up reads ahead is the backdrop the window then shows.
-    QCOMPARE(contents::openingBackdrop(), picture);
+    QCOMPARE(contents::openingBackdrop(f.env.bankPath()), picture);
     frmContents* w = f.open();
     QCOMPARE(scheme(w), labels);
     QCOMPARE(w->backdrop().isNull(), picture.isEmpty());
@@ -72,13 +72,13 @@ class SkinsTest : public QObject {
     sqlite3* other = nullptr;
     QCOMPARE(sqlite3_open(f.env.bankPath().toUtf8().constData(), &other), SQLITE_OK);
     QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    QCOMPARE(contents::openingBackdrop(), QString());
+    QCOMPARE(contents::openingBackdrop(f.env.bankPath()), QString());
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    QCOMPARE(contents::openingBackdrop(), QStringLiteral("Bluff"));
+    QCOMPARE(contents::openingBackdrop(f.env.bankPath()), QStringLiteral("Bluff"));
     f.db.reset();
     QVERIFY(QFile::remove(f.env.bankPath()));
-    QCOMPARE(contents::openingBackdrop(), QString());
+    QCOMPARE(contents::openingBackdrop(f.env.bankPath()), QString());
     QVERIFY(!QFile::exists(f.env.bankPath()));
     QVERIFY(f.env.dialogs->messages().isEmpty());
   }
