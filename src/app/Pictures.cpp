@@ -36,15 +36,14 @@ constexpr Entry entries[pictureCount] = {
 // A slot holds its picture once loaded. Kept as optionals so that no pixmap
 // exists before the application object does.
 std::optional<QPixmap> loadedSlots[pictureCount];
-// Pictures being read on a worker thread, taken up by their first use.
-std::future<QImage> pendingSlots[pictureCount];
-// Pictures being read whose name a worker thread finds first: the index
-// (-1 for no picture) is known before the picture is.
-struct Unplaced {
+// Pictures being read on worker threads, each taken up by the first use of
+// its picture. The worker finds the picture's name first, so the index (-1
+// for no picture) is known before the picture is.
+struct ReadingAhead {
   std::shared_future<int> index;
   std::future<QImage> image;
 };
-std::vector<Unplaced> unplaced;
+std::vector<ReadingAhead> readingAhead;
 
 void forgetAtExit() { forgetPictures(); }
 
@@ -60,38 +59,43 @@ QImage readPicture(const QString& path) {
   return reader.read();
 }
 
-// The picture's file, or nothing before the services are there.
-QString pictureFile(PictureIndex index) {
+// The folder of the pictures, empty before the services are there.
+QString picturesFolder() {
   const auto& files = platform::services().files;
-  if (!files) return QString();
-  const QString folder = files->resources();
+  return files ? files->resources() : QString();
+}
+
+// The picture's file in that folder (safe on any thread); nothing without one.
+QString pictureFile(const QString& folder, PictureIndex index) {
   if (folder.isEmpty()) return QString();
   return platform::child(folder, QString::fromLatin1(entries[index].fileName));
 }
 
-// Puts the pictures read ahead by name into their slots, once their names
-// are known.
-void placeUnplaced() {
-  for (Unplaced& u : unplaced) {
-    const int i = u.index.get();
-    if (i >= 0 && !loadedSlots[i] && !pendingSlots[i].valid()) pendingSlots[i] = std::move(u.image);
+// The picture read ahead for that index, once read; nothing when none was.
+// Readings that turned out to name no picture are dropped on the way.
+std::optional<QImage> takeReadAhead(PictureIndex index) {
+  for (auto it = readingAhead.begin(); it != readingAhead.end();) {
+    const int i = it->index.get();
+    if (i == index) {
+      QImage image = it->image.get();
+      readingAhead.erase(it);
+      return image;
+    }
+    it = i < 0 ? readingAhead.erase(it) : it + 1;
   }
-  unplaced.clear();
+  return std::nullopt;
 }
 
 QPixmap use(PictureIndex index) {
   std::optional<QPixmap>& slot = loadedSlots[index];
   if (slot) return *slot;
-  if (!unplaced.empty()) placeUnplaced();
-  QImage image;
-  if (pendingSlots[index].valid()) {
-    image = pendingSlots[index].get();
-  } else {
-    const QString path = pictureFile(index);
+  std::optional<QImage> image = takeReadAhead(index);
+  if (!image) {
+    const QString path = pictureFile(picturesFolder(), index);
     if (path.isEmpty()) return QPixmap();
     image = readPicture(path);
   }
-  QPixmap loaded = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+  QPixmap loaded = image->isNull() ? QPixmap() : QPixmap::fromImage(std::move(*image));
   if (loaded.isNull()) return loaded;  // not there yet: the next use looks again
   static const bool registered = (qAddPostRoutine(forgetAtExit), true);
   Q_UNUSED(registered);
@@ -124,37 +128,30 @@ QPixmap picture(const QString& name) {
 }
 
 void readAhead(const QStringList& names) {
-  for (const QString& name : names) {
-    const std::optional<PictureIndex> index = indexOf(name);
-    if (!index || loadedSlots[*index] || pendingSlots[*index].valid()) continue;
-    const QString path = pictureFile(*index);
-    if (!path.isEmpty()) pendingSlots[*index] = std::async(std::launch::async, readPicture, path);
-  }
+  for (const QString& name : names)
+    if (const std::optional<PictureIndex> index = indexOf(name); index && !loadedSlots[*index])
+      readAhead([name] { return name; });
 }
 
 void readAhead(std::function<QString()> whichPicture) {
-  const auto& files = platform::services().files;
-  const QString folder = files ? files->resources() : QString();
+  const QString folder = picturesFolder();
   if (folder.isEmpty()) return;
   auto named = std::make_shared<std::promise<int>>();
-  Unplaced u;
-  u.index = named->get_future().share();
-  u.image = std::async(std::launch::async, [named, whichPicture = std::move(whichPicture), folder] {
+  ReadingAhead r;
+  r.index = named->get_future().share();
+  r.image = std::async(std::launch::async, [named, whichPicture = std::move(whichPicture), folder] {
     const std::optional<PictureIndex> index = indexOf(whichPicture());
     named->set_value(index ? int(*index) : -1);
     if (!index) return QImage();
-    return readPicture(platform::child(folder, QString::fromLatin1(entries[*index].fileName)));
+    return readPicture(pictureFile(folder, *index));
   });
-  unplaced.push_back(std::move(u));
+  readingAhead.push_back(std::move(r));
 }
 
 void installPictureLookup() { platform::setPictureLookup(&picture); }
 
 void forgetPictures() {
-  unplaced.clear();  // waits for their reading
-  for (auto& pending : pendingSlots)
-    if (pending.valid()) pending.wait();
-  for (auto& pending : pendingSlots) pending = {};
+  readingAhead.clear();  // waits for their reading
   for (auto& slot : loadedSlots) slot.reset();
 }
 

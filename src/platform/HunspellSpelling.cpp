@@ -62,15 +62,11 @@ struct HunspellSpelling::Loaded {
 
 HunspellSpelling::HunspellSpelling() = default;
 HunspellSpelling::~HunspellSpelling() {
-  if (worker_.valid()) worker_.wait();
+  if (loading_.valid()) loading_.wait();
 }
 
 void HunspellSpelling::startLoading() const {
-  if (!pending_) return;
-  auto task = std::make_shared<std::packaged_task<std::shared_ptr<Loaded>()>>(std::move(pending_));
-  pending_ = nullptr;
-  loading_ = task->get_future().share();
-  worker_ = std::async(std::launch::async, [task] { (*task)(); });
+  if (pending_) loading_ = std::async(std::launch::async, std::exchange(pending_, nullptr)).share();
 }
 
 HunspellSpelling::Loaded* HunspellSpelling::loaded() const {
@@ -89,7 +85,7 @@ std::shared_ptr<HunspellSpelling::Loaded> loadWordList(const QString& dic, const
 
 bool HunspellSpelling::initialize(const QString& dictionaryPath) {
   pending_ = nullptr;
-  if (worker_.valid()) worker_.wait();
+  if (loading_.valid()) loading_.wait();
   loading_ = {};
   QString dic, aff;
   if (!dictionaryFiles(dictionaryPath, &dic, &aff) || !looksLikeWordList(dic)) {

@@ -37,9 +37,8 @@ class HunspellSpelling : public Spelling {
   std::string encode(const QString& text);
   QString decode(const std::string& text);
   mutable std::shared_future<std::shared_ptr<Loaded>> loading_;
-  // The reading not yet begun, and the thread running it once it has.
+  // The reading, until it is begun.
   mutable std::function<std::shared_ptr<Loaded>()> pending_;
-  mutable std::future<void> worker_;
   QObject idleGuard_;
   QString learnedFile_;
   int max_ = 5;

@@ -11,6 +11,7 @@
 #include "quiz/editing/SpellCheck.h"
 #include "quiz/editing/frmImage.h"
 #include "quiz/editing/frmTeach.h"
+#include "support/Legibility.h"
 #include "support/TestMain.h"
 
 using namespace edittest;
@@ -259,7 +260,7 @@ class EditEditorTests : public QObject {
     QVERIFY(spellkit::fieldsToCheck().isEmpty());
   }
 
-  // Pictures of the editing windows, to be looked at.
+  // Pictures of the editing windows, to be looked at, whose captions all fit.
   void picturesOfTheWindows() {
     Edit e;
     e.env.useRuntimeFolder();
@@ -277,6 +278,9 @@ class EditEditorTests : public QObject {
     savePicture(frmTeach::existing(), "frmTeach.png");
     platform::push(w->cmdImage);
     savePicture(frmImage::existing(), "frmImage.png");
+    // Every caption of the quiz window and the two editors fits its box.
+    const QList<platform::Window*> shown = {w, frmTeach::existing(), frmImage::existing()};
+    for (platform::Window* window : shown) QCOMPARE(testsupport::unfitLabels(window), QStringList());
     w->txtQuestion->setPlainText("Wich splint?");
     spellkit::SpellCheckDialog dialog({w->txtQuestion});
     savePicture(&dialog, "SpellCheck.png");
