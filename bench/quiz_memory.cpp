@@ -11,6 +11,7 @@
 #include "app/Pictures.h"
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
+#include "platform/Heap.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 
@@ -28,6 +29,7 @@ int child(int argc, char** argv, bool program) {
   }
   // The program's start, then "All" loaded into the quiz window as the
   // table of contents' "Load All" does.
+  platform::prepareStartupHeap();
   App application(argc, argv);
   application.Constructor();
   platform::install(platform::realServices());

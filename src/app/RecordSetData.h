@@ -66,7 +66,8 @@ struct RecordSet::Result {
         blocks.push_back(std::move(spare.back()));
         spare.pop_back();
       } else {
-        blocks.push_back(std::make_unique<char[]>(size_t(blockCount) * kBlock));
+        // Left unfilled: only the pages a field is written to are ever touched.
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(size_t(blockCount) * kBlock));
       }
       if (blockCount > 1) largeBlocks.push_back(blocks.back().get());
       for (quint32 s = 1; s < blockCount; ++s) blocks.emplace_back();

@@ -8,6 +8,7 @@
 #include "app/frmSplash.h"
 #include "contents/MenuBar1.h"
 #include "contents/Skins.h"
+#include "platform/Heap.h"
 #include "platform/Services.h"
 
 namespace app {
@@ -30,6 +31,7 @@ void startProgram() {
 }  // namespace
 
 int runProgram(int argc, char** argv, const std::function<void()>& started) {
+  platform::prepareStartupHeap();
   App application(argc, argv);
   application.Constructor();
   startProgram();

@@ -96,7 +96,9 @@ void Control::applyCommon(QWidget* w, const ControlSettings& s) {
   if (s.textSize > 0) f.setPixelSize(textPixels(s.textSize));
   f.setBold(s.bold);
   f.setUnderline(s.underline);
-  w->setFont(f);
+  // A font like the one inherited is left inherited: setting it would only
+  // tell the control (and a combo box its list) that its font changed.
+  if (f != w->font()) w->setFont(f);
   w->setEnabled(s.enabled);
   if (!s.helpTag.isEmpty()) w->setToolTip(s.helpTag);
   applyTextColor(w, s.textColor);
@@ -240,10 +242,11 @@ Label::Label(QWidget* parent) : ControlWidget(parent) {
 }
 
 void Label::apply(const ControlSettings& s) {
-  setText(s.caption);
+  // The font and layout first, so that the caption is fitted once, in its own font.
+  applyCommon(this, s);
   setWordWrap(s.multiline);
   setAlignment(qtAlign(s.align, s.multiline ? Qt::AlignTop : Qt::AlignVCenter));
-  applyCommon(this, s);
+  setText(s.caption);
 }
 
 void Label::setText(const QString& text) {
