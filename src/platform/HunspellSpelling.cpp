@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTextStream>
 
 #include "platform/RealServiceParts.h"
@@ -39,7 +38,7 @@ bool looksLikeWordList(const QString& dic) {
   bool ok = false;
   QString first = QString::fromLatin1(f.readLine(64)).trimmed();
   first.remove(QChar(0xFEFF));
-  first.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toInt(&ok);
+  first.simplified().section(QLatin1Char(' '), 0, 0).toInt(&ok);
   return ok;
 }
 

@@ -240,9 +240,10 @@ void ElasticWindow::scale() {
     QRect b(qRound(r.bounds.x() * sx), qRound(r.bounds.y() * sy), qRound(r.bounds.width() * sx),
             qRound(r.bounds.height() * sy));
     r.widget->setGeometry(b);
-    if (r.textPixels > 0) {
+    const int pixels = std::max(1, int(std::lround(r.textPixels * sf)));
+    if (r.textPixels > 0 && r.widget->font().pixelSize() != pixels) {
       QFont f = r.widget->font();
-      f.setPixelSize(std::max(1, int(std::lround(r.textPixels * sf))));
+      f.setPixelSize(pixels);
       r.widget->setFont(f);
     }
   }
