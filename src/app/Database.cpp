@@ -7,6 +7,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include "app/RecordSetData.h"
 
@@ -132,6 +133,7 @@ void renewBusyWait() {
 }
 
 Connection::~Connection() {
+  for (const Kept& k : kept_) sqlite3_finalize(k.statement);
   if (db_) sqlite3_close_v2(db_);
 }
 
@@ -185,23 +187,16 @@ bool Connection::fail(const QString& what) {
 
 bool Connection::run(const QString& sql, const Params& params,
                      const std::function<bool(sqlite3_stmt*)>& onRow,
-                     const std::function<void(sqlite3_stmt*)>& onPrepared) {
+                     const std::function<void(sqlite3_stmt*)>& onColumns) {
   if (!db_) return fail(QStringLiteral("The database is not open"));
   // Full sync is set as soon as the file can be read (setting it needs the
   // schema, which a bank locked at the opening does not give).
   if (syncPending_ && sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) == SQLITE_OK)
     syncPending_ = false;
   const QByteArray text = sql.toUtf8();
-  sqlite3_stmt* st = nullptr;
-  const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &st, &tail) != SQLITE_OK)
-    return fail(QStringLiteral("The statement was rejected"));
-  if (!st) return fail(QStringLiteral("The statement was empty"));
-  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
-  if (!isBlank(tail)) {
-    lastError_ = QStringLiteral("Only one statement may run at a time");
-    return false;
-  }
+  sqlite3_stmt* st = prepare(text);
+  if (!st) return false;
+  const auto kept = qScopeGuard([&] { keep(text, st); });
   if (params.size() > sqlite3_bind_parameter_count(st)) {
     lastError_ = QStringLiteral("The statement has fewer placeholders than values");
     return false;
@@ -209,9 +204,11 @@ bool Connection::run(const QString& sql, const Params& params,
   for (int i = 0; i < params.size(); ++i)
     if (bindValue(st, i + 1, params[i]) != SQLITE_OK)
       return fail(QStringLiteral("A value could not be bound"));
-  if (onPrepared) onPrepared(st);
-  for (;;) {
+  for (bool first = true;; first = false) {
     const int rc = sqlite3_step(st);
+    // The first step has brought a statement prepared before a change of
+    // the tables up to date: its columns are known now.
+    if (first && onColumns && (rc == SQLITE_ROW || rc == SQLITE_DONE)) onColumns(st);
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) return fail(QStringLiteral("The statement failed"));
     if (onRow && !onRow(st)) return fail(QStringLiteral("The result is too large"));
@@ -219,6 +216,43 @@ bool Connection::run(const QString& sql, const Params& params,
   lastError_.clear();
   busy_ = false;
   return true;
+}
+
+sqlite3_stmt* Connection::prepare(const QByteArray& text) {
+  for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
+    if (it->text == text) {
+      sqlite3_stmt* st = it->statement;
+      kept_.erase(std::next(it).base());
+      return st;
+    }
+  sqlite3_stmt* st = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &st, &tail) != SQLITE_OK) {
+    fail(QStringLiteral("The statement was rejected"));
+    return nullptr;
+  }
+  if (!st) {
+    fail(QStringLiteral("The statement was empty"));
+    return nullptr;
+  }
+  if (!isBlank(tail)) {
+    sqlite3_finalize(st);
+    lastError_ = QStringLiteral("Only one statement may run at a time");
+    return nullptr;
+  }
+  return st;
+}
+
+void Connection::keep(const QByteArray& text, sqlite3_stmt* statement) {
+  // Reset, the statement holds no lock and no values for its next run.
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  constexpr size_t kKept = 32;
+  if (kept_.size() == kKept) {
+    sqlite3_finalize(kept_.front().statement);
+    kept_.erase(kept_.begin());
+  }
+  kept_.push_back({text, statement});
 }
 
 RecordSet Connection::select(const QString& sql, const Params& params) {

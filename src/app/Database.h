@@ -150,13 +150,24 @@ class Connection : public std::enable_shared_from_this<Connection> {
   friend class RecordSet;
   Connection() = default;
   static std::shared_ptr<Connection> openWith(const QString& path, int flags, QString* error);
-  // Runs one statement and steps it to its end. onPrepared sees the statement
-  // before its first step; rows come to onRow, which stops the statement
-  // (a failure) by returning false.
+  // Runs one statement and steps it to its end. onColumns sees the statement
+  // after its first step, before its first row; rows come to onRow, which
+  // stops the statement (a failure) by returning false.
   bool run(const QString& sql, const Params& params,
            const std::function<bool(sqlite3_stmt*)>& onRow = {},
-           const std::function<void(sqlite3_stmt*)>& onPrepared = {});
+           const std::function<void(sqlite3_stmt*)>& onColumns = {});
   bool fail(const QString& what);
+  // A statement for the text: one kept from an earlier run, or prepared now
+  // (nullptr, with the reason set, when it cannot be). keep() resets it and
+  // keeps it for the next run of the same text; a window runs the same few
+  // statements over and over.
+  sqlite3_stmt* prepare(const QByteArray& text);
+  void keep(const QByteArray& text, sqlite3_stmt* statement);
+  struct Kept {
+    QByteArray text;
+    sqlite3_stmt* statement;
+  };
+  std::vector<Kept> kept_;  // idle statements, the most recently used last
   sqlite3* db_ = nullptr;
   QString path_;
   QString lastError_;

@@ -258,6 +258,25 @@ class DatabaseTests : public QObject {
     QCOMPARE(countRows(*quiz, "SELECT * FROM Mark WHERE XX = 'X'"), 20);
   }
 
+  // A statement run again gets only its new values, holds no lock between
+  // runs and sees the tables as they are now.
+  void statementsRunAgain() {
+    auto c = Connection::open(path_);
+    auto other = Connection::open(path_);
+    const QString byChapter = "SELECT COUNT(*) FROM Questions WHERE Chapter = ?";
+    QCOMPARE(c->count(byChapter, {"Zeta"}), 2);
+    QCOMPARE(c->count(byChapter), 0);  // no value: NULL, not the last one
+    QCOMPARE(c->count(byChapter, {"Alpha"}), 2);
+    RecordSet before = c->select("select * from Chapters");
+    QVERIFY(!before.eof());
+    QVERIFY2(other->transaction([&] {
+      return other->execute("UPDATE Questions SET Chapter = 'Zeta' WHERE Chapter = 'Alpha'") &&
+             other->execute("ALTER TABLE Chapters ADD COLUMN Extra TEXT DEFAULT 'new'");
+    }), qPrintable(other->lastError()));
+    QCOMPARE(c->count(byChapter, {"Zeta"}), 4);
+    QCOMPARE(c->select("select * from Chapters").field("Extra"), QString("new"));
+  }
+
   // A write that fails returns false, says why, and keeps the old values.
   void failedWrites() {
     auto c = Connection::open(path_);
