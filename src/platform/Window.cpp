@@ -213,6 +213,16 @@ void ElasticWindow::record() {
   }
 }
 
+// The text size at the recorded window size, scaled; a control already at
+// that size is left as it is.
+static void setScaledTextSize(QWidget* w, qreal textPixels, qreal sf) {
+  const int pixels = std::max(1, int(std::lround(textPixels * sf)));
+  if (w->font().pixelSize() == pixels) return;
+  QFont f = w->font();
+  f.setPixelSize(pixels);
+  w->setFont(f);
+}
+
 void ElasticWindow::rememberTextSize(QWidget* w) {
   for (Recorded& r : recorded_)
     if (r.widget == w) {
@@ -222,9 +232,7 @@ void ElasticWindow::rememberTextSize(QWidget* w) {
       const QSize now = contentSize();
       const qreal sf = std::min(qreal(now.width()) / recordedSize_.width(),
                                 qreal(now.height()) / recordedSize_.height());
-      QFont f = w->font();
-      f.setPixelSize(std::max(1, int(std::lround(r.textPixels * sf))));
-      w->setFont(f);
+      setScaledTextSize(w, r.textPixels, sf);
       return;
     }
 }
@@ -240,12 +248,7 @@ void ElasticWindow::scale() {
     QRect b(qRound(r.bounds.x() * sx), qRound(r.bounds.y() * sy), qRound(r.bounds.width() * sx),
             qRound(r.bounds.height() * sy));
     r.widget->setGeometry(b);
-    const int pixels = std::max(1, int(std::lround(r.textPixels * sf)));
-    if (r.textPixels > 0 && r.widget->font().pixelSize() != pixels) {
-      QFont f = r.widget->font();
-      f.setPixelSize(pixels);
-      r.widget->setFont(f);
-    }
+    if (r.textPixels > 0) setScaledTextSize(r.widget, r.textPixels, sf);
   }
 }
 
