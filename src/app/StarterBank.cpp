@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "SourcePaths.h"
 #include "app/BankBuilder.h"
 
 namespace app {

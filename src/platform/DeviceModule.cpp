@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLibrary>
 
+#include "SourcePaths.h"
+
 namespace platform {
 
 const DeviceModule* devices() {

@@ -7,32 +7,11 @@
 
 #include "app/Database.h"
 #include "platform/Services.h"
+#include "support/BankFaults.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 
 using testsupport::TestEnv;
-
-namespace {
-
-// A second program holding the bank in an exclusive transaction.
-class Locker {
- public:
-  explicit Locker(const QString& path) {
-    sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    locked_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  }
-  ~Locker() {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-  }
-  bool locked() const { return locked_; }
-
- private:
-  sqlite3* db_ = nullptr;
-  bool locked_ = false;
-};
-
-}  // namespace
 
 class BankFileTests : public QObject {
   Q_OBJECT
@@ -74,7 +53,7 @@ class BankFileTests : public QObject {
     OpenQuestionDatabase(held);
     QVERIFY(held);
     const std::weak_ptr<app::Connection> first = held;
-    Locker other(env.bankPath());
+    testsupport::BankLocker other(env.bankPath());
     QVERIFY(other.locked());
     OpenQuestionDatabase(held);
     QVERIFY(held && held == first.lock());
@@ -87,6 +66,21 @@ class BankFileTests : public QObject {
     QVERIFY(!held->execute("UPDATE Mark SET XX = 'X'"));
     QVERIFY(held->lastFailureWasBusy());
     QVERIFY(app::failureMessage("Nothing saved.", held.get()).contains("in use by another program"));
+  }
+
+  // The damaged bank the window tests use: a corrupt table fails every read
+  // of it and leaves the others readable; a dropped table is gone.
+  void faultFixturesBreakOnlyTheirTable() {
+    TestEnv env;
+    env.makeBank(TestEnv::smallBank());
+    QVERIFY(testsupport::corruptTable(env.bankPath(), "Terms"));
+    QVERIFY(testsupport::dropTable(env.bankPath(), "Vocab"));
+    auto db = app::Connection::open(env.bankPath());
+    QVERIFY(db);
+    QCOMPARE(db->count("SELECT COUNT(*) FROM Terms"), qint64(-1));
+    QCOMPARE(db->count("SELECT COUNT(*) FROM Vocab"), qint64(-1));
+    QCOMPARE(db->count("SELECT COUNT(*) FROM Questions"), qint64(12));
+    QVERIFY(!testsupport::corruptTable(env.bankPath(), "NoSuchTable"));
   }
 };
 

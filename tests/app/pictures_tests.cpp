@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <cmath>
 
+#include "TestPaths.h"
 #include "app/Pictures.h"
 #include "platform/Services.h"
 #include "platform/WindowBuilder.h"

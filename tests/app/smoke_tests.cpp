@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestPaths.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 #include "app/BankBuilder.h"

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "TestPaths.h"
 #include "ExamFixture.h"
 #include "app/Pictures.h"
 #include "exam/frmNR.h"

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "TestPaths.h"
 #include "ExamFixture.h"
 #include "app/Pictures.h"
 #include "exam/frmSkill.h"

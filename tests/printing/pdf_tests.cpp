@@ -1,6 +1,7 @@
 // Printouts written to a real PDF file and read back.
 #include <QtTest>
 
+#include "TestPaths.h"
 #include "PrintingFixture.h"
 #include "support/PdfOutput.h"
 #include "support/TestMain.h"

@@ -3,6 +3,7 @@
 // print settings stored in the settings row.
 #include <QtTest>
 
+#include "TestPaths.h"
 #include "PrintingFixture.h"
 #include "platform/Services.h"
 #include "support/TestMain.h"

@@ -2,6 +2,7 @@
 // Read, Stop and Exit.
 #include <QTest>
 
+#include "TestPaths.h"
 #include "ReaderFixture.h"
 #include "support/TestMain.h"
 

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 
+#include "TestPaths.h"
 #include "app/Database.h"
 #include "app/Pictures.h"
 #include "contents/frmContents.h"

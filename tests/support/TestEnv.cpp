@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "TestEnv.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 // Delete, Lock/Unlock, Read, Paste, Exit, and the windows that open it.
 #include <QPointer>
 
+#include "TestPaths.h"
 #include "TermsFixture.h"
 #include "app/Pictures.h"
 #include "contents/frmContents.h"

@@ -3,6 +3,7 @@
 // double-clicks that have no row or whose term is gone.
 #include <QPointer>
 
+#include "TestPaths.h"
 #include "TermsFixture.h"
 #include "app/Pictures.h"
 #include "printing/frmBuild.h"

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include "TestPaths.h"
 #include "EditFixture.h"
 #include "app/Pictures.h"
 #include "quiz/editing/SpellCheck.h"

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "TestPaths.h"
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/frmMain.h"
 #include "QuizWindowFixture.h"

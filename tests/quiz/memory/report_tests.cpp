@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "TestPaths.h"
 #include "MemoryFixture.h"
 #include "support/PdfOutput.h"
 #include "printing/frmBuild.h"

@@ -1,6 +1,7 @@
 // Saved sessions: saving the loaded set under a new number, the sessions
 // panel, loading (by button and by double-click), deleting one or all, the
 // numbering after deletes, and answering on a loaded session.
+#include "TestPaths.h"
 #include "MemoryFixture.h"
 #include "support/TestMain.h"
 

@@ -6,6 +6,7 @@
 
 #include "QuizRun.h"
 #include "quiz/session/frmInput.h"
+#include "support/BankFaults.h"
 #include "support/TestMain.h"
 
 using quizrun::QuizRun;
@@ -30,21 +31,6 @@ QStringList flagsInMemory(const QuizRun& run) {
   return out + QStringList{run.w->wq.field("XX")};
 }
 
-// Another program holding the bank in an exclusive transaction.
-struct Locker {
-  sqlite3* db = nullptr;
-  explicit Locker(const QString& path) {
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-  }
-  ~Locker() { release(); }
-  void release() {
-    if (!db) return;
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    db = nullptr;
-  }
-};
 }  // namespace
 
 class AnswerTransactionTests : public QObject {
@@ -110,7 +96,7 @@ class AnswerTransactionTests : public QObject {
     platform::push(run.w->cmdNext);
     QuizRun::settle();
     run.show();
-    Locker other(run.env.bankPath());
+    testsupport::BankLocker other(run.env.bankPath());
     const QStringList before = {run.stored("Where is the femur?", "Snoop"), run.mark(2)};
     run.env.dialogs->expectMessage(
         "The answer to this question could not be saved. The question database is in use by "

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "TestPaths.h"
 #include "app/Database.h"
 #include "app/Pictures.h"
 #include "contents/Skins.h"

@@ -1,0 +1,81 @@
+#include "BankFaults.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+
+namespace testsupport {
+
+BankLocker::BankLocker(const QString& path) {
+  sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  locked_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+BankLocker::~BankLocker() { release(); }
+
+void BankLocker::release() {
+  if (!db_) return;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db_);
+  db_ = nullptr;
+  locked_ = false;
+}
+
+namespace {
+
+// The table's root page and the page size, read with a connection of the
+// test's own (0 when the table is not there).
+struct TablePages {
+  int root = 0, pageSize = 0;
+};
+
+TablePages tablePages(const QString& bankPath, const QString& table) {
+  TablePages pages;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(bankPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT rootpage, (SELECT page_size FROM pragma_page_size) "
+                       "FROM sqlite_master WHERE type = 'table' AND name = ?",
+                       -1, &st, nullptr);
+    const QByteArray name = table.toUtf8();
+    sqlite3_bind_text(st, 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+    if (sqlite3_step(st) == SQLITE_ROW) {
+      pages.root = sqlite3_column_int(st, 0);
+      pages.pageSize = sqlite3_column_int(st, 1);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return pages;
+}
+
+}  // namespace
+
+bool corruptTable(const QString& bankPath, const QString& table) {
+  const TablePages pages = tablePages(bankPath, table);
+  if (pages.root <= 1 || pages.pageSize <= 0) return false;
+  QFile file(bankPath);
+  if (!file.open(QIODevice::ReadWrite)) return false;
+  // A page type byte no b-tree page has, then noise: every statement that
+  // touches the table goes through its root page, and SQLite reports the
+  // damage there; the other tables are left whole.
+  QByteArray noise(pages.pageSize, char(0x5a));
+  noise[0] = char(0x7f);
+  return file.seek(qint64(pages.root - 1) * pages.pageSize) && file.write(noise) == noise.size();
+}
+
+bool dropTable(const QString& bankPath, const QString& table) {
+  sqlite3* db = nullptr;
+  bool ok = false;
+  if (sqlite3_open_v2(bankPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+      SQLITE_OK) {
+    const QByteArray sql = "DROP TABLE \"" + table.toUtf8().replace('"', "\"\"") + "\"";
+    ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  sqlite3_close(db);
+  return ok;
+}
+
+}  // namespace testsupport
