@@ -13,7 +13,24 @@ namespace {
 QString plainLines(QString text) {
   return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
 }
+
+const QSizeF kLetter(612, 792);
 }  // namespace
+
+QRectF letterOnPaper(const QPageLayout& paper) {
+  QPageLayout inPoints = paper;
+  inPoints.setUnits(QPageLayout::Point);
+  const QRectF sheet = inPoints.fullRect();
+  // Within half a point: a paper size read back from a printer driver may be
+  // rounded.
+  const QSizeF off = sheet.size() - kLetter;
+  if (qAbs(off.width()) < 0.5 && qAbs(off.height()) < 0.5) return QRectF(QPointF(0, 0), kLetter);
+  const QRectF printable = sheet.marginsRemoved(inPoints.minimumMargins()) & inPoints.paintRect();
+  const qreal scale = qMin(printable.width() / kLetter.width(), printable.height() / kLetter.height());
+  QRectF placed(QPointF(0, 0), kLetter * scale);
+  placed.moveCenter(printable.center());
+  return placed;
+}
 
 PainterSurface::~PainterSurface() = default;
 
@@ -21,6 +38,14 @@ bool PainterSurface::begin(QPagedPaintDevice* device) {
   device_ = device;
   if (!painter_.begin(device)) return false;
   scale_ = device->logicalDpiX() / 72.0;
+  // The painter's origin is the corner of the paint rectangle; the Letter
+  // page is moved and scaled onto its place on the paper. Text is still
+  // measured in the device's own metrics, so measured and drawn heights agree.
+  QPageLayout paper = device->pageLayout();
+  paper.setUnits(QPageLayout::Point);
+  const QRectF placed = letterOnPaper(paper);
+  painter_.translate((placed.topLeft() - paper.paintRect().topLeft()) * scale_);
+  painter_.scale(placed.width() / kLetter.width(), placed.height() / kLetter.height());
   painter_.setFont(font_);
   painter_.setPen(colour_);
   return true;
@@ -107,9 +132,11 @@ struct PdfSurface::Writer {
   QPdfWriter pdf;
 };
 
-PdfSurface::PdfSurface(const QString& path) : path_(path), writer_(std::make_unique<Writer>(path)) {
+PdfSurface::PdfSurface(const QString& path, const QPageSize& paper, QPageLayout::Orientation orientation)
+    : path_(path), writer_(std::make_unique<Writer>(path)) {
   QPdfWriter& pdf = writer_->pdf;
-  pdf.setPageSize(QPageSize(QPageSize::Letter));
+  pdf.setPageSize(paper);
+  pdf.setPageOrientation(orientation);
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
   pdf.setResolution(300);
   begin(&pdf);

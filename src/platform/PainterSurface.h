@@ -1,8 +1,11 @@
 #pragma once
 // A page surface drawn with QPainter on a paged device (printer or PDF file).
-// Callers work in points (72 per inch) on US Letter; the surface maps points
-// to the device's pixels and measures text with the device's font metrics.
+// Callers work in points (72 per inch) on a US Letter page; the surface maps
+// that page onto the paper the device prints on (see letterOnPaper) and
+// measures text with the device's font metrics.
 #include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 
 #include "platform/Services.h"
@@ -10,6 +13,15 @@
 class QPagedPaintDevice;
 
 namespace platform {
+
+// Where the Letter page the printouts are laid out on lands on the paper, in
+// points from the paper's top-left corner. On Letter paper the page is the
+// paper, point for point. On any other paper (A4, A5, Legal, Letter turned
+// to landscape ...) the whole Letter page is scaled, its aspect kept, to the
+// largest size that fits the printable area (the paper less the device's
+// unprintable margins), and centred in it: every line, picture and footer
+// stays on the sheet.
+QRectF letterOnPaper(const QPageLayout& paper);
 
 class PainterSurface : public PageSurface {
  public:
@@ -55,7 +67,7 @@ class PainterSurface : public PageSurface {
   void beforeDrawing();
   int pendingPages_ = 0;
   bool drawn_ = false;
-  qreal scale_ = 1.0;  // device pixels per point
+  qreal scale_ = 1.0;  // device pixels per point of the device's paper
   QPagedPaintDevice* device_ = nullptr;
   QPainter painter_;
   QFont font_{QStringLiteral("Helvetica"), 12};
@@ -63,11 +75,13 @@ class PainterSurface : public PageSurface {
   QColor colour_ = Qt::black;
 };
 
-// A surface that writes a PDF file (for machines without printers and tests).
-// With nothing drawn on it, no file is left.
+// A surface that writes a PDF file (for machines without printers and tests)
+// on the given paper, Letter unless told otherwise. With nothing drawn on it,
+// no file is left.
 class PdfSurface : public PainterSurface {
  public:
-  explicit PdfSurface(const QString& path);
+  explicit PdfSurface(const QString& path, const QPageSize& paper = QPageSize(QPageSize::Letter),
+                      QPageLayout::Orientation orientation = QPageLayout::Portrait);
   ~PdfSurface() override;
   // False when the file could not be opened for writing.
   bool isOpen() const { return isActive(); }

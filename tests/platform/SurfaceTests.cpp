@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "support/Doubles.h"
+#include "support/PdfOutput.h"
 #include "support/TestMain.h"
 #include "platform/PainterSurface.h"
 
@@ -44,6 +45,70 @@ class SurfaceTests : public QObject {
     const QByteArray data = f.readAll();
     QVERIFY(data.startsWith("%PDF"));
     QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "), 2);
+  }
+
+  // The Letter page on other paper: point for point on Letter, otherwise
+  // scaled with its aspect kept to the largest size inside the printable
+  // area, centred.
+  void letterPageFitsThePaper_data() {
+    QTest::addColumn<QPageLayout>("paper");
+    QTest::addColumn<QRectF>("placed");
+    const auto layout = [](QPageSize::PageSizeId id, QPageLayout::Orientation o, qreal margin) {
+      return QPageLayout(QPageSize(id), o, QMarginsF(), QPageLayout::Point,
+                         QMarginsF(margin, margin, margin, margin));
+    };
+    const qreal a4 = 595.0 / 612;  // QPageSize's A4 is 595 x 842 points
+    QTest::newRow("Letter") << layout(QPageSize::Letter, QPageLayout::Portrait, 0) << QRectF(0, 0, 612, 792);
+    QTest::newRow("Letter, unprintable edges kept") << layout(QPageSize::Letter, QPageLayout::Portrait, 18)
+                                                   << QRectF(0, 0, 612, 792);
+    QTest::newRow("A4") << layout(QPageSize::A4, QPageLayout::Portrait, 0)
+                        << QRectF(0, (842 - 792 * a4) / 2, 595, 792 * a4);
+    QTest::newRow("A4 with unprintable edges")
+        << layout(QPageSize::A4, QPageLayout::Portrait, 20)
+        << QRectF(20, (842 - 792 * 555.0 / 612) / 2, 555, 792 * 555.0 / 612);
+    QTest::newRow("A5") << layout(QPageSize::A5, QPageLayout::Portrait, 0)
+                        << QRectF(0, (595 - 792 * 420.0 / 612) / 2, 420, 792 * 420.0 / 612);
+    QTest::newRow("Letter, landscape") << layout(QPageSize::Letter, QPageLayout::Landscape, 0)
+                                       << QRectF((792 - 612 * 612.0 / 792) / 2, 0, 612 * 612.0 / 792, 612);
+    QTest::newRow("Legal") << layout(QPageSize::Legal, QPageLayout::Portrait, 0)
+                           << QRectF(0, (1008 - 792) / 2, 612, 792);
+  }
+  void letterPageFitsThePaper() {
+    QFETCH(QPageLayout, paper);
+    QFETCH(QRectF, placed);
+    const QRectF got = letterOnPaper(paper);
+    const QString shown = QString("%1 %2 %3 %4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height());
+    for (auto [a, b] : {std::pair{got.left(), placed.left()}, {got.top(), placed.top()},
+                        {got.right(), placed.right()}, {got.bottom(), placed.bottom()}})
+      QVERIFY2(qAbs(a - b) < 0.01, qPrintable(shown));
+  }
+
+  // Written on A5, a line at the Letter page's far corners (the footer's
+  // place included) lands inside the sheet at the scaled place.
+  void pdfSurfaceDrawsOnThePaperChosen() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a5.pdf");
+    {
+      PdfSurface pdf(path, QPageSize(QPageSize::A5));
+      QCOMPARE(pdf.width(), 612);
+      QCOMPARE(pdf.height(), 792);
+      pdf.setTextSize(10);
+      pdf.drawText("Corner", 10, 20);
+      pdf.drawText("Footer", 550, 780);
+      pdf.finish();
+    }
+    const auto words = testsupport::pdfWords(path);
+    QCOMPARE(words.size(), 2);
+    const QRectF placed = letterOnPaper(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()));
+    const qreal s = placed.width() / 612;
+    for (const auto& w : words) {
+      QVERIFY(QRectF(QPointF(0, 0), w.pageSize).contains(w.box));
+      const QPointF letter = w.text == "Corner" ? QPointF(10, 20) : QPointF(550, 780);
+      // The baseline lies within the word's box, its left edge at x.
+      QVERIFY2(qAbs(w.box.left() - (placed.left() + s * letter.x())) < 1, qPrintable(w.text));
+      const qreal baseline = placed.top() + s * letter.y();
+      QVERIFY2(w.box.top() < baseline && baseline < w.box.bottom(), qPrintable(w.text));
+    }
   }
 
   void pdfSurfaceWrapHeightsAgree() {

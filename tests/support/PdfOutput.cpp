@@ -12,19 +12,22 @@ namespace testsupport {
 namespace {
 class PdfPrinting : public platform::Printing {
  public:
-  explicit PdfPrinting(QString path) : path_(std::move(path)) {}
+  PdfPrinting(QString path, QPageSize paper, QPageLayout::Orientation orientation)
+      : path_(std::move(path)), paper_(std::move(paper)), orientation_(orientation) {}
   std::unique_ptr<platform::PageSurface> openPrinterDialog() override {
-    return std::make_unique<platform::PdfSurface>(path_);
+    return std::make_unique<platform::PdfSurface>(path_, paper_, orientation_);
   }
 
  private:
   QString path_;
+  QPageSize paper_;
+  QPageLayout::Orientation orientation_;
 };
 }  // namespace
 
-void printToPdf(const QString& path) {
+void printToPdf(const QString& path, const QPageSize& paper, QPageLayout::Orientation orientation) {
   platform::Services s = platform::services();
-  s.printing = std::make_shared<PdfPrinting>(path);
+  s.printing = std::make_shared<PdfPrinting>(path, paper, orientation);
   platform::install(s);
 }
 
@@ -47,6 +50,33 @@ QString pdfText(const QString& path) {
   p.start(tool, {"-layout", path, "-"});
   p.waitForFinished(60000);
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QList<PdfWord> pdfWords(const QString& path) {
+  const QString tool = QStandardPaths::findExecutable("pdftotext");
+  if (tool.isEmpty() || !QFile::exists(path)) return {};
+  QProcess p;
+  p.start(tool, {"-bbox", path, "-"});
+  p.waitForFinished(60000);
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression tag(
+      "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
+      "<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>");
+  QList<PdfWord> words;
+  int page = 0;
+  QSizeF size;
+  for (auto m = tag.globalMatch(html); m.hasNext();) {
+    const auto t = m.next();
+    if (!t.captured(1).isEmpty()) {
+      ++page;
+      size = QSizeF(t.captured(1).toDouble(), t.captured(2).toDouble());
+      continue;
+    }
+    const QPointF from(t.captured(3).toDouble(), t.captured(4).toDouble());
+    const QPointF to(t.captured(5).toDouble(), t.captured(6).toDouble());
+    words.append({page, size, t.captured(7), QRectF(from, to)});
+  }
+  return words;
 }
 
 }  // namespace testsupport

@@ -1,13 +1,18 @@
 #pragma once
 // Printouts written to a real PDF file: every print dialog from now on is
 // confirmed with a PDF surface on one file, which the test then reads back.
+#include <QList>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
 #include <QString>
 
 namespace testsupport {
 
 // Installs a printing service whose dialog always yields a PDF surface
-// writing to path (the other services stay as they are).
-void printToPdf(const QString& path);
+// writing to path on the given paper (the other services stay as they are).
+void printToPdf(const QString& path, const QPageSize& paper = QPageSize(QPageSize::Letter),
+                QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 // The number of pages in the PDF file at path; -1 when it cannot be read.
 int pdfPageCount(const QString& path);
@@ -15,5 +20,16 @@ int pdfPageCount(const QString& path);
 // The text of the PDF file (poppler's pdftotext, laid out); empty when the
 // file cannot be read.
 QString pdfText(const QString& path);
+
+// A word of the PDF as poppler places it, in points from its page's corner.
+struct PdfWord {
+  int page = 0;      // 1 for the first
+  QSizeF pageSize;   // of that page
+  QString text;
+  QRectF box;
+};
+// Every word of the PDF file with its box (pdftotext -bbox); empty when the
+// file cannot be read.
+QList<PdfWord> pdfWords(const QString& path);
 
 }  // namespace testsupport
