@@ -56,8 +56,12 @@ void PageFrame::nextPage() {
   drawFrame(laterTitle ? laterTitle() : style_.title);
 }
 
-bool PageFrame::fitOrBreak(int needed) {
-  if (surface_.height() >= y + needed) return false;
+bool PageFrame::fitOrBreak(int needed) { return fitOrBreak(needed, surface_.height()); }
+
+bool PageFrame::fitAboveFooterOrBreak(int needed) { return fitOrBreak(needed, kFooterY); }
+
+bool PageFrame::fitOrBreak(int needed, int bottom) {
+  if (bottom >= y + needed) return false;
   nextPage();
   return true;
 }

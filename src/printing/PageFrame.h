@@ -83,6 +83,9 @@ class PageFrame {
   // is less than y + needed, a new page is begun (true). An item that brings
   // y exactly to the page's height stays.
   bool fitOrBreak(int needed);
+  // The same rule against the footer's line instead of the page's height,
+  // for an item that must end above the footer (one with its picture).
+  bool fitAboveFooterOrBreak(int needed);
   // At the top of every item of a numbered walk the holder takes the page
   // counter, so it already holds the number the next page will carry.
   void notePageAtItem();
@@ -98,6 +101,7 @@ class PageFrame {
 
  private:
   void drawFrame(const QString& title);
+  bool fitOrBreak(int needed, int bottom);
   void setHolder(const QString& number);
   QString holder() const;
 

@@ -2,6 +2,7 @@
 // fields: the four tests, question and correct answer, and the questions
 // with their pictures.
 #include <QImage>
+#include <algorithm>
 
 #include "platform/Services.h"
 #include "printing/CorrectAnswerItem.h"
@@ -22,6 +23,19 @@ QString itemLine(const frmMain& quiz) { return quiz.txtN->text() + ") " + quiz.t
 std::array<QString, 4> choiceLines(const frmMain& quiz) {
   return {"A) " + quiz.txtA->text(), "B) " + quiz.txtB->text(), "C) " + quiz.txtC->text(),
           "D) " + quiz.txtD->text()};
+}
+
+// A question's picture is printed at its own size, one pixel to the point,
+// unless it is wider than the text or taller than a fresh page leaves below
+// the question's text (textHeight) and above the footer: then it is scaled
+// down to fit, its aspect kept. A question so long that it leaves no room
+// still gets a picture an inch high.
+constexpr int kSmallestPictureRoom = 72;
+QSize printedPictureSize(QSize own, int textHeight, int lineHeight) {
+  const int room = std::max(printing::kFooterY - printing::kBodyStart - textHeight - 3 * lineHeight,
+                            kSmallestPictureRoom);
+  if (own.width() <= printing::kBodyWrap && own.height() <= room) return own;
+  return own.scaled(printing::kBodyWrap, room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 // The page-break rule of the item line, then the body size.
@@ -67,10 +81,10 @@ void frmBuild::PushButton1_Action() {
 }
 
 // Item line and four choices, and the question's picture from the Pictures
-// folder at its own size; an item is never split across pages. Later pages
-// are headed by the chapter of the question that opens them. A picture name
-// is used only as a plain name inside Pictures; a picture that is missing or
-// cannot be read leaves the question printed without it.
+// folder; an item is never split across pages and ends above the footer.
+// Later pages are headed by the chapter of the question that opens them. A
+// picture name is used only as a plain name inside Pictures; a picture that
+// is missing or cannot be read leaves the question printed without it.
 void frmBuild::cmdPrintPictures_Action() {
   runPrintout([&] {
     printing::WalkFrame frame;
@@ -88,13 +102,14 @@ void frmBuild::cmdPrintPictures_Action() {
         const QString path = platform::fileInFolder(folder, quiz.txtImage->text());
         if (!path.isEmpty()) picture.load(path);
       }
-      if (!picture.isNull()) needed += picture.height() + 3 * L;
-      if (page.fitOrBreak(needed)) page.useBodySize();
+      const QSize size = picture.isNull() ? QSize() : printedPictureSize(picture.size(), needed, L);
+      if (!picture.isNull()) needed += size.height() + 3 * L;
+      if (page.fitAboveFooterOrBreak(needed)) page.useBodySize();
       page.body(line, 1);
       for (int i = 0; i < 4; ++i) page.body(choices[i], i == 3 ? 1 : 0);
       if (picture.isNull()) return;
-      page.surface().drawPicture(picture, printing::kBodyX, page.y, picture.width(), picture.height());
-      page.y += picture.height() + 3 * L;
+      page.surface().drawPicture(picture, printing::kBodyX, page.y, size.width(), size.height());
+      page.y += size.height() + 3 * L;
     });
   });
 }

@@ -3,10 +3,50 @@
 
 #include "TestPaths.h"
 #include "PrintingFixture.h"
+#include "platform/PainterSurface.h"
 #include "support/PdfOutput.h"
 #include "support/TestMain.h"
 
 using namespace printtest;
+using testsupport::PdfWord;
+
+namespace {
+const QList<std::pair<QString, std::function<void(frmBuild*)>>> kPrintouts = {
+    {"test with answers and notes", [](frmBuild* w) { w->PrintAnswersAndNotes(); }},
+    {"test without answers", [](frmBuild* w) { w->PrintQuestions(); }},
+    {"question and correct answer", [](frmBuild* w) { platform::push(w->PushButton1); }},
+    {"questions with images", [](frmBuild* w) { platform::push(w->cmdPrintPictures); }},
+    {"answer key", [](frmBuild* w) { platform::push(w->cmdAnswers); }},
+    {"answer sheet", [](frmBuild* w) { platform::push(w->cmdAnswerSheet); }},
+    {"correction key", [](frmBuild* w) { platform::push(w->cmdCorrection); }},
+    {"flash cards, side 1", [](frmBuild* w) { platform::push(w->cmdFlash1); }},
+    {"flash cards, side 2", [](frmBuild* w) { platform::push(w->cmdFlash2); }},
+    {"glossary", [](frmBuild* w) { platform::push(w->cmdGlossary); }},
+};
+
+QString describe(const PdfWord& w) {
+  return QString("\"%1\" on page %2 at %3, %4 - %5, %6 of %7 x %8")
+      .arg(w.text).arg(w.page).arg(w.box.left()).arg(w.box.top()).arg(w.box.right())
+      .arg(w.box.bottom()).arg(w.pageSize.width()).arg(w.pageSize.height());
+}
+
+// Where the Letter page lands on the paper.
+QRectF placed(const QPageSize& paper) {
+  return platform::letterOnPaper(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
+}
+
+// The box of the picture's blue on a rendered page, in points.
+QRectF blueBox(const QImage& page, int dpi) {
+  QRect box;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.blue() > 200 && c.red() < 60 && c.green() < 60) box |= QRect(x, y, 1, 1);
+    }
+  const qreal k = 72.0 / dpi;
+  return QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k);
+}
+}  // namespace
 
 
 class PdfPrintoutTests : public QObject {
@@ -42,6 +82,69 @@ class PdfPrintoutTests : public QObject {
       testsupport::printToPdf(path);
       platform::push(w->cmdFlash1);
       QCOMPARE(testsupport::pdfPageCount(path), pages);
+    }
+  }
+
+  // Every printout on Letter, A4 and A5: each word on every page lies on the
+  // sheet, where the Letter layout puts it, scaled and centred as the paper
+  // asks; every page keeps its footer. The question's picture, wider than
+  // the text, is drawn shrunk into the text's width, on the sheet too.
+  void everyPrintoutFitsThePaper_data() {
+    QTest::addColumn<int>("printout");
+    for (int i = 0; i < kPrintouts.size(); ++i) QTest::newRow(qPrintable(kPrintouts[i].first)) << i;
+  }
+  void everyPrintoutFitsThePaper() {
+    QFETCH(int, printout);
+    app::BankContent b = bank();
+    b.questions[0].picture = "wide.png";
+    Centre c(b);
+    QDir().mkpath(c.env.appFolder() + "/Pictures");
+    QImage wide(936, 300, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    QVERIFY(wide.save(c.env.appFolder() + "/Pictures/wide.png"));
+    frmBuild* w = c.open();
+    w->chkNumbered->setValue(true);
+    const auto printTo = [&](const QPageSize& paper) {
+      const QString path = c.env.home() + "/" + paper.key() + ".pdf";
+      testsupport::printToPdf(path, paper);
+      kPrintouts[printout].second(w);
+      return path;
+    };
+    const QString letterPath = printTo(QPageSize(QPageSize::Letter));
+    const QList<PdfWord> letter = testsupport::pdfWords(letterPath);
+    QVERIFY(!letter.isEmpty());
+    const bool framed = !kPrintouts[printout].first.startsWith("flash");
+    for (QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::A4, QPageSize::A5}) {
+      const QPageSize paper(id);
+      const QString path = printTo(paper);
+      const QList<PdfWord> words = testsupport::pdfWords(path);
+      QCOMPARE(words.size(), letter.size());
+      const QRectF to = placed(paper);
+      const qreal s = to.width() / 612;
+      int footers = 0;
+      for (int i = 0; i < words.size(); ++i) {
+        const PdfWord& word = words[i];
+        QVERIFY2(QRectF(QPointF(0, 0), word.pageSize).contains(word.box), qPrintable(describe(word)));
+        const QRectF expected(to.topLeft() + letter[i].box.topLeft() * s, letter[i].box.size() * s);
+        QCOMPARE(word.text, letter[i].text);
+        QCOMPARE(word.page, letter[i].page);
+        QVERIFY2(qAbs(word.box.left() - expected.left()) < 1 && qAbs(word.box.top() - expected.top()) < 1 &&
+                     qAbs(word.box.right() - expected.right()) < 1.5,
+                 qPrintable(describe(word)));
+        if (word.text == "Vantrel") ++footers;
+      }
+      if (framed) QCOMPARE(footers, testsupport::pdfPageCount(path));
+      if (kPrintouts[printout].first == "questions with images") {
+        constexpr int dpi = 72;
+        const QRectF blue = blueBox(testsupport::pdfPageImage(path, 1, dpi), dpi);
+        const QRectF expected(to.left() + 50 * s, blue.top(), 468 * s, 150 * s);
+        QVERIFY(QRectF(QPointF(0, 0), paper.size(QPageSize::Point)).contains(blue));
+        QVERIFY2(qAbs(blue.left() - expected.left()) < 2 && qAbs(blue.width() - expected.width()) < 2 &&
+                     qAbs(blue.height() - expected.height()) < 2,
+                 qPrintable(QString("%1 %2 %3 %4").arg(blue.x()).arg(blue.y()).arg(blue.width()).arg(blue.height())));
+        if (id != QPageSize::Letter)
+          QFile::copy(path, QStringLiteral(QUORVANE_BUILD_DIR "/frmBuild_pictures_%1.pdf").arg(paper.key()));
+      }
     }
   }
 

@@ -195,7 +195,7 @@ class PicturePrintoutTests : public QObject {
   // A picture is drawn at its own size below the choices; a missing picture,
   // or a name that is not a plain name, prints the question without one; a
   // question whose picture does not fit moves whole to a page headed by its
-  // chapter.
+  // chapter, the picture shrunk to what a fresh page leaves.
   void printsThePicturesFromThePicturesFolder() {
     app::BankContent b;
     b.chapters = {"Pics"};
@@ -227,16 +227,61 @@ class PicturePrintoutTests : public QObject {
     QCOMPARE(textOp(r, "2) No picture").y, 134 + 200 + 36);
     QCOMPARE(textOp(r, "3) Missing picture").y, 370 + 84);
     QCOMPARE(textOp(r, "4) Outside picture").y, 454 + 84);
-    // 622 + 84 + 600 + 36 is beyond the page: the whole item moves.
+    // 600 is taller than the 730 - 50 - 84 - 36 a fresh page leaves: 560
+    // high, aspect kept; 622 + 84 + 560 + 36 is beyond the footer: the whole
+    // item moves.
     const Op tall = textOp(r, "5) Tall picture");
     QCOMPARE(tall.page, 2);
     QCOMPARE(tall.y, 50);
-    QCOMPARE(pictures[1].bounds, QRect(50, 134, 80, 600));
+    QCOMPARE(pictures[1].bounds, QRect(50, 134, 74, 560));
     QCOMPARE(pictures[1].page, 2);
     QCOMPARE(r.strings(1).first(), QString("Picture test"));
     QCOMPARE(r.strings(2).first(), QString("Pics"));
     QCOMPARE(r.strings(2)[2], QString("2"));
     QCOMPARE(textsStarting(r, "Notes").size(), 0);
+  }
+
+  // After a question without a picture (its item ends at y 134) comes one
+  // with a picture of the given size. A picture wider than the text (468)
+  // or taller than a fresh page leaves below its question and above the
+  // footer (560) is scaled down, aspect kept; the item stays on the page
+  // when it ends at the footer's line (730) or above it, and otherwise moves
+  // whole to the next page, where its picture follows the choices at 134.
+  void picturesFitTheTextAndEndAboveTheFooter_data() {
+    QTest::addColumn<QSize>("own");
+    QTest::addColumn<QRect>("printed");
+    QTest::addColumn<int>("page");
+    QTest::newRow("fits") << QSize(100, 200) << QRect(50, 218, 100, 200) << 1;
+    QTest::newRow("wider than the text") << QSize(936, 100) << QRect(50, 218, 468, 50) << 1;
+    QTest::newRow("wide and tall") << QSize(2000, 2000) << QRect(50, 218, 468, 468) << 1;
+    QTest::newRow("taller than a page") << QSize(80, 1120) << QRect(50, 134, 40, 560) << 2;
+    QTest::newRow("ends at the footer's line") << QSize(100, 476) << QRect(50, 218, 100, 476) << 1;
+    QTest::newRow("would end over the footer") << QSize(100, 480) << QRect(50, 134, 100, 480) << 2;
+  }
+  void picturesFitTheTextAndEndAboveTheFooter() {
+    QFETCH(QSize, own);
+    QFETCH(QRect, printed);
+    QFETCH(int, page);
+    app::BankContent b;
+    b.chapters = {"Pics"};
+    b.questions << testsupport::question("Pics", "Before", "A") << testsupport::question("Pics", "Pictured", "A");
+    b.questions[1].picture = "big.png";
+    Centre c(b);
+    QDir().mkpath(c.env.appFolder() + "/Pictures");
+    QImage image(own, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(c.env.appFolder() + "/Pictures/big.png"));
+    frmBuild* w = c.open("Pics");
+    const auto& r = c.print([&] { platform::push(w->cmdPrintPictures); });
+    QList<Op> pictures;
+    for (const Op& o : r.ops)
+      if (o.kind == testsupport::PrintRecord::Kind::Picture) pictures << o;
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures[0].bounds, printed);
+    QCOMPARE(pictures[0].pictureSize, own);
+    QCOMPARE(pictures[0].page, page);
+    QCOMPARE(textOp(r, "2) Pictured").page, page);
+    QCOMPARE(r.pages, page);
   }
 };
 

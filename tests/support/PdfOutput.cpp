@@ -1,6 +1,7 @@
 #include "PdfOutput.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -77,6 +78,18 @@ QList<PdfWord> pdfWords(const QString& path) {
     words.append({page, size, t.captured(7), QRectF(from, to)});
   }
   return words;
+}
+
+QImage pdfPageImage(const QString& path, int page, int dpi) {
+  const QString tool = QStandardPaths::findExecutable("pdftoppm");
+  QTemporaryDir dir;
+  if (tool.isEmpty() || !QFile::exists(path) || !dir.isValid()) return {};
+  const QString out = dir.filePath("page");
+  QProcess p;
+  p.start(tool, {"-f", QString::number(page), "-l", QString::number(page), "-r", QString::number(dpi),
+                 "-png", "-singlefile", path, out});
+  p.waitForFinished(60000);
+  return QImage(out + ".png");
 }
 
 }  // namespace testsupport

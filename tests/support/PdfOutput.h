@@ -1,6 +1,7 @@
 #pragma once
 // Printouts written to a real PDF file: every print dialog from now on is
 // confirmed with a PDF surface on one file, which the test then reads back.
+#include <QImage>
 #include <QList>
 #include <QPageLayout>
 #include <QPageSize>
@@ -31,5 +32,9 @@ struct PdfWord {
 // Every word of the PDF file with its box (pdftotext -bbox); empty when the
 // file cannot be read.
 QList<PdfWord> pdfWords(const QString& path);
+
+// One page of the PDF file (1 for the first) rendered at dpi dots per inch
+// (poppler's pdftoppm); null when it cannot be rendered.
+QImage pdfPageImage(const QString& path, int page, int dpi = 72);
 
 }  // namespace testsupport
