@@ -33,36 +33,49 @@ void frmSkill::List1_Change() {
     cmdPrint->setEnabled(false);
     return;
   }
-  cmdPrint->setEnabled(true);
 
-  // A sheet that cannot be read leaves the canvas showing what it showed.
+  // A sheet that cannot be read cannot be printed: Print stays off and the
+  // canvas says why, in place of the sheet before it.
   const QImage source = sheetPicture();
-  if (source.isNull()) return;
+  cmdPrint->setEnabled(!source.isNull());
   QImage shown(Canvas4->size(), QImage::Format_ARGB32_Premultiplied);
   shown.fill(Qt::white);
   {
     QPainter g(&shown);
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawImage(kShown, source, source.rect());
+    if (source.isNull()) {
+      g.drawText(kShown.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, unreadable());
+    } else {
+      g.setRenderHint(QPainter::SmoothPixmapTransform);
+      g.drawImage(kShown, source, source.rect());
+    }
   }
   Canvas4->setBackdrop(QPixmap::fromImage(shown));
 }
 
+QString frmSkill::unreadable() const {
+  return QStringLiteral("The picture of this skill sheet (%1) could not be read from the Pictures "
+                        "folder, so it cannot be shown or printed.")
+      .arg(txtImage->text());
+}
+
 // One page: the sheet as read from its file now (not the canvas's copy),
-// the fixed source part of it drawn into the fixed place on the page. A
-// sheet that cannot be read prints nothing, so no print dialog is shown.
+// as large as the page's margins allow, its aspect kept, centred. A sheet
+// that cannot be read (removed since it was shown) is not printed, and the
+// message says why before any print dialog.
 void frmSkill::cmdPrint_Action() {
   const QImage source = sheetPicture();
-  if (source.isNull()) return;
+  if (source.isNull()) {
+    cmdPrint->setEnabled(false);
+    platform::dialogs().message(unreadable());
+    return;
+  }
   std::unique_ptr<platform::PageSurface> page = platform::printing().openPrinterDialog();
   if (!page) return;
-  QImage part(kPrintSource.size(), QImage::Format_ARGB32_Premultiplied);
-  part.fill(Qt::transparent);
-  {
-    QPainter g(&part);
-    g.drawImage(0, 0, source);  // what lies beyond the part is cut off
-  }
-  page->drawPicture(part, kPrinted.x(), kPrinted.y(), kPrinted.width(), kPrinted.height());
+  const QRect area = QRect(0, 0, page->width(), page->height())
+                         .marginsRemoved(QMargins(kPrintMargin, kPrintMargin, kPrintMargin, kPrintMargin));
+  QRect printed(QPoint(0, 0), source.size().scaled(area.size(), Qt::KeepAspectRatio));
+  printed.moveCenter(area.center());
+  page->drawPicture(source, printed.x(), printed.y(), printed.width(), printed.height());
   page->finish();
 }
 

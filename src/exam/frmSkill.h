@@ -1,7 +1,8 @@
 #pragma once
 // The skill sheets viewer: the titles of the sixteen skill sheets; choosing
 // one shows its picture from the Pictures folder beside the application
-// stretched over the canvas, and Print prints that picture on one page.
+// stretched over the canvas, and Print prints that picture on one page. A
+// sheet whose picture cannot be read says so and cannot be printed.
 // All its state lives in its controls; it touches no database table.
 //
 // Its controls are declared in frmSkill_controls.cpp, its behaviour in
@@ -39,11 +40,10 @@ class frmSkill : public platform::Window, public platform::SingleInstance<frmSki
   static const QList<Sheet>& sheets();
 
   // Where a sheet's picture is shown and where it is printed: the picture
-  // stretched into kShown on the canvas; on the page the part kPrintSource
-  // of it (beyond its edges nothing) drawn into kPrinted, in points.
+  // stretched into kShown on the canvas; on the page, the whole picture
+  // scaled to fit inside margins of kPrintMargin points, aspect kept, centred.
   static constexpr QRect kShown{0, 0, 400, 500};
-  static constexpr QRect kPrintSource{0, 0, 2000, 1200};
-  static constexpr QRect kPrinted{0, 0, 1200, 700};
+  static constexpr int kPrintMargin = 36;
 
  protected:
   void Layout() override;
@@ -53,4 +53,6 @@ class frmSkill : public platform::Window, public platform::SingleInstance<frmSki
   // The picture named by txtImage, read afresh from the Pictures folder;
   // null when the file is missing, is no picture or the name is not plain.
   QImage sheetPicture() const;
+  // Why the chosen sheet is not shown or printed.
+  QString unreadable() const;
 };

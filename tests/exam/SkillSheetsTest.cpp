@@ -1,6 +1,6 @@
 // The skill sheets viewer: the sixteen titles, the chosen sheet stretched
-// over the canvas, a sheet that cannot be read, the one printed page (on the
-// recording surface and once into a real PDF file), Exit; the sheets the
+// over the canvas, a sheet that cannot be read, the one printed page inside
+// the margins (on the recording surface and into real PDF files), Exit; the sheets the
 // build ships; and a picture of the window.
 #include <QFile>
 #include <QPainter>
@@ -10,6 +10,7 @@
 #include "ExamFixture.h"
 #include "app/Pictures.h"
 #include "exam/frmSkill.h"
+#include "platform/PainterSurface.h"
 #include "support/PdfOutput.h"
 
 using namespace examtest;
@@ -145,33 +146,47 @@ class SkillSheetsTest : public QObject {
     QCOMPARE(w->Canvas4->backdrop().toImage(), shown);
   }
 
-  // A sheet that is missing, or is no picture, leaves the canvas showing the
-  // sheet before it, and Print then prints nothing and asks nothing.
-  void unreadableSheetChangesNothing_data() {
+  // A sheet that is missing, or is no picture, cannot be printed: Print is
+  // disabled and the canvas says why in place of the sheet before it; the
+  // next readable sheet enables Print again.
+  void unreadableSheetSaysWhyAndCannotBePrinted_data() {
     QTest::addColumn<bool>("fileExists");
     QTest::newRow("missing") << false;
     QTest::newRow("not a picture") << true;
   }
-  void unreadableSheetChangesNothing() {
+  void unreadableSheetSaysWhyAndCannotBePrinted() {
     QFETCH(bool, fileExists);
     Fixture f;
     writeSheet(f, "Med.jpg", quadrants({300, 300}));
     if (fileExists) f.env.writeFile(f.env.appFolder() + "/Pictures/O2.jpg", "not a picture");
     frmSkill* w = frmSkill::instance();
     w->List1->setListIndex(kMedical);
-    const QImage shown = w->Canvas4->backdrop().toImage();
+    const QImage sheet = w->Canvas4->backdrop().toImage();
     w->List1->setListIndex(kOxygen);
     QCOMPARE(w->txtTitle->text(), "Oxygen Administration");
     QCOMPARE(w->txtImage->text(), "O2.jpg");
-    QCOMPARE(w->Canvas4->backdrop().toImage(), shown);
+    QVERIFY(!w->cmdPrint->isEnabled());
+    const QImage note = w->Canvas4->backdrop().toImage();
+    QCOMPARE(note.size(), QSize(401, 504));
+    QVERIFY(note != sheet);
+    // White, with the words of the note and none of the sheet's colours.
+    int dark = 0;
+    for (int y = 0; y < note.height(); y += 2)
+      for (int x = 0; x < note.width(); x += 2) {
+        const QColor c = note.pixelColor(x, y);
+        QVERIFY(!near(c, kTopLeft) && !near(c, kBottomRight));
+        if (c.lightness() < 128) ++dark;
+      }
+    QVERIFY(dark > 50);
+    note.save(QStringLiteral(QUORVANE_BUILD_DIR "/frmSkill_unreadable.png"));
+    w->List1->setListIndex(kMedical);
     QVERIFY(w->cmdPrint->isEnabled());
-    QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
-    QCOMPARE(f.env.printing->dialogsShown, 0);
-    QVERIFY(f.env.printing->surfaces.isEmpty());
+    QCOMPARE(w->Canvas4->backdrop().toImage(), sheet);
   }
 
-  // Print reads the file again: a sheet removed after it was shown prints
-  // nothing; a file name that leads out of Pictures is never used.
+  // Print reads the file again: a sheet removed after it was shown, or a
+  // file name that leads out of Pictures, is not printed, and the message
+  // says why before any print dialog; Print is then disabled.
   void printReadsOnlyFromPictures_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
@@ -187,18 +202,33 @@ class SkillSheetsTest : public QObject {
     frmSkill* w = frmSkill::instance();
     w->List1->setListIndex(kOxygen);
     QVERIFY(!w->Canvas4->backdrop().isNull());
+    QVERIFY(w->cmdPrint->isEnabled());
     if (removed) QVERIFY(QFile::remove(f.env.appFolder() + "/Pictures/O2.jpg"));
     w->txtImage->setText(name);
+    f.env.dialogs->expectMessage(QString("The picture of this skill sheet (%1) could not be read from the "
+                                         "Pictures folder, so it cannot be shown or printed.")
+                                     .arg(name));
     platform::push(w->cmdPrint);
+    QVERIFY(f.env.dialogs->allAnswersUsed());
     QCOMPARE(f.env.printing->dialogsShown, 0);
+    QVERIFY(!w->cmdPrint->isEnabled());
   }
 
-  // One page: the sheet read from its file, its part from (0, 0) 2000 by
-  // 1200 drawn into (0, 0) 1200 by 700 whatever its own size, nothing else.
-  // Cancelling prints nothing and changes nothing.
-  void printsTheSheetOnOnePage() {
+  // One page: the whole sheet read from its file, as large as half-inch
+  // margins allow, its aspect kept, centred; nothing else. Cancelling
+  // prints nothing and changes nothing.
+  void printsTheSheetInsideTheMargins_data() {
+    QTest::addColumn<QSize>("own");
+    QTest::addColumn<QRect>("printed");
+    QTest::newRow("page-shaped sheet") << QSize(960, 1200) << QRect(36, 58, 540, 675);
+    QTest::newRow("wide sheet") << QSize(800, 600) << QRect(36, 193, 540, 405);
+    QTest::newRow("small tall sheet") << QSize(100, 400) << QRect(216, 36, 180, 720);
+  }
+  void printsTheSheetInsideTheMargins() {
+    QFETCH(QSize, own);
+    QFETCH(QRect, printed);
     Fixture f;
-    writeSheet(f, "Card.jpg", quadrants({960, 1200}));
+    writeSheet(f, "Card.jpg", quadrants(own));
     frmSkill* w = frmSkill::instance();
     w->List1->setListIndex(2);
     const QImage shown = w->Canvas4->backdrop().toImage();
@@ -216,28 +246,46 @@ class SkillSheetsTest : public QObject {
     const PrintRecord& page = f.env.printing->last();
     QCOMPARE(page.ops.size(), 2);
     QVERIFY(page.ops[0].kind == PrintRecord::Kind::Picture);
-    QCOMPARE(page.ops[0].bounds, QRect(0, 0, 1200, 700));
-    QCOMPARE(page.ops[0].pictureSize, QSize(2000, 1200));
+    QCOMPARE(page.ops[0].bounds, printed);
+    QCOMPARE(page.ops[0].pictureSize, own);
     QVERIFY(page.ops[1].kind == PrintRecord::Kind::Finish);
     QCOMPARE(page.pages, 1);
     QVERIFY(page.finished);
   }
 
-  // Printed once into a real PDF file: one page holding the picture.
+  // Printed into a real PDF file on Letter and on A4: one page, the sheet's
+  // four quadrants inside the sheet of paper where the Letter layout puts
+  // them, scaled and centred on A4.
+  void printsIntoAPdfFile_data() {
+    QTest::addColumn<int>("paper");
+    QTest::newRow("Letter") << int(QPageSize::Letter);
+    QTest::newRow("A4") << int(QPageSize::A4);
+  }
   void printsIntoAPdfFile() {
+    QFETCH(int, paper);
     Fixture f;
     writeSheet(f, "Bag.jpg", quadrants({960, 1200}));
     const QString path = f.env.home() + "/sheet.pdf";
-    testsupport::printToPdf(path);
+    const QPageSize size{QPageSize::PageSizeId(paper)};
+    testsupport::printToPdf(path, size);
     frmSkill* w = frmSkill::instance();
     w->List1->setListIndex(3);
     platform::push(w->cmdPrint);
     QCOMPARE(testsupport::pdfPageCount(path), 1);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.contains("/Width 2000"));
-    QVERIFY(bytes.contains("/Height 1200"));
+    QFile::copy(path, QStringLiteral(QUORVANE_BUILD_DIR "/frmSkill_sheet_%1.pdf").arg(size.key()));
+    const QImage rendered = testsupport::pdfPageImage(path, 1, 72);
+    QCOMPARE(rendered.size(), size.sizePoints());
+    const QRectF to = platform::letterOnPaper(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
+    const qreal s = to.width() / 612;
+    const QRectF sheet(to.left() + 36 * s, to.top() + 58 * s, 540 * s, 675 * s);
+    const QList<QPair<QPointF, QColor>> samples = {
+        {{0.25, 0.25}, kTopLeft}, {{0.75, 0.25}, kTopRight}, {{0.25, 0.75}, kBottomLeft},
+        {{0.75, 0.75}, kBottomRight}, {{0.5, -0.02}, Qt::white}, {{-0.02, 0.5}, Qt::white},
+        {{1.02, 0.5}, Qt::white}, {{0.5, 1.02}, Qt::white}};
+    for (const auto& [at, colour] : samples) {
+      const QPoint p((sheet.left() + at.x() * sheet.width()), (sheet.top() + at.y() * sheet.height()));
+      QVERIFY2(near(rendered.pixelColor(p), colour), qPrintable(QString("(%1, %2)").arg(p.x()).arg(p.y())));
+    }
   }
 
   // The build ships a sheet for every title: each one chosen shows its own
