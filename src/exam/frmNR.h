@@ -19,7 +19,7 @@ class frmNR : public platform::Window, public platform::SingleInstance<frmNR> {
 
   // ===== properties =====================================================
   std::shared_ptr<app::Connection> QV2D;  // opened by the first recount, kept
-  app::RecordSet rs;                      // the latest category lookup
+  app::RecordSet rs;                      // the latest lookup of the categories' chapters
 
   // ===== controls, in creation order ====================================
   platform::ListBox* List1 = nullptr;
@@ -78,9 +78,13 @@ class frmNR : public platform::Window, public platform::SingleInstance<frmNR> {
     platform::TextField* score;
   };
   QList<Category> categories() const;
-  // Looks the category up in Chapters (into rs) and returns its stored best
-  // score, empty when it has none or no chapter bears its name.
-  QString storedScore(const QString& category);
+  // Looks the six categories up in Chapters (into rs) and shows each one's
+  // stored best score, empty when it has none or no chapter bears its name.
+  // A failed select says so once, empties the score fields and averages and
+  // returns false.
+  bool readScores();
+  // GetScore, telling whether the scores could be read.
+  bool recount();
   // Launches the quiz window on the chosen category.
   void launch();
 };

@@ -10,6 +10,7 @@
 #include "app/Pictures.h"
 #include "exam/frmNR.h"
 #include "quiz/layout/frmMain.h"
+#include "support/BankFaults.h"
 
 using namespace examtest;
 
@@ -228,6 +229,72 @@ class ExamLauncherTest : public QObject {
     QVERIFY(quiz->isVisible());
     QCOMPARE(quiz->txtK->text(), "Airway");
     QCOMPARE(toc->txtK->text(), "NR - Cardiology And Resuscitation");
+  }
+
+  // Scores that cannot be read are said to be unreadable, once per recount,
+  // and no stale score, average or total stands in for them; Launch then
+  // launches nothing, since the run would have no best score to beat. The
+  // bank breaks under the open launcher (a bank without its chapters ends
+  // the program as it opens) or is broken when it opens (a page damaged
+  // under an open connection may still be served from its cache).
+  void unreadableScoresAreSaidOnce_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("atOpening");
+    QTest::newRow("locked") << "locked" << false;
+    QTest::newRow("locked at opening") << "locked" << true;
+    QTest::newRow("corrupt page at opening") << "corrupt" << true;
+    QTest::newRow("missing table") << "missing" << false;
+  }
+  void unreadableScoresAreSaidOnce() {
+    QFETCH(QString, fault);
+    QFETCH(bool, atOpening);
+    Fixture f;
+    for (int i = 0; i < 6; ++i) f.setLine(kCategories[i], "80");
+    frmContents* toc = frmContents::instance();
+    const QString keyBefore = toc->txtK->text();
+    QPointer<frmNR> w;
+    if (!atOpening) {
+      w = frmNR::instance();
+      QCOMPARE(shownScores(w), (QStringList{"80", "80", "80", "80", "80", "80", "80", "80"}));
+    }
+    std::unique_ptr<testsupport::BankLocker> locker;
+    if (fault == "locked") {
+      locker = std::make_unique<testsupport::BankLocker>(f.env.bankPath());
+      QVERIFY(locker->locked());
+    }
+    if (fault == "corrupt") QVERIFY(testsupport::corruptTable(f.env.bankPath(), "Chapters"));
+    if (fault == "missing") QVERIFY(testsupport::dropTable(f.env.bankPath(), "Chapters"));
+    QString said = "The exam scores could not be read from the database.";
+    if (fault == "locked") said += " The question database is in use by another program; try again in a moment.";
+
+    f.env.dialogs->expectMessage(said);
+    if (atOpening)
+      w = frmNR::instance();
+    else
+      w->List1->setListIndex(2);
+    if (atOpening) {
+      f.env.dialogs->expectMessage(said);
+      w->List1->setListIndex(2);
+    }
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+    QCOMPARE(w->txtChapter->text(), "NR - Trauma");
+    QCOMPARE(shownScores(w), QStringList(8, QString()));
+
+    f.env.dialogs->expectMessage(said);
+    platform::push(w->cmdLaunch);
+    settle();
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+    QCOMPARE(f.env.dialogs->messages().size(), atOpening ? 3 : 2);
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(toc->txtK->text(), keyBefore);
+    QVERIFY(!frmMain::existing());
+    QVERIFY(!f.env.application->quitRequested());
+
+    // Once the other program lets go, the next choice shows the scores.
+    if (!locker) return;
+    locker->release();
+    w->List1->setListIndex(1);
+    QCOMPARE(shownScores(w), (QStringList{"80", "80", "80", "80", "80", "80", "80", "80"}));
   }
 
   // Read speaks the whole about text, queued behind speech under way.
