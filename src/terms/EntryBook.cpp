@@ -142,7 +142,8 @@ void EntryBook<Base>::List1_Change() {
   const int row = List1->listIndex();
   txtK->setText(row < 0 ? QString() : List1->list(row));
   showRows(findTitle(txtK->text()), true);
-  if (!rs.isValid()) sayNotDone(entryName(txtK->text()) + " could not be read from the database.", QV2D.get());
+  if (!rs.isValid())
+    sayNotDone(entryName(txtK->text()) + " could not be read from the database.", QV2D.get());
 }
 
 template <class Base>

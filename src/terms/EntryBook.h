@@ -13,13 +13,11 @@
 //   - a key released in the text area enables Update (New and Delete off);
 //   - the Lock/Unlock toggle's only record is its own caption: "Unlock" makes
 //     both areas editable and enables New, Update and Delete, "Lock" undoes it;
-//   - New raises the shown count at once and puts "New" into the hidden mode
-//     word txtLook, which stays until the window closes: from then on Update
-//     inserts a row and lists its title at the end; before, Update changes the
-//     entry on show;
-//   - the first Update after New inserts the entry, lists its title at the
-//     end and chooses that list row; the new entry is then the one on show and
-//     the window is back in edit mode, so a later Update changes it;
+//   - Update changes the entry on show, unless New was pressed: New raises the
+//     shown count at once and puts "New" into the hidden mode word txtLook, so
+//     that the next Update inserts the entry, lists its title at the end and
+//     chooses that list row; the new entry is then the one on show and txtLook
+//     is back in edit mode, so a later Update changes it;
 //   - Delete acts on the entry the title area names: it asks a Yes/No question
 //     naming it and deletes the entry on show while the area still names it,
 //     else the first row with the title the area names; it removes that

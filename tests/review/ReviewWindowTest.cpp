@@ -175,7 +175,8 @@ class ReviewWindowTest : public QObject {
 
   void commandUnderALock_data() {
     QTest::addColumn<QString>("command");
-    for (const char* command : {"choose", "update", "insert", "delete"}) QTest::newRow(command) << command;
+    for (const char* command : {"choose", "update", "insert", "delete"})
+      QTest::newRow(command) << command;
   }
   void commandUnderALock() {
     QFETCH(QString, command);

@@ -260,8 +260,8 @@ void commandUnderALock(app::Connection& db, testsupport::TestEnv& env, W* w, con
     QTest::mouseClick(w->cmdSave, Qt::LeftButton);
   } else if (command == "search") {
     if constexpr (requires { w->txtSearch; }) {
-      env.dialogs->expectMessage("The " + w->entryTable().nouns + " could not be read from the database." +
-                                 kBusy);
+      env.dialogs->expectMessage("The " + w->entryTable().nouns +
+                                 " could not be read from the database." + kBusy);
       type(w->txtSearch, "P");
       QCOMPARE(shown(w), showing("", ""));
     }
