@@ -10,9 +10,23 @@
 namespace platform {
 namespace {
 
-// Stored texts keep carriage returns; Qt's boxes want "\n".
+// A box shows at most this many characters of its text.
+constexpr qsizetype kShownMost = 1200;
+
+// The end of the text's first n characters, not inside a surrogate pair.
+qsizetype cutBefore(const QString& text, qsizetype n) {
+  return n > 0 && text.at(n - 1).isHighSurrogate() ? n - 1 : n;
+}
+
+// Stored texts keep carriage returns; Qt's boxes want "\n". A text too long
+// for any screen (one naming a title of thousands of characters) is shown
+// with its middle left out, so that the box and its buttons stay in view.
 QString forDisplay(QString text) {
-  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  if (text.size() <= kShownMost) return text;
+  const qsizetype head = cutBefore(text, kShownMost / 2);
+  const qsizetype tail = text.size() - cutBefore(text, text.size() - kShownMost / 2);
+  return text.left(head) + QStringLiteral(" \u2026 ") + text.right(tail);
 }
 
 class QtDialogs : public Dialogs {

@@ -8,25 +8,25 @@
 
 frmReview::frmReview()
     : EntryBook("frmReview", {"Recall", "Chapter", "Time", "select * from Recall", /*sorted=*/false,
-                              "review"}) {}
-
-bool frmReview::namesWindowSizeStore(const QString& title) {
-  return QV2D->select("SELECT COUNT(*) AS N FROM Recall WHERE rowid = (SELECT MIN(rowid) FROM Recall) "
-                      "AND UPPER(Chapter) = UPPER(?)",
-                      {title})
-             .field("N")
-             .toInt() > 0;
-}
+                              "review", "reviews"}) {}
 
 // The first row keeps the table of contents' window size: Delete refuses it.
-void frmReview::cmdDelete_Action() {
-  if (!rs.eof() && namesWindowSizeStore(txtTerm->text())) {
+bool frmReview::mayDelete(const QString& title) {
+  const qint64 first = QV2D->count(
+      "SELECT COUNT(*) FROM Recall WHERE rowid = (SELECT MIN(rowid) FROM Recall) "
+      "AND UPPER(Chapter) = UPPER(?)",
+      {title});
+  if (first < 0) {
+    terms::sayNotDone(entryName(title) + " could not be deleted.", QV2D.get());
+    return false;
+  }
+  if (first > 0) {
     platform::dialogs().message(
         "This entry also keeps the program's window size, so it cannot be deleted. You can change "
         "its title and text instead.");
-    return;
+    return false;
   }
-  EntryBook::cmdDelete_Action();
+  return true;
 }
 
 void frmReview::cmdExit_Action() { closeWindow(); }

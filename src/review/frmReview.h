@@ -23,16 +23,13 @@ class frmReview : public terms::EntryBook<platform::Window>,
   platform::Label* StaticText3 = nullptr;
 
   // ===== its own handlers ===============================================
-  void cmdDelete_Action();
   void cmdExit_Action();
   void Event_Close() override;
 
  protected:
   void Layout() override;
   void CreateControls() override;
-
- private:
-  // True when the title names Recall's first row (the first row Delete
-  // would find for it).
-  bool namesWindowSizeStore(const QString& title);
+  // Delete refuses Recall's first row (the first row Delete would find for a
+  // title that names it), and says so.
+  bool mayDelete(const QString& title) override;
 };

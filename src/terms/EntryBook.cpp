@@ -56,8 +56,26 @@ void showInFront(QWidget* window) {
   window->activateWindow();
 }
 
-int countRows(app::Connection& db, const QString& table) {
-  return db.select("SELECT COUNT(*) AS N FROM " + table).field("N").toInt();
+qint64 countRows(app::Connection& db, const QString& table) {
+  // The table is the window's own name, never typed text.
+  return db.count("SELECT COUNT(*) FROM " + table);
+}
+
+void showCount(platform::TextField* field, qint64 count) {
+  field->setText(count < 0 ? QString() : QString::number(count));
+}
+
+qint64 addToCount(platform::TextField* field, int change) {
+  if (field->text().isEmpty()) return -1;
+  const qint64 n = qint64(quiz::int32Value(field->text())) + change;
+  const qint64 shown =
+      std::clamp<qint64>(n, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+  field->setText(QString::number(shown));
+  return shown;
+}
+
+void sayNotDone(const QString& what, const app::Connection* db) {
+  platform::dialogs().message(app::failureMessage(what, db));
 }
 
 template <class Base>
@@ -82,13 +100,27 @@ void EntryBook<Base>::Event_Open() {
   txtTerm->installEventFilter(new SingleLine(txtTerm));
 
   rs = QV2D->select(table_.selectAll);
+  if (!rs.isValid()) {
+    // Nothing is listed, shown or counted in place of what could not be read.
+    UpDateDisplay();
+    showCount(txtCount, -1);
+    sayNotDone("The " + table_.nouns + " could not be read from the database.", QV2D.get());
+    return;
+  }
   QStringList titles;
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) titles << rs.field(table_.titleColumn);
   if (table_.sorted) sortTitles(titles);
   fillList(List1, titles);
   rs.moveFirst();
   UpDateDisplay();
-  txtCount->setText(QString::number(rs.recordCount()));
+  showCount(txtCount, rs.recordCount());
+}
+
+template <class Base>
+void EntryBook<Base>::showRows(app::RecordSet rows, bool fromList) {
+  rs = std::move(rows);
+  shownFromList_ = fromList;
+  UpDateDisplay();
 }
 
 template <class Base>
@@ -109,8 +141,9 @@ void EntryBook<Base>::List1_Change() {
   cmdDelete->setEnabled(true);
   const int row = List1->listIndex();
   txtK->setText(row < 0 ? QString() : List1->list(row));
-  rs = findTitle(txtK->text());
-  UpDateDisplay();
+  showRows(findTitle(txtK->text()), true);
+  if (!rs.isValid())
+    sayNotDone(entryName(txtK->text()) + " could not be read from the database.", QV2D.get());
 }
 
 template <class Base>
@@ -143,7 +176,7 @@ void EntryBook<Base>::cmdUnlock_Action() {
 
 template <class Base>
 void EntryBook<Base>::cmdNew_Action() {
-  txtCount->setText(QString::number(qint64(quiz::int32Value(txtCount->text())) + 1));
+  addToCount(txtCount, +1);
   setButtons(false, true, false);
   txtTerm->setFocus();
   txtTerm->setText(QString());
@@ -157,20 +190,30 @@ template <class Base>
 void EntryBook<Base>::cmdSave_Action() {
   const QString title = txtTerm->text().trimmed();
   const QString text = txtDef->text().trimmed();
-  const QString failure = "The " + table_.noun + " " + title + " was not saved.";
+  const QString failure = entryName(title) + " was not saved.";
   if (txtLook->text().compare("New", Qt::CaseInsensitive) == 0) {
-    if (!QV2D->insert(table_.table, {{table_.titleColumn, title}, {table_.textColumn, text}})) {
-      platform::dialogs().message(failure);
+    if (!insertEntry(title, text)) {
+      sayNotDone(failure, QV2D.get());
       return;
     }
-    // Listed as typed, at the end: the list is not sorted again.
-    fillList(List1, {txtTerm->text()});
-  } else if (!rs.eof()) {
+    // Listed as typed, at the end (the list is not sorted again), and chosen:
+    // the new entry is the one on show, and the next Update changes it.
+    const QString typed = txtTerm->text();
+    fillList(List1, {typed});
+    List1->quietly([&] { List1->setListIndex(List1->listCount() - 1); });
+    txtK->setText(typed);
+    txtLook->setText("txtLook");
+    showRows(rs, true);
+  } else if (rs.eof()) {
+    // Nothing on show: no row to write into.
+    platform::dialogs().message(failure + " Choose it in the list, or press New to add it.");
+    return;
+  } else {
     rs.edit();
     rs.setField(table_.titleColumn, title);
     rs.setField(table_.textColumn, text);
     if (!rs.update()) {
-      platform::dialogs().message(failure);
+      sayNotDone(failure, QV2D.get());
       return;
     }
   }
@@ -178,27 +221,79 @@ void EntryBook<Base>::cmdSave_Action() {
 }
 
 template <class Base>
+bool EntryBook<Base>::insertEntry(const QString& title, const QString& text) {
+  app::RecordSet added;
+  // One transaction: no other program inserts between the insert and the
+  // read of the row it made, the last one.
+  const bool stored = QV2D->transaction([&] {
+    if (!QV2D->insert(table_.table, {{table_.titleColumn, title}, {table_.textColumn, text}}))
+      return false;
+    added = QV2D->select("SELECT * FROM " + table_.table + " WHERE rowid = (SELECT MAX(rowid) FROM " +
+                         table_.table + ")");
+    return !added.eof();
+  });
+  if (stored) rs = added;
+  return stored;
+}
+
+// The title area names the entry, which need not be the list's choice.
+template <class Base>
 void EntryBook<Base>::cmdDelete_Action() {
-  // Nothing on show (a failed lookup or search, an empty table, a deleted
-  // entry still in the areas): there is nothing to delete.
-  if (rs.eof()) {
+  const QString title = txtTerm->text();
+  const QString failure = entryName(title) + " could not be deleted.";
+  // The entry on show while the title area still names it; else the first
+  // entry with the title the area names.
+  const bool onShow = !rs.eof() && rs.field(table_.titleColumn).toUpper() == title.toUpper();
+  app::RecordSet found = onShow ? rs : findTitle(title);
+  if (!found.isValid()) {
+    sayNotDone(failure, QV2D.get());
+    return;
+  }
+  // No entry has that title (nothing on show, or a deleted one): nothing to ask.
+  if (found.eof()) {
     cmdDelete->setEnabled(false);
     return;
   }
-  const QString title = txtTerm->text();
+  if (!mayDelete(title)) return;
   if (!platform::dialogs().askYesNo("Do you really want to delete definition " + title + "? ")) return;
-  // The title area's text names the row, which need not be the list's choice.
-  app::RecordSet found = findTitle(title);
-  if (!found.eof()) {
-    if (!found.deleteRecord()) {
-      platform::dialogs().message("The " + table_.noun + " " + title + " could not be deleted.");
-      return;
-    }
-    if (List1->listIndex() >= 0) removeRowQuietly(List1, List1->listIndex());
-    rs = app::RecordSet();
-    txtCount->setText(QString::number(countRows(*QV2D, table_.table)));
+  qint64 left = -1;
+  const bool deleted = QV2D->transaction([&] {
+    if (!found.deleteRecord()) return false;
+    left = countRows(*QV2D, table_.table);
+    return left >= 0;
+  });
+  if (!deleted) {
+    sayNotDone(failure, QV2D.get());
+    return;
   }
+  unlist(title, onShow && shownFromList_);
+  showRows(app::RecordSet(), false);
+  showCount(txtCount, left);
   cmdDelete->setEnabled(false);
+}
+
+template <class Base>
+void EntryBook<Base>::unlist(const QString& title, bool chosenRow) {
+  // Listed titles may carry the blanks they were typed with.
+  const QString key = title.trimmed().toUpper();
+  auto shows = [&](int row) { return List1->list(row).trimmed().toUpper() == key; };
+  int row = List1->listIndex();
+  if (row < 0 || !(chosenRow || shows(row))) {
+    row = -1;
+    for (int i = 0; i < List1->listCount() && row < 0; ++i)
+      if (shows(i)) row = i;
+  }
+  if (row >= 0) removeRowQuietly(List1, row);
+}
+
+template <class Base>
+bool EntryBook<Base>::mayDelete(const QString&) {
+  return true;
+}
+
+template <class Base>
+QString EntryBook<Base>::entryName(const QString& title) const {
+  return title.isEmpty() ? "The " + table_.noun : "The " + table_.noun + " " + title;
 }
 
 template <class Base>

@@ -13,18 +13,29 @@
 //   - a key released in the text area enables Update (New and Delete off);
 //   - the Lock/Unlock toggle's only record is its own caption: "Unlock" makes
 //     both areas editable and enables New, Update and Delete, "Lock" undoes it;
-//   - New raises the shown count at once and puts "New" into the hidden mode
-//     word txtLook, which stays until the window closes: from then on Update
-//     inserts a row and lists its title at the end; before, Update changes the
-//     entry on show;
-//   - Delete asks a Yes/No question naming the title area's text, deletes the
-//     first row with that title, removes the selected list row and counts the
-//     rows afresh.
+//   - Update changes the entry on show, unless New was pressed: New raises the
+//     shown count at once and puts "New" into the hidden mode word txtLook, so
+//     that the next Update inserts the entry, lists its title at the end and
+//     chooses that list row; the new entry is then the one on show and txtLook
+//     is back in edit mode, so a later Update changes it;
+//   - Delete acts on the entry the title area names: it asks a Yes/No question
+//     naming it and deletes the entry on show while the area still names it,
+//     else the first row with the title the area names; it removes that
+//     entry's list row (the chosen row when the entry came from it or it shows
+//     the title, else the first row showing the title), counts the rows afresh
+//     and clears the areas.
 // Titles are looked up without regard to case (UPPER(column) = UPPER(?)), every
-// value bound; of several rows with one title the first in table order acts.
-// Update and Delete change no row while nothing is on show (an empty table, a
-// title that finds no row, a failed search, right after a Delete); removing a
+// value bound; of several rows with one title the first in table order is
+// shown.
+// Update changes no row while nothing is on show (an empty table, a title that
+// finds no row, a failed search or read, right after a Delete) and says so;
+// Delete of a title no row has asks nothing and deletes nothing. Removing a
 // list row never runs the list's Change handler.
+//
+// Every read and write is checked: a failed select or count says once what
+// could not be read and shows nothing in its place (no rows, no count, empty
+// areas); a failed write says what was not done and changes neither the list
+// nor the count. Titles of any length travel through the hidden fields.
 //
 // Using it: the window derives from EntryBook<platform::ElasticWindow> (it
 // resizes proportionally) or EntryBook<platform::Window>, and SingleInstance;
@@ -50,6 +61,7 @@
 #include <QCollator>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <memory>
 
 #include "app/Database.h"
@@ -65,7 +77,12 @@ struct EntryTable {
   QString selectAll;    // every row in table order, e.g. "select * from Recall"
   bool sorted = false;  // the list shows the titles sorted (else table order)
   QString noun;         // what an entry is called in messages: "term"
+  QString nouns;        // and more than one: "terms"
 };
+
+// A hidden or typed text field holds a text of any length (a line edit keeps
+// 32,767 characters unless told otherwise).
+constexpr int kAnyLength = std::numeric_limits<int>::max();
 
 // Titles in the lists' ascending order: letter case and accents aside first,
 // numbers by value ("Lead 2" before "Lead 10").
@@ -77,8 +94,18 @@ void fillList(platform::ListBox* list, const QStringList& rows);
 void removeRowQuietly(platform::ListBox* list, int row);
 // Makes the window visible and brings it to the front.
 void showInFront(QWidget* window);
-// The number of rows of the table, counted by the database.
-int countRows(app::Connection& db, const QString& table);
+// The number of rows of the table, counted by the database; -1 when the count
+// failed.
+qint64 countRows(app::Connection& db, const QString& table);
+// Shows a count; an unknown one (below 0) shows as an empty field.
+void showCount(platform::TextField* field, qint64 count);
+// Adds the change to the number the count field begins with (0 when it
+// begins with none) and shows the sum; an empty field, a count that could not
+// be read, stays empty. Returns the count shown (-1 when unknown).
+qint64 addToCount(platform::TextField* field, int change);
+// Says what was not done or read; adds that another program keeps the bank
+// busy when it does.
+void sayNotDone(const QString& what, const app::Connection* db);
 
 template <class Base>
 class EntryBook : public Base {
@@ -133,6 +160,14 @@ class EntryBook : public Base {
   EntryBook(const QString& name, EntryTable table);
   // A white content area (the windows' declared background).
   void paintWhite();
+  // "The term Pulse": an entry named in messages.
+  QString entryName(const QString& title) const;
+  // Puts the rows into rs and shows the first; fromList when they are the
+  // chosen list row's.
+  void showRows(app::RecordSet rows, bool fromList);
+  // Whether Delete may delete the entry with this title (it exists); a window
+  // that keeps some entries says why not and returns false.
+  virtual bool mayDelete(const QString& title);
 
  private:
   void setAreasEditable(bool editable);
@@ -140,6 +175,15 @@ class EntryBook : public Base {
   void markSpelling(platform::SpellTextArea* area);
   // The rows whose title equals the text, case aside.
   app::RecordSet findTitle(const QString& title);
+  // Update in New mode: inserts the entry on show and makes it the current
+  // row; false (nothing stored) when a write or read failed.
+  bool insertEntry(const QString& title, const QString& text);
+  // Removes the list row of a deleted entry: the chosen row when it brought
+  // the entry on show or shows the title, else the first that shows it.
+  void unlist(const QString& title, bool chosenRow);
+  // True while the entry on show came from the chosen list row (a choice or
+  // an insert), not from the opening or a search.
+  bool shownFromList_ = false;
   EntryTable table_;
 };
 
@@ -164,7 +208,8 @@ struct EntryControls {
   }
   // Hidden working fields: the chosen title and the mode word.
   static D chosenTitle() {
-    return D::template of<platform::TextField>("txtK", &W::txtK).at(6, 0, 291, 25).text("txtK").hidden();
+    return D::template of<platform::TextField>("txtK", &W::txtK).at(6, 0, 291, 25).text("txtK").hidden()
+        .maxLength(kAnyLength);
   }
   static D modeWord() {
     return D::template of<platform::TextField>("txtLook", &W::txtLook).at(301, 0, 61, 22).text("txtLook")

@@ -6,15 +6,21 @@
 
 frmTerms::frmTerms()
     : EntryBook("frmTerms", {"Terms", "Terms", "Def", "select ID, terms, def, chapter from Terms",
-                             /*sorted=*/true, "term"}) {}
+                             /*sorted=*/true, "term", "terms"}) {}
 
 // Every key released searches: the typed text is the LIKE pattern, so the
 // whole term must match (case aside) unless the user types "%" or "_". The
 // list, its choice and the buttons stay as they are.
 bool frmTerms::txtSearch_KeyUp(const QString&) {
-  rs = QV2D->select("SELECT * FROM Terms WHERE UPPER(terms) LIKE UPPER(?)", {txtSearch->text()});
-  UpDateDisplay();
+  const QString pattern = txtSearch->text();
+  // A pattern SQLite cannot match (too long, or holding a NUL) finds nothing,
+  // like any other that matches no term.
+  showRows(QV2D->canMatch(pattern)
+               ? QV2D->select("SELECT * FROM Terms WHERE UPPER(terms) LIKE UPPER(?)", {pattern})
+               : QV2D->select("SELECT * FROM Terms WHERE 0"),
+           false);
   lblSearch->setText("Click To Clear");
+  if (!rs.isValid()) terms::sayNotDone("The terms could not be read from the database.", QV2D.get());
   return false;
 }
 

@@ -33,7 +33,8 @@ const D kControls[] = {
     E::countCaption().at(1004, 71, 42, 22),
     // Pastes into the definition area; nothing ever shows it.
     E::pasteButton().at(994, 526, 69, 20).hidden(),
-    D::of("txtSearch", &F::txtSearch).at(351, 94, 282, 24).keyUp(&F::txtSearch_KeyUp),
+    D::of("txtSearch", &F::txtSearch).at(351, 94, 282, 24).maxLength(terms::kAnyLength)
+        .keyUp(&F::txtSearch_KeyUp),
     D::of("lblSearch", &F::lblSearch).at(351, 68, 122, 22).text("Search")
         .align(platform::Align::Left).mouseDown(&F::lblSearch_MouseDown),
 };

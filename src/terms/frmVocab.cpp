@@ -3,13 +3,10 @@
 #include "terms/frmVocab.h"
 
 #include <QTreeWidgetItem>
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "platform/Services.h"
 #include "printing/frmBuild.h"
-#include "quiz/session/Numbers.h"
 #include "terms/EntryBook.h"
 
 namespace {
@@ -42,22 +39,29 @@ void frmVocab::Event_Open() {
   List2->setDragDropMode(QAbstractItemView::InternalMove);
   List2->setDefaultDropAction(Qt::MoveAction);
 
+  // What could not be read is neither listed nor counted, and said once.
+  QStringList unread;
   rs = QV2D->select("select ID, terms, def, chapter from Terms");
+  if (!rs.isValid()) unread << "terms";
   QStringList words;
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) words << rs.field("terms");
   rs.moveFirst();
-  txtCountWords->setText(QString::number(rs.recordCount()));
+  terms::showCount(txtCountWords, rs.isValid() ? rs.recordCount() : -1);
   terms::sortTitles(words);
   terms::fillList(List1, words);
 
   cs = QV2D->select("select ID, Terms, Def, Extra from Vocab");
+  if (!cs.isValid()) unread << "vocabulary test";
   QStringList entries;
   for (cs.moveFirst(); !cs.eof(); cs.moveNext()) entries << cs.field("Terms");
   cs.moveFirst();
-  txtCount->setText(QString::number(entries.size()));
+  terms::showCount(txtCount, cs.isValid() ? entries.size() : -1);
   terms::sortTitles(entries);
   terms::fillList(List2, entries);
   keepRowsFlat(List2);
+  if (!unread.isEmpty())
+    terms::sayNotDone("The " + unread.join(" and the ") + " could not be read from the database.",
+                      QV2D.get());
 }
 
 void frmVocab::Show() { terms::showInFront(this); }
@@ -65,9 +69,8 @@ void frmVocab::Show() { terms::showInFront(this); }
 int frmVocab::takeDoubleClickedRow() { return std::exchange(doubleClickedRow_, -1); }
 
 void frmVocab::addToCount(int change) {
-  const qint64 n = qint64(quiz::int32Value(txtCount->text())) + change;
-  N = qint32(std::clamp<qint64>(n, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-  txtCount->setText(QString::number(N));
+  const qint64 shown = terms::addToCount(txtCount, change);
+  if (shown >= 0) N = qint32(shown);
 }
 
 void frmVocab::List1_Change() {
@@ -88,7 +91,12 @@ void frmVocab::List1_DoubleClick() {
   if (row < 0) return;
   txtK->setText(List1->list(row));
 
+  const QString notAdded = "The word " + txtK->text() + " could not be added to your vocabulary test";
   rs = QV2D->select(kEntryInVocab, {txtK->text()});
+  if (!rs.isValid()) {
+    terms::sayNotDone(notAdded + ": the test could not be read from the database.", QV2D.get());
+    return;
+  }
   txtCheck->setText(rs.field("terms"));
   if (!rs.eof() &&
       !platform::dialogs().askYesNo("You already have the word " + txtCheck->text() +
@@ -96,6 +104,11 @@ void frmVocab::List1_DoubleClick() {
     return;
 
   cs = QV2D->select("SELECT * FROM Terms WHERE UPPER(terms) = UPPER(?)", {txtK->text()});
+  if (!cs.isValid()) {
+    terms::sayNotDone(notAdded + ": the terminology library could not be read from the database.",
+                      QV2D.get());
+    return;
+  }
   if (cs.eof()) {
     platform::dialogs().message("The word " + txtK->text() +
                                 " is no longer in the terminology library.");
@@ -105,8 +118,8 @@ void frmVocab::List1_DoubleClick() {
   txtDef2->setText(cs.field("def"));
   if (!QV2D->insert("Vocab", {{"Terms", txtTerms2->text().trimmed()},
                               {"Def", cs.field("def").trimmed()}})) {
-    platform::dialogs().message("The word " + txtTerms2->text() +
-                                " could not be added to your vocabulary test.");
+    terms::sayNotDone("The word " + txtTerms2->text() + " could not be added to your vocabulary test.",
+                      QV2D.get());
     return;
   }
   terms::fillList(List2, {txtTerms2->text()});
@@ -123,11 +136,16 @@ void frmVocab::List2_DoubleClick() {
   txtTerms1->setText(List2->list(row));
   txtK->setText(txtTerms1->text());
 
+  const QString notRemoved =
+      "The word " + txtTerms1->text() + " could not be removed from your vocabulary test";
   rs = QV2D->select(kEntryInVocab, {txtTerms1->text()});
+  if (!rs.isValid()) {
+    terms::sayNotDone(notRemoved + ": the test could not be read from the database.", QV2D.get());
+    return;
+  }
   // An entry that is already gone from the table leaves the list as well.
   if (!rs.eof() && !rs.deleteRecord()) {
-    platform::dialogs().message("The word " + txtTerms1->text() +
-                                " could not be removed from your vocabulary test.");
+    terms::sayNotDone(notRemoved + ".", QV2D.get());
     return;
   }
   terms::fillList(List1, {txtTerms1->text()});
@@ -140,7 +158,7 @@ void frmVocab::cmdClear_Action() {
           "Do you really want to delete this vocabulary test ?  This process cannot be undone."))
     return;
   if (!QV2D->execute("DELETE FROM Vocab")) {
-    platform::dialogs().message("The vocabulary test could not be cleared. Nothing was changed.");
+    terms::sayNotDone("The vocabulary test could not be cleared. Nothing was changed.", QV2D.get());
     return;
   }
   rs = app::RecordSet();

@@ -4,18 +4,20 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "terms/EntryBook.h"
 #include "terms/frmVocab.h"
 
 using D = platform::Decl<frmVocab>;
 using F = frmVocab;
+using terms::kAnyLength;
 
 namespace {
 const D kControls[] = {
-    D::of("txtK", &F::txtK).at(0, -3, 239, 19).text("txtK").hidden(),
+    D::of("txtK", &F::txtK).at(0, -3, 239, 19).text("txtK").hidden().maxLength(kAnyLength),
     D::of("txtDef1", &F::txtDef1).at(380, 442, 146, 41).multiline().hidden(),
-    D::of("txtTerms2", &F::txtTerms2).at(393, 457, 173, 26).hidden(),
+    D::of("txtTerms2", &F::txtTerms2).at(393, 457, 173, 26).hidden().maxLength(kAnyLength),
     D::of("txtDef2", &F::txtDef2).at(393, 445, 194, 35).multiline().hidden(),
-    D::of("txtTerms1", &F::txtTerms1).at(393, 446, 146, 30).hidden(),
+    D::of("txtTerms1", &F::txtTerms1).at(393, 446, 146, 30).hidden().maxLength(kAnyLength),
     D::of("GroupBox1", &F::GroupBox1).at(40, 40, 623, 434),
     D::of("List1", &F::List1).in("GroupBox1").at(67, 107, 269, 306).dragRows()
         .open(&F::List1_Open).doubleClick(&F::List1_DoubleClick).change(&F::List1_Change),
@@ -39,7 +41,7 @@ const D kControls[] = {
         .centred(),
     D::of("StaticText4", &F::StaticText4).in("GroupBox1").at(447, 80, 106, 17).text("Custom Test")
         .centred(),
-    D::of("txtCheck", &F::txtCheck).at(251, 7, 155, 21).hidden(),
+    D::of("txtCheck", &F::txtCheck).at(251, 7, 155, 21).hidden().maxLength(kAnyLength),
 };
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "review/frmReview.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "terms/EntryBookChecks.h"
 
 namespace {
 struct Fixture {
@@ -56,6 +57,10 @@ void clickRow(platform::ListBox* list, int row) {
                     list->visualItemRect(list->topLevelItem(row)).center());
 }
 
+const QString kKeepsWindowSize =
+    "This entry also keeps the program's window size, so it cannot be deleted. You can change its "
+    "title and text instead.";
+
 QString buttons(const frmReview* w) {
   QString s;
   for (auto* b : {w->cmdNew, w->cmdSave, w->cmdDelete}) s += b->isEnabled() ? "1" : "0";
@@ -96,8 +101,9 @@ class ReviewWindowTest : public QObject {
                              "|Cardiac|Pump."};
     QCOMPARE(f.rows(), edited);
 
-    // Delete asks, deletes that row, counts afresh; the areas keep showing
-    // it, but Update has no row to write into any more.
+    // Delete asks, deletes that row, counts afresh and clears the areas;
+    // Update then has no row to write into, and the empty title names the
+    // first row, which Delete keeps.
     f.env.dialogs->expectYesNo(true, "Do you really want to delete definition Pat's Notes? ");
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
     const QStringList deleted{"Normal||", "|Airway|Open it first.", "|Cardiac|Pump."};
@@ -105,10 +111,15 @@ class ReviewWindowTest : public QObject {
     QCOMPARE(listed(w->List1), (QStringList{"", "Airway", "Cardiac"}));
     QCOMPARE(w->txtCount->text(), "3");
     QVERIFY(!w->cmdDelete->isEnabled());
-    QCOMPARE(w->txtTerm->text(), "Pat's Notes");
+    QCOMPARE(w->txtTerm->text(), "");
+    QCOMPARE(w->txtDef->text(), "");
+    f.env.dialogs->expectMessage(
+        "The review was not saved. Choose it in the list, or press New to add it.");
     platform::push(w->cmdSave);
-    platform::push(w->cmdDelete);  // no dialog: nothing on show
+    f.env.dialogs->expectMessage(kKeepsWindowSize);
+    platform::push(w->cmdDelete);
     QCOMPARE(f.rows(), deleted);
+    QVERIFY(f.env.dialogs->allAnswersUsed());
 
     // New counts at once; Update inserts the trimmed entry and lists the
     // title as typed; Read speaks the entry after stopping the speech.
@@ -122,7 +133,56 @@ class ReviewWindowTest : public QObject {
     QCOMPARE(f.rows(), deleted + QStringList{"|Trauma|Bleeding first."});
     QCOMPARE(listed(w->List1).last(), " Trauma ");
     QTest::mouseClick(w->cmdRead, Qt::LeftButton);
-    QCOMPARE(f.env.speech->texts(), (QStringList{" ", " Trauma  !", "Bleeding first.  ."}));
+    QCOMPARE(f.env.speech->texts(), (QStringList{" ", "Trauma !", "Bleeding first. ."}));
+  }
+
+  // After New and Update the new review is on show: Updates change it,
+  // Delete removes it.
+  void newUpdateUpdateDelete() {
+    Fixture f;
+    entrybook::newUpdateUpdateDelete(*f.db, f.env, f.open());
+  }
+
+  void deleteAfterDelete() {
+    Fixture f;
+    entrybook::deleteAfterDelete(*f.db, f.env, f.open(), "Airway", "Cardiac");
+  }
+
+  // A title longer than a line edit keeps is chosen, changed and deleted whole.
+  void longTitleRoundTrip() {
+    Fixture f;
+    f.db->insert("Recall", {{"Chapter", termstest::longTitle()}, {"Time", "Long text."}});
+    entrybook::longTitleRoundTrip(*f.db, f.env, f.open());
+  }
+
+  // Opened on a locked or damaged Recall the window says so once and claims
+  // nothing; without Recall the bank is no question bank and the program ends.
+  void opensOnABrokenBank_data() {
+    QTest::addColumn<entrybook::Fault>("fault");
+    QTest::addColumn<QString>("message");
+    const QString unread = "The reviews could not be read from the database.";
+    QTest::newRow("locked") << entrybook::Fault::Locked << unread + entrybook::kBusy;
+    QTest::newRow("corrupt page") << entrybook::Fault::Corrupt << unread;
+    QTest::newRow("missing table") << entrybook::Fault::Missing
+                                   << "Cannot open the database.  Aborting.";
+  }
+  void opensOnABrokenBank() {
+    QFETCH(entrybook::Fault, fault);
+    QFETCH(QString, message);
+    Fixture f;
+    entrybook::opensOnABrokenBank<frmReview>(f.env, fault, "Recall", message);
+  }
+
+  void commandUnderALock_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"choose", "update", "insert", "delete"})
+      QTest::newRow(command) << command;
+  }
+  void commandUnderALock() {
+    QFETCH(QString, command);
+    Fixture f;
+    entrybook::commandUnderALock(*f.db, f.env, f.open(), command, "Pat's Notes", "Cardiac",
+                                /*deleteAsksFirst=*/false);  // the guard of the first row reads first
   }
 
   // Recall's first row keeps the window size: it can be edited (its Count
@@ -138,9 +198,7 @@ class ReviewWindowTest : public QObject {
     platform::push(w->cmdSave);
     QCOMPARE(f.rows().first(), "Normal|Overview|All chapters.");
 
-    const QString why = "This entry also keeps the program's window size, so it cannot be deleted. "
-                        "You can change its title and text instead.";
-    f.env.dialogs->expectMessage(why);
+    f.env.dialogs->expectMessage(kKeepsWindowSize);
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
     QCOMPARE(f.rows().size(), 4);
     QCOMPARE(f.rows().first(), "Normal|Overview|All chapters.");
@@ -148,7 +206,7 @@ class ReviewWindowTest : public QObject {
     f.db->insert("Recall", {{"Chapter", "OVERVIEW"}, {"Time", "A twin."}});
     clickRow(w->List1, 1);
     w->txtTerm->setText("overview");
-    f.env.dialogs->expectMessage(why);
+    f.env.dialogs->expectMessage(kKeepsWindowSize);
     platform::push(w->cmdDelete);
     QCOMPARE(f.rows().size(), 5);
   }

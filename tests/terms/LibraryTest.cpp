@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "TestPaths.h"
+#include "EntryBookChecks.h"
 #include "TermsFixture.h"
 #include "app/Pictures.h"
 #include "contents/frmContents.h"
@@ -121,7 +122,8 @@ class LibraryTest : public QObject {
   }
 
   // Delete: No changes nothing; Yes deletes the first row with the term area's
-  // text, removes the chosen row without choosing another, counts afresh.
+  // text, removes the chosen row without choosing another, counts afresh and
+  // clears the areas.
   void deleteAsksAndDeletesTheFirstMatch_data() {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("deleted");
@@ -150,15 +152,15 @@ class LibraryTest : public QObject {
     QCOMPARE(rowOf(w->List1, row), -1);
     QCOMPARE(w->List1->listCount(), 5);
     QCOMPARE(w->List1->listIndex(), -1);
-    QCOMPARE(w->txtTerm->text(), deleted);  // Delete leaves the display
-    QCOMPARE(w->lblTerm->text(), deleted);
+    COMPARE_SHOWN(w, "", "");
     QCOMPARE(w->txtK->text(), row);  // no choice ran
     QCOMPARE(w->txtCount->text(), "5");
     QVERIFY(!w->cmdDelete->isEnabled());
     QVERIFY(f.env.dialogs->allAnswersUsed());
   }
 
-  // The term area names the row Delete removes; the list loses its choice.
+  // The term area names the row Delete removes, and the list row that goes is
+  // the one showing it: the chosen row stays when it shows another term.
   void deleteFollowsTheTermArea() {
     Fixture f;
     frmTerms* w = frmTerms::instance();
@@ -168,20 +170,39 @@ class LibraryTest : public QObject {
     platform::push(w->cmdDelete);
     QVERIFY(f.terms().contains("Pulse"));
     QVERIFY(!f.terms().contains("Bradycardia"));
-    QCOMPARE(rowOf(w->List1, "Pulse"), -1);
-    QVERIFY(rowOf(w->List1, "Bradycardia") >= 0);
+    QVERIFY(rowOf(w->List1, "Pulse") >= 0);
+    QCOMPARE(rowOf(w->List1, "Bradycardia"), -1);
 
-    // With no list row chosen the row on show is deleted and no list row goes.
+    // With no list row chosen the row on show is deleted, and the first list
+    // row showing its term goes.
     type(w->txtSearch, "apnea");
     f.env.dialogs->expectYesNo(true, "Do you really want to delete definition Apnea? ");
     platform::push(w->cmdDelete);
     QCOMPARE(f.terms(), QStringList({"Pulse", "Pat's sign", "apnea", "Ödem"}));
-    QCOMPARE(w->List1->listCount(), 5);
+    QCOMPARE(rows(w->List1), QStringList({"apnea", "Ödem", "Pat's sign", "Pulse"}));
     QCOMPARE(w->txtCount->text(), "4");
   }
 
-  // With nothing on show, Update changes no row and Delete asks nothing and
-  // deletes nothing; the buttons still follow their table.
+  // After New and Update the new term is on show: Updates change it, Delete
+  // removes it.
+  void newUpdateUpdateDelete() {
+    Fixture f;
+    entrybook::newUpdateUpdateDelete(*f.db, f.env, frmTerms::instance());
+  }
+
+  void deleteAfterDelete() {
+    Fixture f;
+    entrybook::deleteAfterDelete(*f.db, f.env, frmTerms::instance(), "Bradycardia", "Pulse");
+  }
+
+  // A term longer than a line edit keeps is chosen, changed and deleted whole.
+  void longTermRoundTrip() {
+    Fixture f(glossary() + QList<app::BankTerm>{{longTitle(), "Long text."}});
+    entrybook::longTitleRoundTrip(*f.db, f.env, frmTerms::instance());
+  }
+
+  // With nothing on show, Update changes no row and says so, and Delete of a
+  // term no row has asks nothing and deletes nothing.
   void nothingOnShowChangesNoRow_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("failed search") << "search";
@@ -199,7 +220,6 @@ class LibraryTest : public QObject {
       clickRow(w->List1, rowOf(w->List1, "Pulse"));
       f.env.dialogs->expectYesNo(true);
       platform::push(w->cmdDelete);
-      QCOMPARE(w->txtTerm->text(), "Pulse");  // still on show, but gone
       platform::push(w->cmdUnlock);
       platform::push(w->cmdUnlock);
     }
@@ -208,23 +228,25 @@ class LibraryTest : public QObject {
       platform::push(w->cmdNew);
       type(w->txtTerm, " Dyspnea ");
       platform::push(w->cmdSave);
+      clickRow(w->List1, 0);
       clickRow(w->List1, rowOf(w->List1, " Dyspnea "));
-      COMPARE_SHOWN(w, "", "");
     }
+    COMPARE_SHOWN(w, "", "");
     const QStringList terms = f.terms(), defs = f.definitions();
-    if (how != "untrimmed") {  // (New lasts: Update would insert)
-      type(w->txtTerm, "Apnea");
-      type(w->txtDef, " changed");
-      QCOMPARE(buttons(w), kAfterTyping);
-      QTest::mouseClick(w->cmdSave, Qt::LeftButton);
-      QCOMPARE(buttons(w), kAfterUpdate);
-      QCOMPARE(f.terms(), terms);
-      QCOMPARE(f.definitions(), defs);
-    }
-    QVERIFY(w->cmdDelete->isEnabled());
-    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    type(w->txtTerm, "Asthma");
+    type(w->txtDef, " changed");
+    QCOMPARE(buttons(w), kAfterTyping);
+    f.env.dialogs->expectMessage(
+        "The term Asthma was not saved. Choose it in the list, or press New to add it.");
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    QCOMPARE(buttons(w), kAfterTyping);
     QCOMPARE(f.terms(), terms);
     QCOMPARE(f.definitions(), defs);
+
+    platform::push(w->cmdUnlock);
+    platform::push(w->cmdUnlock);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    QCOMPARE(f.terms(), terms);
     QVERIFY(!w->cmdDelete->isEnabled());
     QVERIFY(f.env.dialogs->allAnswersUsed());
   }
@@ -256,8 +278,9 @@ class LibraryTest : public QObject {
     QVERIFY(rowOf(w->List1, "Pat's sign") >= 0);
   }
 
-  // New raises the count at once and stays until the window closes: every
-  // Update inserts, trimmed, and lists the term as typed at the end.
+  // New raises the count at once; Update inserts, trimmed, and lists the term
+  // as typed at the end. The new term is then the one on show: the next
+  // Update changes it.
   void newAndUpdateInsert() {
     Fixture f;
     frmTerms* w = frmTerms::instance();
@@ -281,16 +304,19 @@ class LibraryTest : public QObject {
     QCOMPARE(w->txtCount->text(), "7");
     QCOMPARE(buttons(w), kAfterUpdate);
 
-    // Still "New": a changed definition is a second row and a second list row.
-    type(w->txtDef, "More.");
-    platform::push(w->cmdSave);
-    QCOMPARE(f.terms().count("Dyspnéa's"), 2);
-    QCOMPARE(f.definitions().last(), "Hard breathing.\nMore.");
-    QCOMPARE(rows(w->List1).count(" Dyspnéa's "), 2);
-
-    // The stored term is found by search and by choice.
-    type(w->txtSearch, "DYSPNÉA'S");
+    // The stored term is on show; a changed definition changes its row.
     COMPARE_SHOWN(w, "Dyspnéa's", "Hard breathing.");
+    QCOMPARE(w->txtLook->text(), "txtLook");
+    w->txtDef->moveCursor(QTextCursor::End);
+    type(w->txtDef, "\nMore.");
+    platform::push(w->cmdSave);
+    QCOMPARE(f.terms().count("Dyspnéa's"), 1);
+    QCOMPARE(f.definitions().last(), "Hard breathing.\nMore.");
+    QCOMPARE(rows(w->List1).count(" Dyspnéa's "), 1);
+
+    // The stored term is found by search.
+    type(w->txtSearch, "DYSPNÉA'S");
+    COMPARE_SHOWN(w, "Dyspnéa's", "Hard breathing.\nMore.");
 
     // New twice: the count rises by two with nothing stored.
     platform::push(w->cmdNew);

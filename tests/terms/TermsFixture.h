@@ -55,6 +55,16 @@ struct Fixture {
   QStringList vocabDefinitions() const { return column("select * from Vocab", "Def"); }
 };
 
+// A title longer than a line edit keeps by default (32,767 characters).
+inline QString longTitle() {
+  QString title = "Long";
+  while (title.size() <= 40000) title += " and longer";
+  return title;
+}
+
+inline const QString kClear =
+    "Do you really want to delete this vocabulary test ?  This process cannot be undone.";
+
 inline QStringList rows(const platform::ListBox* list) {
   QStringList out;
   for (int i = 0; i < list->listCount(); ++i) out << list->list(i);

@@ -11,8 +11,6 @@
 using namespace termstest;
 
 namespace {
-const QString kClear =
-    "Do you really want to delete this vocabulary test ?  This process cannot be undone.";
 QString duplicateQuestion(const QString& stored) {
   return "You already have the word " + stored +
          " in your vocabulary test.  Do you want a duplicate word added?";
@@ -151,6 +149,22 @@ class VocabTest : public QObject {
     }
     QCOMPARE(f.vocab(), QStringList{"Apnea"});
     QCOMPARE(v->txtCount->text(), "1");
+  }
+
+  // A term longer than a line edit keeps goes into the test and out again
+  // whole.
+  void longTermRoundTrip() {
+    const QString title = longTitle();
+    Fixture f(glossary() + QList<app::BankTerm>{{title, "Long text."}});
+    frmVocab* v = frmVocab::instance();
+    doubleClickRow(v->List1, rowOf(v->List1, title));
+    QCOMPARE(f.vocab(), QStringList{title});
+    QCOMPARE(f.vocabDefinitions(), QStringList{"Long text."});
+    QCOMPARE(rows(v->List2), QStringList{title});
+    doubleClickRow(v->List2, 0);
+    QCOMPARE(f.vocab(), QStringList());
+    QCOMPARE(rows(v->List1).last(), title);
+    QVERIFY(f.env.dialogs->messages().isEmpty());
   }
 
   // A term deleted from the library since the opening is not added; an entry

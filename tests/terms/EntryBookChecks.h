@@ -1,0 +1,285 @@
+#pragma once
+// Checks of the design the terminology library and the narrative review
+// window share (terms::EntryBook), run on either window through its table:
+// the entry a New and Update made stays the one on show, Delete acts on the
+// title the title area names, titles of any length, and a bank that is
+// locked, damaged or missing the window's table.
+#include <QTest>
+#include <optional>
+
+#include "TermsFixture.h"
+#include "support/BankFaults.h"
+
+namespace entrybook {
+
+using termstest::clickRow;
+using termstest::longTitle;
+using termstest::rowOf;
+using termstest::type;
+
+// What a failure adds when another program keeps the bank locked.
+inline const QString kBusy =
+    " The question database is in use by another program; try again in a moment.";
+
+// The titles (or the texts) of the window's table, in table order.
+template <class W>
+QStringList stored(app::Connection& db, const W* w, bool texts = false) {
+  const terms::EntryTable& t = w->entryTable();
+  QStringList out;
+  app::RecordSet r = db.select("SELECT * FROM " + t.table);
+  for (r.moveFirst(); !r.eof(); r.moveNext()) out << r.field(texts ? t.textColumn : t.titleColumn);
+  return out;
+}
+
+template <class W>
+QStringList shown(const W* w) {
+  return {w->txtTerm->text(), w->txtDef->text(), w->lblTerm->text(), w->lblDef->text()};
+}
+inline QStringList showing(const QString& title, const QString& text) {
+  return {title, text, title, text};
+}
+
+// New, Update and Delete enabled, as "101".
+template <class W>
+QString buttons(const W* w) {
+  QString s;
+  for (auto* b : {w->cmdNew, w->cmdSave, w->cmdDelete}) s += b->isEnabled() ? "1" : "0";
+  return s;
+}
+
+inline QString deleteQuestion(const QString& title) {
+  return "Do you really want to delete definition " + title + "? ";
+}
+
+// The toggle pressed twice: locked, then unlocked again (New, Update and
+// Delete enabled).
+template <class W>
+void relock(W* w) {
+  QTest::mouseClick(w->cmdUnlock, Qt::LeftButton);
+  QTest::mouseClick(w->cmdUnlock, Qt::LeftButton);
+}
+
+// New, a title and a text, Update: one row, listed at the end and chosen,
+// on show as stored. Correcting it and pressing Update again changes that row;
+// Delete then removes it from the table and the list and clears the areas.
+template <class W>
+void newUpdateUpdateDelete(app::Connection& db, testsupport::TestEnv& env, W* w) {
+  const QStringList before = stored(db, w);
+  const QStringList listedBefore = termstest::rows(w->List1);
+  platform::push(w->cmdUnlock);
+  QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+  type(w->txtTerm, " Syncope ");
+  type(w->txtDef, "Fainting.");
+  QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+  QCOMPARE(stored(db, w), before + QStringList{"Syncope"});
+  QCOMPARE(termstest::rows(w->List1), listedBefore + QStringList{" Syncope "});
+  QCOMPARE(w->List1->listIndex(), listedBefore.size());
+  QCOMPARE(w->txtK->text(), " Syncope ");
+  QCOMPARE(shown(w), showing("Syncope", "Fainting."));
+  QCOMPARE(w->txtCount->text(), QString::number(before.size() + 1));
+  QCOMPARE(buttons(w), "101");
+
+  w->txtDef->moveCursor(QTextCursor::End);
+  type(w->txtDef, " Brief.");
+  QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+  w->txtTerm->setText("Syncope, fainting");
+  type(w->txtDef, "!");
+  QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+  QCOMPARE(stored(db, w), before + QStringList{"Syncope, fainting"});
+  QCOMPARE(stored(db, w, true).last(), "Fainting. Brief.!");
+  QCOMPARE(termstest::rows(w->List1), listedBefore + QStringList{" Syncope "});
+  QCOMPARE(w->txtCount->text(), QString::number(before.size() + 1));
+
+  env.dialogs->expectYesNo(true, deleteQuestion("Syncope, fainting"));
+  QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+  QCOMPARE(stored(db, w), before);
+  QCOMPARE(termstest::rows(w->List1), listedBefore);
+  QCOMPARE(shown(w), showing("", ""));
+  QCOMPARE(w->txtCount->text(), QString::number(before.size()));
+  QVERIFY(env.dialogs->allAnswersUsed());
+}
+
+// Delete acts on the title the title area names, also after an earlier
+// Delete; the list row that goes is the one showing that title. A title no
+// entry has asks nothing and deletes nothing.
+template <class W>
+void deleteAfterDelete(app::Connection& db, testsupport::TestEnv& env, W* w, const QString& first,
+                       const QString& second) {
+  const QStringList before = stored(db, w);
+  const QStringList listedBefore = termstest::rows(w->List1);
+  clickRow(w->List1, rowOf(w->List1, first));
+  platform::push(w->cmdUnlock);
+  env.dialogs->expectYesNo(true, deleteQuestion(first));
+  QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+  QCOMPARE(shown(w), showing("", ""));
+  QVERIFY(!w->cmdDelete->isEnabled());
+
+  type(w->txtTerm, second);
+  relock(w);
+  env.dialogs->expectYesNo(true, deleteQuestion(second));
+  QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+  QStringList after = before, listedAfter = listedBefore;
+  for (const QString& gone : {first, second}) {
+    after.removeOne(gone);
+    listedAfter.removeOne(gone);
+  }
+  QCOMPARE(stored(db, w), after);
+  QCOMPARE(termstest::rows(w->List1), listedAfter);
+  QCOMPARE(w->txtCount->text(), QString::number(after.size()));
+  QCOMPARE(shown(w), showing("", ""));
+
+  type(w->txtTerm, "No such entry");
+  relock(w);
+  QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+  QCOMPARE(stored(db, w), after);
+  QCOMPARE(termstest::rows(w->List1), listedAfter);
+  QVERIFY(!w->cmdDelete->isEnabled());
+  QVERIFY(env.dialogs->allAnswersUsed());
+}
+
+// The entry with the long title (stored before the window opened) is chosen,
+// changed and deleted whole.
+template <class W>
+void longTitleRoundTrip(app::Connection& db, testsupport::TestEnv& env, W* w) {
+  const QString title = longTitle();
+  const int row = rowOf(w->List1, title);
+  QVERIFY(row >= 0);
+  clickRow(w->List1, row);
+  QCOMPARE(w->txtK->text(), title);
+  QCOMPARE(shown(w), showing(title, "Long text."));
+
+  w->txtDef->moveCursor(QTextCursor::End);
+  type(w->txtDef, " More.");
+  QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+  QVERIFY(stored(db, w).contains(title));
+  QVERIFY(stored(db, w, true).contains("Long text. More."));
+
+  const int before = stored(db, w).size();
+  platform::push(w->cmdUnlock);
+  env.dialogs->expectYesNo(true, deleteQuestion(title));
+  QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+  QVERIFY(!stored(db, w).contains(title));
+  QCOMPARE(stored(db, w).size(), before - 1);
+  QCOMPARE(rowOf(w->List1, title), -1);
+  QVERIFY(env.dialogs->allAnswersUsed());
+}
+
+// How the bank goes wrong under a window.
+enum class Fault { Locked, Corrupt, Missing };
+
+// Breaks the window's table (or locks the whole bank) until the end of the
+// scope or release().
+class Breakage {
+ public:
+  Breakage(const QString& bankPath, Fault fault, const QString& table) {
+    if (fault == Fault::Locked) {
+      locker_.emplace(bankPath);
+      ok_ = locker_->locked();
+    } else {
+      ok_ = fault == Fault::Corrupt ? testsupport::corruptTable(bankPath, table)
+                                    : testsupport::dropTable(bankPath, table);
+    }
+  }
+  bool ok() const { return ok_; }
+  void release() { locker_.reset(); }
+
+ private:
+  std::optional<testsupport::BankLocker> locker_;
+  bool ok_ = false;
+};
+
+// Opened on the broken bank, the window says once what it could not read and
+// claims nothing: no rows, no count, nothing on show. A new entry is not
+// stored and says so; the bank, once free, holds what it held. A bank
+// without a table every window needs ends the program instead.
+template <class W>
+void opensOnABrokenBank(testsupport::TestEnv& env, Fault fault, const QString& table,
+                        const QString& message) {
+  std::shared_ptr<app::Connection> db = app::Connection::open(env.bankPath());
+  const QString countRows = "SELECT COUNT(*) FROM " + table;
+  const qint64 before = db->count(countRows);
+  Breakage broken(env.bankPath(), fault, table);
+  QVERIFY(broken.ok());
+  env.dialogs->expectMessage(message);
+  W* w = nullptr;
+  platform::guard([&] { w = W::instance(); });
+  QVERIFY(env.dialogs->allAnswersUsed());
+  QCOMPARE(env.dialogs->messages().size(), 1);
+  if (message == "Cannot open the database.  Aborting.") {
+    QVERIFY(env.application->quitRequested());
+    return;
+  }
+  QVERIFY(w);
+  QCOMPARE(w->List1->listCount(), 0);
+  QCOMPARE(w->txtCount->text(), "");
+  QCOMPARE(shown(w), showing("", ""));
+
+  platform::push(w->cmdUnlock);
+  platform::push(w->cmdNew);
+  QCOMPARE(w->txtCount->text(), "");  // no number from a count never read
+  type(w->txtTerm, "Syncope");
+  type(w->txtDef, "Fainting.");
+  env.dialogs->expectMessage("The " + w->entryTable().noun + " Syncope was not saved." +
+                             (fault == Fault::Locked ? kBusy : QString()));
+  platform::push(w->cmdSave);
+  QVERIFY(env.dialogs->allAnswersUsed());
+  QCOMPARE(w->List1->listCount(), 0);
+  QCOMPARE(buttons(w), "010");
+  broken.release();
+  if (fault == Fault::Locked) QCOMPARE(db->count(countRows), before);
+}
+
+// Under another program's lock each command says once what it did not do;
+// the list, the count and the table stay as the bank holds them. Delete asks
+// its question first unless the window reads the bank before asking.
+template <class W>
+void commandUnderALock(app::Connection& db, testsupport::TestEnv& env, W* w, const QString& command,
+                       const QString& chosen, const QString& other, bool deleteAsksFirst) {
+  clickRow(w->List1, rowOf(w->List1, chosen));
+  platform::push(w->cmdUnlock);
+  const QStringList titles = stored(db, w), texts = stored(db, w, true);
+  const QStringList listed = termstest::rows(w->List1);
+  const QString count = w->txtCount->text();
+  const QString noun = "The " + w->entryTable().noun + " ";
+  testsupport::BankLocker locker(env.bankPath());
+  QVERIFY(locker.locked());
+
+  if (command == "choose") {
+    env.dialogs->expectMessage(noun + other + " could not be read from the database." + kBusy);
+    clickRow(w->List1, rowOf(w->List1, other));
+    QCOMPARE(shown(w), showing("", ""));  // nothing read is shown
+  } else if (command == "update") {
+    type(w->txtDef, " changed");
+    env.dialogs->expectMessage(noun + chosen + " was not saved." + kBusy);
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    QCOMPARE(buttons(w), "010");  // still to be saved
+  } else if (command == "insert") {
+    QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+    type(w->txtTerm, "Syncope");
+    env.dialogs->expectMessage(noun + "Syncope was not saved." + kBusy);
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+  } else if (command == "search") {
+    if constexpr (requires { w->txtSearch; }) {
+      env.dialogs->expectMessage("The " + w->entryTable().nouns +
+                                 " could not be read from the database." + kBusy);
+      type(w->txtSearch, "P");
+      QCOMPARE(shown(w), showing("", ""));
+    }
+  } else if (command == "delete") {
+    if (deleteAsksFirst) env.dialogs->expectYesNo(true, deleteQuestion(chosen));
+    env.dialogs->expectMessage(noun + chosen + " could not be deleted." + kBusy);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    QCOMPARE(shown(w).first(), chosen);
+    QCOMPARE(w->txtCount->text(), count);
+  }
+  QVERIFY(env.dialogs->allAnswersUsed());
+  QCOMPARE(env.dialogs->unexpected(), QStringList());
+  QCOMPARE(termstest::rows(w->List1), listed);
+  locker.release();
+  QCOMPARE(stored(db, w), titles);
+  QCOMPARE(stored(db, w, true), texts);
+}
+
+}  // namespace entrybook
+
+Q_DECLARE_METATYPE(entrybook::Fault)
