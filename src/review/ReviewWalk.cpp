@@ -1,0 +1,106 @@
+#include "review/ReviewWalk.h"
+
+#include <QElapsedTimer>
+
+#include "platform/LongTextArea.h"
+#include "platform/Services.h"
+
+namespace review {
+
+namespace {
+// How long one slice may keep the event loop waiting.
+constexpr int kSliceMs = 25;
+// How often a spoken walk looks whether the voice wants more blocks.
+constexpr int kSpeechFeedMs = 200;
+
+QuestionFields rowFields(const app::RecordSet& r) {
+  return {r.field("Question"), r.field("A"), r.field("B"), r.field("C"),
+          r.field("D"),        r.field("Answer"), r.field("Teach")};
+}
+}  // namespace
+
+ReviewWalk::ReviewWalk(platform::LongTextArea& text, QObject* parent) : QObject(parent), text_(text) {
+  slices_.setInterval(0);
+  connect(&slices_, &QTimer::timeout, this, &ReviewWalk::buildSlice);
+  speechFeed_.setInterval(kSpeechFeedMs);
+  connect(&speechFeed_, &QTimer::timeout, this, &ReviewWalk::feedSpeech);
+}
+
+void ReviewWalk::start(BlockKind kind, app::RecordSet rows, const QuestionFields& first, bool speak) {
+  cancel();
+  kind_ = kind;
+  rows_ = std::move(rows);
+  first_ = first;
+  firstPending_ = !rows_.eof();
+  rowsLeft_ = rows_.eof() ? 0 : rows_.recordCount() - rows_.position();
+  item_ = 0;
+  speaking_ = speak;
+  start_ = text_.size();
+  ends_.clear();
+  spoken_ = 0;
+  building_ = true;
+  buildSlice();
+}
+
+void ReviewWalk::cancel() {
+  slices_.stop();
+  speechFeed_.stop();
+  building_ = false;
+  speaking_ = false;
+  rows_ = {};
+}
+
+void ReviewWalk::stopSpeaking() {
+  speaking_ = false;
+  speechFeed_.stop();
+}
+
+void ReviewWalk::buildSlice() {
+  QElapsedTimer clock;
+  clock.start();
+  QString slice;
+  const qsizetype sliceStart = text_.size();
+  const int before = item_;
+  while (!rows_.eof()) {
+    ++item_;
+    const QuestionFields fields = firstPending_ ? first_ : rowFields(rows_);
+    firstPending_ = false;
+    slice += reviewBlock(kind_, QString::number(item_), fields);
+    if (speaking_) ends_.append(sliceStart + slice.size());
+    rows_.moveNext();
+    if ((item_ & 15) == 0 && clock.elapsed() >= kSliceMs) break;
+  }
+  // The first slice tells how long the whole text will be: room for it at
+  // once, so that it is not copied as it grows.
+  if (before == 0 && !rows_.eof() && item_ > 0)
+    text_.reserve(start_ + qsizetype(double(slice.size()) / item_ * rowsLeft_ * 1.1));
+  text_.append(slice);
+  if (rows_.eof()) {
+    building_ = false;
+    slices_.stop();
+    rows_ = {};
+  } else if (!slices_.isActive()) {
+    slices_.start();
+  }
+  if (speaking_) feedSpeech();
+  if (!building_) emit built();
+}
+
+QString ReviewWalk::blockText(int index) const {
+  const qsizetype from = index == 0 ? start_ : ends_[index - 1];
+  return text_.mid(from, ends_[index] - from);
+}
+
+void ReviewWalk::feedSpeech() {
+  if (!speaking_) return;
+  platform::Speech& voice = platform::speech();
+  while (spoken_ < ends_.size() && voice.waiting() < kSpokenAhead)
+    voice.say(blockText(spoken_++), false);
+  const bool more = building_ || spoken_ < ends_.size();
+  if (!more)
+    stopSpeaking();
+  else if (!speechFeed_.isActive())
+    speechFeed_.start();
+}
+
+}  // namespace review
