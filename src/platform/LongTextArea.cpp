@@ -69,7 +69,8 @@ void LongTextArea::append(const QString& piece) {
   }
   text_.append(piece);
   // The paragraph that was last may have grown: lay it out again.
-  layouts_.remove(int(starts_.size()) - 1);
+  const int last = int(starts_.size()) - 1;
+  layouts_.remove(last);
   const QChar* s = piece.constData();
   for (qsizetype i = from; i < piece.size(); ++i) {
     if (!isBreak(s[i])) continue;
@@ -77,7 +78,8 @@ void LongTextArea::append(const QString& piece) {
     starts_.append(base + i + 1);
   }
   updateScrollRange();
-  update();
+  // Repainted only when the new text may be on screen.
+  if (last <= top_ + height() / std::max(1, fontMetrics().lineSpacing())) update();
 }
 
 QString LongTextArea::paragraph(int index) const {

@@ -8,8 +8,13 @@
 namespace review {
 
 namespace {
-// How long one slice may keep the event loop waiting.
-constexpr int kSliceMs = 25;
+// How long one slice may keep the event loop waiting; the first is short,
+// as it only has to fill the first screen.
+constexpr int kSliceMs = 20;
+constexpr int kFirstSliceMs = 4;
+// Rows every slice builds before it looks at the time: a set of a chapter's
+// usual size is built at once, whatever else the machine is doing.
+constexpr int kRowsBeforeTiming = 256;
 // How often a spoken walk looks whether the voice wants more blocks.
 constexpr int kSpeechFeedMs = 200;
 
@@ -65,10 +70,12 @@ void ReviewWalk::buildSlice() {
     ++item_;
     const QuestionFields fields = firstPending_ ? first_ : rowFields(rows_);
     firstPending_ = false;
-    slice += reviewBlock(kind_, QString::number(item_), fields);
+    appendReviewBlock(slice, kind_, QString::number(item_), fields);
     if (speaking_) ends_.append(sliceStart + slice.size());
     rows_.moveNext();
-    if ((item_ & 15) == 0 && clock.elapsed() >= kSliceMs) break;
+    if (item_ - before >= kRowsBeforeTiming && (item_ & 15) == 0 &&
+        clock.elapsed() >= (before == 0 ? kFirstSliceMs : kSliceMs))
+      break;
   }
   // The first slice tells how long the whole text will be: room for it at
   // once, so that it is not copied as it grows.
@@ -83,7 +90,6 @@ void ReviewWalk::buildSlice() {
     slices_.start();
   }
   if (speaking_) feedSpeech();
-  if (!building_) emit built();
 }
 
 QString ReviewWalk::blockText(int index) const {

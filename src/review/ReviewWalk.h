@@ -39,10 +39,6 @@ class ReviewWalk : public QObject {
   // Blocks handed to speech so far.
   int blocksSpoken() const { return spoken_; }
 
- signals:
-  // The whole text is in the text area.
-  void built();
-
  private:
   void buildSlice();
   void feedSpeech();
