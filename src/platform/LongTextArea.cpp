@@ -59,23 +59,28 @@ void LongTextArea::clear() {
 void LongTextArea::reserve(qsizetype characters) { text_.reserve(characters); }
 
 void LongTextArea::append(const QString& piece) {
-  if (piece.isEmpty()) return;
+  appendBy([&](QString& text) { text.append(piece); });
+}
+
+void LongTextArea::appendBy(const std::function<void(QString&)>& write) {
   const qsizetype base = text_.size();
+  write(text_);
+  if (text_.size() == base) return;
+  const QChar* s = text_.constData();
   // A line feed that completes a carriage return ending the text before.
-  qsizetype from = 0;
-  if (base > 0 && text_.back() == QChar(13) && piece.front() == QChar(10)) {
+  qsizetype from = base;
+  if (base > 0 && s[base - 1] == QChar(13) && s[base] == QChar(10)) {
     starts_.back() = base + 1;
-    from = 1;
+    from = base + 1;
   }
-  text_.append(piece);
   // The paragraph that was last may have grown: lay it out again.
   const int last = int(starts_.size()) - 1;
   layouts_.remove(last);
-  const QChar* s = piece.constData();
-  for (qsizetype i = from; i < piece.size(); ++i) {
+  const qsizetype end = text_.size();
+  for (qsizetype i = from; i < end; ++i) {
     if (!isBreak(s[i])) continue;
-    if (s[i] == QChar(13) && i + 1 < piece.size() && s[i + 1] == QChar(10)) ++i;
-    starts_.append(base + i + 1);
+    if (s[i] == QChar(13) && i + 1 < end && s[i + 1] == QChar(10)) ++i;
+    starts_.append(i + 1);
   }
   updateScrollRange();
   // Repainted only when the new text may be on screen.

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/Controls.h"
@@ -34,6 +35,9 @@ class LongTextArea : public ControlWidget<QWidget> {
   void setText(const QString& text);
   void clear();
   void append(const QString& piece);
+  // Appends what write adds to the end of the text, written in place (a
+  // long text grows without a copy of each piece).
+  void appendBy(const std::function<void(QString&)>& write);
   // Room for a text of this many characters, so a text appended in many
   // pieces is not copied as it grows.
   void reserve(qsizetype characters);

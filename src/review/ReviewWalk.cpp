@@ -63,25 +63,25 @@ void ReviewWalk::stopSpeaking() {
 void ReviewWalk::buildSlice() {
   QElapsedTimer clock;
   clock.start();
-  QString slice;
-  const qsizetype sliceStart = text_.size();
   const int before = item_;
-  while (!rows_.eof()) {
-    ++item_;
-    const QuestionFields fields = firstPending_ ? first_ : rowFields(rows_);
-    firstPending_ = false;
-    appendReviewBlock(slice, kind_, QString::number(item_), fields);
-    if (speaking_) ends_.append(sliceStart + slice.size());
-    rows_.moveNext();
-    if (item_ - before >= kRowsBeforeTiming && (item_ & 15) == 0 &&
-        clock.elapsed() >= (before == 0 ? kFirstSliceMs : kSliceMs))
-      break;
-  }
-  // The first slice tells how long the whole text will be: room for it at
-  // once, so that it is not copied as it grows.
-  if (before == 0 && !rows_.eof() && item_ > 0)
-    text_.reserve(start_ + qsizetype(double(slice.size()) / item_ * rowsLeft_ * 1.1));
-  text_.append(slice);
+  // The blocks are written straight into the text area's text.
+  text_.appendBy([&](QString& text) {
+    while (!rows_.eof()) {
+      ++item_;
+      const QuestionFields fields = firstPending_ ? first_ : rowFields(rows_);
+      firstPending_ = false;
+      appendReviewBlock(text, kind_, QString::number(item_), fields);
+      if (speaking_) ends_.append(text.size());
+      rows_.moveNext();
+      if (item_ - before >= kRowsBeforeTiming && (item_ & 15) == 0 &&
+          clock.elapsed() >= (before == 0 ? kFirstSliceMs : kSliceMs))
+        break;
+    }
+    // The first slice tells how long the whole text will be: room for it at
+    // once, so that it is not copied as it grows.
+    if (before == 0 && !rows_.eof() && item_ > 0)
+      text.reserve(text.size() + qsizetype(double(text.size() - start_) / item_ * (rowsLeft_ - item_) * 1.1));
+  });
   if (rows_.eof()) {
     building_ = false;
     slices_.stop();
