@@ -100,7 +100,9 @@ QString ReviewWalk::blockText(int index) const {
 void ReviewWalk::feedSpeech() {
   if (!speaking_) return;
   platform::Speech& voice = platform::speech();
-  while (spoken_ < ends_.size() && voice.waiting() < kSpokenAhead)
+  // At most a queue's worth at a time, also to a voice that cannot tell how
+  // much it has left (no engine: everything said is gone at once).
+  for (int given = 0; given < kSpokenAhead && spoken_ < ends_.size() && voice.waiting() < kSpokenAhead; ++given)
     voice.say(blockText(spoken_++), false);
   const bool more = building_ || spoken_ < ends_.size();
   if (!more)
