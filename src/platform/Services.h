@@ -74,6 +74,9 @@ class Speech {
   // Queues the text. interrupt stops current speech and empties the queue
   // first; a single blank with interrupt only stops.
   virtual void say(const QString& text, bool interrupt) = 0;
+  // How many of the texts said are still to be spoken, the one being spoken
+  // included; a reader that speaks a long text keeps only a few ahead.
+  virtual int waiting() const { return 0; }
 };
 
 // ---- movies and sounds ----------------------------------------------------

@@ -15,6 +15,7 @@ class QtSpeech : public Speech, private Speaker {
     if (!tried_ && text.trimmed().isEmpty()) return;
     queue_.say(text, interrupt);
   }
+  int waiting() const override { return tried_ ? queue_.pending() : 0; }
 
  private:
   // The queue asks whether the engine is there from its const questions.

@@ -26,6 +26,8 @@ class SpeechQueue {
   // The speaker reports that it has gone quiet: the next text starts.
   void speakerFinished();
   const QStringList& waiting() const { return waiting_; }
+  // The texts still to be spoken, the one being spoken included.
+  int pending() const { return int(waiting_.size()) + (busy_ ? 1 : 0); }
 
  private:
   void start(const QString& text);

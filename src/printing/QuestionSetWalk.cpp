@@ -26,8 +26,14 @@ int correctChoice(const QString& letter) {
 
 bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame,
                      const std::function<void(PageFrame&, frmMain&)>& item) {
+  return walkQuestionSet([&] { return style; }, frame, item);
+}
+
+bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, const WalkFrame& frame,
+                     const std::function<void(PageFrame&, frmMain&)>& item) {
   std::unique_ptr<platform::PageSurface> surface = platform::printing().openPrinterDialog();
   if (!surface) return false;
+  const PrintStyle style = styleOnceConfirmed();
   QPointer<frmMain> quiz = frmMain::instance();
   PageFrame page(*surface, style, frame.layout, frame.framed ? quiz->txtP : nullptr);
   if (frame.laterTitle)

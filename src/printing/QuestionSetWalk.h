@@ -41,5 +41,9 @@ int correctChoice(const QString& letter);
 
 bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame,
                      const std::function<void(PageFrame&, frmMain&)>& item);
+// The same, with the style asked for only once the dialog has given a page
+// surface, so that a cancelled dialog opens nothing the style comes from.
+bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, const WalkFrame& frame,
+                     const std::function<void(PageFrame&, frmMain&)>& item);
 
 }  // namespace printing

@@ -22,6 +22,8 @@ struct QuestionFields {
 // The block of the given kind for the question; number is the item number
 // as written (used by the numbered and show-all kinds).
 QString reviewBlock(BlockKind kind, const QString& number, const QuestionFields& q);
+// The same block appended to out.
+void appendReviewBlock(QString& out, BlockKind kind, const QString& number, const QuestionFields& q);
 
 // Choice D as the all-the-above sign of the review text: "All the above." or
 // "All of the above.", in any letter case, with nothing else around it.

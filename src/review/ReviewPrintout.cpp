@@ -3,6 +3,9 @@
 #include "platform/Services.h"
 #include "printing/QuestionSetWalk.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace review {
 
 namespace {
@@ -15,35 +18,61 @@ int bodyBottom(printing::PageFrame& page) {
   return footerTop;
 }
 
-// The longest run of whole words at the start of text that fits in room,
-// as a length (0 when not even the first word fits).
-int wordsThatFit(const printing::PageFrame& page, const QString& text, int room) {
-  int fits = 0;
-  for (int at = text.indexOf(' ', 1); at > 0; at = text.indexOf(' ', at + 1)) {
-    if (page.height(text.left(at)) > room) break;
-    fits = at;
+// The last of count candidate ends for which fits holds, found with as few
+// measures as the answer's size needs (doubling, then halving), so a long
+// text is measured a page at a time, never once per word; -1 when not even
+// the first fits. fits holds for every candidate before one it holds for.
+qsizetype lastThatFits(qsizetype count, const std::function<bool(qsizetype)>& fits) {
+  if (count == 0 || !fits(0)) return -1;
+  qsizetype good = 0, step = 1;
+  while (good + step < count && fits(good + step)) {
+    good += step;
+    step *= 2;
   }
-  return fits;
+  qsizetype bad = std::min(good + step, count);  // fails, or one past the end
+  while (bad - good > 1) {
+    const qsizetype mid = good + (bad - good) / 2;
+    (fits(mid) ? good : bad) = mid;
+  }
+  return good;
 }
 
-// Draws one line from y on; what does not fit above the footer goes on the
-// next page (a single word too tall for an empty page is drawn there).
+// Draws one line from y on; what does not fit above the footer goes on to
+// the next pages, broken after a blank (the blank is dropped), or within a
+// word taller than a whole page.
 void drawFlowing(printing::PageFrame& page, const QString& text, int bottom) {
-  QString rest = text;
-  while (page.y + page.height(rest) > bottom) {
-    int fits = wordsThatFit(page, rest, bottom - page.y);
-    if (fits == 0 && page.y == printing::kBodyStart) {
-      fits = rest.indexOf(' ', 1);
-      if (fits <= 0) break;
+  QList<qsizetype> blanks;  // the places the text may break
+  for (qsizetype i = 1; i < text.size(); ++i)
+    if (text[i] == QChar(' ')) blanks.append(i);
+  qsizetype from = 0;
+  qsizetype nextBlank = 0;  // the first blank after from
+  for (;;) {
+    const int room = bottom - page.y;
+    // Candidate ends: each blank after from, then the end of the text.
+    const qsizetype count = blanks.size() - nextBlank + 1;
+    auto endAt = [&](qsizetype j) { return nextBlank + j < blanks.size() ? blanks[nextBlank + j] : text.size(); };
+    const qsizetype best = lastThatFits(count, [&](qsizetype j) {
+      return page.height(text.mid(from, endAt(j) - from)) <= room;
+    });
+    if (best == count - 1) {
+      page.body(text.mid(from));
+      return;
     }
-    if (fits > 0) {
-      page.body(rest.left(fits));
-      rest = rest.mid(fits + 1);
+    if (best >= 0) {
+      page.body(text.mid(from, endAt(best) - from));
+      from = endAt(best) + 1;
+      nextBlank += best + 1;
+    } else if (page.y == printing::kBodyStart) {
+      // Not one word fits on an empty page: as many of its characters as do.
+      const qsizetype word = endAt(0) - from;
+      const qsizetype chars = lastThatFits(word, [&](qsizetype n) { return page.height(text.mid(from, n + 1)) <= room; });
+      const qsizetype taken = std::max<qsizetype>(chars + 1, 1);
+      page.body(text.mid(from, taken));
+      from += taken;
     }
     page.nextPage();
     page.useBodySize();
   }
-  page.body(rest);
 }
 }  // namespace
 

@@ -10,10 +10,17 @@
 // It keeps no reference to the quiz window: every use reaches its single
 // instance afresh. Its controls are declared in frmRead_controls.cpp, the
 // text and readings in reading.cpp, the printout in printout.cpp.
+//
+// The text is built in slices (review/ReviewWalk.h): the window shows its
+// first screen at once and stays responsive while a set of any size fills.
+#include "platform/LongTextArea.h"
 #include "platform/WindowBuilder.h"
 #include "review/ReviewBlocks.h"
 
 class frmMain;
+namespace review {
+class ReviewWalk;
+}
 
 class frmRead : public platform::ElasticWindow, public platform::SingleInstance<frmRead> {
   Q_OBJECT
@@ -27,7 +34,7 @@ class frmRead : public platform::ElasticWindow, public platform::SingleInstance<
   platform::PushButton* cmdExit = nullptr;
   platform::PushButton* cmdNo = nullptr;
   platform::GroupBox* frm1 = nullptr;
-  platform::TextArea* txtRead = nullptr;
+  platform::LongTextArea* txtRead = nullptr;
   platform::TextField* txtV = nullptr;
   platform::PushButton* cmdYes = nullptr;
   platform::PushButton* PushButton1 = nullptr;
@@ -46,6 +53,10 @@ class frmRead : public platform::ElasticWindow, public platform::SingleInstance<
 
   // The review text as built, line breaks as carriage returns.
   QString reviewText() const;
+  // True while the text is still being built.
+  bool building() const;
+  // A closed reader is not shown again by an opener that still holds it.
+  void setVisible(bool visible) override;
 
  protected:
   void Layout() override;
@@ -53,15 +64,19 @@ class frmRead : public platform::ElasticWindow, public platform::SingleInstance<
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  // "Review of Chapter  - " and the table of contents' chapter key.
-  void showTitle();
+  // "Review of Chapter  - " and the chapter key of the quiz window's set.
+  void showTitle(const frmMain& quiz);
+  // The quiz window, or nothing when its set could not be read (said once).
+  frmMain* readableQuiz();
   // Walks the quiz window's set from the row it stands on to its end,
-  // appending one block per row to txtRead (and queueing it for speech when
-  // speak is set), then leaves the set on its first row, shown.
-  void walk(review::BlockKind kind, bool speak);
+  // appending one block per row to txtRead (and handing it to speech when
+  // speak is set); the set is left on its first row, shown, at once, and
+  // the quiz window's txtN holds the number of blocks.
+  void walk(frmMain& quiz, review::BlockKind kind, bool speak);
   // The start of the three readings: the marker, speech stopped, the text
   // emptied, the buttons telling whether the text will be numbered.
   void beginReading(const QString& guide, bool numbered);
-  void appendBlock(const QString& block);
+  void endWalk();
+  review::ReviewWalk* walk_ = nullptr;
   bool printing_ = false;  // a printout is under way
 };

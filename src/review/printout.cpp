@@ -21,7 +21,9 @@ void frmRead::cmdPrint_Action() {
     centre->raise();
     centre->PrintAnswersAndNotes();
   }
-  printing::walkQuestionSet(frmBuild::instance()->printStyle(), {},
+  // The printing centre whose settings the pages take is opened only once a
+  // printer was chosen: a cancelled dialog opens nothing.
+  printing::walkQuestionSet([] { return frmBuild::instance()->printStyle(); }, {},
                             [](printing::PageFrame& page, frmMain& quiz) {
     page.useBodySize();
     review::printItem(page, printing::correctAnswerItem(quiz));
@@ -34,5 +36,8 @@ void frmRead::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  // The text stops filling and no further block goes to speech; what was
+  // queued already is spoken to its end.
+  endWalk();
   ElasticWindow::closeEvent(e);
 }

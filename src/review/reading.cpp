@@ -2,11 +2,10 @@
 // silently; "Number", "Don't Number" and "Show Me All Answers" rebuild it in
 // their form and speak it block by block; Read repeats the current
 // numbering; Stop and Exit stop the speech.
-#include <QTextCursor>
-
-#include "contents/frmContents.h"
+#include "app/Database.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "review/ReviewWalk.h"
 #include "review/frmRead.h"
 
 namespace {
@@ -22,85 +21,109 @@ review::QuestionFields shownQuestion(const frmMain& m) {
 void frmRead::Event_Open() {
   ResizeMode = 0;
   txtV->setFocus();
-  showTitle();
-  txtRead->setText("");
-  walk(review::BlockKind::Numbered, false);
-}
-
-void frmRead::showTitle() {
-  const frmContents* toc = frmContents::existing();
-  setWindowTitle("Review of Chapter  - " + (toc ? toc->txtK->text() : QString()));
-}
-
-QString frmRead::reviewText() const {
-  QString text = txtRead->text();
-  return text.replace('\n', QChar(13));
-}
-
-void frmRead::appendBlock(const QString& block) {
-  QString shown = block;
-  shown.replace(QChar(13), QChar('\n'));
-  QTextCursor end(txtRead->document());
-  end.movePosition(QTextCursor::End);
-  end.insertText(shown);
-}
-
-void frmRead::walk(review::BlockKind kind, bool speak) {
-  frmMain* m = frmMain::instance();
-  qint32 item = 0;
-  while (!m->rs.eof()) {
-    ++item;
-    m->txtN->setText(QString::number(item));
-    const QString block = review::reviewBlock(kind, m->txtN->text(), shownQuestion(*m));
-    appendBlock(block);
-    if (speak) platform::speech().say(block, false);
-    m->rs.moveNext();
-    m->UpdateDisplay();
+  frmMain* quiz = readableQuiz();
+  if (!quiz) {
+    // Nothing to review: the reader does not open on an empty text.
+    closeWindow();
+    return;
   }
-  m->rs.moveFirst();
-  m->UpdateDisplay();
-  txtRead->moveCursor(QTextCursor::Start);  // the text is read from its top
+  showTitle(*quiz);
+  txtRead->clear();
+  walk(*quiz, review::BlockKind::Numbered, false);
+}
+
+void frmRead::setVisible(bool visible) {
+  if (visible && isClosed()) return;
+  ElasticWindow::setVisible(visible);
+}
+
+frmMain* frmRead::readableQuiz() {
+  frmMain* quiz = frmMain::instance();
+  if (quiz->rs.isValid()) return quiz;
+  platform::dialogs().message(
+      app::failureMessage("The questions to review could not be read from the database.", quiz->QV2D.get()));
+  return nullptr;
+}
+
+// The chapter of the set under review: the quiz window's own key, which
+// follows "Select Another Chapter".
+void frmRead::showTitle(const frmMain& quiz) {
+  setWindowTitle("Review of Chapter  - " + quiz.txtK->text());
+}
+
+QString frmRead::reviewText() const { return txtRead->text(); }
+
+bool frmRead::building() const { return walk_ && walk_->building(); }
+
+void frmRead::walk(frmMain& quiz, review::BlockKind kind, bool speak) {
+  if (!walk_) walk_ = new review::ReviewWalk(*txtRead, this);
+  // The walk reads its own copy of the set, so the quiz window is back on
+  // its first question at once and may be used while the text fills.
+  app::RecordSet rows = quiz.rs;
+  const review::QuestionFields shown = shownQuestion(quiz);
+  if (!rows.eof()) quiz.txtN->setText(QString::number(rows.recordCount() - rows.position()));
+  quiz.rs.moveFirst();
+  quiz.UpdateDisplay();
+  txtRead->scrollToTop();
+  walk_->start(kind, std::move(rows), shown, speak);
+}
+
+void frmRead::endWalk() {
+  if (walk_) walk_->cancel();
 }
 
 void frmRead::beginReading(const QString& guide, bool numbered) {
   txtGuide->setText(guide);
+  endWalk();
   stopSpeech();
-  txtRead->setText("");
+  txtRead->clear();
   cmdNo->setVisible(numbered);
   cmdYes->setVisible(!numbered);
 }
 
 void frmRead::cmdNo_Action() {
+  frmMain* quiz = readableQuiz();
+  if (!quiz) return;
   beginReading("", false);
-  walk(review::BlockKind::Unnumbered, true);
+  walk(*quiz, review::BlockKind::Unnumbered, true);
 }
 
 void frmRead::cmdYes_Action() {
+  frmMain* quiz = readableQuiz();
+  if (!quiz) return;
   beginReading("", true);
   txtV->setFocus();
-  showTitle();
-  txtRead->setText("");
-  walk(review::BlockKind::Numbered, true);
+  showTitle(*quiz);
+  txtRead->clear();
+  walk(*quiz, review::BlockKind::Numbered, true);
 }
 
 void frmRead::PushButton1_Action() {
+  frmMain* quiz = readableQuiz();
+  if (!quiz) return;
   beginReading("Show All", false);
-  walk(review::BlockKind::ShowAll, true);
+  walk(*quiz, review::BlockKind::ShowAll, true);
 }
 
 void frmRead::cmdRead_Action() {
+  if (!readableQuiz()) return;
   txtGuide->setText("");
+  endWalk();
   stopSpeech();
-  txtRead->setText("");
+  txtRead->clear();
   if (!cmdYes->isHidden())
     platform::push(cmdNo);
   else if (!cmdNo->isHidden())
     platform::push(cmdYes);
 }
 
-void frmRead::cmdStop_Action() { stopSpeech(); }
+void frmRead::cmdStop_Action() {
+  if (walk_) walk_->stopSpeaking();
+  stopSpeech();
+}
 
 void frmRead::cmdExit_Action() {
+  endWalk();
   stopSpeech();
   frmMain* quiz = frmMain::instance();
   quiz->show();

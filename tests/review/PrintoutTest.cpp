@@ -216,7 +216,8 @@ class PrintoutTest : public QObject {
     QCOMPARE(r.quiz->txtN->text(), "6");
   }
 
-  // Cancelled: nothing drawn, the quiz window not moved.
+  // Cancelled: nothing drawn, the quiz window not moved, the printing
+  // centre not opened.
   void cancelled() {
     Reader r;
     frmRead* w = r.open();
@@ -225,6 +226,7 @@ class PrintoutTest : public QObject {
     platform::push(w->cmdPrint);
     QVERIFY(r.env.printing->surfaces.isEmpty());
     QCOMPARE(r.quiz->txtQuestion->text(), "Question 3?");
+    QVERIFY(!frmBuild::existing());
   }
 
   // The same printout into a real PDF file.

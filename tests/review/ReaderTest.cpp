@@ -4,6 +4,7 @@
 
 #include "TestPaths.h"
 #include "ReaderFixture.h"
+#include "support/BankFaults.h"
 #include "support/TestMain.h"
 
 using namespace reviewtest;
@@ -176,6 +177,60 @@ class ReaderTest : public QObject {
     platform::push(w->cmdYes);
     QVERIFY(frmMain::existing());
     QCOMPARE(w->reviewText(), "1) The only question? " + QString(CR) + CR + "The only question? - choice B " + CR + CR);
+  }
+
+  // The title names the chapter of the set under review, also after the
+  // quiz window chose another chapter itself.
+  void titleNamesTheChapterUnderReview() {
+    Reader r;
+    r.quiz->cmb1->setListIndex(r.quiz->cmb1->findText("Single"));
+    QCOMPARE(r.quiz->txtK->text(), "Single");
+    frmRead* w = r.open();
+    QCOMPARE(w->windowTitle(), "Review of Chapter  - Single");
+    QCOMPARE(w->reviewText(), "1) The only question? " + QString(CR) + CR + "The only question? - choice B " + CR + CR);
+    w->setWindowTitle("");
+    platform::push(w->cmdYes);
+    QCOMPARE(w->windowTitle(), "Review of Chapter  - Single");
+  }
+
+  void unreadableSet_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("locked by another program") << "locked";
+    QTest::newRow("damaged table") << "corrupt";
+    QTest::newRow("missing table") << "missing";
+  }
+  // A set that could not be read is said once and is not shown as an empty
+  // review: a reading keeps the text it had, and the reader does not open.
+  void unreadableSet() {
+    QFETCH(QString, fault);
+    Reader r;
+    frmRead* w = r.open();
+    const QString text = w->reviewText();
+    std::unique_ptr<testsupport::BankLocker> lock;
+    if (fault == "locked") lock = std::make_unique<testsupport::BankLocker>(r.env.bankPath());
+    if (fault == "corrupt") QVERIFY(testsupport::corruptTable(r.env.bankPath(), "Questions"));
+    if (fault == "missing") QVERIFY(testsupport::dropTable(r.env.bankPath(), "Questions"));
+    app::renewBusyWait();
+    // The set as a connection that opens now reads it.
+    r.quiz->rs = app::Connection::open(r.env.bankPath())
+                     ->select("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"Cardiac"});
+    QVERIFY(!r.quiz->rs.isValid());
+    r.env.dialogs->declineUnscripted = true;
+
+    platform::push(w->cmdYes);
+    QCOMPARE(r.env.dialogs->messages().size(), 1);
+    QVERIFY(r.env.dialogs->messages().first().contains("could not be read"));
+    QCOMPARE(w->reviewText(), text);
+    QVERIFY(numberedShown(w));
+    QVERIFY(r.env.speech->said.isEmpty());
+
+    w->closeWindow();
+    Reader::settleDeletes();
+    r.open();
+    QCOMPARE(r.env.dialogs->messages().size(), 2);
+    QVERIFY(r.env.dialogs->messages().last().contains("could not be read"));
+    QVERIFY(!frmRead::existing());
+    r.env.dialogs->declineUnscripted = false;
   }
 
   // Renders the reader with its numbered text to build/frmRead.png, and once

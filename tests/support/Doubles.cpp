@@ -168,6 +168,12 @@ std::unique_ptr<platform::PageSurface> FakePrinting::openPrinterDialog() {
 
 // ---- speech and media ----
 
+void FakeSpeech::say(const QString& text, bool interrupt) {
+  said.append({text, interrupt});
+  if (interrupt) unspoken = 0;
+  if (!text.trimmed().isEmpty()) ++unspoken;
+}
+
 QStringList FakeSpeech::texts() const {
   QStringList out;
   for (const Said& s : said) out.append(s.text);

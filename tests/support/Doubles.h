@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 
 #include "platform/Services.h"
@@ -154,7 +155,12 @@ class FakeSpeech : public platform::Speech {
   };
   QList<Said> said;
   QStringList texts() const;
-  void say(const QString& text, bool interrupt) override { said.append({text, interrupt}); }
+  void say(const QString& text, bool interrupt) override;
+  // The texts said and not yet spoken: every text that is not blank waits
+  // until the test lets the speech go on (an interrupt empties the queue).
+  int waiting() const override { return unspoken; }
+  void finishSpeaking(int texts = 1 << 30) { unspoken = std::max(0, unspoken - texts); }
+  int unspoken = 0;
 };
 
 // What happened to the movies: "open PATH", "play PATH", "stop PATH".

@@ -1,0 +1,198 @@
+// The chapter review reader on a whole bank, against the program's own
+// whole-bank select (the work the quiz window does before the reader can
+// start): the reader's first screen, the whole text built, the longest time
+// the event loop stood still, the speech queued, and the peak memory above
+// the quiz window's against the text's own size. Then one long printed item
+// broken into pages, at growing lengths, against one measure of its text.
+// Each bank size runs in a child process (this program again, with
+// "--child"), so that every peak is its own. Run by hand:
+// bench_review_reader [N...]
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "BenchSupport.h"
+#include "app/App.h"
+#include "app/Database.h"
+#include "app/Pictures.h"
+#include "contents/MenuBar1.h"
+#include "platform/Heap.h"
+#include "platform/PainterSurface.h"
+#include "platform/Services.h"
+#include "printing/PageFrame.h"
+#include "quiz/layout/frmMain.h"
+#include "review/ReviewPrintout.h"
+#include "review/frmRead.h"
+
+namespace {
+
+// Speech that never speaks: every text said waits, so the count of texts
+// said is what the reader queued ahead of a voice that has not moved on.
+class WaitingSpeech : public platform::Speech {
+ public:
+  void say(const QString& text, bool interrupt) override {
+    if (interrupt) waiting_ = 0;
+    if (!text.trimmed().isEmpty()) ++waiting_, ++said;
+  }
+  int waiting() const override { return waiting_; }
+  int said = 0;
+
+ private:
+  int waiting_ = 0;
+};
+
+// The longest time between two turns of the event loop while fn's work goes
+// on: fn starts it (its own time counts as a stall), done tells when it ends.
+struct Stalls {
+  double longest = 0;
+  double total = 0;
+};
+Stalls runWatched(const std::function<void()>& fn, const std::function<bool()>& done) {
+  Stalls s;
+  QElapsedTimer clock;
+  clock.start();
+  fn();
+  s.longest = clock.nsecsElapsed() / 1e6;
+  qint64 last = clock.nsecsElapsed();
+  while (!done()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const qint64 now = clock.nsecsElapsed();
+    s.longest = std::max(s.longest, (now - last) / 1e6);
+    last = now;
+  }
+  s.total = clock.nsecsElapsed() / 1e6;
+  return s;
+}
+
+int child(int argc, char** argv) {
+  platform::prepareStartupHeap();
+  App application(argc, argv);
+  application.Constructor();
+  platform::Services services = platform::realServices();
+  auto speech = std::make_shared<WaitingSpeech>();
+  services.speech = speech;
+  platform::install(services);
+  app::installPictureLookup();
+  MenuBar1::instance();
+
+  // The select the goals are measured against: the whole bank into a record
+  // set on a connection that has run it before (median of 5).
+  double select = 0;
+  {
+    const QString path = QDir::home().filePath("Documents/Vantrel Data/QV2D.qdb");
+    auto c = app::Connection::open(path);
+    std::vector<double> times;
+    for (int i = 0; i < 6; ++i) times.push_back(bench::msOf([&] { c->select("SELECT * FROM Questions"); }));
+    times.erase(times.begin());
+    select = bench::median(times);
+  }
+
+  // The quiz window on "All", as the table of contents' "Load All" opens it.
+  frmContents* toc = bench::contentsOn("All");
+  toc->show();
+  frmMain* quiz = frmMain::instance();
+  quiz->show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  const double quizPeak = bench::peakResidentMegabytes();
+
+  // The reader as "Review Chapter" opens it: first screen, then the whole text.
+  frmRead* reader = nullptr;
+  double firstScreen = 0;
+  QElapsedTimer clock;
+  const Stalls opening = runWatched(
+      [&] {
+        clock.start();
+        reader = frmRead::instance();
+        reader->show();
+        QCoreApplication::processEvents();  // shown and painted
+        firstScreen = clock.nsecsElapsed() / 1e6;
+      },
+      [&] { return !reader->building(); });
+  const double openingWhole = clock.nsecsElapsed() / 1e6;
+  const qsizetype numberedChars = reader->txtRead->size();
+
+  // "Show Me All Answers": the longest text, spoken.
+  double showAllWhole = 0;
+  const Stalls showAll = runWatched(
+      [&] {
+        clock.start();
+        platform::push(reader->PushButton1);
+      },
+      [&] { return !reader->building(); });
+  showAllWhole = clock.nsecsElapsed() / 1e6;
+  const qsizetype showAllChars = reader->txtRead->size();
+  const double textMb = showAllChars * 2 / 1048576.0;
+  const double above = bench::peakResidentMegabytes() - quizPeak;
+
+  std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %d %lld %lld %.2f %.2f\n", select, firstScreen, openingWhole,
+              opening.longest, showAllWhole, showAll.longest, 0.0, speech->said, (long long)numberedChars,
+              (long long)showAllChars, textMb, above);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// One question of the given length printed as the review prints it, into a
+// PDF file; against one measure of the whole question.
+std::pair<double, double> pagingTimes(int length) {
+  QString question;
+  for (int i = 0; question.size() < length; ++i) question += QStringLiteral("word%1 ").arg(i % 1000);
+  question.truncate(length);
+  QTemporaryDir dir;
+  platform::PdfSurface surface(dir.filePath("item.pdf"));
+  printing::PageFrame page(surface, {"Review", "Helvetica", 10});
+  page.firstPage();
+  page.useBodySize();
+  const double program = bench::msOf([&] {
+    review::printItem(page, {{"1) " + question, 1}, {"B) the second choice", 2}, {"Notes) ", 1}});
+  });
+  const double once = bench::msOf([&] { surface.stringHeight(question, printing::kBodyWrap); });
+  surface.finish();
+  return {program, once};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc > 1 && QByteArray(argv[1]) == "--child") return child(argc, argv);
+  QApplication application(argc, argv);
+  const QString self = QCoreApplication::applicationFilePath();
+  std::vector<QByteArray> lines;
+  std::vector<int> sizes;
+  for (int n : bench::sizes(argc, argv)) {
+    bench::Home home(n);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(self, {"--child"});
+    p.waitForFinished(600000);
+    lines.push_back(p.readAllStandardOutput().trimmed());
+    sizes.push_back(n);
+  }
+  std::printf("Chapter review reader on the whole bank, against the whole-bank select\n");
+  std::printf("%10s %9s | %11s %6s | %11s %6s | %10s | %11s %6s | %10s | %6s | %8s %9s %6s\n", "questions",
+              "select", "first scr.", "ratio", "numbered", "ratio", "stall", "show all", "ratio", "stall",
+              "spoken", "text MB", "above MB", "ratio");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const QList<QByteArray> f = lines[i].split(' ');
+    if (f.size() < 12) {
+      std::printf("%10d  (no result: %s)\n", sizes[i], lines[i].constData());
+      continue;
+    }
+    auto v = [&](int k) { return f[k].toDouble(); };
+    std::printf("%10d %9.1f | %11.1f %6.2f | %11.1f %6.2f | %10.1f | %11.1f %6.2f | %10.1f | %6d | %8.1f %9.1f %6.2f\n",
+                sizes[i], v(0), v(1), v(1) / v(0), v(2), v(2) / v(0), v(3), v(4), v(4) / v(0), v(5), f[7].toInt(),
+                v(10), v(11), v(11) / v(10));
+  }
+  std::printf("(ms; stall: the longest time the event loop stood still; spoken: texts queued for a voice that\n"
+              " has not moved on; above MB: peak resident set above the quiz window's, against the show-all\n"
+              " text's own size)\n\n");
+
+  bench::header("One long printed item broken into pages, against one measure of its text");
+  for (int length : {25000, 50000, 100000, 200000}) {
+    const auto [program, once] = pagingTimes(length);
+    bench::row(length, program, once);
+  }
+  std::printf("(questions column: characters of the item)\n");
+  return 0;
+}

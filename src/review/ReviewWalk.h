@@ -1,0 +1,63 @@
+#pragma once
+// The review walk: the review text of a question set, one block per row from
+// the row the set stands on to its end, built in short slices between which
+// the event loop turns, so that a set of any size shows its first screen at
+// once, repaints, and answers Stop and Exit while the rest is built. A
+// spoken walk hands the blocks to speech as the speech goes, keeping only a
+// few queued ahead of the voice.
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include "app/Database.h"
+#include "review/ReviewBlocks.h"
+
+namespace platform {
+class LongTextArea;
+}
+
+namespace review {
+
+class ReviewWalk : public QObject {
+  Q_OBJECT
+ public:
+  // Blocks queued for speech ahead of the one being spoken, at most.
+  static constexpr int kSpokenAhead = 32;
+
+  explicit ReviewWalk(platform::LongTextArea& text, QObject* parent = nullptr);
+
+  // Ends the walk under way and starts one over rows (a copy of a set, from
+  // its current row), appending to the text area: the first block from first
+  // (the question as the window shows it), the later ones from the rows.
+  // The first slice is built before it returns; a small set is then done.
+  void start(BlockKind kind, app::RecordSet rows, const QuestionFields& first, bool speak);
+  // The build and the speech feed end.
+  void cancel();
+  // No further block goes to speech; the build goes on.
+  void stopSpeaking();
+  bool building() const { return building_; }
+  // Blocks handed to speech so far.
+  int blocksSpoken() const { return spoken_; }
+
+ private:
+  void buildSlice();
+  void feedSpeech();
+  QString blockText(int index) const;
+
+  platform::LongTextArea& text_;
+  QTimer slices_;
+  QTimer speechFeed_;
+  BlockKind kind_ = BlockKind::Numbered;
+  app::RecordSet rows_;
+  QuestionFields first_;
+  bool firstPending_ = false;
+  bool building_ = false;
+  bool speaking_ = false;
+  qint32 item_ = 0;
+  int rowsLeft_ = 0;
+  qsizetype start_ = 0;     // where the walk's text begins in the area
+  QList<qsizetype> ends_;   // where each block ends (a spoken walk only)
+  int spoken_ = 0;
+};
+
+}  // namespace review
