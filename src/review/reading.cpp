@@ -103,7 +103,6 @@ void frmRead::cmdStop_Action() { stopSpeech(); }
 void frmRead::cmdExit_Action() {
   stopSpeech();
   frmMain* quiz = frmMain::instance();
-  quiz->show();
-  quiz->raise();
+  platform::bringToFront(quiz);
   closeWindow();
 }

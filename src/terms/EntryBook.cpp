@@ -50,11 +50,7 @@ void removeRowQuietly(platform::ListBox* list, int row) {
   });
 }
 
-void showInFront(QWidget* window) {
-  window->show();
-  window->raise();
-  window->activateWindow();
-}
+void showInFront(QWidget* window) { platform::bringToFront(window); }
 
 int countRows(app::Connection& db, const QString& table) {
   return db.select("SELECT COUNT(*) AS N FROM " + table).field("N").toInt();
