@@ -74,12 +74,26 @@ void frmContents::List1_Change() {
   GetLastScore();
 }
 
+// The whole bank is chosen: no chapter stays highlighted.
 bool frmContents::Reset_MouseDown(int, int) {
-  cmdLoadChapter->setEnabled(false);
   txtK->setText("All");
   txtChapter->setText("All");
+  showSelection();
   platform::push(cmdGet);
   return false;
+}
+
+void frmContents::showSelection() {
+  const QString key = txtK->text();
+  int row = -1;
+  if (!app::isWholeBank(key))
+    for (int i = 0; i < List1->listCount() && row < 0; ++i)
+      if (List1->list(i).compare(key, Qt::CaseInsensitive) == 0) row = i;
+  List1->quietly([&] { List1->setListIndex(row); });
+  const QString chapter = row < 0 ? QString() : List1->list(row);
+  txtNewChapter->setText(chapter);
+  cmdDelete->setEnabled(!chapter.isEmpty());
+  cmdLoadChapter->setEnabled(!app::isWholeBank(key));
 }
 
 bool frmContents::Reset_KeyDown(const QString&) { return false; }
