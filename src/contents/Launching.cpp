@@ -25,6 +25,9 @@ void showQuizThen(Then then) {
   QPointer<frmMain> q = quizWindow();
   platform::bringToFront(q);
   if (q) then(*q);
+  // A question or print dialog asked meanwhile gives the front back to the
+  // window it was asked over: the quiz window takes it again.
+  if (q && !q->isClosed() && q->isVisible()) platform::bringToFront(q);
 }
 
 // Shows the quiz window and presses one of its hidden buttons. A drill or
