@@ -32,12 +32,14 @@ const char* const kBareChapter =
     "AND UPPER(Chapter) = UPPER('Chapter 1')";
 
 // Median of 5 runs of the program's clear and of the bare statement, each
-// on a bank answered anew.
-void measure(int n, sqlite3* db, const std::function<void()>& program, const char* bare) {
+// on a bank answered anew. When "besides" is given, its time, measured right
+// after the clear, is taken off the clear's.
+void measure(int n, sqlite3* db, const std::function<void()>& program, const char* bare,
+             const std::function<void()>& besides = {}) {
   std::vector<double> ours, baseline;
   for (int r = 0; r < 5; ++r) {
     sqlite3_exec(db, kAnswered, nullptr, nullptr, nullptr);
-    ours.push_back(bench::msOf(program));
+    ours.push_back(bench::msOf(program) - (besides ? bench::msOf(besides) : 0.0));
     sqlite3_exec(db, kAnswered, nullptr, nullptr, nullptr);
     baseline.push_back(bench::msOf([&] { sqlite3_exec(db, bare, nullptr, nullptr, nullptr); }));
   }
@@ -59,14 +61,19 @@ int main(int argc, char** argv) {
     const char* key;  // the table of contents' selection
     bool fromQuiz;    // the quiz window's button, else the table of contents' Reset
     const char* bare;
+    bool withoutRecount;  // the recount of the statistics taken off
   };
   const Case cases[] = {
       {"Clearing the question memory of the whole bank from the quiz window (median of 5)",
-       "Chapter 1", true, kBareBank},
+       "Chapter 1", true, kBareBank, false},
       {"Reset of the statistics of the whole bank, recount included (median of 5)", "All", false,
-       kBareBank},
+       kBareBank, false},
       {"Reset of the statistics of one chapter (1/40 of the bank), recount included (median of 5)",
-       "Chapter 1", false, kBareChapter},
+       "Chapter 1", false, kBareChapter, false},
+      {"Reset of the statistics of the whole bank, recount taken off (median of 5)", "All", false,
+       kBareBank, true},
+      {"Reset of the statistics of one chapter, recount taken off (median of 5)", "Chapter 1", false,
+       kBareChapter, true},
   };
   for (const Case& c : cases) {
     bench::header(c.title);
@@ -78,7 +85,9 @@ int main(int argc, char** argv) {
         frmMain* quiz = frmMain::instance();
         measure(n, db, [&] { platform::push(quiz->cmdClearMemory); }, c.bare);
       } else {
-        measure(n, db, [&] { platform::push(toc->cmdReset); }, c.bare);
+        const std::function<void()> recount = [&] { platform::push(toc->cmdGet); };
+        measure(n, db, [&] { platform::push(toc->cmdReset); }, c.bare,
+                c.withoutRecount ? recount : std::function<void()>());
       }
       sqlite3_close(db);
       delete frmMain::existing();
