@@ -38,6 +38,7 @@ void frmContents::GetScore() {
 
   txtK->setText(txtChapterLook->text());
   txtChapter->setText(txtChapterLook->text());
+  showSelection();
 }
 
 void frmContents::GetLastScore() {

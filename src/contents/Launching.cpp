@@ -10,6 +10,7 @@
 #include "exam/frmSkill.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/memory/MemorySets.h"
 #include "review/frmReview.h"
 #include "terms/frmTerms.h"
 
@@ -17,18 +18,25 @@ namespace {
 
 frmMain* quizWindow() { return frmMain::instance(); }
 
-// Shows the quiz window (opening it first when needed), then has it do one
-// thing unless its opening already closed it.
+// Shows the quiz window in front (opening it first when needed), then has
+// it do one thing unless its opening already closed it.
 template <class Then>
 void showQuizThen(Then then) {
   QPointer<frmMain> q = quizWindow();
-  q->show();
+  platform::bringToFront(q);
   if (q) then(*q);
+  // A question or print dialog asked meanwhile gives the front back to the
+  // window it was asked over: the quiz window takes it again.
+  if (q && !q->isClosed() && q->isVisible()) platform::bringToFront(q);
 }
 
-// Shows the quiz window and presses one of its hidden buttons.
-void showQuizAndPress(platform::PushButton* frmMain::*button) {
-  showQuizThen([button](frmMain& q) {
+// Shows the quiz window and presses one of its hidden buttons. A drill or
+// report works on the chapter chosen here, also in a quiz window that a
+// print left open on another chapter.
+enum class Key { AsQuizHolds, Chosen };
+void showQuizAndPress(platform::PushButton* frmMain::*button, Key key = Key::AsQuizHolds) {
+  showQuizThen([button, key](frmMain& q) {
+    if (key == Key::Chosen) q.txtK->setText(frmContents::instance()->txtK->text());
     if (button) platform::push(q.*button);
   });
 }
@@ -53,6 +61,7 @@ void frmContents::cmdLoadAll_Action() {
   cmdLoadChapter->setEnabled(false);
   txtK->setText("All");
   txtChapter->setText("All");
+  showSelection();
   platform::push(cmdGet);
   if (bankTotal_ == 0) {
     platform::dialogs().message(
@@ -69,17 +78,17 @@ void frmContents::PushButton1_Action() {
     platform::dialogs().message("There are no unanswered questions for " + txtK->text() + " .");
     return;
   }
-  showQuizAndPress(&frmMain::cmdUnanswered);
+  showQuizAndPress(&frmMain::cmdUnanswered, Key::Chosen);
   // An empty drill closed the quiz window and showed this window again.
   if (frmMain::existing()) hide();
 }
 
 void frmContents::PushButton2_Action() {
-  showQuizAndPress(&frmMain::cmdElephant);
+  showQuizAndPress(&frmMain::cmdElephant, Key::Chosen);
   hide();
 }
 
-void frmContents::cmdMistakes_Action() { showQuizAndPress(&frmMain::cmdResume3); }
+void frmContents::cmdMistakes_Action() { showQuizAndPress(&frmMain::cmdResume3, Key::Chosen); }
 
 // Before any test was left through Exit the settings row holds no last
 // chapter: there is nothing to resume, and the quiz window is not opened.
@@ -91,9 +100,16 @@ void frmContents::cmdReLoad_Action() {
   showQuizAndPress(&frmMain::cmdResume2);
 }
 
+// The report is of the last test's chapter; the chapter chosen here stays
+// the one the statistics and the other buttons use.
 void frmContents::cmdPrint_Action() {
+  // With no incorrectly answered question counted there is none to include.
+  if (app::limitCount(txtN->text()) <= 0) chkQuestions->setValue(false);
+  const QString chosen = txtK->text();
   txtK->setText(txtChapterLook->text());
-  showQuizAndPress(&frmMain::cmdReport);
+  QPointer<frmContents> self = this;
+  showQuizAndPress(&frmMain::cmdReport, Key::Chosen);
+  if (self) txtK->setText(chosen);
 }
 
 void frmContents::cmdReport2_Action() {
@@ -129,41 +145,33 @@ void frmContents::cmdReset_Action() {
                                 : "Are you sure you want to delete the Question Memory For This "
                                   "Chapter? ") +
                            QString("\r\r") + explanation;
+  // One statement clears every question of the selection that needs it, in
+  // one transaction: all of them or, on failure, none.
   if (platform::dialogs().askYesNo(question)) {
     setCursor(Qt::WaitCursor);
-    auto* quizX = quizWindow()->txtX;
-    auto* quizRemember = quizWindow()->txtRemember;
-    quizX->setText("");
-    quizRemember->setText("R");
     runChange(
         [&] {
-          app::RecordSet rows = all ? QV2D->select("SELECT * FROM Questions")
-                                    : QV2D->select("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)",
-                                                   {txtK->text()});
-          for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            rows.edit();
-            rows.setField("X", quizX->text().trimmed());
-            rows.setField("Remember", quizRemember->text().trimmed());
-            if (!rows.update()) return false;
-          }
-          return true;
+          using namespace quiz::memory;
+          return all ? QV2D->execute(kClearQuestionMemory)
+                     : QV2D->execute(kClearQuestionMemory + kOfChapter, {txtK->text()});
         },
         "The question memory could not be cleared. Nothing was changed.");
     unsetCursor();
   }
-  quizWindow()->closeWindow();
+  // A quiz window still open shows flags that are no longer stored.
+  if (frmMain* quiz = frmMain::existing()) quiz->closeWindow();
   platform::push(cmdGet);
 }
 
 // The narrative review window shows the table of contents again when it
 // closes.
 void frmContents::cmdReview_Action() {
-  frmReview::instance()->show();
+  platform::bringToFront(frmReview::instance());
   hide();
 }
 
 void frmContents::cmdFindNew_Action() { showQuizAndCall(&frmMain::FindNew); }
 void frmContents::cmdChange_Action() { showQuizAndCall(&frmMain::FindChange); }
 void frmContents::cmdScene_Action() { showQuizAndCall(&frmMain::FindScene); }
-void frmContents::cmdSkill_Action() { frmSkill::instance()->show(); }
-void frmContents::cmdNR_Action() { frmNR::instance()->show(); }
+void frmContents::cmdSkill_Action() { platform::bringToFront(frmSkill::instance()); }
+void frmContents::cmdNR_Action() { platform::bringToFront(frmNR::instance()); }

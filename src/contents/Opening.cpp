@@ -1,6 +1,7 @@
 // Opening the table of contents: its connection, the chapter list, the last
 // session, the statistics, the skins, the high score and the window-size mode.
 #include <QAction>
+#include <QHeaderView>
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -49,6 +50,12 @@ void frmContents::Event_Open() {
   ResizeMode = 0;
   OpenQuestionDatabase(QV2D);
   grpDrillforge->setVisible(true);
+  // The list of wrongly answered questions is as wide as its longest
+  // question and scrolls sideways, so that every question can be read whole.
+  List2->header()->setStretchLastSection(false);
+  List2->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  List2->setTextElideMode(Qt::ElideNone);
 
   rs = QV2D->select("select ID, Chapter, Line from Chapters");
   List1->quietly([&] {
@@ -92,6 +99,6 @@ void frmContents::Timer2_Action() {
 
 bool frmContents::runChange(const std::function<bool()>& fn, const QString& failure) {
   if (QV2D->transaction(fn)) return true;
-  platform::dialogs().message(failure);
+  platform::dialogs().message(app::failureMessage(failure, QV2D.get()));
   return false;
 }

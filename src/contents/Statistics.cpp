@@ -8,11 +8,13 @@ const QChar CR('\r');
 
 // Every count of the statistics in one pass over the bank: the bank's size,
 // and for the selection (a chapter, or the whole bank) its size, its wrongly
-// answered, unanswered and answered questions.
+// answered, unanswered and answered questions. Whether a row belongs to the
+// selection is worked out once per row (the inner select is kept apart from
+// the sums by its LIMIT).
 const QString kCounts = QStringLiteral(
-    "SELECT count(*), coalesce(sum(%1), 0), coalesce(sum(X IN ('X', 'x') AND %1), 0), "
-    "coalesce(sum(Remember IN ('R', 'r') AND %1), 0), "
-    "coalesce(sum(Remember IN ('X', 'x') AND %1), 0) FROM Questions");
+    "SELECT count(*), coalesce(sum(m), 0), coalesce(sum(w AND m), 0), coalesce(sum(r AND m), 0), "
+    "coalesce(sum(a AND m), 0) FROM (SELECT %1 AS m, X IN ('X', 'x') AS w, "
+    "Remember IN ('R', 'r') AS r, Remember IN ('X', 'x') AS a FROM Questions LIMIT -1)");
 const QString kInChapter = QStringLiteral("UPPER(Chapter) = UPPER(?1)");
 // The texts of the selection's wrongly answered questions, in table order.
 const QString kWrongTexts = QStringLiteral("SELECT Question FROM Questions WHERE X IN ('X', 'x')");
@@ -74,12 +76,26 @@ void frmContents::List1_Change() {
   GetLastScore();
 }
 
+// The whole bank is chosen: no chapter stays highlighted.
 bool frmContents::Reset_MouseDown(int, int) {
-  cmdLoadChapter->setEnabled(false);
   txtK->setText("All");
   txtChapter->setText("All");
+  showSelection();
   platform::push(cmdGet);
   return false;
+}
+
+void frmContents::showSelection() {
+  const QString key = txtK->text();
+  int row = -1;
+  if (!app::isWholeBank(key))
+    for (int i = 0; i < List1->listCount() && row < 0; ++i)
+      if (List1->list(i).compare(key, Qt::CaseInsensitive) == 0) row = i;
+  List1->quietly([&] { List1->setListIndex(row); });
+  const QString chapter = row < 0 ? QString() : List1->list(row);
+  txtNewChapter->setText(chapter);
+  cmdDelete->setEnabled(!chapter.isEmpty());
+  cmdLoadChapter->setEnabled(!app::isWholeBank(key));
 }
 
 bool frmContents::Reset_KeyDown(const QString&) { return false; }

@@ -233,6 +233,11 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   void _CreateControls0();
   void _CreateControls1();
   void _CreateControls2();
+  // Shows the chapter key in txtK as the chosen chapter: its row of List1
+  // highlighted (no row for the whole bank or a chapter not listed), the
+  // chapter-management source and the buttons that act on the choice set to
+  // match. Runs no change handler.
+  void showSelection();
   // Applies the named skin as the window does when it opens.
   void applyOpeningSkin(const QString& skin);
   // Enters Rename, Merge or Copy mode.

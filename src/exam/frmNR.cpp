@@ -108,12 +108,12 @@ void frmNR::launch() {
   contents->txtLastScore->setText(best);
   QPointer<frmNR> self = this;
   QPointer<frmMain> quiz = frmMain::instance();
-  if (quiz && !quiz->isClosed()) quiz->show();
+  if (quiz && !quiz->isClosed()) platform::bringToFront(quiz);
   if (self) closeWindow();
 }
 
 void frmNR::cmdExit_Action() {
-  frmContents::instance()->show();
+  platform::bringToFront(frmContents::instance());
   closeWindow();
 }
 

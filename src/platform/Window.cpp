@@ -20,7 +20,55 @@ QList<QPointer<Window>>& registry() {
   static QList<QPointer<Window>> windows;
   return windows;
 }
+
+// The windows in the order they came to the front, the latest last.
+QList<QPointer<QWidget>>& frontOrder() {
+  static QList<QPointer<QWidget>> windows;
+  return windows;
+}
+
+void cameToFront(QWidget* window) {
+  auto& order = frontOrder();
+  order.removeAll(QPointer<QWidget>(window));
+  order.removeAll(QPointer<QWidget>());
+  order.append(window);
+}
+
+bool takesFocus(const QWidget* w) {
+  return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+}
 }  // namespace
+
+void bringToFront(QWidget* window) {
+  if (!window) return;
+  window = window->window();
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  cameToFront(window);
+  QWidget* focus = window->focusWidget();
+  if (!focus || !takesFocus(focus)) {
+    focus = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+      if (window->isAncestorOf(w) && takesFocus(w)) {
+        focus = w;
+        break;
+      }
+  }
+  if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QWidget* windowBefore(const QWidget* window, QWidget* fallback) {
+  const auto& order = frontOrder();
+  for (auto it = order.crbegin(); it != order.crend(); ++it) {
+    QWidget* w = it->data();
+    if (!w || w == window || !w->isVisible()) continue;
+    if (auto* pw = qobject_cast<Window*>(w); pw && pw->isClosed()) continue;
+    return w;
+  }
+  return fallback;
+}
 
 ContentArea::ContentArea(Window* owner) : QWidget(owner), owner_(owner) {
   setObjectName("content");
@@ -189,6 +237,11 @@ void Window::handleResize() {
     Event_Resizing();
     Event_Resized();
   });
+}
+
+bool Window::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) cameToFront(this);
+  return QMainWindow::event(e);
 }
 
 void Window::closeEvent(QCloseEvent* e) {

@@ -115,6 +115,7 @@ class Window : public QMainWindow {
 
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
   // Return or Enter that no control took presses the default button, Escape
   // the cancel button (see answeringButton).
   void keyPressEvent(QKeyEvent* e) override;
@@ -165,6 +166,16 @@ class ElasticWindow : public Window {
   QList<Recorded> recorded_;
   QSize recordedSize_;
 };
+
+// Shows the window, restores it when minimised, brings it to the front and
+// gives it the keyboard focus: the control that last had it, else its first
+// control that takes the focus. Every command that shows a window for the
+// user to work in shows it this way.
+void bringToFront(QWidget* window);
+// The window that came to the front (through bringToFront or the user's
+// choice) most recently before this one and is still shown; fallback when
+// there is none.
+QWidget* windowBefore(const QWidget* window, QWidget* fallback);
 
 // Single instance of a window class: instance() returns the open window or
 // makes a new one (which opens it). Closing the window deletes it, and the

@@ -62,8 +62,7 @@ void frmBuild::cmdBuild_Action() {
 void frmBuild::cmdExit_Action() {
   if (printing_) return;
   frmMain::instance()->CallFonts();
-  frmMain::instance()->show();
-  frmMain::instance()->raise();
+  platform::bringToFront(platform::windowBefore(this, frmMain::instance()));
   closeWindow();
 }
 

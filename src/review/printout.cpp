@@ -17,8 +17,7 @@ void frmRead::cmdPrint_Action() {
 
   if (quiz::sameText(txtGuide->text(), "Show All")) {
     frmBuild* centre = frmBuild::instance();
-    centre->show();
-    centre->raise();
+    platform::bringToFront(centre);
     centre->PrintAnswersAndNotes();
   }
   // The printing centre whose settings the pages take is opened only once a

@@ -126,7 +126,6 @@ void frmRead::cmdExit_Action() {
   endWalk();
   stopSpeech();
   frmMain* quiz = frmMain::instance();
-  quiz->show();
-  quiz->raise();
+  platform::bringToFront(quiz);
   closeWindow();
 }

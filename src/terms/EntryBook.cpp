@@ -50,11 +50,7 @@ void removeRowQuietly(platform::ListBox* list, int row) {
   });
 }
 
-void showInFront(QWidget* window) {
-  window->show();
-  window->raise();
-  window->activateWindow();
-}
+void showInFront(QWidget* window) { platform::bringToFront(window); }
 
 qint64 countRows(app::Connection& db, const QString& table) {
   // The table is the window's own name, never typed text.

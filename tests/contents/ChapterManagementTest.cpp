@@ -216,7 +216,7 @@ class ChapterManagementTest : public QObject {
     QCOMPARE(w->List1->listIndex(), -1);
     QVERIFY(!w->cmdDelete->isEnabled());
 
-    // "Find All" leaves Airway highlighted; deleting "All" removes no row.
+    // After "Find All" no chapter is highlighted; deleting "All" removes no row.
     choose(w, "Airway");
     w->Reset_MouseDown(0, 0);
     f.env.dialogs->expectYesNo(true);
@@ -225,13 +225,13 @@ class ChapterManagementTest : public QObject {
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Cardiac"}));
   }
 
-  // Right after opening no row is chosen, yet Delete is enabled and acts on
-  // the last test's chapter, which txtChapter names.
+  // Right after opening the last test's chapter is the chosen row, and
+  // Delete acts on it, as txtChapter names it.
   void deleteRightAfterOpeningTakesTheLastTestsChapter() {
     Fixture f(bank({{"Airway", 1}, {"Cardiac", 2}, {"Other", 1}}));
     f.settings("Chapter", "cardiac");
     frmContents* w = f.open();
-    QCOMPARE(w->List1->listIndex(), -1);
+    QCOMPARE(w->List1->listIndex(), 1);
     QVERIFY(w->cmdDelete->isEnabled());
     f.env.dialogs->expectYesNo(true,
         "Do you really want to delete chapter cardiac? This process will remove not only the "
@@ -348,10 +348,12 @@ class ChapterManagementTest : public QObject {
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Airway", "Cardiac"}));
     QCOMPARE(rows(w->List1), (QStringList{"Airway", "Cardiac"}));
 
+    f.flag("Airway q1", "X", "X");  // a memory to clear; rows without one are not written
     QVERIFY(f.db->execute("CREATE TRIGGER no_reset BEFORE UPDATE ON Questions WHEN OLD.QNUM = '1' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     f.env.dialogs->expectYesNo(true);
     f.env.dialogs->expectMessage("The question memory could not be cleared. Nothing was changed.");
     platform::push(w->cmdReset);
+    QCOMPARE(f.column(kQuestions, "X"), (QStringList{"X", "", ""}));
   }
 };
 

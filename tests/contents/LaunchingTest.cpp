@@ -3,6 +3,7 @@
 // table of contents hides.
 #include "ContentsFixture.h"
 #include "quiz/layout/frmMain.h"
+#include "support/BankFaults.h"
 
 using namespace contentstest;
 
@@ -190,6 +191,42 @@ class LaunchingTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!frmMain::existing());
     QVERIFY2(w->staCount->text().startsWith(counted), qPrintable(w->staCount->text()));
+  }
+
+  // Reset Stats on a bank it cannot write says once that nothing was
+  // cleared, and clears nothing.
+  void resetStatsOnABrokenBank_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("locked, whole bank") << "locked" << "All";
+    QTest::newRow("locked, chapter") << "locked" << "Other";
+    QTest::newRow("corrupt, whole bank") << "corrupt" << "All";
+    QTest::newRow("corrupt, chapter") << "corrupt" << "Other";
+    QTest::newRow("missing, chapter") << "missing" << "Other";
+  }
+  void resetStatsOnABrokenBank() {
+    QFETCH(QString, fault);
+    QFETCH(QString, key);
+    Fixture f(bank({{"Bob's", 2}, {"Other", 2}}));
+    for (const char* q : {"Bob's q1", "Other q1"}) f.flag(q, "X", "X");
+    f.db.reset();
+    // A damaged page is damaged before the window first reads it.
+    if (fault == "corrupt") QVERIFY(testsupport::corruptTable(f.env.bankPath(), "Questions"));
+    frmContents* w = f.open();
+    w->txtK->setText(key);
+    std::unique_ptr<testsupport::BankLocker> locker;
+    if (fault == "locked") locker = std::make_unique<testsupport::BankLocker>(f.env.bankPath());
+    if (fault == "missing") QVERIFY(testsupport::dropTable(f.env.bankPath(), "Questions"));
+    QString expected = "The question memory could not be cleared. Nothing was changed.";
+    if (fault == "locked")
+      expected += " The question database is in use by another program; try again in a moment.";
+    f.env.dialogs->expectYesNo(true);
+    f.env.dialogs->expectMessage(expected);
+    platform::push(w->cmdReset);
+    locker.reset();
+    if (fault != "locked") return;  // the damaged bank cannot be read back
+    f.db = app::Connection::open(f.env.bankPath());
+    QCOMPARE(f.column("SELECT * FROM Questions", "X"), (QStringList{"X", "", "X", ""}));
   }
 };
 

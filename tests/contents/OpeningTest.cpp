@@ -26,7 +26,7 @@ class OpeningTest : public QObject {
     frmContents* w = f.open();
 
     QCOMPARE(rows(w->List1), (QStringList{"Airway", "Cardiac"}));
-    QCOMPARE(w->List1->listIndex(), -1);
+    QCOMPARE(w->List1->listIndex(), 1);  // the last test's chapter is the one chosen
     QCOMPARE(w->txtK->text(), "Cardiac");
     QCOMPARE(w->txtChapter->text(), "Cardiac");
     QCOMPARE(w->staScores->text(),

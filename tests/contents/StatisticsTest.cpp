@@ -97,12 +97,13 @@ class StatisticsTest : public QObject {
     QVERIFY(w->staCount->text().startsWith("Cardiac has 3 questions."));
     QCOMPARE(w->txtLastScore->text(), "75");
 
-    // "Find All": the whole bank, while the list and the high score stay.
+    // "Find All": the whole bank, with no chapter highlighted; the high
+    // score stays.
     w->Reset_MouseDown(1, 1);
     QCOMPARE(w->txtK->text(), "All");
     QVERIFY(!w->cmdLoadChapter->isEnabled());
     QVERIFY(w->staCount->text().startsWith("All has 6 questions.\r\r0  Incorectly"));
-    QCOMPARE(w->List1->listIndex(), 2);
+    QCOMPARE(w->List1->listIndex(), -1);
     QCOMPARE(w->txtLastScore->text(), "75");
 
     // A chapter row reading "all" counts as the whole bank.

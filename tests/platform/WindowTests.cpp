@@ -237,6 +237,29 @@ class WindowTests : public QObject {
     a->closeWindow();
     b->closeWindow();
   }
+
+  // A window brought to the front is restored, shown, active and holds the
+  // keyboard focus in its first control that takes it (or the one that had
+  // it); closing it leaves the window before it as the one to come back to.
+  void bringingToTheFront() {
+    testsupport::TestEnv env;
+    auto* first = SingleInstance<frmProbe>::instance();
+    auto* second = SingleInstance<frmLocked>::instance();
+    bringToFront(first);
+    QTRY_COMPARE(QApplication::activeWindow(), first);
+    QCOMPARE(QApplication::focusWidget(), first->cmdDeep);  // first in the focus chain
+    QCOMPARE(windowBefore(first, nullptr), second);
+
+    second->showMinimized();
+    bringToFront(second);
+    QVERIFY(!second->isMinimized());
+    QTRY_COMPARE(QApplication::activeWindow(), second);
+    QVERIFY(second->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(windowBefore(second, nullptr), first);
+
+    first->closeWindow();
+    QCOMPARE(windowBefore(second, second), second);  // no other window is shown
+  }
 };
 
 QUORVANE_TEST(WindowTests)

@@ -148,15 +148,15 @@ void frmMain::cmdDelete_Action() {
   if (!canWriteShownQuestion()) return;
   if (platform::dialogs().askYesNo("Do you really want to delete this question? ")) {
     const QString chapter = rs.field("Chapter");
-    const bool fromQuestions = quiz::sameText(rs.table(), "Questions");
+    // A saved session's row goes from its session; the chapter in the bank
+    // is numbered again all the same, as after any delete.
     const bool done = QV2D->transaction([&] {
-      // A saved session's row goes alone; the bank keeps its numbers then.
-      return rs.deleteRecord() &&
-             (!fromQuestions ||
-              (quiz::edit::numberChapter(*QV2D, chapter) && quiz::edit::numberBank(*QV2D)));
+      return rs.deleteRecord() && quiz::edit::numberChapter(*QV2D, chapter) &&
+             quiz::edit::numberBank(*QV2D);
     });
     if (!done) quiz::edit::reportFailure("The question was not deleted.", *QV2D);
     ReloadChapter();
+    if (done) quiz::sets::showBankCount(*this);  // "Total Count" one less
     showRowAt(quiz::int32Value(txtSet->text()));
     if (!done) return;
   }
@@ -172,7 +172,7 @@ void frmMain::cmdDelete_Action() {
     platform::push(cmdNew);
     txtQuestion->setFocus();
   } else {
-    frmContents::instance()->show();
+    platform::bringToFront(frmContents::instance());
     closeWindow();
   }
 }

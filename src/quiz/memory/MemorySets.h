@@ -20,6 +20,13 @@ extern const DrillStatements kQuestionMemory;
 // The Elephant memory (Elephant "X": answered wrongly since it was cleared).
 extern const DrillStatements kElephantMemory;
 
+// Empties the question memory (X emptied, Remember "R") in one statement,
+// touching only the rows that need it; with kOfChapter appended and the
+// chapter key bound, only in that chapter.
+inline const QString kClearQuestionMemory = QStringLiteral(
+    "UPDATE Questions SET X = '', Remember = 'R' WHERE (X IS NOT '' OR Remember IS NOT 'R')");
+inline const QString kOfChapter = QStringLiteral(" AND UPPER(Chapter) = UPPER(?)");
+
 // Shows and enables the Edit menu's renumbering item that fits the window's
 // chapter key (the bank's numbers for "All", the chapter's numbers else) and
 // hides and disables the other.

@@ -6,6 +6,7 @@
 
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/session/Queries.h"
 
 namespace quiz::marks {
 
@@ -19,6 +20,13 @@ void emptyAll(frmMain& w) {
   w.setProperty(kKept, QVariant());
   if (w.QV2D && !w.QV2D->execute("update Mark set XX=''"))
     platform::dialogs().message("The answered-question marks could not be cleared.");
+}
+
+void startAfresh(frmMain& w) {
+  emptyAll(w);
+  w.lblX->setText("");
+  w.wq = w.QV2D->select(quiz::sql::kMarks);
+  w.wq.moveFirst();
 }
 
 void keepBeyondTable(frmMain& w, int position) {

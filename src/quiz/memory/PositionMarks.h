@@ -12,6 +12,9 @@ namespace quiz::marks {
 // "update Mark set XX=''": empties every stored mark and every kept one.
 // Shows what was not saved when the statement fails.
 void emptyAll(frmMain& w);
+// A new question set: every mark emptied (as emptyAll) and the Mark cursor
+// selected anew on its first row, so that each of its positions counts once.
+void startAfresh(frmMain& w);
 // Keeps the mark of a position that has no Mark row.
 void keepBeyondTable(frmMain& w, int position);
 // True when that position's mark is kept by the window.

@@ -20,12 +20,11 @@ const QString kElephantWhy = QStringLiteral(
 // The flags each memory resets; "?" is the chapter key where a statement
 // ends with the chapter condition.
 const QString kSnoop = QStringLiteral("UPDATE Questions SET Snoop = '' WHERE Snoop IS NOT ''");
-const QString kQuestionMemory = QStringLiteral(
-    "UPDATE Questions SET X = '', Remember = 'R' WHERE (X IS NOT '' OR Remember IS NOT 'R')");
+const QString& kQuestionMemory = quiz::memory::kClearQuestionMemory;
 const QString kBestScores = QStringLiteral("UPDATE Chapters SET Line = '' WHERE Line IS NOT ''");
 const QString kElephant = QStringLiteral("UPDATE Questions SET Elephant = '' WHERE Elephant IS NOT ''");
 const QString kMarkers = QStringLiteral("UPDATE Questions SET Remember = 'R' WHERE Remember IS NOT 'R'");
-const QString kOfChapter = QStringLiteral(" AND UPPER(Chapter) = UPPER(?)");
+using quiz::memory::kOfChapter;
 
 enum class Scope { WholeBank, Chapter };
 

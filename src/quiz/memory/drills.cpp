@@ -39,10 +39,10 @@ void runDrill(frmMain& w, const DrillStatements& drill, Scope scope, const QStri
   platform::dialogs().message(emptyMessage);
   if (whenEmpty == WhenEmpty::ReloadKey) {
     w.loadMemorySet(quiz::sets::selectByKey(w, all ? QStringLiteral("All") : w.txtK->text()));
-    frmContents::instance()->show();
+    platform::bringToFront(frmContents::instance());
     return;
   }
-  frmContents::instance()->show();
+  platform::bringToFront(frmContents::instance());
   w.closeWindow();
 }
 

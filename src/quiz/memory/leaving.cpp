@@ -57,7 +57,7 @@ void leaveQuiz(frmMain& w, bool keepBest) {
   QPointer<frmContents> contents = frmContents::instance();
   if (keepBest) keepBestScore(w, *contents);
   w.unsetCursor();
-  contents->show();
+  platform::bringToFront(contents);
   w.closeWindow();
   if (!contents) return;
   contents->GetScore();

@@ -128,7 +128,7 @@ void frmMain::cmdReport_Action() { printReport(*this, Report::LastSession); }
 void frmMain::cmdReport2_Action() { printReport(*this, Report::Incorrect); }
 
 // Shows the printing centre, the open one when there is one.
-void frmMain::cmdBuild_Action() { frmBuild::instance()->show(); }
+void frmMain::cmdBuild_Action() { platform::bringToFront(frmBuild::instance()); }
 
 // Hidden buttons that nothing presses.
 void frmMain::cmdPrint2_Action() {}

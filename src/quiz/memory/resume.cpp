@@ -11,7 +11,7 @@
 
 void frmMain::cmdResume2_Action() {
   if (!platform::dialogs().askYesNo("Are you sure you would like to resume the last saved test? ")) {
-    frmContents::instance()->show();
+    platform::bringToFront(frmContents::instance());
     closeWindow();
     return;
   }

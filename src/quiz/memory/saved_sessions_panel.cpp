@@ -25,18 +25,25 @@ void afterDelete(frmMain& w, bool loadedWasDeleted) {
 
 }  // namespace
 
+// A list that could not be read is not shown as empty: the panel stays
+// closed and says so.
 void frmMain::cmdRecall_Action() {
   platform::push(cmdCancel1);
+  // Each session's first row, in the order the sessions were saved.
+  app::RecordSet sessions = QV2D->select(
+      "SELECT Bookmark, Time, Date, Chapter, Score, MIN(rowid) AS First FROM Clone "
+      "GROUP BY Bookmark ORDER BY First");
+  if (!sessions.isValid()) {
+    platform::dialogs().message(app::failureMessage(
+        "The saved sessions could not be read from the database.", QV2D.get()));
+    return;
+  }
   Canvas1->hide();
   GroupBox14->hide();
   cmdRecall->setEnabled(false);
   cmdClone->setEnabled(false);
   CanRecall->show();
   CanRecall->raise();
-  // Each session's first row, in the order the sessions were saved.
-  app::RecordSet sessions = QV2D->select(
-      "SELECT Bookmark, Time, Date, Chapter, Score, MIN(rowid) AS First FROM Clone "
-      "GROUP BY Bookmark ORDER BY First");
   List2->quietly([&] {
     List2->deleteAllRows();
     List2->setHeadings({"ID", "Time", "Date", "Chapter", "Score"});

@@ -4,6 +4,7 @@
 #include "contents/frmContents.h"
 #include "platform/WindowBuilder.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/memory/PositionMarks.h"
 #include "quiz/session/AnswerRules.h"
 #include "quiz/session/ControlText.h"
 #include "quiz/session/QuestionSets.h"
@@ -44,8 +45,10 @@ void frmMain::UpdateDisplay() {
 }
 
 // A new question set starts at its first question, with no choice, answer
-// letter or verdict left from the question shown before.
+// letter or verdict left from the question shown before, and with no
+// position marked answered by the set before it.
 void frmMain::showNewSet() {
+  quiz::marks::startAfresh(*this);
   rs.moveFirst();
   quiz::sets::clearChoice(*this, false);
   ProgressBar1->setMaximum(rs.recordCount());

@@ -22,6 +22,6 @@ void frmMain::showLevel(const QString& level) {
   loadKeySet(quiz::sql::kLevelAll, quiz::sql::kLevelChapter, {level});
   if (!txtChapter->text().isEmpty()) return;
   platform::dialogs().message("THERE ARE NO LEVEL " + level + " QUESTIONS.");
-  frmContents::instance()->show();
+  platform::bringToFront(frmContents::instance());
   closeWindow();
 }

@@ -32,5 +32,5 @@ void frmMain::cmdReview_Action() {
         "feature");
     return;
   }
-  frmRead::instance()->show();
+  platform::bringToFront(frmRead::instance());
 }

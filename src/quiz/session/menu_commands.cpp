@@ -16,7 +16,7 @@ bool frmMain::_OptionsDontTell_Action() { return chooseAnswerMode("Don't Tell Me
 bool frmMain::_OptionShowCorrect_Action() { return chooseAnswerMode(quiz::kShowOnlyCorrect); }
 
 bool frmMain::_OptionsReviewMode_Action() {
-  frmRead::instance()->show();
+  platform::bringToFront(frmRead::instance());
   return false;
 }
 

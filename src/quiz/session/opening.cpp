@@ -86,7 +86,12 @@ void frmMain::Event_Open() {
   if (const quiz::AnswerMode* mode = quiz::findAnswerMode(txtOption->text()))
     applyAnswerMode(*mode, /*opening=*/true);
 
-  if (txtChapter->text().isEmpty()) startEmptyChapter();
+  // The keyboard starts where the student starts: on the first choice, or
+  // in the question of an empty chapter.
+  if (txtChapter->text().isEmpty())
+    startEmptyChapter();
+  else
+    optA->setFocus();
 
   txtLastScore->setText(toc->txtLastScore->text());
 

@@ -23,6 +23,6 @@ void frmMain::Timer8_Action() {
   if (platform::dialogs().askYesNo("There are no questions in Chapter " + txtK->text() +
                                    ", would you like to add some?"))
     return;
-  frmContents::instance()->show();
+  platform::bringToFront(frmContents::instance());
   closeWindow();
 }

@@ -130,6 +130,7 @@ class EditQuestionTests : public QObject {
     QCOMPARE(e.column("QNUM", "Trauma"), numbers(4));
     QCOMPARE(e.column("Call"), numbers(8));
     QCOMPARE(e.column("QNUM", "Airway"), QStringList({"1", "2"}));
+    QCOMPARE(w->txtSqlCall->text(), QString("8"));  // "Total Count" of the bank
     QCOMPARE(w->txtQuestion->text(), shownAfter);
     QCOMPARE(w->txtSet->text(), positionAfter);
     QCOMPARE(w->lblState->text(), QString("Unlocked"));

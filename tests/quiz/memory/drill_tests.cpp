@@ -149,6 +149,23 @@ class DrillTests : public QObject {
     QVERIFY(!frmMain::existing());
     QVERIFY(frmContents::existing()->isVisible());
   }
+
+  // A new set starts with no position answered: an answer at a position
+  // answered in the set before counts again, the mark shown is empty, and
+  // the table keeps no mark from before.
+  void aNewSetStartsWithNoPositionAnswered() {
+    Memory m;
+    m.flag("Pat one?", "X", "X");
+    frmMain* w = m.open("Trauma");
+    w->optB->setValue(true);  // "Splint first?": b is right
+    QCOMPARE(w->txtCorrect->text(), QString("1"));
+    QCOMPARE(w->lblX->text(), QString("X"));
+    QVERIFY(!w->runMenuHandler("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase"));
+    QCOMPARE(w->lblX->text(), QString());
+    QCOMPARE(m.db()->count("SELECT COUNT(*) FROM Mark WHERE XX <> ''"), 0);
+    w->optA->setValue(true);  // "Pat one?": A is right
+    QCOMPARE(w->txtCorrect->text(), QString("2"));
+  }
 };
 
 QUORVANE_TEST(DrillTests)

@@ -3,6 +3,7 @@
 // numbering after deletes, and answering on a loaded session.
 #include "TestPaths.h"
 #include "MemoryFixture.h"
+#include "support/BankFaults.h"
 #include "support/TestMain.h"
 
 using namespace memorytest;
@@ -264,6 +265,54 @@ class SessionTests : public QObject {
       QVERIFY(!w->cmdLoad->isEnabled());
       Memory::settle();
     }
+  }
+
+  // A list of sessions that cannot be read is not shown as an empty one:
+  // one message says so and the panel stays closed.
+  void unreadableSessionList_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("locked") << "locked";
+    QTest::newRow("corrupt") << "corrupt";
+    QTest::newRow("missing") << "missing";
+  }
+  void unreadableSessionList() {
+    QFETCH(QString, fault);
+    Memory m;
+    // A damaged page is damaged before the window first reads it.
+    if (fault == "corrupt") QVERIFY(testsupport::corruptTable(m.env.bankPath(), "Clone"));
+    frmMain* w = openAtThird(m);
+    std::unique_ptr<testsupport::BankLocker> locker;
+    if (fault == "locked") locker = std::make_unique<testsupport::BankLocker>(m.env.bankPath());
+    if (fault == "missing") QVERIFY(testsupport::dropTable(m.env.bankPath(), "Clone"));
+    QString expected = "The saved sessions could not be read from the database.";
+    if (fault == "locked")
+      expected += " The question database is in use by another program; try again in a moment.";
+    m.env.dialogs->expectMessage(expected);
+    platform::push(w->cmdRecall);
+    QVERIFY(w->CanRecall->isHidden());
+    QVERIFY(w->Canvas1->isVisible());
+    QVERIFY(w->cmdRecall->isEnabled());
+    QVERIFY(w->cmdClone->isEnabled());
+  }
+
+  // Deleting the shown row of a loaded session in the editor numbers the
+  // chapter in the bank again, 1 to n in table order.
+  void deletingARowOfALoadedSessionRenumbersTheChapter() {
+    Memory m;
+    QVERIFY(m.db()->execute("UPDATE Questions SET QNUM = '7' WHERE Question = 'Signs of shock?'"));
+    frmMain* w = openAtThird(m);
+    save(m, w);
+    loadSession(m, w, "1");
+    w->_QuestionsUnlockQuestions_Action();
+    m.env.dialogs->expectYesNo(true);
+    platform::push(w->cmdDelete);
+    QCOMPARE(cloneColumn(m, "1", "Question"),
+             QStringList({"Splint first?", "Signs of shock?", "Bleeding control?"}));
+    app::RecordSet trauma =
+        m.db()->select("SELECT QNUM FROM Questions WHERE Chapter = 'Trauma'");
+    QStringList numbers;
+    for (trauma.moveFirst(); !trauma.eof(); trauma.moveNext()) numbers << trauma.field("QNUM");
+    QCOMPARE(numbers, QStringList({"1", "2", "3", "4"}));
   }
 };
 

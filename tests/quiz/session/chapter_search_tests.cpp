@@ -57,6 +57,24 @@ class ChapterAndSearchTests : public QObject {
     QVERIFY(run.w->RenumberDatabase()->isVisible() && !run.w->RenumberQuestions()->isVisible());
   }
 
+  // The new chapter's first question shows the buttons of its picture and
+  // teach text at once; a first question without them hides them.
+  void chapterPopupShowsTheFirstQuestionsAttachments() {
+    QuizRun run;
+    QVERIFY(run.w->QV2D->execute(
+        "UPDATE Questions SET Picture = 'mask.png', Teach = 'Seal the mask.' "
+        "WHERE Question = 'Which airway fits an unconscious patient?'"));
+    run.w->cmdPicture->hide();
+    run.w->cmdTeach2->hide();
+    pick(run, "Airway");
+    QVERIFY(!run.w->cmdPicture->isHidden());
+    QVERIFY(!run.w->cmdTeach2->isHidden());
+    QCOMPARE(run.w->cmdVideo->isHidden(), run.w->txtVideo->text().isEmpty());
+    pick(run, "Pat's Notes");
+    QVERIFY(run.w->cmdPicture->isHidden());
+    QVERIFY(run.w->cmdTeach2->isHidden());
+  }
+
   void pickingTheHeadingChangesNothing() {
     QuizRun run;
     run.w->txtCorrect->setText("3");

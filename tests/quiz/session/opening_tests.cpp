@@ -49,6 +49,8 @@ class QuizOpeningTests : public QObject {
     QVERIFY(!w->cmdPicture->isHidden() && !w->cmdVideo->isHidden() && !w->cmdTeach2->isHidden());
     QCOMPARE(w->lblState->text(), QString("Locked"));
     QVERIFY(w->canFont->isHidden());
+    // The keyboard starts on the first choice, not in a read-only counter.
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->optA));
   }
 
   void opensOnTheWholeBank() {
