@@ -30,8 +30,8 @@ class QtDialogs : public Dialogs {
     return box.exec() == QMessageBox::Yes;
   }
 
-  QString openFile(const QString& title, const QString& filter) override {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
+  QString openFile(const QString& title, const QString& filter, const QString& folder) override {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
   }
 
   std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override {
