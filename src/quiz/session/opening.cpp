@@ -86,7 +86,11 @@ void frmMain::Event_Open() {
   if (const quiz::AnswerMode* mode = quiz::findAnswerMode(txtOption->text()))
     applyAnswerMode(*mode, /*opening=*/true);
 
-  if (txtChapter->text().isEmpty()) startEmptyChapter();
+  if (!rs.isValid())  // a set that could not be read is no empty chapter
+    platform::dialogs().message(app::failureMessage(
+        "The questions could not be read from the database.", QV2D.get()));
+  else if (txtChapter->text().isEmpty())
+    startEmptyChapter();
 
   txtLastScore->setText(toc->txtLastScore->text());
 
