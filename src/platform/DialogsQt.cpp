@@ -30,6 +30,9 @@ class QtDialogs : public Dialogs {
     return box.exec() == QMessageBox::Yes;
   }
 
+  QString openFile(const QString& title, const QString& filter) override {
+    return openFile(title, filter, QString());
+  }
   QString openFile(const QString& title, const QString& filter, const QString& folder) override {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
   }

@@ -23,10 +23,13 @@ class Dialogs {
   virtual void message(const QString& text) = 0;
   // A Yes/No question; true for Yes.
   virtual bool askYesNo(const QString& text) = 0;
-  // A file-open dialog opening in the folder (the dialog's own choice when
-  // empty); filter like "Pictures (*.jpg *.png)". Empty when cancelled.
-  virtual QString openFile(const QString& title, const QString& filter,
-                           const QString& folder = QString()) = 0;
+  // A file-open dialog; filter like "Pictures (*.jpg *.png)". Empty when cancelled.
+  virtual QString openFile(const QString& title, const QString& filter) = 0;
+  // The same dialog opening in the folder (the dialog's own choice when empty).
+  virtual QString openFile(const QString& title, const QString& filter, const QString& folder) {
+    (void)folder;
+    return openFile(title, filter);
+  }
   // The colour picker; nothing when cancelled.
   virtual std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) = 0;
   // The installed font families, sorted.

@@ -34,9 +34,7 @@ class NoDialogs : public platform::Dialogs {
  public:
   void message(const QString&) override { unexpected(); }
   bool askYesNo(const QString&) override { return unexpected(), false; }
-  QString openFile(const QString&, const QString&, const QString&) override {
-    return unexpected(), QString();
-  }
+  QString openFile(const QString&, const QString&) override { return unexpected(), QString(); }
   std::optional<QColor> pickColor(const QColor&, const QString&) override {
     return unexpected(), std::nullopt;
   }

@@ -46,6 +46,9 @@ class FakeDialogs : public platform::Dialogs {
 
   void message(const QString& text) override;
   bool askYesNo(const QString& text) override;
+  QString openFile(const QString& title, const QString& filter) override {
+    return openFile(title, filter, QString());
+  }
   QString openFile(const QString& title, const QString& filter, const QString& folder) override;
   std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override;
   QStringList fontFamilies() override { return families; }
