@@ -16,6 +16,12 @@
 #include <QStyleOption>
 #include <QTextBlock>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QSet>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <limits>
 
 #include "platform/DeviceModule.h"
 #include "platform/Services.h"
@@ -213,7 +219,12 @@ void push(PushButton* button) {
 
 // ---- text field ----
 
+// A field holds any length of text unless its declaration limits it (the
+// toolkit's own limit would cut long texts silently).
+constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
+
 TextField::TextField(QWidget* parent) : ControlWidget(parent) {
+  setMaxLength(kNoLengthLimit);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (hooks.textChange) guard(hooks.textChange);
   });
@@ -224,7 +235,7 @@ void TextField::apply(const ControlSettings& s) {
   setReadOnly(s.readOnly);
   setFrame(s.border);
   if (s.password) setEchoMode(QLineEdit::Password);
-  if (s.maxLength > 0) setMaxLength(s.maxLength);
+  setMaxLength(s.maxLength > 0 ? s.maxLength : kNoLengthLimit);
   if (s.align != Align::Default) setAlignment(qtAlign(s.align));
   if (s.fillColor != kNoColor) {
     QPalette p = palette();
@@ -605,7 +616,7 @@ TextArea::TextArea(QWidget* parent) : ControlWidget(parent) {
 
 void TextArea::apply(const ControlSettings& s) {
   setAcceptRichText(s.styled);
-  setPlainText(s.caption);
+  setText(s.caption);
   setReadOnly(s.readOnly);
   if (!s.border) setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(s.scrollBarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -614,10 +625,52 @@ void TextArea::apply(const ControlSettings& s) {
   applyCommon(this, s);
 }
 
+namespace {
+// The first line break the text writes; empty when it has none.
+QString firstBreak(const QString& t) {
+  const qsizetype cr = t.indexOf('\r'), lf = t.indexOf('\n');
+  if (cr < 0 && lf < 0) return QString();
+  if (cr < 0 || (lf >= 0 && lf < cr)) return QStringLiteral("\n");
+  return t.mid(cr, 2) == QLatin1String("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\r");
+}
+}  // namespace
+
 void TextArea::setText(const QString& t) {
   QString plain = t;
   plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
   setPlainText(plain);
+  given_ = t;
+  break_ = firstBreak(t);
+  shownRaw_ = document()->toRawText();
+}
+
+QString TextArea::text() const {
+  QString raw = document()->toRawText();
+  if (raw == shownRaw_) return given_;
+  return written(std::move(raw));
+}
+
+QString TextArea::selText() const { return written(textCursor().selectedText()); }
+
+// The document keeps paragraph and line separators (and frame marks) where
+// the text had line breaks; every other character is given back as it is.
+QString TextArea::written(QString raw) const {
+  const QString lineBreak = break_.isEmpty() ? defaultBreak_ : break_;
+  QString out;
+  out.reserve(raw.size());
+  for (const QChar c : raw) {
+    switch (c.unicode()) {
+      case QChar::ParagraphSeparator:
+      case QChar::LineSeparator:
+      case 0xfdd0:  // beginning of a frame
+      case 0xfdd1:  // end of a frame
+        out += lineBreak;
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
 }
 
 void TextArea::setTextColor(const QColor& c) {
@@ -630,9 +683,36 @@ void TextArea::setTextColor(const QColor& c) {
   QTextEdit::setTextColor(c);
 }
 
+std::unique_ptr<QMenu> TextArea::contextMenu(const QPoint& pos) {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu(pos));
+  addWindowEntries(*menu);
+  return menu;
+}
+
+namespace {
+// An entry's name without its mnemonic and shortcut ("Cu&t\tCtrl+X" is "cut").
+QString entryName(const QAction* a) {
+  QString t = a->text();
+  t.truncate(t.indexOf('\t') < 0 ? t.size() : t.indexOf('\t'));
+  return t.remove('&').trimmed().toLower();
+}
+}  // namespace
+
+// The window's entries follow the toolkit's; a toolkit entry that a window
+// entry repeats (Cut, Copy, Paste) is left out, so each is listed once.
+void TextArea::addWindowEntries(QMenu& menu) {
+  if (!hooks.constructContextualMenu) return;
+  const QList<QAction*> toolkit = menu.actions();
+  guard([&] { hooks.constructContextualMenu(menu); });
+  QSet<QString> added;
+  for (QAction* a : menu.actions())
+    if (!toolkit.contains(a) && !a->isSeparator()) added.insert(entryName(a));
+  for (QAction* a : toolkit)
+    if (!a->isSeparator() && added.contains(entryName(a))) menu.removeAction(a);
+}
+
 void TextArea::contextMenuEvent(QContextMenuEvent* e) {
-  std::unique_ptr<QMenu> menu(createStandardContextMenu(e->pos()));
-  if (hooks.constructContextualMenu) guard([&] { hooks.constructContextualMenu(*menu); });
+  std::unique_ptr<QMenu> menu = contextMenu(e->pos());
   menu->exec(e->globalPos());
 }
 
@@ -649,6 +729,11 @@ void SpellTextArea::keyPressEvent(QKeyEvent* e) {
   // The area's own key handling first, then the relay to KeyDown.
   QTextEdit::keyPressEvent(e);
   if (hooks.keyDown) guardBool([&] { return hooks.keyDown(keyText(e)); });
+}
+
+void SpellTextArea::replaceAsTyped(QTextCursor cursor, const QString& word) {
+  cursor.insertText(word);
+  if (hooks.keyDown) guardBool([&] { return hooks.keyDown(QString()); });
 }
 
 void SpellTextArea::hiliteErrors() {
@@ -675,9 +760,9 @@ void SpellTextArea::hiliteErrors() {
   }
 }
 
-void SpellTextArea::contextMenuEvent(QContextMenuEvent* e) {
-  std::unique_ptr<QMenu> menu(createStandardContextMenu(e->pos()));
-  QTextCursor c = cursorForPosition(e->pos());
+std::unique_ptr<QMenu> SpellTextArea::contextMenu(const QPoint& pos) {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu(pos));
+  QTextCursor c = cursorForPosition(pos);
   c.select(QTextCursor::WordUnderCursor);
   const QString w = c.selectedText();
   if (!w.isEmpty() && spelling().isReady() && !spelling().check(w)) {
@@ -685,9 +770,8 @@ void SpellTextArea::contextMenuEvent(QContextMenuEvent* e) {
     const QStringList suggestions = spelling().suggest(w);
     for (const QString& s : suggestions) {
       auto* a = new QAction(s, menu.get());
-      connect(a, &QAction::triggered, this, [this, c, s]() mutable {
-        if (isReadOnly()) return;
-        c.insertText(s);
+      connect(a, &QAction::triggered, this, [this, c, s] {
+        if (!isReadOnly()) replaceAsTyped(c, s);
       });
       menu->insertAction(before, a);
     }
@@ -699,8 +783,8 @@ void SpellTextArea::contextMenuEvent(QContextMenuEvent* e) {
     menu->insertAction(before, learn);
     menu->insertSeparator(before);
   }
-  if (hooks.constructContextualMenu) guard([&] { hooks.constructContextualMenu(*menu); });
-  menu->exec(e->globalPos());
+  addWindowEntries(*menu);
+  return menu;
 }
 
 // ---- rectangle and line ----
@@ -809,7 +893,7 @@ void MoviePlayer::setMovie(std::unique_ptr<Movie> movie) {
     } else {
       if (!video_ && devices()) {
         video_ = devices()->makeVideoOutput(this);
-        video_->setGeometry(rect());
+        layoutParts();
       }
       movie_->setVideoOutput(video_);
     }
@@ -817,26 +901,105 @@ void MoviePlayer::setMovie(std::unique_ptr<Movie> movie) {
       QPointer<MoviePlayer> self(this);
       Movie* current = movie_.get();
       movie_->whenSizeKnown([self, current](QSize size) {
-        if (self && self->movie_.get() == current) self->resize(size);
+        if (!self || self->movie_.get() != current) return;
+        const int bar = self->bar_ && !self->bar_->isHidden() ? self->bar_->sizeHint().height() : 0;
+        self->resize(size + QSize(0, bar));
       });
     }
   } else if (video_) {
     video_->hide();
   }
   if (movie_ && autoPlay) movie_->play();
+  showPlaying();
 }
 
 void MoviePlayer::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (video_) video_->setGeometry(rect());
+  layoutParts();
 }
 
 void MoviePlayer::play() {
   if (movie_) movie_->play();
+  showPlaying();
 }
 
 void MoviePlayer::stop() {
   if (movie_) movie_->stop();
+  showPlaying();
+}
+
+void MoviePlayer::setController(bool shown) {
+  if (shown && !bar_) {
+    bar_ = new QWidget(this);
+    bar_->setObjectName(QStringLiteral("controller"));
+    bar_->setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(bar_);
+    row->setContentsMargins(2, 1, 2, 1);
+    row->setSpacing(2);
+    const auto button = [&](const char* name, QStyle::StandardPixmap icon, const char* tip,
+                            std::function<void()> fn) {
+      auto* b = new QToolButton(bar_);
+      b->setObjectName(QLatin1String(name));
+      b->setIcon(style()->standardIcon(icon));
+      b->setToolTip(QLatin1String(tip));
+      b->setAutoRaise(true);
+      connect(b, &QToolButton::clicked, this, [this, fn] {
+        if (!movie_) return;
+        fn();
+        showPlaying();
+      });
+      row->addWidget(b);
+    };
+    button("playPause", QStyle::SP_MediaPlay, "Play or pause", [this] {
+      if (movie_->isPlaying())
+        movie_->pause();
+      else
+        movie_->play();
+    });
+    button("stepBack", QStyle::SP_MediaSeekBackward, "One frame back", [this] { movie_->step(-1); });
+    button("stepForward", QStyle::SP_MediaSeekForward, "One frame on", [this] { movie_->step(1); });
+    row->addStretch(1);
+    auto* speakerIcon = new QLabel(bar_);
+    speakerIcon->setPixmap(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(16, 16));
+    row->addWidget(speakerIcon);
+    auto* volume = new QSlider(Qt::Horizontal, bar_);
+    volume->setObjectName(QStringLiteral("volume"));
+    volume->setRange(0, 100);
+    volume->setValue(100);
+    volume->setMaximumWidth(90);
+    volume->setToolTip(QStringLiteral("Volume"));
+    connect(volume, &QSlider::valueChanged, this, [this](int v) {
+      if (movie_) movie_->setVolume(v);
+    });
+    row->addWidget(volume);
+  }
+  if (bar_) bar_->setVisible(shown);
+  layoutParts();
+  showPlaying();
+}
+
+// The picture fills the player above the controller bar.
+void MoviePlayer::layoutParts() {
+  QRect picture = rect();
+  if (bar_ && !bar_->isHidden()) {
+    const int h = bar_->sizeHint().height();
+    bar_->setGeometry(0, height() - h, width(), h);
+    picture.setBottom(height() - h - 1);
+  }
+  if (video_) video_->setGeometry(picture);
+}
+
+// The play button shows what a press does: pause while playing, else play.
+void MoviePlayer::showPlaying() {
+  if (!bar_) return;
+  if (auto* b = bar_->findChild<QToolButton*>(QStringLiteral("playPause")))
+    b->setIcon(style()->standardIcon(movie_ && movie_->isPlaying() ? QStyle::SP_MediaPause
+                                                                  : QStyle::SP_MediaPlay));
+  if (auto* v = bar_->findChild<QSlider*>(QStringLiteral("volume")))
+    if (movie_) {
+      const QSignalBlocker quiet(v);
+      v->setValue(movie_->volume());
+    }
 }
 
 // ---- timer ----

@@ -357,19 +357,38 @@ class PopupArrow : public ControlWidget<QWidget> {
   bool left_ = false;
 };
 
-// Multi-line text area (plain text unless declared styled).
+// Multi-line text area (plain text unless declared styled). It gives back
+// exactly the text it was given while that text is on show, whatever its
+// length, line breaks or blanks; typed and pasted text keeps every character
+// (no-break spaces too), its line breaks written as the given text wrote
+// them ("\r", "\r\n" or "\n"), or as lineBreak() when it had none.
 class TextArea : public ControlWidget<QTextEdit> {
   Q_OBJECT
  public:
   explicit TextArea(QWidget* parent = nullptr);
   void apply(const ControlSettings& s) override;
-  QString text() const { return toPlainText(); }
+  QString text() const;
   void setText(const QString& t);
-  QString selText() const { return textCursor().selectedText(); }
+  QString selText() const;
   void setTextColor(const QColor& c);
+  // The line break of typed text when the given text has none ("\n" unless set).
+  QString lineBreak() const { return defaultBreak_; }
+  void setLineBreak(const QString& lineBreak) { defaultBreak_ = lineBreak; }
+  // The contextual menu for a click at pos (the area's coordinates), as it
+  // is shown: the toolkit's entries, then the window's own.
+  virtual std::unique_ptr<QMenu> contextMenu(const QPoint& pos);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void addWindowEntries(QMenu& menu);
+
+ private:
+  // The document's characters written as this area writes its line breaks.
+  QString written(QString raw) const;
+  QString given_;      // the text as given
+  QString shownRaw_;   // the document's characters right after it was given
+  QString break_;      // the line break of the given text ("" when it had none)
+  QString defaultBreak_ = QStringLiteral("\n");
 };
 
 // The spell-checking text area: styled, read-only by default, no border. Its
@@ -383,10 +402,14 @@ class SpellTextArea : public TextArea {
   // Colours misspelled words red and the rest of the text black (or the
   // given text colour).
   void hiliteErrors();
+  // Adds the spelling suggestions and "Learn" for a misspelled word.
+  std::unique_ptr<QMenu> contextMenu(const QPoint& pos) override;
+  // Replaces the text between the cursor's ends by the word as a user's edit:
+  // the window's key handling (KeyDown) runs as for a typed key.
+  void replaceAsTyped(QTextCursor cursor, const QString& word);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
 // Filled, framed rectangle (a colour swatch).
@@ -479,6 +502,10 @@ class MoviePlayer : public ControlWidget<QWidget> {
   Movie* movie() const { return movie_.get(); }
   void play();
   void stop();
+  // Shows or hides the controller bar along the player's bottom edge: play
+  // and pause, a step back and forward by one frame, and the volume.
+  void setController(bool shown);
+  QWidget* controller() const { return bar_; }
   bool speaker = true;
   bool hasStep = true;
   bool autoPlay = true;
@@ -489,8 +516,11 @@ class MoviePlayer : public ControlWidget<QWidget> {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void layoutParts();
+  void showPlaying();
   std::unique_ptr<Movie> movie_;
   QWidget* video_ = nullptr;
+  QWidget* bar_ = nullptr;
 };
 
 // Timer: off, single shot or repeating; Action on each firing.

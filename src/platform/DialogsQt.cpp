@@ -45,7 +45,10 @@ class QtDialogs : public Dialogs {
   }
 
   QString openFile(const QString& title, const QString& filter) override {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
+    return openFile(title, filter, QString());
+  }
+  QString openFile(const QString& title, const QString& filter, const QString& folder) override {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
   }
 
   std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override {

@@ -40,6 +40,20 @@ class QtMovie : public Movie {
     playing_ = false;
     if (player_) player_->stop();
   }
+  void pause() override {
+    playing_ = false;
+    if (player_) player_->pause();
+  }
+  void step(int frames) override {
+    playing_ = false;
+    makePlayer();
+    if (player_) player_->step(frames);
+  }
+  void setVolume(int volume) override {
+    volume_ = volume;
+    if (player_) player_->setVolume(volume);
+  }
+  int volume() const override { return player_ ? player_->volume() : volume_; }
   // Not yet while the player is still to be made.
   bool isPlaying() const override { return player_ && player_->isPlaying(); }
   QString path() const override { return path_; }
@@ -64,6 +78,7 @@ class QtMovie : public Movie {
     player_ = d->openPlayer(path_);
     if (video_) player_->setVideoOutput(video_);
     if (sizeCallback_) player_->whenSizeKnown(sizeCallback_);
+    player_->setVolume(volume_);
     if (playing_) player_->play();
   }
 
@@ -71,6 +86,7 @@ class QtMovie : public Movie {
   QObject guard_;
   bool playing_ = false;
   bool idle_ = false;
+  int volume_ = 100;
   QPointer<QWidget> video_;
   std::function<void(QSize)> sizeCallback_;
   std::unique_ptr<Movie> player_;

@@ -25,6 +25,11 @@ class Dialogs {
   virtual bool askYesNo(const QString& text) = 0;
   // A file-open dialog; filter like "Pictures (*.jpg *.png)". Empty when cancelled.
   virtual QString openFile(const QString& title, const QString& filter) = 0;
+  // The same dialog opening in the folder (the dialog's own choice when empty).
+  virtual QString openFile(const QString& title, const QString& filter, const QString& folder) {
+    (void)folder;
+    return openFile(title, filter);
+  }
   // The colour picker; nothing when cancelled.
   virtual std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) = 0;
   // The installed font families, sorted.
@@ -86,6 +91,13 @@ class Movie {
   virtual void play() = 0;
   virtual void stop() = 0;
   virtual bool isPlaying() const = 0;
+  // Holds the movie where it stands (play goes on from there).
+  virtual void pause() { stop(); }
+  // Moves by whole frames (back when negative), holding the movie there.
+  virtual void step(int frames) { (void)frames; }
+  // Sound volume, 0 to 100.
+  virtual void setVolume(int volume) { (void)volume; }
+  virtual int volume() const { return 100; }
   virtual QString path() const = 0;
   // Shows the movie's picture in the given widget (a QVideoWidget made by the
   // movie player); a sound ignores it. The widget is shown once the file turns

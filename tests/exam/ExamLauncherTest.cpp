@@ -51,7 +51,7 @@ class ExamLauncherTest : public QObject {
     QCOMPARE(labels, kCategories);
     for (auto* field : {w->txt1, w->txtScore, w->txtTotal, w->txtChapter}) QVERIFY(field->isReadOnly());
     QCOMPARE(w->txt1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    const QStringList paragraphs = w->txtRead->text().split("\n\n");
+    const QStringList paragraphs = w->txtRead->text().split("\r\r");
     QCOMPARE(paragraphs.size(), 5);
     QVERIFY(paragraphs[1].contains("2106 questions"));
     QVERIFY(w->txtRead->isReadOnly());

@@ -63,7 +63,18 @@ bool corruptTable(const QString& bankPath, const QString& table) {
   // damage there; the other tables are left whole.
   QByteArray noise(pages.pageSize, char(0x5a));
   noise[0] = char(0x7f);
-  return file.seek(qint64(pages.root - 1) * pages.pageSize) && file.write(noise) == noise.size();
+  if (!file.seek(qint64(pages.root - 1) * pages.pageSize) || file.write(noise) != noise.size())
+    return false;
+  // A connection already open keeps the pages it read while the file's
+  // change counter (bytes 24 to 27 of the header) stays; a new count makes
+  // it read the damaged page as a program meeting the damage now would.
+  QByteArray counter(4, 0);
+  if (!file.seek(24) || file.read(counter.data(), 4) != 4) return false;
+  quint32 n = (quint32(quint8(counter[0])) << 24) | (quint32(quint8(counter[1])) << 16) |
+              (quint32(quint8(counter[2])) << 8) | quint32(quint8(counter[3]));
+  ++n;
+  for (int i = 0; i < 4; ++i) counter[i] = char((n >> (24 - 8 * i)) & 0xff);
+  return file.seek(24) && file.write(counter) == 4;
 }
 
 bool dropTable(const QString& bankPath, const QString& table) {

@@ -26,7 +26,8 @@ class BankLocker {
 
 // Overwrites the table's root page with noise, so that reading the table
 // fails with SQLITE_CORRUPT while the schema still names it and the other
-// tables read as before. Returns
+// tables read as before; connections already open meet the damage at their
+// next statement. Returns
 // false (and the test should fail) when the table was not found.
 bool corruptTable(const QString& bankPath, const QString& table);
 

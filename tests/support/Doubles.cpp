@@ -49,8 +49,9 @@ bool FakeDialogs::askYesNo(const QString& text) {
   return a && a->yes;
 }
 
-QString FakeDialogs::openFile(const QString& title, const QString& filter) {
+QString FakeDialogs::openFile(const QString& title, const QString& filter, const QString& folder) {
   lastFilters.append(filter);
+  lastFolders.append(folder);
   auto a = take(Kind::OpenFile, title);
   return a ? a->text : QString();
 }
@@ -188,6 +189,16 @@ void FakeMovie::play() {
 void FakeMovie::stop() {
   playing_ = false;
   log_->events.append("stop " + path_);
+}
+
+void FakeMovie::pause() {
+  playing_ = false;
+  log_->events.append("pause " + path_);
+}
+
+void FakeMovie::step(int frames) {
+  playing_ = false;
+  log_->events.append(QStringLiteral("step %1 ").arg(frames) + path_);
 }
 
 std::unique_ptr<platform::Movie> FakeMedia::openMovie(const QString& path) {

@@ -47,10 +47,14 @@ class FakeDialogs : public platform::Dialogs {
 
   void message(const QString& text) override;
   bool askYesNo(const QString& text) override;
-  QString openFile(const QString& title, const QString& filter) override;
+  QString openFile(const QString& title, const QString& filter) override {
+    return openFile(title, filter, QString());
+  }
+  QString openFile(const QString& title, const QString& filter, const QString& folder) override;
   std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override;
   QStringList fontFamilies() override { return families; }
   QStringList lastFilters;  // filters given to file dialogs
+  QStringList lastFolders;  // folders the file dialogs opened in
 
  private:
   enum class Kind { Message, YesNo, OpenFile, Color };
@@ -163,7 +167,8 @@ class FakeSpeech : public platform::Speech {
   int unspoken = 0;
 };
 
-// What happened to the movies: "open PATH", "play PATH", "stop PATH".
+// What happened to the movies: "open PATH", "play PATH", "stop PATH",
+// "pause PATH", "step N PATH".
 struct MediaLog {
   QStringList events;
 };
@@ -173,6 +178,10 @@ class FakeMovie : public platform::Movie {
   FakeMovie(const QString& path, std::shared_ptr<MediaLog> log) : path_(path), log_(std::move(log)) {}
   void play() override;
   void stop() override;
+  void pause() override;
+  void step(int frames) override;
+  void setVolume(int volume) override { volume_ = volume; }
+  int volume() const override { return volume_; }
   bool isPlaying() const override { return playing_; }
   QString path() const override { return path_; }
   void whenSizeKnown(std::function<void(QSize)> callback) override {
@@ -184,6 +193,7 @@ class FakeMovie : public platform::Movie {
   QString path_;
   std::shared_ptr<MediaLog> log_;
   bool playing_ = false;
+  int volume_ = 100;
 };
 
 class FakeMedia : public platform::Media {

@@ -1,4 +1,6 @@
 // Movies and sounds through QMediaPlayer.
+#include <algorithm>
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
@@ -25,6 +27,17 @@ class PlayerMovie : public Movie {
 
   void play() override { player_.play(); }
   void stop() override { player_.stop(); }
+  void pause() override { player_.pause(); }
+  // One frame at the movie's frame rate (25 a second when it names none).
+  void step(int frames) override {
+    player_.pause();
+    const double rate = player_.metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+    const qint64 frameMs = qint64(1000.0 / (rate > 0 ? rate : 25.0) + 0.5);
+    player_.setPosition(std::clamp<qint64>(player_.position() + frames * frameMs, 0,
+                                           std::max<qint64>(player_.duration(), 0)));
+  }
+  void setVolume(int volume) override { audio_.setVolume(std::clamp(volume, 0, 100) / 100.0f); }
+  int volume() const override { return int(audio_.volume() * 100.0f + 0.5f); }
   bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
   QString path() const override { return path_; }
 

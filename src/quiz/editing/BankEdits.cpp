@@ -1,22 +1,31 @@
 #include "quiz/editing/BankEdits.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Services.h"
 
 namespace quiz::edit {
 
 namespace {
-int count(app::Connection& db, const QString& sql, const app::Params& params = {}) {
-  return int(std::max<qint64>(db.count(sql, params), 0));
+std::optional<int> count(app::Connection& db, const QString& sql, const app::Params& params = {}) {
+  const qint64 n = db.count(sql, params);
+  if (n < 0) {
+    platform::dialogs().message(app::failureMessage(
+        "The number of questions could not be read from the database.", &db));
+    return std::nullopt;
+  }
+  return int(std::min<qint64>(n, std::numeric_limits<int>::max()));
 }
 }  // namespace
 
-int countChapter(app::Connection& db, const QString& chapter) {
+std::optional<int> countChapter(app::Connection& db, const QString& chapter) {
   return count(db, "SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
 }
 
-int countBank(app::Connection& db) { return count(db, "SELECT COUNT(*) FROM Questions"); }
+std::optional<int> countBank(app::Connection& db) {
+  return count(db, "SELECT COUNT(*) FROM Questions");
+}
 
 bool numberChapter(app::Connection& db, const QString& chapter) {
   return db.execute(

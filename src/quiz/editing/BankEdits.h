@@ -3,14 +3,17 @@
 // question numbers: QNUM 1..n within a chapter and Call 1..n over the whole
 // bank, both in table order, each a single statement.
 #include <QString>
+#include <optional>
 
 #include "app/Database.h"
 
 namespace quiz::edit {
 
-// Questions in the chapter (matched without regard to case), and in the bank.
-int countChapter(app::Connection& db, const QString& chapter);
-int countBank(app::Connection& db);
+// Questions in the chapter (matched without regard to case), and in the
+// bank; nothing when the count could not be read, which has then been said
+// (once, with the reason): no number is ever made from a failed count.
+std::optional<int> countChapter(app::Connection& db, const QString& chapter);
+std::optional<int> countBank(app::Connection& db);
 // QNUM 1..n over the chapter's questions in table order.
 bool numberChapter(app::Connection& db, const QString& chapter);
 // Call 1..n over the whole bank in table order.

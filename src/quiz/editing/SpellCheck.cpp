@@ -102,7 +102,9 @@ void SpellWalk::replace(const QString& with) {
   QTextCursor c(areas_[area_]->document());
   c.setPosition(start_);
   c.setPosition(start_ + int(word_.size()), QTextCursor::KeepAnchor);
-  c.insertText(with);
+  // A correction is an edit of the question like typing: the window's guard
+  // offers "Update" and holds the question until it is stored.
+  areas_[area_]->replaceAsTyped(c, with);
   start_ += int(with.size());
   advance();
 }

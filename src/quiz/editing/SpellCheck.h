@@ -34,7 +34,8 @@ void checkSpelling();
 
 // Walks the misspelled words of a list of areas: the word found, its
 // suggestions, and the answers Skip, Ignore (every occurrence), Replace and
-// Learn. Corrections change only the texts on screen.
+// Learn. A correction changes the text on screen as typing would, and the
+// window reacts to it as to a typed key.
 class SpellWalk {
  public:
   explicit SpellWalk(QList<QPointer<platform::SpellTextArea>> areas);

@@ -25,10 +25,7 @@ void frmMain::cmdNotes_Action() {
 void frmMain::cmdCopy_Action() {
   if (!canWriteShownQuestion()) return;
   txtTeach->setText("");
-  // The selection's paragraph breaks become carriage returns in the text.
-  QString selected = txtNotes->selText();
-  selected.replace(QChar::ParagraphSeparator, '\r').replace(QChar::LineSeparator, '\r');
-  platform::clipboard().setText(selected);
+  platform::clipboard().setText(txtNotes->selText());
   txtTeach->setText(platform::clipboard().text());
   cmdSave2->show();
   cmdSave2->setEnabled(true);
@@ -47,7 +44,7 @@ void frmMain::cmdTeach_Action() {
   editor->show();
   editor->raise();
   editor->activateWindow();
-  editor->txtTeach->setPlainText(txtTeach->text());
+  editor->txtTeach->setText(txtTeach->text());
 }
 
 void frmMain::cmdImage_Action() {

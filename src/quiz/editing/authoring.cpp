@@ -1,6 +1,7 @@
 // The authoring group, which copies the shown question into another chapter
 // as that chapter's last question and the bank's last question.
 #include <QColor>
+#include <optional>
 
 #include "platform/Services.h"
 #include "quiz/editing/BankEdits.h"
@@ -33,19 +34,29 @@ void frmMain::List1_Change() {
   if (List1->listIndex() < 0) return;
   showReady(*this);
   txtSelectChapter->setText(List1->list(List1->listIndex()));
-  txtQuestionCount->setText(
-      QString::number(quiz::edit::countChapter(*QV2D, txtSelectChapter->text())));
+  // A count that cannot be read shows no number, and nothing is copied on it.
+  const std::optional<int> inChapter = quiz::edit::countChapter(*QV2D, txtSelectChapter->text());
+  txtQuestionCount->setText(inChapter ? QString::number(*inChapter) : QString());
   txtDatabaseCount->setText(txtSqlCall->text());
   cmdAdd->setEnabled(true);
 }
 
-// Counts the bank and the target chapter again and shows both counts.
-void frmMain::GetDataBaseNumber() {
-  txtSqlCall->setText(QString::number(quiz::edit::countBank(*QV2D)));
+// Counts the bank and the target chapter again and shows both counts; false
+// (said once, the counts left empty) when they could not be read.
+bool frmMain::countForCopy() {
+  for (auto* count : {txtDatabaseCount, txtQuestionCount}) count->setText("");
+  const std::optional<int> inBank = quiz::edit::countBank(*QV2D);
+  if (!inBank) return false;
+  txtSqlCall->setText(QString::number(*inBank));
   txtDatabaseCount->setText(txtSqlCall->text());
-  txtQuestionCount->setText(
-      QString::number(quiz::edit::countChapter(*QV2D, txtSelectChapter->text().trimmed())));
+  const std::optional<int> inChapter =
+      quiz::edit::countChapter(*QV2D, txtSelectChapter->text().trimmed());
+  if (!inChapter) return false;
+  txtQuestionCount->setText(QString::number(*inChapter));
+  return true;
 }
+
+void frmMain::GetDataBaseNumber() { countForCopy(); }
 
 // The copy takes the shown fields (teach text included, picture and video
 // not) and starts unanswered; the shown question is then updated as well.
@@ -58,7 +69,10 @@ void frmMain::cmdAdd_Action() {
   if (!canWriteShownQuestion()) return;
   Timer2->setMode(platform::TimerMode::Single);
   showStatus(*this, "Working", QColor(0, 128, 255));
-  GetDataBaseNumber();
+  if (!countForCopy()) {
+    showReady(*this);
+    return;
+  }
   txtAddChapter->setText(QString::number(quiz::int32Value(txtQuestionCount->text()) + 1));
   txtAddData->setText(QString::number(quiz::int32Value(txtSqlCall->text()) + 1));
   const app::Record copy{
@@ -74,8 +88,7 @@ void frmMain::cmdAdd_Action() {
     quiz::edit::reportFailure("The question was not copied into " + target + ".", *QV2D);
     return;
   }
-  GetDataBaseNumber();
-  platform::push(cmdSave2);
+  if (countForCopy()) platform::push(cmdSave2);
 }
 
 void frmMain::cmdCancel_Action() { grpDrillforge->hide(); }

@@ -16,6 +16,8 @@ const QString kAllRefusal =
 
 bool frmMain::inState(const QString& state) const { return quiz::sameText(lblState->text(), state); }
 
+bool frmMain::editingOn() const { return !inState("Locked"); }
+
 // Both unlock commands and both lock commands end in one of these two states.
 void frmMain::applyLockTable(bool unlock) {
   // Leaving a new question that was never saved abandons it: the fields show

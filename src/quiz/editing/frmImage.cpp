@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 
 #include "platform/Services.h"
@@ -16,17 +17,29 @@ struct frmImage::Kind {
   platform::TextField* frmMain::*quizField;     // the quiz window's name field
   QString folder;                               // beside the application
   QString dialogTitle;
-  QString filter;
+  QString (*filter)();                          // of the open dialog
   QString question;                             // before deleting
 };
 
 namespace {
+// Every picture format the program can show.
+QString pictureFilter() {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats())
+    patterns << "*." + QString::fromLatin1(format).toLower();
+  patterns.removeDuplicates();
+  return "Pictures (" + patterns.join(' ') + ")";
+}
+// The usual movie files first; the player tries any file.
+QString videoFilter() {
+  return "Videos (*.mp4 *.m4v *.mov *.avi *.mkv *.webm *.mpg *.mpeg *.wmv *.ogv);;All files (*)";
+}
+
 const frmImage::Kind kPicture{&frmImage::txtImage, &frmImage::cmdDelete, "Picture",
-                              &frmMain::txtImage, "Pictures", "Choose Picture",
-                              "JPEG (*.jpg *.jpeg)",
+                              &frmMain::txtImage, "Pictures", "Choose Picture", pictureFilter,
                               "Do you really want to delete this picture? "};
 const frmImage::Kind kVideo{&frmImage::txtVideo, &frmImage::cmdDeleteVideo, "Video",
-                            &frmMain::txtVideo, "Video", "", "All files (*)",
+                            &frmMain::txtVideo, "Video", "", videoFilter,
                             "Do you really want to delete this video? "};
 
 const QStringList kHelp{
@@ -42,10 +55,13 @@ const QStringList kHelp{
     "To play, click on the P button to display a picture, and the V button to display a video on "
     "the main test page."};
 
+// The kind's folder beside the application.
+QString folderOf(const frmImage::Kind& kind) {
+  return platform::child(platform::files().applicationFolder(), kind.folder);
+}
 // The file a stored name stands for: only a plain name, only in its folder.
 QString storedFile(const frmImage::Kind& kind, const QString& name) {
-  const QString folder = platform::child(platform::files().applicationFolder(), kind.folder);
-  return platform::fileInFolder(folder, name);
+  return platform::fileInFolder(folderOf(kind), name);
 }
 }  // namespace
 
@@ -88,6 +104,7 @@ void frmImage::CreateControls() {
   platform::buildControls(*this, kControls);
   mov1->autoPlay = false;
   mov1->resizesToMovie = true;
+  mov1->setController(true);
 }
 
 void frmImage::Event_Open() {
@@ -144,7 +161,7 @@ void frmImage::load(const Kind& kind) {
     return;
   }
   if (!quiz->canWriteShownQuestion()) return;
-  mFile = platform::dialogs().openFile(kind.dialogTitle, kind.filter);
+  mFile = platform::dialogs().openFile(kind.dialogTitle, kind.filter(), folderOf(kind));
   if (mFile.isEmpty()) return;
   const QString name = QFileInfo(mFile).fileName();
   (this->*kind.field)->setText(name);

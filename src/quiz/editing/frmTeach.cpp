@@ -43,6 +43,8 @@ void frmTeach::CreateControls() {
       D::of("txtTeach", &frmTeach::txtTeach).at(181, 69, 338, 204).in("GroupBox2").multiline(),
   };
   platform::buildControls(*this, kControls);
+  // The program writes its texts' line breaks as carriage returns.
+  txtTeach->setLineBreak("\r");
 }
 
 void frmTeach::Event_Open() {
@@ -62,9 +64,7 @@ void frmTeach::cmdSave_Action() {
     return;
   }
   if (!quiz->canWriteShownQuestion()) return;
-  QString text = txtTeach->text();
-  text.replace('\n', '\r');
-  quiz->txtTeach->setText(text);
+  quiz->txtTeach->setText(txtTeach->text());
   quiz->cmdSave2->show();
   quiz->cmdSave2->setEnabled(true);
   if (!quiz->writeShownQuestion()) return;

@@ -1,5 +1,7 @@
 // The editing menu commands: renumbering the loaded questions and loading
 // them again. Each lets the command go on (returns false).
+#include <optional>
+
 #include "platform/Services.h"
 #include "quiz/editing/BankEdits.h"
 #include "quiz/layout/frmMain.h"
@@ -24,12 +26,13 @@ bool numberSet(frmMain& w, const QString& column, const QString& notDone) {
 }
 
 // True when the loaded set is exactly the bank's questions of the chapter
-// (all of them, in any order), or of the whole bank for an empty chapter.
-bool holdsAll(frmMain& w, const QString& chapter) {
-  if (!quiz::sameText(w.rs.table(), "Questions")) return false;
-  const int all = chapter.isEmpty() ? quiz::edit::countBank(*w.QV2D)
-                                    : quiz::edit::countChapter(*w.QV2D, chapter);
-  if (w.rs.recordCount() != all) return false;
+// (all of them, in any order), or of the whole bank for an empty chapter;
+// nothing when they could not be counted (which has been said).
+std::optional<bool> holdsAll(frmMain& w, const QString& chapter) {
+  const std::optional<int> all = chapter.isEmpty() ? quiz::edit::countBank(*w.QV2D)
+                                                   : quiz::edit::countChapter(*w.QV2D, chapter);
+  if (!all) return std::nullopt;
+  if (!quiz::sameText(w.rs.table(), "Questions") || w.rs.recordCount() != *all) return false;
   if (chapter.isEmpty()) return true;
   const int at = w.rs.position();
   bool one = true;
@@ -45,28 +48,34 @@ bool holdsAll(frmMain& w, const QString& chapter) {
 bool frmMain::_RenumberQuestions_Action() {
   // The reload would put a stored question into the new question's fields.
   if (refuseWhileNew()) return false;
-  if (isAllKey() || !holdsAll(*this, txtK->text())) {
+  const std::optional<bool> whole = isAllKey() ? false : holdsAll(*this, txtK->text());
+  if (!whole) return false;
+  if (!*whole) {
     platform::dialogs().message(
         "Renumber Question Numbers works on one whole chapter.  Load the chapter by itself "
         "(not all the questions, one level, a search or a random test) and try again.");
     return false;
   }
-  numberSet(*this, "QNUM", "The question numbers were not changed.");
+  if (!numberSet(*this, "QNUM", "The question numbers were not changed.")) return false;
   ReloadChapter();
+  showRowAt(1);
   return false;
 }
 
 // The database numbers of the whole bank, in the order it is shown.
 bool frmMain::_RenumberDatabase_Action() {
   if (refuseWhileNew()) return false;
-  if (!holdsAll(*this, QString())) {
+  const std::optional<bool> whole = holdsAll(*this, QString());
+  if (!whole) return false;
+  if (!*whole) {
     platform::dialogs().message(
         "Renumber Database works on the whole question bank.  Load all the questions (not one "
         "level, a search or a random test) and try again.");
     return false;
   }
-  numberSet(*this, "Call", "The database numbers were not changed.");
+  if (!numberSet(*this, "Call", "The database numbers were not changed.")) return false;
   ReloadDatabase();
+  showRowAt(1);
   return false;
 }
 

@@ -1,5 +1,7 @@
 // New, Save, Update, Update Database and Delete of the shown question.
 #include <QGuiApplication>
+#include <algorithm>
+#include <optional>
 
 #include "contents/frmContents.h"
 #include "platform/Services.h"
@@ -22,6 +24,12 @@ struct WaitCursor {
 // New empties the fields for a question of the shown question's chapter and
 // gives it the next chapter and bank numbers, counted now.
 void frmMain::cmdNew_Action() {
+  // The numbers come from counts read now; a count that cannot be read
+  // (said once) leaves everything as it was.
+  const std::optional<int> inChapter = quiz::edit::countChapter(*QV2D, txtChapter->text());
+  if (!inChapter) return;
+  const std::optional<int> inBank = quiz::edit::countBank(*QV2D);
+  if (!inBank) return;
   lblState->setText("New");
   cmdTeach->hide();
   cmdTeach2->hide();
@@ -44,9 +52,9 @@ void frmMain::cmdNew_Action() {
   txtNotes->setText(txtTemp->text());
   txtAnswer->show();
   txtCount->setText(QString::number(rs.recordCount()));
-  txtQNUM->setText(QString::number(quiz::edit::countChapter(*QV2D, txtChapter->text()) + 1));
-  txtSqlCall->setText(QString::number(quiz::edit::countBank(*QV2D)));
-  txtCall->setText(QString::number(quiz::int32Value(txtSqlCall->text()) + 1));
+  txtQNUM->setText(QString::number(qint64(*inChapter) + 1));
+  txtSqlCall->setText(QString::number(*inBank));
+  txtCall->setText(QString::number(qint64(*inBank) + 1));
   txtQuestion->setFocus();
   if (cmdCopy->isVisible()) cmdCopy->setEnabled(false);
 }
@@ -75,18 +83,15 @@ void frmMain::cmdSave_Action() {
   lblState->setText("Unlocked");
   cmdTeach->show();
   cmdSpell->show();
-  // The new question is the last of its chapter's set.
-  quiz::sets::replaceSet(*this, quiz::sets::selectByKey(*this, txtK->text()));
-  rs.moveLast();
-  wq.moveTo(rs.position());
-  UnlockStuff();
   AddMode = false;
-  txtSqlCall->setText(QString::number(quiz::edit::countBank(*QV2D)));
-  UpdateDisplay();
-  txtSet->setText(txtCount->text());
-  ProgressBar1->setMaximum(rs.recordCount());
-  ProgressBar1->setValue(rs.recordCount());
+  UnlockStuff();
   if (cmdCopy->isVisible()) cmdCopy->setEnabled(true);
+  // The new question is the last of its chapter's set. A set or count that
+  // cannot be read now has been said; the question is stored all the same.
+  if (!quiz::sets::replaceSet(*this, quiz::sets::selectByKey(*this, txtK->text()))) return;
+  if (const std::optional<int> inBank = quiz::edit::countBank(*QV2D))
+    txtSqlCall->setText(QString::number(*inBank));
+  showRowAt(rs.recordCount());
 }
 
 // Writes the shown fields into the current row, loads the set again and
@@ -115,11 +120,18 @@ bool frmMain::writeShownQuestion() {
   }
   {
     WaitCursor wait;
-    quiz::sets::reloadSet(*this, quiz::sets::selectByKey(*this, txtK->text()));
-    const bool byId = isAllKey();
-    while (!rs.eof() && !(byId ? rs.field("ID") == id : quiz::sameText(rs.field("QNUM"), number)))
-      rs.moveNext();
-    UpdateDisplay();
+    if (quiz::sets::reloadSet(*this, quiz::sets::selectByKey(*this, txtK->text()))) {
+      // By its number in a chapter; by its ID in the whole bank, and when
+      // no row carries the number. A question gone from the set (moved to
+      // another chapter) leaves the set on its first row.
+      const auto find = [&](bool byId) {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+          if (byId ? rs.field("ID") == id : quiz::sameText(rs.field("QNUM"), number)) return true;
+        return false;
+      };
+      if (!(!isAllKey() && find(false)) && !find(true)) rs.moveFirst();
+    }
+    showRowAt(rs.position() + 1);
   }
   lblB->setText(number);
   UnlockStuff();
@@ -134,12 +146,13 @@ void frmMain::cmdUpdateDatabase_Action() {
   if (writeShownQuestion() && rs.recordCount() > 0) platform::push(cmdLast);
 }
 
-// Shows the row at the 1-based position of the set, the mark cursor with it.
+// Shows the row at the 1-based position of the set (the last row for a
+// position beyond it), with the position counter, the progress bar and the
+// mark cursor in step.
 void frmMain::showRowAt(int position) {
-  rs.moveTo(std::max(position, 1) - 1);
-  wq.moveTo(rs.position());
-  if (!rs.eof()) txtSet->setText(QString::number(position));
-  UpdateDisplay();
+  rs.moveTo(std::clamp(position, 1, std::max(rs.recordCount(), 1)) - 1);
+  ProgressBar1->setMaximum(rs.recordCount());
+  syncPosition();
 }
 
 // Removes the shown question and numbers its chapter (QNUM) and the bank
@@ -154,11 +167,15 @@ void frmMain::cmdDelete_Action() {
       return rs.deleteRecord() && quiz::edit::numberChapter(*QV2D, chapter) &&
              quiz::edit::numberBank(*QV2D);
     });
-    if (!done) quiz::edit::reportFailure("The question was not deleted.", *QV2D);
+    // Nothing was deleted: the set and the display stay as the bank holds them.
+    if (!done) {
+      quiz::edit::reportFailure("The question was not deleted.", *QV2D);
+      return;
+    }
+    const int position = quiz::int32Value(txtSet->text());
     ReloadChapter();
-    if (done) quiz::sets::showBankCount(*this);  // "Total Count" one less
-    showRowAt(quiz::int32Value(txtSet->text()));
-    if (!done) return;
+    quiz::sets::showBankCount(*this);  // "Total Count" one less
+    showRowAt(position);
   }
   if (rs.eof() && rs.recordCount() > 0) {
     platform::push(cmdFirst);

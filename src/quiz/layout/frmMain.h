@@ -518,6 +518,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // What "Update" does: stores the shown fields into the current row and
   // shows the question again; false (said why) when nothing was stored.
   bool writeShownQuestion();
+  // True while the questions are unlocked or a new question is entered:
+  // the answer letter's field then stays shown whatever set is loaded.
+  bool editingOn() const;
 
  private:
   // Question bank editing helpers (src/quiz/editing).
@@ -527,6 +530,7 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void leaveNewQuestion();
   void showRowAt(int position);
   bool keyGuard();
+  bool countForCopy();
 
  private:
   // Quiz session helpers (src/quiz/session).

@@ -15,7 +15,11 @@ qint64 countWholeBank(frmMain& w) {
   return std::max<qint64>(w.QV2D->count("SELECT count(*) FROM Questions"), 0);
 }
 
-void showBankCount(frmMain& w) { w.txtSqlCall->setText(QString::number(countWholeBank(w))); }
+// A count that cannot be read shows no number (not a 0).
+void showBankCount(frmMain& w) {
+  const qint64 n = w.QV2D->count("SELECT count(*) FROM Questions");
+  w.txtSqlCall->setText(n < 0 ? QString() : QString::number(n));
+}
 
 app::RecordSet selectByKey(frmMain& w, const QString& key) {
   if (isAll(key)) return w.QV2D->select(kWholeBank);
@@ -52,7 +56,7 @@ bool replaceSet(frmMain& w, app::RecordSet result) {
 
 void clearChoice(frmMain& w, bool keepVerdict) {
   for (platform::OptionButton* o : {w.optA, w.optB, w.optC, w.optD}) o->setValue(false);
-  w.txtAnswer->setVisible(false);
+  w.txtAnswer->setVisible(w.editingOn());
   if (!keepVerdict) w.txtSA->setVisible(false);
   for (platform::PictureCanvas* r : {w.radA, w.radB, w.radC, w.radD}) r->setBackdrop(app::radOff());
 }

@@ -16,7 +16,7 @@ void showPosition(frmMain& w) {
 }
 
 void head(frmMain& w) {
-  w.txtAnswer->setVisible(false);
+  w.txtAnswer->setVisible(w.editingOn());
   if (w.cmdVideo->isVisible()) {
     w.update();
     w.cmb1->setFocus();

@@ -87,8 +87,12 @@ void frmMain::Event_Open() {
     applyAnswerMode(*mode, /*opening=*/true);
 
   // The keyboard starts where the student starts: on the first choice, or
-  // in the question of an empty chapter.
-  if (txtChapter->text().isEmpty())
+  // in the question of an empty chapter. A set that could not be read is no
+  // empty chapter.
+  if (!rs.isValid())
+    platform::dialogs().message(app::failureMessage(
+        "The questions could not be read from the database.", QV2D.get()));
+  else if (txtChapter->text().isEmpty())
     startEmptyChapter();
   else
     optA->setFocus();

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QSlider>
+#include <QToolButton>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -108,6 +110,55 @@ class EditEditorTests : public QObject {
     QMenu menu;
     w->txtNotes_MagicSpeller_ConstructContextualMenu(menu);
     QCOMPARE(menu.actions(), (QList<QAction*>{w->EditCopy(), w->EditPaste(), w->EditCut()}));
+    // The menu as shown lists Copy, Paste and Cut once, the window's last.
+    const std::unique_ptr<QMenu> shown = w->txtNotes->contextMenu(QPoint(2, 2));
+    QStringList names;
+    for (QAction* a : shown->actions())
+      if (!a->isSeparator()) names << a->text().section('\t', 0, 0).remove('&').toLower();
+    QCOMPARE(names.count("copy") + names.count("paste") + names.count("cut"), 3);
+    QCOMPARE(shown->actions().mid(shown->actions().size() - 3),
+             (QList<QAction*>{w->EditCopy(), w->EditPaste(), w->EditCut()}));
+  }
+
+  // The open dialogs start in the program's Pictures and Video folders and
+  // list every picture format shown (a PNG can be picked); the video
+  // preview plays, pauses, steps and sets the volume from its bar.
+  void attachmentDialogsAndVideoBar() {
+    Edit e;
+    QImage png(20, 10, QImage::Format_RGB32);
+    png.fill(Qt::darkRed);
+    const QString picture = e.env.writeFile(e.env.appFolder() + "/Pictures/chart.png");
+    QVERIFY(png.save(picture, "PNG"));
+    const QString video = e.env.writeFile(e.env.appFolder() + "/Video/clip.mp4", "movie");
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdImage);
+    frmImage* editor = frmImage::existing();
+    e.env.dialogs->expectOpenFile(picture);
+    platform::push(editor->cmdLoad);
+    e.env.dialogs->expectOpenFile(video);
+    platform::push(editor->cmdLoadVideo);
+    QCOMPARE(e.env.dialogs->lastFolders,
+             QStringList({e.env.appFolder() + "/Pictures", e.env.appFolder() + "/Video"}));
+    QVERIFY2(e.env.dialogs->lastFilters.first().contains("*.png"),
+             qPrintable(e.env.dialogs->lastFilters.first()));
+    QVERIFY(e.env.dialogs->lastFilters.first().contains("*.jpg"));
+    QCOMPARE(e.stored("T1?", "Picture"), QString("chart.png"));
+    QCOMPARE(e.stored("T1?", "Video"), QString("clip.mp4"));
+    QVERIFY(!editor->Canvas1->backdrop().isNull());
+
+    QWidget* bar = editor->mov1->controller();
+    QVERIFY(bar && !bar->isHidden());
+    auto* play = bar->findChild<QToolButton*>("playPause");
+    e.env.media->log->events.clear();
+    play->click();
+    play->click();
+    bar->findChild<QToolButton*>("stepForward")->click();
+    bar->findChild<QToolButton*>("stepBack")->click();
+    bar->findChild<QSlider*>("volume")->setValue(40);
+    QCOMPARE(e.env.media->log->events,
+             QStringList({"play " + video, "pause " + video, "step 1 " + video,
+                          "step -1 " + video}));
+    QCOMPARE(editor->mov1->movie()->volume(), 40);
   }
 
   // Loading stores the chosen file's plain name; delete asks first; a
@@ -224,8 +275,9 @@ class EditEditorTests : public QObject {
     QVERIFY(spellkit::fieldsToCheck().isEmpty());
   }
 
-  // "Spell" walks question, A to D and notes in order; corrections change
-  // the screen only and start no pending edit.
+  // "Spell" walks question, A to D and notes in order; a correction is an
+  // edit like typing: "Update" is offered, moving waits, and Update stores it.
+  // While locked a correction changes the screen only.
   void spellCheckAllSixAreas() {
     Edit e;
     e.env.spelling->ready = true;
@@ -256,9 +308,19 @@ class EditEditorTests : public QObject {
     QCOMPARE(found, QStringList({"qq", "aa", "bb", "cc", "dd", "hart"}));
     QCOMPARE(w->txtNotes->text(), QString("heart"));
     QCOMPARE(e.env.spelling->learned, QStringList{"aa"});
-    QVERIFY(w->cmdSave2->isHidden());
-    QCOMPARE(e.stored("T1?", "Memo"), QString());
     QVERIFY(spellkit::fieldsToCheck().isEmpty());
+    QCOMPARE(buttons(w), QString("First- Back- Nexth Last- New- Saveh Update+ Delete- Exit- "
+                                 "Images+ Spell+ Teach+"));
+    platform::push(w->cmdSave2);
+    QCOMPARE(e.stored("qq the", "Memo"), QString("heart"));
+
+    w->_QuestionsLockQuestions_Action();
+    w->txtNotes->setPlainText("hart");
+    e.env.dialogs->expectMessage("The spell check is complete.");
+    w->_SpellCheck_Action();
+    QCOMPARE(w->txtNotes->text(), QString("heart"));
+    QVERIFY(w->cmdSave2->isHidden());
+    QVERIFY(w->cmdNext->isEnabled() && !w->cmdNext->isHidden());
   }
 
   // Pictures of the editing windows, to be looked at, whose captions all fit.

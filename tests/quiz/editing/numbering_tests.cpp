@@ -66,6 +66,41 @@ class EditNumberingTests : public QObject {
     QCOMPARE(w->txtQuestion->text(), QString());
   }
 
+  // After a renumbering, an Update or a Delete, the position, the progress
+  // bar, the mark cursor and the shown question are in step, so moving on
+  // goes to the next question.
+  void positionFollowsTheShownQuestion() {
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    const auto inStep = [&](int position, const QString& question) {
+      QCOMPARE(w->txtSet->text(), QString::number(position));
+      QCOMPARE(w->ProgressBar1->value(), position);
+      QCOMPARE(w->ProgressBar1->maximum(), w->rs.recordCount());
+      QCOMPARE(w->rs.position(), position - 1);
+      QCOMPARE(w->wq.position(), position - 1);
+      QCOMPARE(w->txtQuestion->text(), question);
+    };
+    platform::push(w->cmdLast);
+    w->_RenumberQuestions_Action();
+    inStep(1, "T1?");
+    platform::push(w->cmdNext);
+    inStep(2, "T2?");
+
+    platform::push(w->cmdNext);
+    w->txtQuestion->setPlainText("T3 changed?");
+    QTest::keyClick(w->txtQuestion, Qt::Key_End);
+    platform::push(w->cmdSave2);
+    inStep(3, "T3 changed?");
+
+    e.env.dialogs->expectYesNo(true, "Do you really want to delete this question? ");
+    platform::push(w->cmdDelete);
+    inStep(3, "T4?");
+    platform::push(w->cmdLast);
+    e.env.dialogs->expectYesNo(true, "Do you really want to delete this question? ");
+    platform::push(w->cmdDelete);
+    inStep(3, "T4?");
+  }
+
   // The whole bank gets Call 1..n in the order shown; a part of it is refused.
   void renumberDatabase() {
     Edit e;

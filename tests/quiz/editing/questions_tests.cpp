@@ -11,6 +11,31 @@ using namespace edittest;
 class EditQuestionTests : public QObject {
   Q_OBJECT
  private slots:
+  // The answer letter's field stays shown while editing is on: after Save,
+  // Delete and moving; locking lets the next move hide it.
+  void answerFieldStaysWhileEditing() {
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    QVERIFY(!w->txtAnswer->isHidden());
+    platform::push(w->cmdNew);
+    w->txtQuestion->setPlainText("Fresh?");
+    w->txtAnswer->setText("B");
+    platform::push(w->cmdSave);
+    QVERIFY(!w->txtAnswer->isHidden());
+    e.env.dialogs->expectYesNo(true, "Do you really want to delete this question? ");
+    platform::push(w->cmdDelete);
+    QVERIFY(!w->txtAnswer->isHidden());
+    platform::push(w->cmdFirst);
+    platform::push(w->cmdNext);
+    QTest::qWait(10);
+    QVERIFY(!w->txtAnswer->isHidden());
+    QCOMPARE(w->txtAnswer->text(), w->rs.field("Answer"));
+    w->_QuestionsLockQuestions_Action();
+    platform::push(w->cmdNext);
+    QTest::qWait(10);
+    QVERIFY(w->txtAnswer->isHidden());
+  }
+
   // New numbers the question from fresh counts and stops moving at once;
   // an empty or blank answer is refused; Save stores the row once.
   void newAndSave() {

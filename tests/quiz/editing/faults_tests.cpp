@@ -1,0 +1,143 @@
+// The editing commands on a bank that another program keeps locked, whose
+// question table has a damaged page, or that has lost its question table:
+// each command says once what it could not do, acts on no invented count
+// (no numbering from it, no "empty chapter" question) and stores nothing.
+#include <QtTest>
+#include <memory>
+
+#include "EditFixture.h"
+#include "support/BankFaults.h"
+#include "support/TestMain.h"
+
+using namespace edittest;
+
+namespace {
+enum class Fault { Locked, Corrupt, Missing };
+
+// Puts the fault on the bank; the locker holds the lock while it lives.
+void injure(Edit& e, Fault fault, std::unique_ptr<testsupport::BankLocker>& locker) {
+  switch (fault) {
+    case Fault::Locked:
+      locker = std::make_unique<testsupport::BankLocker>(e.env.bankPath());
+      QVERIFY(locker->locked());
+      break;
+    case Fault::Corrupt:
+      QVERIFY(testsupport::corruptTable(e.env.bankPath(), "Questions"));
+      break;
+    case Fault::Missing:
+      QVERIFY(testsupport::dropTable(e.env.bankPath(), "Questions"));
+      break;
+  }
+}
+
+// Every command the table drives, from an open window on chapter Trauma.
+using Command = void (*)(Edit&, frmMain*);
+const QString kUnreadCount = "The number of questions could not be read from the database.";
+}  // namespace
+
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Command)
+
+class EditFaultTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void commandOnFaultyBank_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("said");
+    // A new question is typed (else an edit of the shown one) before the fault.
+    QTest::addColumn<bool>("typingNew");
+    const Command newQuestion = [](Edit&, frmMain* w) { platform::push(w->cmdNew); };
+    const Command save = [](Edit&, frmMain* w) { platform::push(w->cmdSave); };
+    const Command update = [](Edit&, frmMain* w) { platform::push(w->cmdSave2); };
+    const Command remove = [](Edit& e, frmMain* w) {
+      e.env.dialogs->expectYesNo(true, "Do you really want to delete this question? ");
+      platform::push(w->cmdDelete);
+    };
+    const Command renumber = [](Edit&, frmMain* w) { w->_RenumberQuestions_Action(); };
+    const std::pair<const char*, Fault> faults[] = {
+        {"locked", Fault::Locked}, {"corrupt", Fault::Corrupt}, {"missing", Fault::Missing}};
+    for (auto [name, fault] : faults) {
+      const auto row = [&](const char* what, Command c, const QString& said, bool typingNew) {
+        QTest::addRow("%s %s", what, name) << fault << c << said << typingNew;
+      };
+      row("new", newQuestion, kUnreadCount, false);
+      row("save", save, "The new question was not saved.", true);
+      row("update", update, "The question was not saved.", false);
+      row("delete", remove, "The question was not deleted.", false);
+      row("renumber", renumber, kUnreadCount, false);
+    }
+  }
+  void commandOnFaultyBank() {
+    QFETCH(Fault, fault);
+    QFETCH(Command, command);
+    QFETCH(QString, said);
+    QFETCH(bool, typingNew);
+    Edit e;
+    const QStringList before = e.column("QNUM") + e.column("Question");
+    frmMain* w = e.openUnlocked("Trauma");
+    if (typingNew) platform::push(w->cmdNew);
+    const QString typed = typingNew ? "Typed?" : "T1 changed?";
+    w->txtQuestion->setPlainText(typed);
+    QTest::keyClick(w->txtQuestion, Qt::Key_End);
+    w->txtAnswer->setText("A");
+    const QString state = w->lblState->text();
+    const QString number = w->txtQNUM->text();
+    std::unique_ptr<testsupport::BankLocker> locker;
+    injure(e, fault, locker);
+    e.env.dialogs->declineUnscripted = true;
+    command(e, w);
+    // One message, saying what was not done; no question followed it.
+    QCOMPARE(e.env.dialogs->unexpected().size(), 1);
+    QVERIFY2(e.env.dialogs->unexpected().first().startsWith(said),
+             qPrintable(e.env.dialogs->unexpected().first()));
+    QCOMPARE(w->lblState->text(), state);
+    QCOMPARE(w->txtQNUM->text(), number);
+    // The set and the fields stay as they were: nothing is shown as done.
+    QCOMPARE(w->rs.recordCount(), 5);
+    QCOMPARE(w->txtQuestion->text(), typed);
+    if (locker) {
+      locker->release();
+      QCOMPARE(e.column("QNUM") + e.column("Question"), before);
+    }
+  }
+
+  // Loading a chapter whose questions cannot be read says so once and
+  // offers no "empty chapter"; New then numbers nothing.
+  void loadChapterOnFaultyBank_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("locked") << Fault::Locked;
+    QTest::newRow("corrupt") << Fault::Corrupt;
+  }
+  void loadChapterOnFaultyBank() {
+    QFETCH(Fault, fault);
+    Edit e;
+    const QStringList before = e.column("QNUM");
+    std::unique_ptr<testsupport::BankLocker> locker;
+    injure(e, fault, locker);
+    e.env.dialogs->declineUnscripted = true;
+    frmMain* w = e.open("Trauma");
+    QTest::qWait(20);  // the deferred question of an empty chapter would come now
+    QCOMPARE(e.env.dialogs->unexpected().size(), 1);
+    QVERIFY2(e.env.dialogs->unexpected().first().startsWith(
+                 "The questions could not be read from the database."),
+             qPrintable(e.env.dialogs->unexpected().first()));
+    QCOMPARE(w->lblState->text(), QString("Locked"));
+    QVERIFY(w->cmdSave->isHidden() || !w->cmdSave->isEnabled());
+    QCOMPARE(w->txtSqlCall->text(), QString());  // no count is shown as 0
+
+    w->_QuestionsUnlockQuestions_Action();
+    platform::push(w->cmdNew);
+    QCOMPARE(e.env.dialogs->unexpected().size(), 2);
+    QVERIFY(e.env.dialogs->unexpected().last().startsWith(kUnreadCount));
+    QCOMPARE(w->lblState->text(), QString("Unlocked"));
+    QCOMPARE(w->txtQNUM->text(), QString());
+    if (locker) {
+      locker->release();
+      QCOMPARE(e.column("QNUM"), before);
+    }
+  }
+};
+
+QUORVANE_TEST(EditFaultTests)
+#include "faults_tests.moc"
