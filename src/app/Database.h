@@ -49,16 +49,18 @@ class RecordSet {
   QStringList columns() const { return columns_; }
 
   // Edit, set fields, update: writes the fields set since edit() into the
-  // current row's table row (by rowid). Without a current row nothing changes
-  // and update() returns true. Returns false (and keeps the old values) when
-  // the write fails; the caller reports it.
+  // current row's table row (by rowid). Returns false (and keeps the old
+  // values) when the write fails; the caller reports it. Without a current
+  // row (a failed select, an empty result, moved past an end) nothing changes
+  // and update() fails too: nothing was stored. The connection's last error
+  // and busy flag then still tell why the select that gave no row failed.
   void edit();
   void setField(const QString& column, const QString& value);
   bool update();
   // Deletes the current row; the set then stands on the row that followed it
   // (past the end after the last one). Without a current row nothing changes
-  // and it returns true. A failed delete returns false and keeps the row, so
-  // a loop deleting until eof() must stop on false.
+  // and it fails, as update() does. A failed delete returns false and keeps
+  // the row, so a loop deleting until eof() must stop on false.
   bool deleteRecord();
 
   QString table() const { return table_; }

@@ -113,7 +113,8 @@ void RecordSet::setField(const QString& column, const QString& value) {
 bool RecordSet::update() {
   const auto pending = std::exchange(pending_, {});
   const QStringList unknown = std::exchange(unknownFields_, {});
-  if (pos_ < 0 || (pending.isEmpty() && unknown.isEmpty())) return true;
+  if (pos_ < 0) return false;
+  if (pending.isEmpty() && unknown.isEmpty()) return true;
   if (!conn_) return false;
   if (!unknown.isEmpty()) {
     conn_->lastError_ = QStringLiteral("The rows read have no column ") + unknown.join(", ");
@@ -157,7 +158,7 @@ bool RecordSet::update() {
 }
 
 bool RecordSet::deleteRecord() {
-  if (pos_ < 0) return true;
+  if (pos_ < 0) return false;
   if (!conn_) return false;
   if (result_->rowids.empty() || table_.isEmpty()) {
     conn_->lastError_ = QStringLiteral("These rows cannot be changed");

@@ -22,12 +22,7 @@ void frmBuild::Event_Open() {
   const QString key = frmMain::instance()->txtK->text();
   txtTestTitle->setText(quiz::sameText(key, "All") ? QStringLiteral("All Chapters") : key);
 
-  rs = QV2D->select("select * from Settings1");
-  recTitleColor->setFillColor(app::textToColor(rs.field("fontcolor")));
-  recTextColor->setFillColor(app::textToColor(rs.field("backcolor")));
-  txtFont->setText(rs.field("fontmain"));
-  txtFontSize->setText(rs.field("fontbold"));
-  txtPrintFont->setText(rs.field("fontItal"));
+  loadSettings();
 
   if (quiz::sameText(frmContents::instance()->txtDetect->text(), "Max"))
     showMaximized();

@@ -6,6 +6,7 @@
 
 #include "platform/Services.h"
 #include "printing/frmBuild.h"
+#include "quiz/session/Numbers.h"
 
 namespace {
 // The answer line, and the text its height is measured on.
@@ -50,17 +51,17 @@ void frmBuild::cmdGlossary_Action() { runPrintout([&] { printTerms(kGlossaryPrin
 void frmBuild::cmdTermTest_Action() { runPrintout([&] { printRandomTerms(kRandomTest, txtRanTest); }); }
 void frmBuild::cmdRanJep_Action() { runPrintout([&] { printRandomTerms(kRandomJeopardy, txtJep); }); }
 
-// The count is a whole number, blanks around it aside; a negative count
-// prints every term.
+// The count is read as the quiz window reads its counts: a number, blanks
+// around it aside; a fraction is cut off, a number too large for any count
+// and a negative count print every term.
 void frmBuild::printRandomTerms(const TermPrintout& member, platform::TextField* countField) {
-  bool whole = false;
-  const qint64 count = countField->text().trimmed().toLongLong(&whole);
-  if (!whole) {
+  const std::optional<int> count = quiz::typedCount(countField->text());
+  if (!count) {
     platform::dialogs().message("You must enter a numeric value.");
     countField->setFocus();
     return;
   }
-  printTerms(member, {count});
+  printTerms(member, {*count});
 }
 
 // Under "Use Default Title" the member's own title is written into the title

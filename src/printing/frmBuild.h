@@ -186,9 +186,24 @@ class frmBuild : public platform::ElasticWindow, public platform::SingleInstance
   // The term printouts (a custom test, the glossary, the random tests).
   void printTerms(const printing::TermPrintout& member, const app::Params& params);
   void printRandomTerms(const printing::TermPrintout& member, platform::TextField* countField);
-  // Writes the given columns of the settings row; false when not saved.
-  bool storeSettings(const QList<QPair<QString, QString>>& values);
-  void chooseColor(platform::Rectangle* swatch, const QString& column);
+  // The stored print settings into the settings controls (PrintSettings.cpp).
+  void loadSettings();
+  // Enables the fields and commands that store the fields' texts, which may
+  // only happen while the fields show stored settings.
+  void showSettingsRead(bool read);
+  // Writes the given columns of the settings row; false, and one message
+  // naming what (e.g. "The typeface") was not saved, when not saved.
+  bool storeSettings(const QString& what, const QList<QPair<QString, QString>>& values);
+  // The settings row selected afresh into rs with its edit begun, and the
+  // edit written and committed; each says what was not saved when it fails.
+  bool beginSettingsEdit(const QString& what);
+  bool endSettingsEdit(const QString& what);
+  // False, after saying so, when the settings fields do not show stored
+  // settings (they could not be read): storing them would write blanks.
+  bool fieldsHoldStoredSettings(const QString& what);
+  void chooseColor(platform::Rectangle* swatch, const QString& column, const QString& what);
 
   bool printing_ = false;
+  // Whether the settings fields show the settings row as stored.
+  bool settingsRead_ = false;
 };

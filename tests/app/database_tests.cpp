@@ -201,16 +201,17 @@ class DatabaseTests : public QObject {
     QCOMPARE(countRows(*c, "SELECT * FROM Questions WHERE UPPER(Remember) = 'R'"), 10);
   }
 
-  // A missing fixed row: edits and deletes change nothing and do not fail.
-  void noCurrentRowChangesNothing() {
+  // A missing fixed row: edits and deletes change nothing, and say so by
+  // failing, so that no caller counts them as done.
+  void noCurrentRowChangesNothingAndFails() {
     auto c = Connection::open(path_);
     QVERIFY(c->execute("DELETE FROM Recall"));
     RecordSet r = c->select("select * from Recall");
-    QVERIFY(r.eof());
+    QVERIFY(r.isValid() && r.eof());
     r.edit();
     r.setField("Count", "Max");
-    QVERIFY(r.update());
-    QVERIFY(r.deleteRecord());
+    QVERIFY(!r.update());
+    QVERIFY(!r.deleteRecord());
     QCOMPARE(countRows(*c, "select * from Recall"), 0);
 
     RecordSet q = c->select("select * from Questions");
@@ -218,8 +219,10 @@ class DatabaseTests : public QObject {
     q.moveNext();  // past the end
     q.edit();
     q.setField("X", "X");
+    QVERIFY(!q.update());
+    QVERIFY(!q.deleteRecord());
+    q.movePrevious();  // back on the last row, with nothing pending
     QVERIFY(q.update());
-    QVERIFY(q.deleteRecord());
     QCOMPARE(countRows(*c, "select * from Questions"), 10);
     QCOMPARE(countRows(*c, "SELECT * FROM Questions WHERE UPPER(X) = 'X'"), 0);
   }
@@ -310,7 +313,11 @@ class DatabaseTests : public QObject {
     QVERIFY(!bad.isValid());
     QVERIFY(bad.eof());
     QCOMPARE(bad.field("Question"), QString());
-    QVERIFY(bad.update());  // no current row
+    const QString why = c->lastError();
+    bad.edit();
+    bad.setField("X", "X");
+    QVERIFY(!bad.update());  // no current row: nothing stored
+    QCOMPARE(c->lastError(), why);
   }
 
   // Rows that are not table rows can be read but not changed.

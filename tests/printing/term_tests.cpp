@@ -121,9 +121,10 @@ class TermPrintoutTests : public QObject {
     QCOMPARE(textsStarting(random, "20) ").size(), 1);
   }
 
-  // The count is trimmed and must be a whole number; it is bound as the
-  // limit, and a negative count prints every term. Every press uses the
-  // window's one connection.
+  // The count is trimmed and must be a number, read as the quiz window reads
+  // its counts (a fraction cut off); it is bound as the limit, and a negative
+  // count or one too large for any number prints every term. Every press
+  // uses the window's one connection.
   void theRandomCountTable() {
     Centre c;
     frmBuild* w = c.open();
@@ -133,7 +134,8 @@ class TermPrintoutTests : public QObject {
       int items;  // -1: refused
     };
     const QList<Case> cases = {{"", -1}, {"3", 3}, {" 3 ", 3}, {"2", 2}, {"-1", 3}, {"0", 0},
-                               {"1.5", -1}, {"3; drop", -1}, {"abc", -1}, {"99", 3}};
+                               {"1.5", 1}, {"3; drop", -1}, {"abc", -1}, {"99", 3},
+                               {"12345678901234567890", 3}};
     for (auto* field : {w->txtRanTest, w->txtJep}) {
       for (const Case& k : cases) {
         field->setText(k.typed);

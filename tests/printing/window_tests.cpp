@@ -5,10 +5,75 @@
 
 #include "TestPaths.h"
 #include "PrintingFixture.h"
+#include "platform/Controls.h"
 #include "platform/Services.h"
+#include "support/BankFaults.h"
 #include "support/TestMain.h"
 
 using namespace printtest;
+
+namespace {
+
+// Ways the settings table goes wrong under the printing centre.
+enum class Fault { Locked, Corrupt, Missing };
+
+const QString kBusy = " The question database is in use by another program; try again in a moment.";
+
+// Stored settings the faults must leave as they are.
+void storeCourier(Centre& c) {
+  c.setSetting("fontmain", "Courier");
+  c.setSetting("fontbold", "14");
+  c.setSetting("fontItal", "9");
+  c.setSetting("fontColor", "#112233");
+  c.setSetting("backcolor", "#445566");
+}
+
+QString storedCourier(Centre& c) {
+  QStringList values;
+  for (const char* column : {"fontmain", "fontbold", "fontItal", "fontColor", "backcolor"})
+    values << c.setting(column);
+  return values.join('/');
+}
+const QString kCourier = "Courier/14/9/#112233/#445566";
+
+// Breaks the bank as the fault says; a lock lasts as long as the returned locker.
+std::unique_ptr<testsupport::BankLocker> apply(Fault fault, Centre& c) {
+  switch (fault) {
+    case Fault::Locked: {
+      auto locker = std::make_unique<testsupport::BankLocker>(c.env.bankPath());
+      if (!locker->locked()) QTest::qFail("the bank could not be locked", __FILE__, __LINE__);
+      return locker;
+    }
+    case Fault::Corrupt:
+      if (!testsupport::corruptTable(c.env.bankPath(), "Settings1"))
+        QTest::qFail("the settings table could not be damaged", __FILE__, __LINE__);
+      break;
+    case Fault::Missing:
+      if (!testsupport::dropTable(c.env.bankPath(), "Settings1"))
+        QTest::qFail("the settings table could not be dropped", __FILE__, __LINE__);
+      break;
+  }
+  return nullptr;
+}
+
+// The commands that store settings, with what their message says was not saved.
+struct Store {
+  const char* name;
+  const char* what;
+  void (*press)(frmBuild* w);
+};
+const Store kStores[] = {
+    {"Change", "The typeface and font sizes", [](frmBuild* w) { platform::push(w->cmdChange); }},
+    {"Defaults", "The default typeface and font sizes", [](frmBuild* w) { platform::push(w->cmdRestore); }},
+    {"typeface", "The typeface",
+     [](frmBuild* w) { w->popFont->setListIndex(w->popFont->findText("Times")); }},
+    {"title color", "The title color", [](frmBuild* w) { w->recTitleColor_MouseDown(1, 1); }},
+    {"text color", "The text color", [](frmBuild* w) { w->recTextColor_KeyDown("x"); }},
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class PrintingWindowTests : public QObject {
   Q_OBJECT
@@ -259,6 +324,34 @@ class PrintSettingsTests : public QObject {
     QCOMPARE(w->txtTestTitle->text(), QString("Trauma"));
   }
 
+  // A screen size stored by Change is kept as typed; the quiz window shows
+  // its question texts in it held within the readable range, so that no
+  // size leaves them as empty boxes.
+  void aStoredScreenSizeShowsWithinTheReadableRange_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("pixels");  // 0: the standard size
+    QTest::newRow("in range") << "14" << 14;
+    QTest::newRow("exponent") << "1e9" << 72;
+    QTest::newRow("too large") << "1000" << 72;
+    QTest::newRow("too small") << "2" << 6;
+    QTest::newRow("a fraction too small") << "0.4" << 6;
+    QTest::newRow("negative") << "-3" << 0;
+    QTest::newRow("no number") << "big" << 0;
+  }
+  void aStoredScreenSizeShowsWithinTheReadableRange() {
+    QFETCH(QString, typed);
+    QFETCH(int, pixels);
+    Centre c;
+    frmBuild* w = c.open();
+    frmMain* quiz = frmMain::existing();
+    w->txtFontSize->setText(typed);
+    platform::push(w->cmdChange);
+    platform::push(w->cmdExit);
+    QCOMPARE(c.setting("fontbold"), typed);
+    for (auto* area : {quiz->txtQuestion, quiz->txtA, quiz->txtB, quiz->txtC, quiz->txtD, quiz->txtNotes})
+      QCOMPARE(area->font().pixelSize(), platform::textPixels(pixels));
+  }
+
   // A printer size typed applies to the next printouts without being stored;
   // a size of 0 or less, or no number, falls back to the default size 10.
   void thePrinterSizeComesFromTheFieldAtEachPrintout() {
@@ -274,6 +367,100 @@ class PrintSettingsTests : public QObject {
   }
 };
 
+// The printing centre on a bank that another program holds locked, whose
+// settings table is damaged or missing: every failure is said once, no blank
+// is shown as a stored setting, and nothing is written over what is stored.
+class PrintSettingsFaultTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void openingOnAFaultyBankShowsAndStoresNoBlanks_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("message");
+    const QString unread = "The print settings could not be read from the database.";
+    QTest::newRow("locked") << Fault::Locked << unread + kBusy;
+    QTest::newRow("corrupt page") << Fault::Corrupt << unread;
+    // A bank without its settings table is no question bank.
+    QTest::newRow("missing table") << Fault::Missing << "Cannot open the database.  Aborting.";
+  }
+  void openingOnAFaultyBankShowsAndStoresNoBlanks() {
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+    Centre c;
+    storeCourier(c);
+    c.quiz("Trauma");
+    auto locker = apply(fault, c);
+    c.env.dialogs->expectMessage(message);
+    frmBuild* w = nullptr;
+    platform::guard([&] { w = frmBuild::instance(); });
+    QCOMPARE(c.env.dialogs->messages(), QStringList{message});
+    if (fault == Fault::Missing) {
+      QCOMPARE(c.env.application->quits, QList<int>{0});
+      return;
+    }
+    QVERIFY(c.env.application->quits.isEmpty());
+    // Nothing read is shown as stored, and the fields cannot be stored.
+    for (auto* field : {w->txtFont, w->txtFontSize, w->txtPrintFont}) {
+      QCOMPARE(field->text(), QString());
+      QVERIFY(!field->isEnabled());
+    }
+    QVERIFY(!w->cmdChange->isEnabled() && !w->popFont->isEnabled());
+    QCOMPARE(w->txtTestTitle->text(), QString("Trauma"));
+    // Once the other program lets go, a Change still writes no blanks.
+    locker.reset();
+    const QString refused = "The typeface and font sizes could not be saved: the print settings "
+                            "could not be read from the database.";
+    c.env.dialogs->expectMessage(refused);
+    platform::push(w->cmdChange);
+    QCOMPARE(c.env.dialogs->messages().last(), refused);
+    if (fault == Fault::Locked) QCOMPARE(storedCourier(c), kCourier);
+    // The defaults, once stored, show and can be changed again.
+    if (fault == Fault::Corrupt) return;
+    platform::push(w->cmdRestore);
+    QCOMPARE(c.setting("fontmain") + c.setting("fontbold") + c.setting("fontItal"), QString("System010"));
+    QCOMPARE(w->txtFont->text(), QString("System"));
+    QVERIFY(w->txtFont->isEnabled() && w->cmdChange->isEnabled());
+    w->txtFontSize->setText("16");
+    platform::push(w->cmdChange);
+    QCOMPARE(c.setting("fontbold"), QString("16"));
+    QCOMPARE(c.setting("fontColor"), QString("#112233"));
+  }
+
+  void storesOnAFaultyBankSayWhatWasNotSaved_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("store");
+    // A page damaged under an open connection stays whole in that
+    // connection's cache, so a damaged page is met at the opening (above).
+    const std::pair<const char*, Fault> faults[] = {{"locked", Fault::Locked},
+                                                    {"missing table", Fault::Missing}};
+    for (const auto& [name, fault] : faults)
+      for (int i = 0; i < int(std::size(kStores)); ++i)
+        QTest::addRow("%s, %s", name, kStores[i].name) << fault << i;
+  }
+  void storesOnAFaultyBankSayWhatWasNotSaved() {
+    QFETCH(Fault, fault);
+    QFETCH(int, store);
+    Centre c;
+    storeCourier(c);
+    frmBuild* w = c.open();
+    w->txtFontSize->setText("18");
+    auto locker = apply(fault, c);
+    const QString message = QString(kStores[store].what) + " could not be saved." +
+                            (fault == Fault::Locked ? kBusy : QString());
+    c.env.dialogs->expectMessage(message);
+    kStores[store].press(w);
+    QCOMPARE(c.env.dialogs->messages(), QStringList{message});
+    // Nothing shows as stored that was not.
+    QCOMPARE(w->txtPrintFont->text(), QString("9"));
+    QCOMPARE(w->txtFontSize->text(), QString("18"));
+    QCOMPARE(w->recTitleColor->fillColor(), QColor("#112233"));
+    QCOMPARE(w->recTextColor->fillColor(), QColor("#445566"));
+    if (fault != Fault::Locked) return;
+    locker.reset();
+    QCOMPARE(storedCourier(c), kCourier);
+  }
+};
+
 QUORVANE_TEST(PrintingWindowTests)
 QUORVANE_TEST(PrintSettingsTests)
+QUORVANE_TEST(PrintSettingsFaultTests)
 #include "window_tests.moc"

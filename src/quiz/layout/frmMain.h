@@ -549,7 +549,7 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   std::array<platform::TextArea*, 6> fontAreas() const;
   void readStoredFonts();
   void applyFonts();
-  void storeSettings(const QList<QPair<QString, QString>>& values);
+  bool storeSettings(const QList<QPair<QString, QString>>& values);
   void showFontPanel();
 
  private:

@@ -1,5 +1,6 @@
 #include "quiz/session/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -56,6 +57,17 @@ int countValue(const QString& text) {
   if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return int(v);
+}
+
+std::optional<int> typedCount(const QString& text) {
+  if (!isNumeric(text)) return std::nullopt;
+  return countValue(text);
+}
+
+int readableTextSize(const QString& stored) {
+  const double size = numericValue(stored);
+  if (!(size > 0)) return 0;
+  return int(std::lround(std::clamp(size, double(kSmallestTextSize), double(kLargestTextSize))));
 }
 
 bool isNumeric(const QString& text) {

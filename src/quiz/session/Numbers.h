@@ -3,6 +3,7 @@
 // size, a question count. A text is read like a pocket calculator would:
 // the number it begins with counts, whatever follows is ignored.
 #include <QString>
+#include <optional>
 
 namespace quiz {
 
@@ -21,6 +22,20 @@ int int32Value(const QString& text);
 // A count as typed: like int32Value, but a number too large for any number
 // type is held at the range's end (so a test of it takes every question).
 int countValue(const QString& text);
+
+// The count a person typed for a test of so many questions or terms: nothing
+// when the text is no number (empty, a word), else its countValue. Every
+// count field reads its text through this, so that a count refused or taken
+// in one window is refused or taken alike in every other.
+std::optional<int> typedCount(const QString& text);
+
+// The text sizes a question text is shown in, in points.
+constexpr int kSmallestTextSize = 6;
+constexpr int kLargestTextSize = 72;
+// The screen font size as applied to the question texts: 0 (the standard
+// size) when the stored text gives no size above 0, else that size held
+// within the readable range. The stored text itself stays as it was typed.
+int readableTextSize(const QString& stored);
 
 // The font size as the font panel's Size field shows it: the stored text when
 // it gives a size, else (0, empty, no number) the default size it stands for.

@@ -145,6 +145,8 @@ void frmMain::cmdAnswer_Action() {
   cmdSave2->setEnabled(true);
   platform::push(cmdSave2);
   cmdSave->setEnabled(false);
+  // No question on screen: Update has said so, and there is nothing to check.
+  if (checked.eof()) return;
 
   // The check's flags are saved in one commit.
   const bool saved = saveAnswer(*this, [&] {

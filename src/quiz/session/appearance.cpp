@@ -82,14 +82,15 @@ void frmMain::readStoredFonts() {
 
 // The font panel's typeface, size and colour on the six text areas: all
 // typefaces, then all sizes, then all colours. "System" is the platform's
-// own font; a size that is no number (or 0) its default size.
+// own font; a size that is no number (or 0) its default size, and any other
+// size is held within the readable range (a stored "1e9" would leave the
+// questions as empty boxes).
 void frmMain::applyFonts() {
   const QString name = txtFont->text();
   const QString family = quiz::sameText(name, "System")
                              ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()
                              : name;
-  const double size = quiz::numericValue(txtFontSize->text());
-  const int points = size > 0 ? int(std::lround(size)) : 0;
+  const int points = quiz::readableTextSize(txtFontSize->text());
   for (auto* area : fontAreas()) {
     QFont f = area->font();
     f.setFamily(family);

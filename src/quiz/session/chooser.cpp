@@ -1,19 +1,12 @@
 // The chapter chooser of the random test over several chapters: two lists,
 // the chapters available and the chapters chosen, a question count, and the
 // test drawn at random from all chosen chapters together.
-#include <QRegularExpression>
-
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/session/Numbers.h"
 #include "quiz/session/QuestionSets.h"
 
 namespace {
-
-// A plain decimal number with an optional sign and fraction.
-bool isNumericCount(const QString& text) {
-  static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-  return number.match(text).hasMatch();
-}
 
 // Moves the selected row of one list to the end of the other; the name
 // moved is always the row selected in the list that was double-clicked.
@@ -58,13 +51,13 @@ void frmMain::cmdCancel1_Action() {
 }
 
 void frmMain::cmdCreate_Action() {
-  if (!isNumericCount(txtNum->text())) {
+  const std::optional<int> count = quiz::typedCount(txtNum->text());
+  if (!count) {
     platform::dialogs().message("You must enter a numeric value.");
     txtNum->setText("");
     txtNum->setFocus();
     return;
   }
-  const qint64 count = qint64(txtNum->text().trimmed().toDouble());
   QStringList marks;
   app::Params params;
   for (int i = 0; i < List12->listCount(); ++i) {
@@ -75,7 +68,7 @@ void frmMain::cmdCreate_Action() {
     marks << "?";
     params << QString();
   }
-  params << count;
+  params << *count;
   app::RecordSet test = QV2D->select(
       "select * from questions where UPPER(chapter) in (" + marks.join(',') +
           ") order by random() limit ?",

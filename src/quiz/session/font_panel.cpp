@@ -11,13 +11,16 @@ void frmMain::showFontPanel() {
   cmb2->quietly([&] { cmb2->setText("Select A New Type Face"); });
 }
 
-// Writes only the named columns of the settings row; a failed write is reported.
-void frmMain::storeSettings(const QList<QPair<QString, QString>>& values) {
+// Writes only the named columns of the settings row; a failed write is
+// reported, and false.
+bool frmMain::storeSettings(const QList<QPair<QString, QString>>& values) {
   rs2 = QV2D->select(quiz::sql::kSettings);
   rs2.edit();
   for (const auto& [column, value] : values) rs2.setField(column, value);
-  if (!rs2.update() || !QV2D->commit())
-    platform::dialogs().message("The type face, size and colour could not be saved.");
+  if (rs2.update() && QV2D->commit()) return true;
+  platform::dialogs().message(
+      app::failureMessage("The type face, size and colour could not be saved.", QV2D.get()));
+  return false;
 }
 
 // Return or Enter in the Size field applies as "Ok" does.
@@ -40,12 +43,14 @@ void frmMain::cmdOk_Action() {
                  {"backcolor", app::colorToText(recTextColor->fillColor())}});
 }
 
+// The defaults show and apply only once they are stored.
 void frmMain::cmdDefaults_Action() {
+  if (!storeSettings({{"backcolor", app::colorToText(Qt::black)},
+                      {"fontmain", "System"},
+                      {"fontbold", "0"},
+                      {"fontItal", "10"}}))
+    return;
   recTextColor->setFillColor(Qt::black);
-  storeSettings({{"backcolor", app::colorToText(recTextColor->fillColor())},
-                 {"fontmain", "System"},
-                 {"fontbold", "0"},
-                 {"fontItal", "10"}});
   txtFont->setText("System");
   txtFontSize->setText("0");
   platform::push(cmdOk);

@@ -52,7 +52,7 @@ void frmInput::cmdOK_Action() {
   txtInput->setFocus();
   const QString count = txtInput->text();
   if (count.isEmpty()) return;
-  if (!quiz::isNumeric(count)) {
+  if (!quiz::typedCount(count)) {
     platform::dialogs().message("You must enter a numeric value.");
     return;
   }

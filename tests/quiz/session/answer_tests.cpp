@@ -198,6 +198,19 @@ class AnswerTests : public QObject {
     QCOMPARE(run.stored("Where is the femur?", "Snoop"), QString("B"));
     QCOMPARE(run.stored(kQ1, "Remember"), QString("R"));
   }
+
+  // With no question on screen the check says so once, through Update, and
+  // counts nothing.
+  void authoringCheckWithoutAQuestion() {
+    QuizRun run("Anatomy");
+    run.w->rs.moveLast();
+    run.w->rs.moveNext();  // past the end
+    const QString none = "There is no question shown to change.";
+    run.env.dialogs->expectMessage(none);
+    platform::push(run.w->cmdAnswer);
+    QCOMPARE(run.env.dialogs->messages(), QStringList{none});
+    QCOMPARE(run.counters(), QString("0 0 0 0"));
+  }
 };
 
 QUORVANE_TEST(AnswerTests)

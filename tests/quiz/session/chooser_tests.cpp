@@ -59,6 +59,7 @@ class ChooserTests : public QObject {
     QTest::newRow("a fraction") << QStringList{"Anatomy"} << "2.9" << 2;
     QTest::newRow("zero") << QStringList{"Anatomy"} << "0" << 0;
     QTest::newRow("negative: all") << QStringList{"Anatomy"} << "-1" << 4;
+    QTest::newRow("twenty digits: all") << QStringList{"Anatomy"} << "12345678901234567890" << 4;
     QTest::newRow("nothing chosen") << QStringList{} << "5" << 0;
   }
   void creatingTheTest() {

@@ -4,6 +4,7 @@
 
 #include "SessionFixture.h"
 #include "platform/WindowBuilder.h"
+#include "support/BankFaults.h"
 #include "support/TestMain.h"
 
 using namespace sessiontest;
@@ -278,6 +279,27 @@ class QuizLookTests : public QObject {
     QCOMPARE(s.setting("skin"), QString("Dune"));
     QCOMPARE(w->txtQuestion->font().pixelSize(), platform::textPixels(0));
     QCOMPARE(w->txtFont->text(), QString("System"));
+  }
+
+  // Under another program's lock Defaults says once what was not saved and
+  // neither shows nor applies the defaults.
+  void defaultsOnALockedBankSayTheyWereNotSaved() {
+    Session s;
+    s.setSetting("fontmain", "Times");
+    s.setSetting("fontbold", "22");
+    frmMain* w = s.open("Trauma");
+    w->_ChangeType_Action();
+    testsupport::BankLocker other(s.env.bankPath());
+    QVERIFY(other.locked());
+    const QString message = "The type face, size and colour could not be saved. The question "
+                            "database is in use by another program; try again in a moment.";
+    s.env.dialogs->expectMessage(message);
+    platform::push(w->cmdDefaults);
+    QCOMPARE(s.env.dialogs->messages(), QStringList{message});
+    QCOMPARE(w->txtFont->text(), QString("Times"));
+    QCOMPARE(w->txtQuestion->font().pixelSize(), 22);
+    other.release();
+    QCOMPARE(s.setting("fontmain") + s.setting("fontbold"), QString("Times22"));
   }
 };
 

@@ -178,6 +178,7 @@ class QuizSetTests : public QObject {
     // A count too large for any number takes every question there is.
     QTest::newRow("too large, chapter") << "Trauma" << "RandomFromCurrent" << QString(400, '9') << 4 << "";
     QTest::newRow("too large, bank") << "Trauma" << "RandomAll" << QString(400, '9') << 9 << "";
+    QTest::newRow("twenty digits") << "Trauma" << "RandomFromCurrent" << "12345678901234567890" << 4 << "";
     QTest::newRow("exponent too large") << "Trauma" << "RandomAll" << "1e999" << 9 << "";
   }
   void countDialogBuildsRandomTests() {
