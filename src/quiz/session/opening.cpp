@@ -88,14 +88,19 @@ void frmMain::Event_Open() {
 
   // The keyboard starts where the student starts: on the first choice, or
   // in the question of an empty chapter. A set that could not be read is no
-  // empty chapter.
-  if (!rs.isValid())
+  // empty chapter. What could not be read is said once.
+  if (!rs.isValid()) {
     platform::dialogs().message(app::failureMessage(
         "The questions could not be read from the database.", QV2D.get()));
-  else if (txtChapter->text().isEmpty())
-    startEmptyChapter();
-  else
-    optA->setFocus();
+  } else {
+    if (!rs2.isValid())
+      platform::dialogs().message(app::failureMessage(
+          "The settings could not be read from the database.", QV2D.get()));
+    if (txtChapter->text().isEmpty())
+      startEmptyChapter();
+    else
+      optA->setFocus();
+  }
 
   txtLastScore->setText(toc->txtLastScore->text());
 
@@ -108,7 +113,12 @@ void frmMain::Event_Open() {
   bar3()->setVisible(review);
   OptionsReviewMode()->setVisible(review);
 
-  platform::push(cmdOk);
+  // "Ok" applies the fonts read above and stores them again; fonts that
+  // could not be read are only applied, never stored over the stored ones.
+  if (rs2.isValid())
+    platform::push(cmdOk);
+  else
+    applyFonts();
 }
 
 // A chapter without questions opens ready for its first question; a moment

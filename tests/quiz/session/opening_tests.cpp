@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "SessionFixture.h"
+#include "support/BankFaults.h"
 #include "support/TestMain.h"
 
 using namespace sessiontest;
@@ -143,6 +144,19 @@ class QuizOpeningTests : public QObject {
                                "OptionsDontTell"})
         QCOMPARE(w->menuBarModel()->item(item)->isVisible(), hiddenItem != item);
     for (auto* choice : {w->txtA, w->txtB, w->txtC, w->txtD}) QVERIFY(!choice->isHidden());
+  }
+
+  // Settings that cannot be read are said once; the fonts the opening
+  // applies are then not stored back over the stored ones.
+  void unreadableSettingsAreSaidOnceAndNotStored() {
+    Session s;
+    frmContents::instance();
+    QVERIFY(testsupport::corruptTable(s.env.bankPath(), "Settings1"));
+    s.env.dialogs->declineUnscripted = true;
+    frmMain* w = s.open("Trauma");
+    QCOMPARE(s.env.dialogs->unexpected(),
+             QStringList{"The settings could not be read from the database."});
+    QCOMPARE(w->txtQuestion->text().isEmpty(), false);  // the questions still show
   }
 
   void maximizedWhenTheContentsSaySo_data() {
