@@ -15,8 +15,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/BankBuilder.h"
 #include "contents/frmContents.h"
+#include "data/BankBuilder.h"
 
 namespace bench {
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "BenchSupport.h"
-#include "app/Database.h"
+#include "data/Database.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <QWidget>
 
 #include "BenchSupport.h"
-#include "app/App.h"
-#include "app/Pictures.h"
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
 #include "platform/Heap.h"
+#include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "start/App.h"
 
 namespace {
 

@@ -13,17 +13,17 @@
 #include <QTimer>
 
 #include "BenchSupport.h"
-#include "app/App.h"
-#include "app/Database.h"
-#include "app/Pictures.h"
 #include "contents/MenuBar1.h"
+#include "data/Database.h"
 #include "platform/Heap.h"
 #include "platform/PainterSurface.h"
+#include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "printing/PageFrame.h"
 #include "quiz/layout/frmMain.h"
 #include "review/ReviewPrintout.h"
 #include "review/frmRead.h"
+#include "start/App.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <QWidget>
 
 #include "BenchSupport.h"
-#include "app/Startup.h"
-#include "app/frmSplash.h"
 #include "contents/frmContents.h"
 #include "platform/Services.h"
+#include "start/Startup.h"
+#include "start/frmSplash.h"
 
 namespace {
 

@@ -39,7 +39,7 @@ function(quorvane_table_files header key folder count what out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-quorvane_table_files(${QUORVANE_TOP_DIR}/src/app/Pictures.h "[A-Za-z0-9_]+"
+quorvane_table_files(${QUORVANE_TOP_DIR}/src/platform/Pictures.h "[A-Za-z0-9_]+"
   ${QUORVANE_RUNTIME_DIR}/Resources 45 "application pictures" QUORVANE_ART_OUTPUTS)
 foreach(name airway-anatomy.png ecg-strip.png splint.png star-of-life.png)
   list(APPEND QUORVANE_ART_OUTPUTS "${QUORVANE_RUNTIME_DIR}/Pictures/${name}")

@@ -4,8 +4,8 @@
 // launch sets txtK first.
 #include <QPointer>
 
-#include "app/ChapterKey.h"
 #include "contents/frmContents.h"
+#include "data/ChapterKey.h"
 #include "exam/frmNR.h"
 #include "exam/frmSkill.h"
 #include "platform/Services.h"

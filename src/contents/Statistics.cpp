@@ -1,7 +1,7 @@
 // The selection (a chapter or the whole bank) and its statistics: the
 // summary text, the list of wrongly answered questions and the hidden counts.
-#include "app/ChapterKey.h"
 #include "contents/frmContents.h"
+#include "data/ChapterKey.h"
 
 namespace {
 const QChar CR('\r');

@@ -13,7 +13,7 @@
 // one file per concern beside it.
 #include <memory>
 
-#include "app/Database.h"
+#include "data/Database.h"
 #include "platform/WindowBuilder.h"
 
 class QAction;

@@ -5,9 +5,9 @@
 
 #include "contents/frmContents.h"
 #include "exam/frmNR.h"
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/Numbers.h"
 
 namespace {
 // The six categories' chapters in one select, in table order: the first

@@ -9,7 +9,7 @@
 // Its controls are declared in frmNR_controls.cpp, its behaviour in frmNR.cpp.
 #include <memory>
 
-#include "app/Database.h"
+#include "data/Database.h"
 #include "platform/WindowBuilder.h"
 
 class frmNR : public platform::Window, public platform::SingleInstance<frmNR> {

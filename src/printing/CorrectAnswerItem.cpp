@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "platform/ControlText.h"
 #include "printing/QuestionSetWalk.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/ControlText.h"
 
 namespace printing {
 

@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 #include <QPainter>
 
-#include "app/Pictures.h"
 #include "contents/frmContents.h"
+#include "platform/ControlText.h"
+#include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/ControlText.h"
 
 frmBuild::frmBuild() = default;
 frmBuild::~frmBuild() = default;

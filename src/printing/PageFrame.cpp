@@ -1,8 +1,8 @@
 #include "printing/PageFrame.h"
 
 #include "platform/Controls.h"
+#include "platform/Numbers.h"
 #include "platform/Services.h"
-#include "quiz/session/Numbers.h"
 
 namespace printing {
 

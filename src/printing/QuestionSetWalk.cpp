@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <QPointer>
 
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/Numbers.h"
 
 namespace printing {
 

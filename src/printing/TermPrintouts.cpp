@@ -4,9 +4,9 @@
 // the page frame, with an answer line under it where the student writes.
 #include <QCoreApplication>
 
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "printing/frmBuild.h"
-#include "quiz/session/Numbers.h"
 
 namespace {
 // The answer line, and the text its height is measured on.

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/Database.h"
+#include "data/Database.h"
 #include "platform/WindowBuilder.h"
 #include "printing/PageFrame.h"
 

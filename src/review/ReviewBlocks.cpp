@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "platform/ControlText.h"
 #include "printing/QuestionSetWalk.h"
-#include "quiz/session/ControlText.h"
 
 namespace review {
 namespace {

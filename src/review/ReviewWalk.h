@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "app/Database.h"
+#include "data/Database.h"
 #include "review/ReviewBlocks.h"
 
 namespace platform {

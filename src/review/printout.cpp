@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 
+#include "platform/ControlText.h"
 #include "printing/QuestionSetWalk.h"
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/ControlText.h"
 #include "review/ReviewPrintout.h"
 #include "review/frmRead.h"
 

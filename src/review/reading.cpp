@@ -2,7 +2,7 @@
 // silently; "Number", "Don't Number" and "Show Me All Answers" rebuild it in
 // their form and speak it block by block; Read repeats the current
 // numbering; Stop and Exit stop the speech.
-#include "app/Database.h"
+#include "data/Database.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "review/ReviewWalk.h"

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "platform/Numbers.h"
 #include "platform/Services.h"
-#include "quiz/session/Numbers.h"
 
 namespace terms {
 

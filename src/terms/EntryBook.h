@@ -64,7 +64,7 @@
 #include <limits>
 #include <memory>
 
-#include "app/Database.h"
+#include "data/Database.h"
 #include "platform/WindowBuilder.h"
 
 namespace terms {

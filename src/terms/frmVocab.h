@@ -13,7 +13,7 @@
 // Opened only by the terminology library's "Create Custom Test".
 #include <memory>
 
-#include "app/Database.h"
+#include "data/Database.h"
 #include "platform/WindowBuilder.h"
 
 class frmVocab : public platform::Window, public platform::SingleInstance<frmVocab> {

@@ -7,10 +7,10 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "app/BankBuilder.h"
-#include "app/Database.h"
 #include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
+#include "data/BankBuilder.h"
+#include "data/Database.h"
 #include "platform/WindowBuilder.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"

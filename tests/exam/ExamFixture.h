@@ -6,9 +6,9 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "app/BankBuilder.h"
-#include "app/Database.h"
 #include "contents/frmContents.h"
+#include "data/BankBuilder.h"
+#include "data/Database.h"
 #include "platform/WindowBuilder.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"

@@ -6,8 +6,8 @@
 #include <QEvent>
 #include <QTest>
 
-#include "app/Database.h"
 #include "contents/frmContents.h"
+#include "data/Database.h"
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
 #include "support/TestEnv.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "Doubles.h"
-#include "app/BankBuilder.h"
+#include "data/BankBuilder.h"
 
 namespace testsupport {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 
-#include "app/BankBuilder.h"
-#include "app/Database.h"
+#include "data/BankBuilder.h"
+#include "data/Database.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 #include "terms/frmTerms.h"

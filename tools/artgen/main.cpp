@@ -9,7 +9,7 @@
 
 #include "Art.h"
 #include "SkillSheets.h"
-#include "app/Pictures.h"
+#include "platform/Pictures.h"
 
 namespace {
 

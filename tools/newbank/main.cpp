@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "app/BankBuilder.h"
-#include "app/Database.h"
+#include "data/BankBuilder.h"
+#include "data/Database.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/Database.h"
+#include "data/Database.h"
 
 namespace quiz::edit {
 

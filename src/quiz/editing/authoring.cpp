@@ -3,10 +3,10 @@
 #include <QColor>
 #include <optional>
 
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/editing/BankEdits.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/Numbers.h"
 #include "quiz/session/Queries.h"
 
 namespace {

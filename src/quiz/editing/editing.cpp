@@ -3,10 +3,10 @@
 // that freezes moving once an edit starts, and the level check.
 #include <QAction>
 
+#include "platform/ControlText.h"
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/ControlText.h"
-#include "quiz/session/Numbers.h"
 
 namespace {
 const QString kAllRefusal =

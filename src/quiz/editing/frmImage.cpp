@@ -5,10 +5,10 @@
 #include <QImageReader>
 #include <QScreen>
 
+#include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/editing/frmTeach.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/ControlText.h"
 
 struct frmImage::Kind {
   platform::TextField* frmImage::*field;        // the editor's name field

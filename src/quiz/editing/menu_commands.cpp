@@ -2,10 +2,10 @@
 // them again. Each lets the command go on (returns false).
 #include <optional>
 
+#include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/editing/BankEdits.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/ControlText.h"
 #include "quiz/session/QuestionSets.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "contents/frmContents.h"
+#include "platform/ControlText.h"
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/editing/BankEdits.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/ControlText.h"
-#include "quiz/session/Numbers.h"
 #include "quiz/session/QuestionSets.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "app/Database.h"
+#include "data/Database.h"
 #include "platform/WindowBuilder.h"
 
 namespace quiz {

@@ -2,8 +2,8 @@
 // the Elephant memory of a chapter or of the whole bank. The table of
 // contents presses the three hidden buttons right after showing the quiz
 // window; the Questions menu offers the drills of the two memories.
-#include "app/ChapterKey.h"
 #include "contents/frmContents.h"
+#include "data/ChapterKey.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"

@@ -6,7 +6,7 @@
 
 #include "contents/frmContents.h"
 #include "platform/Services.h"
-#include "app/ChapterKey.h"
+#include "data/ChapterKey.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
 

@@ -2,7 +2,7 @@
 // memory commands share.
 #include <QAction>
 
-#include "app/ChapterKey.h"
+#include "data/ChapterKey.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
 #include "quiz/session/QuestionSets.h"

@@ -6,14 +6,14 @@
 // which shows the printing centre.
 #include <tuple>
 
-#include "app/ChapterKey.h"
 #include "contents/frmContents.h"
+#include "data/ChapterKey.h"
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
 #include "quiz/memory/ReportPages.h"
-#include "quiz/session/Numbers.h"
 
 using quiz::memory::QuestionBlock;
 using quiz::memory::ReportPages;

@@ -1,12 +1,12 @@
 // Resuming the last test: "Resume Test" of the table of contents reloads
 // the chapter (or the whole bank) of the last test left through Exit, puts
 // back its counts and stands on the question at which it stopped.
-#include "app/ChapterKey.h"
 #include "contents/frmContents.h"
+#include "data/ChapterKey.h"
+#include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
-#include "quiz/session/ControlText.h"
 #include "quiz/session/QuestionSets.h"
 
 void frmMain::cmdResume2_Action() {

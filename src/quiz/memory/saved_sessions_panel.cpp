@@ -1,10 +1,10 @@
 // The saved-session panel CanRecall ("R"): one list row per saved session,
 // and its Load, Delete, Delete All and Cancel buttons. Load and Delete act
 // on the session chosen in the list and are enabled only while one is.
+#include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
-#include "quiz/session/ControlText.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Saving the loaded question set as a numbered session in table Clone
 // ("CL"), and loading a saved session back into the quiz window.
+#include "platform/ControlText.h"
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
-#include "quiz/session/ControlText.h"
-#include "quiz/session/Numbers.h"
 
 namespace {
 

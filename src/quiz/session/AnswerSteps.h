@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/Database.h"
+#include "data/Database.h"
 
 class QLineEdit;
 class frmMain;

@@ -1,8 +1,8 @@
 // The quiz window's question-set statements and their loading.
 #include "quiz/session/QuestionSets.h"
 
-#include "app/ChapterKey.h"
-#include "app/Pictures.h"
+#include "data/ChapterKey.h"
+#include "platform/Pictures.h"
 
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"

@@ -3,7 +3,7 @@
 // chapter name and search text bound, and the replacing of the loaded set.
 #include <QString>
 
-#include "app/Database.h"
+#include "data/Database.h"
 
 class frmMain;
 

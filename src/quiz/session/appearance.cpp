@@ -5,10 +5,10 @@
 #include <QPainter>
 
 #include "contents/frmContents.h"
+#include "platform/ControlText.h"
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/ControlText.h"
-#include "quiz/session/Numbers.h"
 #include "quiz/session/Queries.h"
 #include "quiz/session/Skins.h"
 

@@ -1,9 +1,9 @@
 // The chapter chooser of the random test over several chapters: two lists,
 // the chapters available and the chapters chosen, a question count, and the
 // test drawn at random from all chosen chapters together.
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/Numbers.h"
 #include "quiz/session/QuestionSets.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
 #include "quiz/session/AnswerRules.h"
-#include "quiz/session/ControlText.h"
+#include "platform/ControlText.h"
 #include "quiz/session/QuestionSets.h"
 #include "quiz/session/Queries.h"
 #include "quiz/session/Skins.h"

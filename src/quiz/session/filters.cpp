@@ -1,9 +1,9 @@
 // Question sets of the chapter key: the level and order filters.
 #include "contents/frmContents.h"
 #include "platform/Services.h"
-#include "app/ChapterKey.h"
+#include "data/ChapterKey.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/ControlText.h"
+#include "platform/ControlText.h"
 #include "quiz/session/QuestionSets.h"
 #include "quiz/session/Queries.h"
 

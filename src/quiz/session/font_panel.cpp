@@ -1,7 +1,7 @@
 // The font panel canFont: typeface, size and colour of the question text.
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/Numbers.h"
 #include "quiz/session/Queries.h"
 
 // Shows the panel with its prompt; the prompt is no typeface and is never stored.

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/Numbers.h"
 
 frmInput::frmInput() { setObjectName("frmInput"); }
 

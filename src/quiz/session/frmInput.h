@@ -4,7 +4,7 @@
 // chapter (mode "1") or of the whole bank (mode "2").
 #include <memory>
 
-#include "app/Database.h"
+#include "data/Database.h"
 #include "platform/WindowBuilder.h"
 
 class frmInput : public platform::Window, public platform::SingleInstance<frmInput> {

@@ -2,9 +2,9 @@
 // the answer-button mode, "Find Fast" (pressed by the table of contents) and
 // the "Review" button that is never shown.
 #include "contents/frmContents.h"
+#include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/ControlText.h"
 #include "review/frmRead.h"
 
 

@@ -1,9 +1,9 @@
 // Moving through the loaded question set: First, Back, Next and Last step
 // the position counter, the question set and the Mark cursor together.
+#include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
-#include "quiz/session/ControlText.h"
 #include "quiz/session/QuestionSets.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "contents/frmContents.h"
 #include "platform/Services.h"
-#include "app/ChapterKey.h"
+#include "data/ChapterKey.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/AnswerRules.h"
-#include "quiz/session/ControlText.h"
-#include "quiz/session/Numbers.h"
+#include "platform/ControlText.h"
+#include "platform/Numbers.h"
 #include "quiz/session/QuestionSets.h"
 #include "quiz/session/Queries.h"
 

@@ -2,7 +2,7 @@
 // chapters.
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/AnswerRules.h"
-#include "quiz/session/Numbers.h"
+#include "platform/Numbers.h"
 #include "quiz/session/QuestionSets.h"
 #include "quiz/session/Queries.h"
 #include "quiz/session/frmInput.h"

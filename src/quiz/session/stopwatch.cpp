@@ -1,9 +1,9 @@
 // The stopwatch in the status bar.
 #include <cmath>
 
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/Numbers.h"
 
 namespace {
 double clockSeconds() { return double(platform::clock().microseconds()) / 1e6; }

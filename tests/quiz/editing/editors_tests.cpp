@@ -10,7 +10,7 @@
 
 #include "TestPaths.h"
 #include "EditFixture.h"
-#include "app/Pictures.h"
+#include "platform/Pictures.h"
 #include "quiz/editing/SpellCheck.h"
 #include "quiz/editing/frmImage.h"
 #include "quiz/editing/frmTeach.h"

@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QTest>
 
-#include "app/Database.h"
+#include "data/Database.h"
 #include "platform/MenuBar.h"
 #include "contents/frmContents.h"
 #include "quiz/layout/frmMain.h"

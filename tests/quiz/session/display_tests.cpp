@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "SessionFixture.h"
-#include "app/Pictures.h"
-#include "quiz/session/ControlText.h"
+#include "platform/ControlText.h"
+#include "platform/Pictures.h"
 #include "support/TestMain.h"
 
 using namespace sessiontest;

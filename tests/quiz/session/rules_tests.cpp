@@ -3,8 +3,8 @@
 // spoken feedback, SQL quoting and the skin tables.
 #include <QtTest>
 
+#include "platform/Numbers.h"
 #include "quiz/session/AnswerRules.h"
-#include "quiz/session/Numbers.h"
 #include "quiz/session/Skins.h"
 #include "support/TestMain.h"
 

@@ -1,0 +1,34 @@
+#include "platform/ControlText.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/Controls.h"
+
+namespace quiz {
+
+void setControlText(QObject* control, const QString& text) {
+  if (auto* area = dynamic_cast<platform::TextArea*>(control))
+    area->setText(text);
+  else if (auto* field = qobject_cast<QLineEdit*>(control))
+    field->setText(text);
+  else if (auto* label = qobject_cast<QLabel*>(control))
+    label->setText(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(control))
+    button->setText(text);
+  else if (auto* combo = qobject_cast<QComboBox*>(control))
+    combo->setEditText(text);
+}
+
+QString controlText(const QObject* control) {
+  if (auto* area = dynamic_cast<const platform::TextArea*>(control)) return area->text();
+  if (auto* field = qobject_cast<const QLineEdit*>(control)) return field->text();
+  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+  if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
+  return QString();
+}
+
+}  // namespace quiz

@@ -1,0 +1,195 @@
+// The window a command shows comes to the front with the keyboard focus,
+// and the chapter highlighted in the list is the one the statistics and the
+// launch buttons use.
+#include <QApplication>
+#include <QScrollBar>
+
+#include "ContentsFixture.h"
+#include "exam/frmNR.h"
+#include "exam/frmSkill.h"
+#include "printing/frmBuild.h"
+#include "quiz/layout/frmMain.h"
+#include "review/frmRead.h"
+#include "terms/frmTerms.h"
+#include "terms/frmVocab.h"
+
+using namespace contentstest;
+
+namespace {
+
+enum class Road { Resume, PrintResults, ReviewAgain, TermsAfterPrintingCentre, ExamAgain, SkillsAgain };
+
+// The window is the active one and holds the keyboard focus.
+void verifyInFront(QWidget* window) {
+  QVERIFY(window);
+  QTRY_COMPARE(QApplication::activeWindow(), window);
+  QTRY_VERIFY(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()));
+}
+
+frmMain* loadChapter(frmContents* toc, int row) {
+  toc->List1->setListIndex(row);
+  toc->cmdLoadChapter_Action();
+  return frmMain::existing();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Road)
+
+class FrontAndSelectionTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void shownWindowComesToTheFront_data() {
+    QTest::addColumn<Road>("road");
+    QTest::newRow("Resume Test") << Road::Resume;
+    QTest::newRow("Print Test Results") << Road::PrintResults;
+    QTest::newRow("Review pressed again") << Road::ReviewAgain;
+    QTest::newRow("printing centre's Exit back to the terms") << Road::TermsAfterPrintingCentre;
+    QTest::newRow("exam launcher shown again") << Road::ExamAgain;
+    QTest::newRow("skill sheets shown again") << Road::SkillsAgain;
+  }
+  void shownWindowComesToTheFront() {
+    QFETCH(Road, road);
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
+    f.settings("Chapter", "Airway");
+    frmContents* toc = f.open();
+    platform::bringToFront(toc);
+    verifyInFront(toc);
+    switch (road) {
+      case Road::Resume:
+        f.env.dialogs->expectYesNo(true);
+        platform::push(toc->cmdReLoad);
+        verifyInFront(frmMain::existing());
+        break;
+      case Road::PrintResults:
+        f.env.printing->expectCancel();
+        platform::push(toc->cmdPrint);
+        verifyInFront(frmMain::existing());
+        break;
+      case Road::ReviewAgain: {
+        frmMain* quiz = loadChapter(toc, 0);
+        platform::push(quiz->cmdReview);
+        verifyInFront(frmRead::existing());
+        platform::bringToFront(quiz);
+        verifyInFront(quiz);
+        platform::push(quiz->cmdReview);
+        verifyInFront(frmRead::existing());
+        break;
+      }
+      case Road::TermsAfterPrintingCentre: {
+        frmMain* quiz = loadChapter(toc, 0);
+        platform::push(quiz->cmdTerms);
+        frmTerms* terms = frmTerms::existing();
+        verifyInFront(terms);
+        platform::push(terms->cmdCreate);
+        verifyInFront(frmVocab::existing());
+        platform::push(frmVocab::existing()->cmdPirint);
+        verifyInFront(frmBuild::existing());
+        platform::push(frmBuild::existing()->cmdExit);
+        verifyInFront(terms);
+        break;
+      }
+      case Road::ExamAgain:
+      case Road::SkillsAgain: {
+        const auto show = road == Road::ExamAgain ? &frmContents::cmdNR_Action : &frmContents::cmdSkill_Action;
+        QWidget* shown = nullptr;
+        (toc->*show)();
+        shown = road == Road::ExamAgain ? static_cast<QWidget*>(frmNR::existing())
+                                        : static_cast<QWidget*>(frmSkill::existing());
+        verifyInFront(shown);
+        platform::bringToFront(toc);
+        verifyInFront(toc);
+        (toc->*show)();
+        verifyInFront(shown);
+        break;
+      }
+    }
+  }
+
+  // Leaving a test of another chapter highlights that chapter, and "Load
+  // Incorrect Questions Only" drills the chapter highlighted; "Find All"
+  // leaves no chapter highlighted and none to delete.
+  void highlightFollowsTheChosenChapter() {
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
+    f.flag("Airway q2", "X", "X");
+    f.flag("Cardiac q1", "X", "X");
+    f.settings("Chapter", "Cardiac");
+    frmContents* toc = f.open();
+    QCOMPARE(toc->List1->listIndex(), 1);  // the last test's chapter, as its statistics
+    frmMain* quiz = loadChapter(toc, 1);
+    quiz->cmb1->setListIndex(quiz->cmb1->findText("Airway"));
+    QCOMPARE(quiz->txtK->text(), "Airway");
+    platform::push(quiz->cmdExit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(toc->txtK->text(), "Airway");
+    QCOMPARE(toc->List1->listIndex(), 0);
+    QCOMPARE(toc->txtNewChapter->text(), "Airway");
+    platform::push(toc->cmdMistakes);
+    frmMain* drill = frmMain::existing();
+    QVERIFY(drill);
+    QCOMPARE(drill->txtQuestion->text(), "Airway q2");
+    QCOMPARE(drill->rs.recordCount(), 1);
+
+    toc->Reset_MouseDown(0, 0);
+    QCOMPARE(toc->List1->listIndex(), -1);
+    QVERIFY(!toc->cmdDelete->isEnabled());
+    QVERIFY(!toc->cmdLoadChapter->isEnabled());
+  }
+
+  // "Print Test Results" reports on the last test's chapter in a quiz
+  // window left open on another one, and leaves the chosen chapter chosen.
+  void printResultsKeepsTheChoice() {
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
+    f.flag("Airway q1", "X", "X");
+    f.flag("Cardiac q3", "X", "X");
+    f.settings("Chapter", "Airway");
+    frmContents* toc = f.open();
+    toc->List1->setListIndex(1);
+    f.env.printing->expectCancel();
+    platform::push(toc->cmdReport2);  // leaves the quiz window open on Cardiac
+    f.env.printing->expectCancel();
+    platform::push(toc->cmdPrint);
+    frmMain* quiz = frmMain::existing();
+    QCOMPARE(quiz->txtQuestion->text(), "Airway q1");
+    QCOMPARE(toc->txtK->text(), "Cardiac");
+    QCOMPARE(toc->List1->listIndex(), 1);
+  }
+
+  // "Print Test Results" includes the incorrectly answered questions only
+  // when there are some to include.
+  void printResultsUnchecksWithNoIncorrectCount_data() {
+    QTest::addColumn<bool>("anyWrong");
+    QTest::newRow("none wrong") << false;
+    QTest::newRow("one wrong") << true;
+  }
+  void printResultsUnchecksWithNoIncorrectCount() {
+    QFETCH(bool, anyWrong);
+    Fixture f(bank({{"Airway", 2}}));
+    if (anyWrong) f.flag("Airway q1", "X", "X");
+    f.settings("Chapter", "Airway");
+    frmContents* toc = f.open();
+    toc->chkQuestions->setValue(true);
+    f.env.printing->expectCancel();
+    platform::push(toc->cmdPrint);
+    QCOMPARE(toc->chkQuestions->value(), anyWrong);
+  }
+
+  // A question longer than the list is wide can be scrolled into view whole.
+  void longWrongQuestionCanBeReadWhole() {
+    app::BankContent content = bank({{"Airway", 2}});
+    content.questions[1].question = QString("A long question about the airway. ").repeated(12);
+    Fixture f(content);
+    f.settings("Chapter", "Airway");
+    QVERIFY(f.db->execute("UPDATE Questions SET X = 'X'"));
+    frmContents* toc = f.open();
+    toc->show();
+    QVERIFY(QTest::qWaitForWindowExposed(toc));
+    QCOMPARE(toc->List2->listCount(), 4);
+    const QString longest = toc->List2->list(2);
+    QVERIFY(toc->List2->columnWidth(0) >= toc->List2->fontMetrics().horizontalAdvance(longest));
+    QVERIFY(toc->List2->horizontalScrollBar()->maximum() > 0);
+  }
+};
+
+QUORVANE_TEST(FrontAndSelectionTest)
+#include "front_and_selection_tests.moc"

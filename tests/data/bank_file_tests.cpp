@@ -1,0 +1,88 @@
+// What the program does with a file that is no question bank, and with a
+// bank that another program keeps locked.
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QTest>
+
+#include "data/Database.h"
+#include "platform/Services.h"
+#include "support/BankFaults.h"
+#include "support/TestEnv.h"
+#include "support/TestMain.h"
+
+using testsupport::TestEnv;
+
+class BankFileTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // An empty file, or a database without the bank's tables, is refused like
+  // a missing bank, and is left as it was.
+  void fileThatIsNoBankIsRefused_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("0 bytes") << "";
+    QTest::newRow("no tables") << "CREATE TABLE Notes (ID INTEGER PRIMARY KEY, Text TEXT)";
+    QTest::newRow("tables missing") << "CREATE TABLE Questions (ID INTEGER PRIMARY KEY, Question TEXT)";
+  }
+  void fileThatIsNoBankIsRefused() {
+    QFETCH(QString, setup);
+    TestEnv env;
+    const QString path = env.writeFile(env.documents() + "/Vantrel Data/QV2D.qdb");
+    if (!setup.isEmpty()) {
+      sqlite3* db = nullptr;
+      QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+      QCOMPARE(sqlite3_exec(db, setup.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    const qint64 size = QFileInfo(path).size();
+    env.dialogs->expectMessage("Cannot open the database.  Aborting.");
+    std::shared_ptr<app::Connection> QV2D;
+    QVERIFY_THROWS_EXCEPTION(platform::QuitProgram, OpenQuestionDatabase(QV2D));
+    QVERIFY(!QV2D);
+    QVERIFY(env.application->quitRequested());
+    QCOMPARE(QFileInfo(path).size(), size);
+  }
+
+  // A bank another program keeps locked never ends the program: a window
+  // keeps the connection it holds, a window without one gets one, and no
+  // message is shown for the opening itself.
+  void lockedBankNeverQuits() {
+    TestEnv env;
+    env.makeBank(TestEnv::smallBank());
+    std::shared_ptr<app::Connection> held;
+    OpenQuestionDatabase(held);
+    QVERIFY(held);
+    const std::weak_ptr<app::Connection> first = held;
+    testsupport::BankLocker other(env.bankPath());
+    QVERIFY(other.locked());
+    OpenQuestionDatabase(held);
+    QVERIFY(held && held == first.lock());
+    std::shared_ptr<app::Connection> fresh;
+    OpenQuestionDatabase(fresh);
+    QVERIFY(fresh);
+    QVERIFY(!env.application->quitRequested());
+    QVERIFY(env.dialogs->messages().isEmpty());
+    // The statements say why they failed.
+    QVERIFY(!held->execute("UPDATE Mark SET XX = 'X'"));
+    QVERIFY(held->lastFailureWasBusy());
+    QVERIFY(app::failureMessage("Nothing saved.", held.get()).contains("in use by another program"));
+  }
+
+  // The damaged bank the window tests use: a corrupt table fails every read
+  // of it and leaves the others readable; a dropped table is gone.
+  void faultFixturesBreakOnlyTheirTable() {
+    TestEnv env;
+    env.makeBank(TestEnv::smallBank());
+    QVERIFY(testsupport::corruptTable(env.bankPath(), "Terms"));
+    QVERIFY(testsupport::dropTable(env.bankPath(), "Vocab"));
+    auto db = app::Connection::open(env.bankPath());
+    QVERIFY(db);
+    QCOMPARE(db->count("SELECT COUNT(*) FROM Terms"), qint64(-1));
+    QCOMPARE(db->count("SELECT COUNT(*) FROM Vocab"), qint64(-1));
+    QCOMPARE(db->count("SELECT COUNT(*) FROM Questions"), qint64(12));
+    QVERIFY(!testsupport::corruptTable(env.bankPath(), "NoSuchTable"));
+  }
+};
+
+QUORVANE_TEST(BankFileTests)
+#include "bank_file_tests.moc"

@@ -1,0 +1,179 @@
+// Page surfaces: the PDF surface in real font metrics, the recording double
+// in fixed ones.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/Doubles.h"
+#include "support/PdfOutput.h"
+#include "support/TestMain.h"
+#include "platform/PainterSurface.h"
+
+using namespace platform;
+
+namespace {
+const QString kLong =
+    "The quick brown fox jumps over the lazy dog while the patient waits for the ambulance "
+    "and the crew checks the airway, breathing and circulation once more.";
+}
+
+class SurfaceTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void pdfSurfaceWritesPagesInPoints() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.pdf");
+    {
+      PdfSurface pdf(path);
+      QVERIFY(pdf.isOpen());
+      QCOMPARE(pdf.width(), 612);
+      QCOMPARE(pdf.height(), 792);
+      pdf.setTypeface("Helvetica");
+      pdf.setTextSize(12);
+      // Measured in points, not device pixels.
+      QVERIFY2(pdf.textHeight() >= 12 && pdf.textHeight() <= 20, qPrintable(QString::number(pdf.textHeight())));
+      pdf.drawText("Title", 50, 20);
+      pdf.drawText(kLong, 50, 60, 200);
+      pdf.nextPage();
+      QImage img(20, 10, QImage::Format_RGB32);
+      img.fill(Qt::red);
+      pdf.drawPicture(img, 100, 100, 40, 20);
+      pdf.finish();
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray data = f.readAll();
+    QVERIFY(data.startsWith("%PDF"));
+    QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "), 2);
+  }
+
+  // The Letter page on other paper: point for point on Letter, otherwise
+  // scaled with its aspect kept to the largest size inside the printable
+  // area, centred.
+  void letterPageFitsThePaper_data() {
+    QTest::addColumn<QPageLayout>("paper");
+    QTest::addColumn<QRectF>("placed");
+    const auto layout = [](QPageSize::PageSizeId id, QPageLayout::Orientation o, qreal margin) {
+      return QPageLayout(QPageSize(id), o, QMarginsF(), QPageLayout::Point,
+                         QMarginsF(margin, margin, margin, margin));
+    };
+    const qreal a4 = 595.0 / 612;  // QPageSize's A4 is 595 x 842 points
+    QTest::newRow("Letter") << layout(QPageSize::Letter, QPageLayout::Portrait, 0) << QRectF(0, 0, 612, 792);
+    QTest::newRow("Letter, unprintable edges kept") << layout(QPageSize::Letter, QPageLayout::Portrait, 18)
+                                                   << QRectF(0, 0, 612, 792);
+    QTest::newRow("A4") << layout(QPageSize::A4, QPageLayout::Portrait, 0)
+                        << QRectF(0, (842 - 792 * a4) / 2, 595, 792 * a4);
+    QTest::newRow("A4 with unprintable edges")
+        << layout(QPageSize::A4, QPageLayout::Portrait, 20)
+        << QRectF(20, (842 - 792 * 555.0 / 612) / 2, 555, 792 * 555.0 / 612);
+    QTest::newRow("A5") << layout(QPageSize::A5, QPageLayout::Portrait, 0)
+                        << QRectF(0, (595 - 792 * 420.0 / 612) / 2, 420, 792 * 420.0 / 612);
+    QTest::newRow("Letter, landscape") << layout(QPageSize::Letter, QPageLayout::Landscape, 0)
+                                       << QRectF((792 - 612 * 612.0 / 792) / 2, 0, 612 * 612.0 / 792, 612);
+    QTest::newRow("Legal") << layout(QPageSize::Legal, QPageLayout::Portrait, 0)
+                           << QRectF(0, (1008 - 792) / 2, 612, 792);
+  }
+  void letterPageFitsThePaper() {
+    QFETCH(QPageLayout, paper);
+    QFETCH(QRectF, placed);
+    const QRectF got = letterOnPaper(paper);
+    const QString shown = QString("%1 %2 %3 %4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height());
+    for (auto [a, b] : {std::pair{got.left(), placed.left()}, {got.top(), placed.top()},
+                        {got.right(), placed.right()}, {got.bottom(), placed.bottom()}})
+      QVERIFY2(qAbs(a - b) < 0.01, qPrintable(shown));
+  }
+
+  // Written on A5, a line at the Letter page's far corners (the footer's
+  // place included) lands inside the sheet at the scaled place.
+  void pdfSurfaceDrawsOnThePaperChosen() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a5.pdf");
+    {
+      PdfSurface pdf(path, QPageSize(QPageSize::A5));
+      QCOMPARE(pdf.width(), 612);
+      QCOMPARE(pdf.height(), 792);
+      pdf.setTextSize(10);
+      pdf.drawText("Corner", 10, 20);
+      pdf.drawText("Footer", 550, 780);
+      pdf.finish();
+    }
+    const auto words = testsupport::pdfWords(path);
+    QCOMPARE(words.size(), 2);
+    const QRectF placed = letterOnPaper(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()));
+    const qreal s = placed.width() / 612;
+    for (const auto& w : words) {
+      QVERIFY(QRectF(QPointF(0, 0), w.pageSize).contains(w.box));
+      const QPointF letter = w.text == "Corner" ? QPointF(10, 20) : QPointF(550, 780);
+      // The baseline lies within the word's box, its left edge at x.
+      QVERIFY2(qAbs(w.box.left() - (placed.left() + s * letter.x())) < 1, qPrintable(w.text));
+      const qreal baseline = placed.top() + s * letter.y();
+      QVERIFY2(w.box.top() < baseline && baseline < w.box.bottom(), qPrintable(w.text));
+    }
+  }
+
+  void pdfSurfaceWrapHeightsAgree() {
+    QTemporaryDir dir;
+    PdfSurface pdf(dir.filePath("m.pdf"));
+    pdf.setTextSize(10);
+    const int line = pdf.textHeight();
+    QCOMPARE(pdf.stringHeight(kLong, 0), line);  // unwrapped: one line
+    const int narrow = pdf.stringHeight(kLong, 100);
+    const int wide = pdf.stringHeight(kLong, 400);
+    QVERIFY(narrow > wide);
+    QVERIFY(wide > line);
+    QVERIFY(pdf.stringWidth(kLong) > 400);
+    // Each wrapped height is a whole number of lines (within rounding).
+    for (int h : {narrow, wide}) {
+      const int lines = qRound(double(h) / line);
+      QVERIFY2(qAbs(h - lines * line) <= lines, qPrintable(QString("%1 vs %2").arg(h).arg(line)));
+    }
+    // Explicit line breaks are kept as stored (carriage returns).
+    QCOMPARE(pdf.stringHeight("one\rtwo\rthree", 0), pdf.stringHeight("one\ntwo\nthree", 0));
+    QVERIFY(pdf.stringHeight("one\rtwo\rthree", 0) >= 3 * line - 3);
+    const int plain = pdf.stringWidth("Heading");
+    pdf.setBold(true);
+    QVERIFY(pdf.stringWidth("Heading") > plain);
+    pdf.setTextSize(20);
+    QVERIFY(pdf.textHeight() > line);
+  }
+
+  void recordingSurfaceUsesFixedMetricsAndRecordsState() {
+    testsupport::RecordingSurface s;
+    s.setTextSize(10);
+    QCOMPARE(s.stringWidth("abcde"), 30);
+    QCOMPARE(s.textHeight(), 12);
+    QCOMPARE(s.wrapLines("aaaa bbbb cccc", 60), QStringList({"aaaa bbbb", "cccc"}));
+    QCOMPARE(s.stringHeight("aaaa bbbb cccc", 60), 24);
+    QCOMPARE(s.stringHeight("aaaa bbbb cccc", 0), 12);
+    QCOMPARE(s.stringHeight("one\rtwo", 0), 24);
+    s.setTextSize(20);
+    QCOMPARE(s.stringWidth("abcde"), 60);
+    QCOMPARE(s.textHeight(), 22);
+    s.setTypeface("Times");
+    s.setBold(true);
+    s.setTextColor(Qt::blue);
+    s.drawText("Hello", 50, 40, 468);
+    s.nextPage();
+    s.setBold(false);
+    s.drawText("Again", 300, 730);
+    s.drawPicture(QImage(8, 4, QImage::Format_RGB32), 10, 20, 80, 40);
+    s.finish();
+    const auto& r = s.record();
+    QCOMPARE(r.pages, 2);
+    QVERIFY(r.finished);
+    const auto t = r.texts();
+    QCOMPARE(t.size(), 2);
+    QCOMPARE(t[0].text, QString("Hello"));
+    QCOMPARE(QList<int>({t[0].x, t[0].y, t[0].wrap, t[0].size, t[0].page}), QList<int>({50, 40, 468, 20, 1}));
+    QCOMPARE(t[0].typeface, QString("Times"));
+    QVERIFY(t[0].bold);
+    QCOMPARE(t[0].colour, QColor(Qt::blue));
+    QCOMPARE(r.strings(2), QStringList({"Again"}));
+    QVERIFY(!t[1].bold);
+    QCOMPARE(r.ops[3].bounds, QRect(10, 20, 80, 40));
+    QCOMPARE(r.ops[3].pictureSize, QSize(8, 4));
+  }
+};
+
+QUORVANE_TEST(SurfaceTests)
+#include "surface_tests.moc"

@@ -1,0 +1,467 @@
+// The terminology library: opening, choosing, searching, New and Update,
+// Delete, Lock/Unlock, Read, Paste, Exit, and the windows that open it.
+#include <QPointer>
+
+#include "TestPaths.h"
+#include "EntryBookChecks.h"
+#include "TermsFixture.h"
+#include "platform/Pictures.h"
+#include "contents/frmContents.h"
+#include "quiz/layout/frmMain.h"
+
+using namespace termstest;
+
+namespace {
+// What the areas and the large labels show: term, definition, and the labels.
+QStringList shown(frmTerms* w) {
+  return {w->txtTerm->text(), w->txtDef->text(), w->lblTerm->text(), w->lblDef->text()};
+}
+QStringList showing(const QString& term, const QString& def) { return {term, def, term, def}; }
+#define COMPARE_SHOWN(w, t, d) QCOMPARE(shown(w), showing(t, d))
+
+QList<bool> buttons(frmTerms* w) {
+  return {w->cmdNew->isEnabled(), w->cmdSave->isEnabled(), w->cmdDelete->isEnabled()};
+}
+const QList<bool> kAllOff{false, false, false};
+const QList<bool> kAfterUpdate{true, false, true};
+const QList<bool> kAfterTyping{false, true, false};
+}  // namespace
+
+class LibraryTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensWithTheSortedListAndTheFirstRowShown() {
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    QCOMPARE(w->windowTitle(), "Terminology Library");
+    QVERIFY(w->isVisible());
+    QCOMPARE(rows(w->List1),
+             QStringList({"Apnea", "apnea", "Bradycardia", "Ödem", "Pat's sign", "Pulse"}));
+    QCOMPARE(w->List1->listIndex(), -1);
+    COMPARE_SHOWN(w, "Pulse", "The beat of the heart.");  // first in table order
+    QCOMPARE(w->txtCount->text(), "6");
+    QCOMPARE(w->cmdUnlock->text(), "Unlock");
+    QVERIFY(!w->txtTerm->isReadOnly() && !w->txtDef->isReadOnly());
+    QCOMPARE(buttons(w), kAllOff);
+    QCOMPARE(w->txtLook->text(), "txtLook");
+    QVERIFY(w->PushButton1->isHidden());
+  }
+
+  void opensOnAnEmptyTable() {
+    Fixture f(QList<app::BankTerm>{});
+    frmTerms* w = frmTerms::instance();
+    QCOMPARE(w->List1->listCount(), 0);
+    QCOMPARE(w->txtCount->text(), "0");
+    COMPARE_SHOWN(w, "", "");  // the term label loses "Untitled"
+  }
+
+  // Every key searches; the whole term must match unless the user types a
+  // wildcard; the list, its choice and the buttons stay as they were.
+  void searchesAtEveryKeyRelease() {
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    clickRow(w->List1, rowOf(w->List1, "Pulse"));
+    QCOMPARE(w->lblSearch->text(), "Search");
+    type(w->txtSearch, "BRADY");
+    COMPARE_SHOWN(w, "", "");
+    QCOMPARE(w->lblSearch->text(), "Click To Clear");
+    type(w->txtSearch, "cardia");
+    COMPARE_SHOWN(w, "Bradycardia", "A slow heart rate.");
+    QCOMPARE(w->List1->listIndex(), rowOf(w->List1, "Pulse"));
+    QCOMPARE(w->txtK->text(), "Pulse");
+    QCOMPARE(buttons(w), QList<bool>({false, false, true}));
+
+    const QList<std::pair<QString, QStringList>> cases = {
+        {"%card%", showing("Bradycardia", "A slow heart rate.")},
+        {"p_lse", showing("Pulse", "The beat of the heart.")},
+        {"pat's sign", showing("Pat's sign", "A sign named after Pat.")},
+        {"ödem", showing("Ödem", "Swelling from fluid.")},
+        {"apnea", showing("Apnea", "Absence of breathing.")},  // the first of the twins
+        {"zzz", showing("", "")},
+        {"'; DROP TABLE Terms; --", showing("", "")},
+    };
+    for (const auto& [text, expected] : cases) {
+      QTest::mouseClick(w->lblSearch, Qt::LeftButton);
+      QCOMPARE(w->txtSearch->text(), "");
+      QCOMPARE(w->lblSearch->text(), "Search");
+      type(w->txtSearch, text);
+      QCOMPARE(shown(w), expected);
+    }
+    QCOMPARE(f.terms().size(), 6);
+
+    // A click on the caption clears the field without a search.
+    type(w->txtSearch, QString());
+    QTest::mouseClick(w->lblSearch, Qt::LeftButton);
+    type(w->txtSearch, "pulse");
+    QTest::mouseClick(w->lblSearch, Qt::LeftButton);
+    QCOMPARE(w->txtSearch->text(), "");
+    COMPARE_SHOWN(w, "Pulse", "The beat of the heart.");
+  }
+
+  // A choice shows the first row with that term in any case and enables
+  // Delete; removing a row is no choice.
+  void choosingShowsTheFirstMatchingRow_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("def");
+    QTest::newRow("plain") << "Bradycardia" << "Bradycardia" << "A slow heart rate.";
+    QTest::newRow("twin") << "apnea" << "Apnea" << "Absence of breathing.";
+    QTest::newRow("quote") << "Pat's sign" << "Pat's sign" << "A sign named after Pat.";
+    QTest::newRow("non-ASCII") << "Ödem" << "Ödem" << "Swelling from fluid.";
+  }
+  void choosingShowsTheFirstMatchingRow() {
+    QFETCH(QString, row);
+    QFETCH(QString, term);
+    QFETCH(QString, def);
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    clickRow(w->List1, rowOf(w->List1, row));
+    QCOMPARE(w->txtK->text(), row);
+    COMPARE_SHOWN(w, term, def);
+    QCOMPARE(buttons(w), QList<bool>({false, false, true}));
+  }
+
+  // Delete: No changes nothing; Yes deletes the first row with the term area's
+  // text, removes the chosen row without choosing another, counts afresh and
+  // clears the areas.
+  void deleteAsksAndDeletesTheFirstMatch_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("deleted");
+    QTest::newRow("twin") << "apnea" << "Apnea";
+    QTest::newRow("quote") << "Pat's sign" << "Pat's sign";
+    QTest::newRow("non-ASCII") << "Ödem" << "Ödem";
+  }
+  void deleteAsksAndDeletesTheFirstMatch() {
+    QFETCH(QString, row);
+    QFETCH(QString, deleted);
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    const QStringList before = f.terms();
+    clickRow(w->List1, rowOf(w->List1, row));
+    const QString ask = "Do you really want to delete definition " + deleted + "? ";
+    f.env.dialogs->expectYesNo(false, ask);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    QCOMPARE(f.terms(), before);
+    QCOMPARE(w->List1->listCount(), 6);
+
+    f.env.dialogs->expectYesNo(true, ask);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    QStringList after = before;
+    after.removeOne(deleted);
+    QCOMPARE(f.terms(), after);
+    QCOMPARE(rowOf(w->List1, row), -1);
+    QCOMPARE(w->List1->listCount(), 5);
+    QCOMPARE(w->List1->listIndex(), -1);
+    COMPARE_SHOWN(w, "", "");
+    QCOMPARE(w->txtK->text(), row);  // no choice ran
+    QCOMPARE(w->txtCount->text(), "5");
+    QVERIFY(!w->cmdDelete->isEnabled());
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+  }
+
+  // The term area names the row Delete removes, and the list row that goes is
+  // the one showing it: the chosen row stays when it shows another term.
+  void deleteFollowsTheTermArea() {
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    clickRow(w->List1, rowOf(w->List1, "Pulse"));
+    w->txtTerm->setText("BRADYCARDIA");
+    f.env.dialogs->expectYesNo(true, "Do you really want to delete definition BRADYCARDIA? ");
+    platform::push(w->cmdDelete);
+    QVERIFY(f.terms().contains("Pulse"));
+    QVERIFY(!f.terms().contains("Bradycardia"));
+    QVERIFY(rowOf(w->List1, "Pulse") >= 0);
+    QCOMPARE(rowOf(w->List1, "Bradycardia"), -1);
+
+    // With no list row chosen the row on show is deleted, and the first list
+    // row showing its term goes.
+    type(w->txtSearch, "apnea");
+    f.env.dialogs->expectYesNo(true, "Do you really want to delete definition Apnea? ");
+    platform::push(w->cmdDelete);
+    QCOMPARE(f.terms(), QStringList({"Pulse", "Pat's sign", "apnea", "Ödem"}));
+    QCOMPARE(rows(w->List1), QStringList({"apnea", "Ödem", "Pat's sign", "Pulse"}));
+    QCOMPARE(w->txtCount->text(), "4");
+  }
+
+  // After New and Update the new term is on show: Updates change it, Delete
+  // removes it.
+  void newUpdateUpdateDelete() {
+    Fixture f;
+    entrybook::newUpdateUpdateDelete(*f.db, f.env, frmTerms::instance());
+  }
+
+  void deleteAfterDelete() {
+    Fixture f;
+    entrybook::deleteAfterDelete(*f.db, f.env, frmTerms::instance(), "Bradycardia", "Pulse");
+  }
+
+  // A term longer than a line edit keeps is chosen, changed and deleted whole.
+  void longTermRoundTrip() {
+    Fixture f(glossary() + QList<app::BankTerm>{{longTitle(), "Long text."}});
+    entrybook::longTitleRoundTrip(*f.db, f.env, frmTerms::instance());
+  }
+
+  // With nothing on show, Update changes no row and says so, and Delete of a
+  // term no row has asks nothing and deletes nothing.
+  void nothingOnShowChangesNoRow_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("failed search") << "search";
+    QTest::newRow("empty table") << "empty";
+    QTest::newRow("right after a delete") << "delete";
+    QTest::newRow("untrimmed list row") << "untrimmed";
+  }
+  void nothingOnShowChangesNoRow() {
+    QFETCH(QString, how);
+    Fixture f(how == "empty" ? QList<app::BankTerm>{} : glossary());
+    frmTerms* w = frmTerms::instance();
+    platform::push(w->cmdUnlock);
+    if (how == "search") type(w->txtSearch, "nothing like it");
+    if (how == "delete") {
+      clickRow(w->List1, rowOf(w->List1, "Pulse"));
+      f.env.dialogs->expectYesNo(true);
+      platform::push(w->cmdDelete);
+      platform::push(w->cmdUnlock);
+      platform::push(w->cmdUnlock);
+    }
+    if (how == "untrimmed") {
+      // Inserted trimmed, listed as typed: choosing the row finds nothing.
+      platform::push(w->cmdNew);
+      type(w->txtTerm, " Dyspnea ");
+      platform::push(w->cmdSave);
+      clickRow(w->List1, 0);
+      clickRow(w->List1, rowOf(w->List1, " Dyspnea "));
+    }
+    COMPARE_SHOWN(w, "", "");
+    const QStringList terms = f.terms(), defs = f.definitions();
+    type(w->txtTerm, "Asthma");
+    type(w->txtDef, " changed");
+    QCOMPARE(buttons(w), kAfterTyping);
+    f.env.dialogs->expectMessage(
+        "The term Asthma was not saved. Choose it in the list, or press New to add it.");
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    QCOMPARE(buttons(w), kAfterTyping);
+    QCOMPARE(f.terms(), terms);
+    QCOMPARE(f.definitions(), defs);
+
+    platform::push(w->cmdUnlock);
+    platform::push(w->cmdUnlock);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    QCOMPARE(f.terms(), terms);
+    QVERIFY(!w->cmdDelete->isEnabled());
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+  }
+
+  // Right after opening, typing in the definition enables Update, which then
+  // changes the row on show (the first in table order), trimmed.
+  void updateEditsTheRowOnShowRightAfterOpening() {
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    QCOMPARE(w->cmdUnlock->text(), "Unlock");
+    w->txtTerm->moveCursor(QTextCursor::End);
+    w->txtDef->moveCursor(QTextCursor::End);
+    type(w->txtTerm, "  ");
+    QCOMPARE(buttons(w), kAllOff);
+    QCOMPARE(w->lblTerm->text(), "Pulse  ");
+    type(w->txtDef, " Felt at the wrist.  ");
+    QCOMPARE(w->lblDef->text(), "The beat of the heart. Felt at the wrist.  ");
+    QCOMPARE(buttons(w), kAfterTyping);
+    platform::push(w->cmdSave);
+    QCOMPARE(f.terms().first(), "Pulse");
+    QCOMPARE(f.definitions().first(), "The beat of the heart. Felt at the wrist.");
+    QCOMPARE(buttons(w), kAfterUpdate);
+
+    // A changed term is stored; the list keeps the old text.
+    clickRow(w->List1, rowOf(w->List1, "Pat's sign"));
+    w->txtTerm->setText("Pat's sign, Ödem");
+    platform::push(w->cmdSave);
+    QVERIFY(f.terms().contains("Pat's sign, Ödem"));
+    QVERIFY(rowOf(w->List1, "Pat's sign") >= 0);
+  }
+
+  // New raises the count at once; Update inserts, trimmed, and lists the term
+  // as typed at the end. The new term is then the one on show: the next
+  // Update changes it.
+  void newAndUpdateInsert() {
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    platform::push(w->cmdUnlock);
+    QCOMPARE(w->cmdUnlock->text(), "Lock");
+    QCOMPARE(buttons(w), QList<bool>({true, true, true}));
+    QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+    QCOMPARE(w->txtCount->text(), "7");
+    QCOMPARE(buttons(w), kAfterTyping);
+    QCOMPARE(w->txtLook->text(), "New");
+    COMPARE_SHOWN(w, "", "");
+    QCOMPARE(w->focusWidget(), w->txtTerm);
+
+    type(w->txtTerm, " Dyspnéa's ");
+    QCOMPARE(w->lblTerm->text(), " Dyspnéa's ");
+    type(w->txtDef, "Hard breathing.\n");
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    QCOMPARE(f.terms().last(), "Dyspnéa's");
+    QCOMPARE(f.definitions().last(), "Hard breathing.");
+    QCOMPARE(rows(w->List1).last(), " Dyspnéa's ");
+    QCOMPARE(w->txtCount->text(), "7");
+    QCOMPARE(buttons(w), kAfterUpdate);
+
+    // The stored term is on show; a changed definition changes its row.
+    COMPARE_SHOWN(w, "Dyspnéa's", "Hard breathing.");
+    QCOMPARE(w->txtLook->text(), "txtLook");
+    w->txtDef->moveCursor(QTextCursor::End);
+    type(w->txtDef, "\nMore.");
+    platform::push(w->cmdSave);
+    QCOMPARE(f.terms().count("Dyspnéa's"), 1);
+    QCOMPARE(f.definitions().last(), "Hard breathing.\nMore.");
+    QCOMPARE(rows(w->List1).count(" Dyspnéa's "), 1);
+
+    // The stored term is found by search.
+    type(w->txtSearch, "DYSPNÉA'S");
+    COMPARE_SHOWN(w, "Dyspnéa's", "Hard breathing.\nMore.");
+
+    // New twice: the count rises by two with nothing stored.
+    platform::push(w->cmdNew);
+    platform::push(w->cmdNew);
+    QCOMPARE(w->txtCount->text(), "9");
+    w->txtCount->setText("12 terms");
+    platform::push(w->cmdNew);
+    QCOMPARE(w->txtCount->text(), "13");
+  }
+
+  // A write the database refuses is reported and changes nothing else: the
+  // list keeps its rows and Update stays enabled for another try.
+  void refusedWritesAreReported() {
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    for (const char* when : {"INSERT", "UPDATE", "DELETE"})
+      QVERIFY(f.db->execute(QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON Terms "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                .arg(when)));
+    clickRow(w->List1, rowOf(w->List1, "Ödem"));
+    type(w->txtDef, "x");
+    f.env.dialogs->expectMessage("The term Ödem was not saved.");
+    platform::push(w->cmdSave);
+    QCOMPARE(buttons(w), kAfterTyping);
+
+    platform::push(w->cmdUnlock);
+    f.env.dialogs->expectYesNo(true);
+    f.env.dialogs->expectMessage("The term Ödem could not be deleted.");
+    platform::push(w->cmdDelete);
+    QCOMPARE(w->List1->listCount(), 6);
+    QCOMPARE(w->txtCount->text(), "6");
+
+    platform::push(w->cmdNew);
+    type(w->txtTerm, "Pat's new sign");
+    f.env.dialogs->expectMessage("The term Pat's new sign was not saved.");
+    platform::push(w->cmdSave);
+    QCOMPARE(w->List1->listCount(), 6);
+    QCOMPARE(buttons(w), kAfterTyping);
+    QCOMPARE(f.terms().size(), 6);
+    QCOMPARE(f.definitions().at(4), "Swelling from fluid.");
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+  }
+
+  // The toggle's caption is its only record; a choice enables Delete again.
+  void lockAndUnlock() {
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    platform::push(w->cmdUnlock);
+    platform::push(w->cmdUnlock);
+    QCOMPARE(w->cmdUnlock->text(), "Unlock");
+    QVERIFY(w->txtTerm->isReadOnly() && w->txtDef->isReadOnly());
+    QCOMPARE(buttons(w), kAllOff);
+    clickRow(w->List1, 0);
+    QCOMPARE(buttons(w), QList<bool>({false, false, true}));
+    QTest::keyClicks(w->txtDef, "x");
+    QCOMPARE(w->txtDef->text(), "Absence of breathing.");
+    f.env.clipboard->content = "pasted";
+    platform::push(w->PushButton1);
+    QCOMPARE(w->txtDef->text(), "Absence of breathing.");
+    platform::push(w->cmdUnlock);
+    QVERIFY(!w->txtTerm->isReadOnly() && !w->txtDef->isReadOnly());
+    w->txtDef->moveCursor(QTextCursor::End);
+    platform::push(w->PushButton1);
+    QCOMPARE(w->txtDef->text(), "Absence of breathing.pasted");
+    QCOMPARE(buttons(w), QList<bool>({true, true, true}));
+  }
+
+  // Read stops what is being said and queues the areas' texts, stored or not.
+  void readSpeaksTermThenDefinition() {
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    w->txtDef->moveCursor(QTextCursor::End);
+    type(w->txtDef, " Unsaved.");
+    QTest::mouseClick(w->cmdRead, Qt::LeftButton);
+    const auto& said = f.env.speech->said;
+    QCOMPARE(said.size(), 3);
+    QCOMPARE(said[0].text, " ");
+    QVERIFY(said[0].interrupt);
+    QCOMPARE(said[1].text, "Pulse !");
+    QVERIFY(!said[1].interrupt);
+    QCOMPARE(said[2].text, "The beat of the heart. Unsaved. .");
+    QVERIFY(!said[2].interrupt);
+  }
+
+  // Both "Terminology" buttons show the one library and leave their window
+  // open; a second press brings the open library, as it was, to the front.
+  void openedByTheContentsAndTheQuiz() {
+    Fixture f;
+    frmContents* toc = frmContents::instance();
+    toc->show();
+    QTest::mouseClick(toc->cmdTerms, Qt::LeftButton);
+    QPointer<frmTerms> w = frmTerms::existing();
+    QVERIFY(w && w->isVisible());
+    QVERIFY(toc->isVisible());
+    type(w->txtSearch, "apnea");
+    platform::push(w->cmdUnlock);
+
+    frmMain* quiz = frmMain::instance();
+    quiz->show();
+    QTest::mouseClick(quiz->cmdTerms, Qt::LeftButton);
+    QCOMPARE(frmTerms::existing(), w.data());
+    QVERIFY(quiz->isVisible());
+    QCOMPARE(w->txtSearch->text(), "apnea");
+    QCOMPARE(w->cmdUnlock->text(), "Lock");
+    QCOMPARE(platform::Window::openWindows().count(w.data()), 1);
+  }
+
+  // Exit closes the library and lets speech finish; the next opening starts
+  // afresh. "Create Custom Test" opens the one builder in front.
+  void exitAndCreateCustomTest() {
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    QTest::mouseClick(w->cmdCreate, Qt::LeftButton);
+    QPointer<frmVocab> v = frmVocab::existing();
+    QVERIFY(v && v->isVisible());
+    platform::push(w->cmdCreate);
+    QCOMPARE(frmVocab::existing(), v.data());
+    QVERIFY(w->isVisible());
+
+    platform::push(w->cmdRead);
+    platform::push(w->cmdNew);
+    QTest::mouseClick(w->cmdExit, Qt::LeftButton);
+    QVERIFY(!frmTerms::existing());
+    QCOMPARE(f.env.speech->said.size(), 3);  // nothing stopped it
+    w = frmTerms::instance();
+    QCOMPARE(w->txtLook->text(), "txtLook");
+    QCOMPARE(w->txtCount->text(), "6");
+    QCOMPARE(buttons(w), kAllOff);
+  }
+
+  // Renders the library to build/frmTerms.png to look at.
+  void renderToPicture() {
+    Fixture f;
+    f.env.useRuntimeFolder();
+    app::forgetPictures();
+    app::installPictureLookup();
+    frmTerms* w = frmTerms::instance();
+    clickRow(w->List1, rowOf(w->List1, "Bradycardia"));
+    QVERIFY(!w->Canvas1->backdrop().isNull());
+    QVERIFY(w->grab().save(QStringLiteral(QUORVANE_BUILD_DIR "/frmTerms.png")));
+    w->resize(w->width() * 3 / 2, w->height() * 3 / 2);
+    QVERIFY(w->grab().save(QStringLiteral(QUORVANE_BUILD_DIR "/frmTerms_large.png")));
+    platform::setPictureLookup({});
+  }
+};
+
+QUORVANE_TEST(LibraryTest)
+#include "library_tests.moc"
