@@ -1,6 +1,7 @@
 #include "review/ReviewWalk.h"
 
 #include <QElapsedTimer>
+#include <array>
 
 #include "platform/LongTextArea.h"
 #include "platform/Services.h"
@@ -18,11 +19,14 @@ constexpr int kRowsBeforeTiming = 256;
 // How often a spoken walk looks whether the voice wants more blocks.
 constexpr int kSpeechFeedMs = 200;
 
-QuestionFields rowFields(const app::RecordSet& r) {
-  return {r.field("Question"), r.field("A"), r.field("B"), r.field("C"),
-          r.field("D"),        r.field("Answer"), r.field("Teach")};
-}
+// The columns a block is built from, in the order of QuestionFields.
+constexpr std::array<const char*, 7> kFieldColumns{"Question", "A", "B", "C", "D", "Answer", "Teach"};
 }  // namespace
+
+QuestionFields ReviewWalk::rowFields() const {
+  const auto f = [&](int k) { return rows_.fieldAt(columns_[size_t(k)]); };
+  return {f(0), f(1), f(2), f(3), f(4), f(5), f(6)};
+}
 
 ReviewWalk::ReviewWalk(platform::LongTextArea& text, QObject* parent) : QObject(parent), text_(text) {
   slices_.setInterval(0);
@@ -35,6 +39,8 @@ void ReviewWalk::start(BlockKind kind, app::RecordSet rows, const QuestionFields
   cancel();
   kind_ = kind;
   rows_ = std::move(rows);
+  // Every row is read by column place, the names looked up once.
+  for (size_t k = 0; k < kFieldColumns.size(); ++k) columns_[k] = rows_.columnIndex(kFieldColumns[k]);
   first_ = first;
   firstPending_ = !rows_.eof();
   rowsLeft_ = rows_.eof() ? 0 : rows_.recordCount() - rows_.position();
@@ -68,7 +74,7 @@ void ReviewWalk::buildSlice() {
   text_.appendBy([&](QString& text) {
     while (!rows_.eof()) {
       ++item_;
-      const QuestionFields fields = firstPending_ ? first_ : rowFields(rows_);
+      const QuestionFields fields = firstPending_ ? first_ : rowFields();
       firstPending_ = false;
       appendReviewBlock(text, kind_, QString::number(item_), fields);
       if (speaking_) ends_.append(text.size());

@@ -6,6 +6,7 @@
 // spoken walk hands the blocks to speech as the speech goes, keeping only a
 // few queued ahead of the voice.
 #include <QList>
+#include <array>
 #include <QObject>
 #include <QTimer>
 
@@ -43,12 +44,14 @@ class ReviewWalk : public QObject {
   void buildSlice();
   void feedSpeech();
   QString blockText(int index) const;
+  QuestionFields rowFields() const;
 
   platform::LongTextArea& text_;
   QTimer slices_;
   QTimer speechFeed_;
   BlockKind kind_ = BlockKind::Numbered;
   app::RecordSet rows_;
+  std::array<int, 7> columns_{};  // of rows_, for each of QuestionFields' fields
   QuestionFields first_;
   bool firstPending_ = false;
   bool building_ = false;
