@@ -42,6 +42,17 @@ class WaitingSpeech : public platform::Speech {
   int waiting_ = 0;
 };
 
+// Tells whether a widget was painted since it was watched.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+  bool painted = false;
+};
+
 // The longest time between two turns of the event loop while fn's work goes
 // on: fn starts it (its own time counts as a stall), done tells when it ends.
 struct Stalls {
@@ -104,8 +115,10 @@ int child(int argc, char** argv) {
       [&] {
         clock.start();
         reader = frmRead::instance();
+        PaintWatch text(reader->txtRead);
         reader->show();
-        QCoreApplication::processEvents();  // shown and painted
+        // Shown, and the first screen of text painted.
+        while (!text.painted) QCoreApplication::processEvents();
         firstScreen = clock.nsecsElapsed() / 1e6;
       },
       [&] { return !reader->building(); });

@@ -1,6 +1,7 @@
 #include "review/ReviewWalk.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <array>
 
 #include "platform/LongTextArea.h"
@@ -16,6 +17,9 @@ constexpr int kFirstSliceMs = 4;
 // Rows every slice builds before it looks at the time: a set of a chapter's
 // usual size is built at once, whatever else the machine is doing.
 constexpr int kRowsBeforeTiming = 256;
+// How long the walk waits for the text area to show its first screen before
+// it builds on (an area that is not painted, minimized say, is not waited for).
+constexpr int kPaintWaitMs = 250;
 // How often a spoken walk looks whether the voice wants more blocks.
 constexpr int kSpeechFeedMs = 200;
 
@@ -33,6 +37,12 @@ ReviewWalk::ReviewWalk(platform::LongTextArea& text, QObject* parent) : QObject(
   connect(&slices_, &QTimer::timeout, this, &ReviewWalk::buildSlice);
   speechFeed_.setInterval(kSpeechFeedMs);
   connect(&speechFeed_, &QTimer::timeout, this, &ReviewWalk::feedSpeech);
+  text_.installEventFilter(this);
+}
+
+bool ReviewWalk::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &text_ && event->type() == QEvent::Paint) painted_ = true;
+  return false;
 }
 
 void ReviewWalk::start(BlockKind kind, app::RecordSet rows, const QuestionFields& first, bool speak) {
@@ -50,6 +60,8 @@ void ReviewWalk::start(BlockKind kind, app::RecordSet rows, const QuestionFields
   ends_.clear();
   spoken_ = 0;
   building_ = true;
+  painted_ = false;
+  started_.start();
   buildSlice();
 }
 
@@ -67,6 +79,9 @@ void ReviewWalk::stopSpeaking() {
 }
 
 void ReviewWalk::buildSlice() {
+  // The first slice fills the first screen; the rest waits until it is on
+  // screen, so that the user sees it before the build goes on.
+  if (item_ > 0 && !painted_ && text_.isVisible() && started_.elapsed() < kPaintWaitMs) return;
   QElapsedTimer clock;
   clock.start();
   const int before = item_;
