@@ -111,17 +111,20 @@ int child(int argc, char** argv) {
   frmRead* reader = nullptr;
   double firstScreen = 0;
   QElapsedTimer clock;
+  std::unique_ptr<PaintWatch> text;
+  // The first screen is there once the text area has been painted; the
+  // turns of the event loop until then are watched like the others.
   const Stalls opening = runWatched(
       [&] {
         clock.start();
         reader = frmRead::instance();
-        PaintWatch text(reader->txtRead);
+        text = std::make_unique<PaintWatch>(reader->txtRead);
         reader->show();
-        // Shown, and the first screen of text painted.
-        while (!text.painted) QCoreApplication::processEvents();
-        firstScreen = clock.nsecsElapsed() / 1e6;
       },
-      [&] { return !reader->building(); });
+      [&] {
+        if (text->painted && firstScreen == 0) firstScreen = clock.nsecsElapsed() / 1e6;
+        return firstScreen > 0 && !reader->building();
+      });
   const double openingWhole = clock.nsecsElapsed() / 1e6;
   const qsizetype numberedChars = reader->txtRead->size();
 
