@@ -8,6 +8,7 @@
 // "--child"), so that every peak is its own. Run by hand:
 // bench_review_reader [N...]
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -150,8 +151,12 @@ int child(int argc, char** argv) {
     opening.longest = std::max(opening.longest, opened.longest);
     showAll.longest = std::max(showAll.longest, shown.longest);
 
+    // Exit, and the closed reader and its text freed before the next round.
+    QPointer<frmRead> closing = reader;
     platform::push(reader->cmdExit);
     while (frmRead::existing()) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; closing && i < 100; ++i) QCoreApplication::processEvents();
   }
   // The rounds one by one (the first pays for the first window of its kind).
   for (size_t i = 0; i < firstScreens.size(); ++i)
