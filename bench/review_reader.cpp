@@ -8,6 +8,7 @@
 // "--child"), so that every peak is its own. Run by hand:
 // bench_review_reader [N...]
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +41,17 @@ class WaitingSpeech : public platform::Speech {
 
  private:
   int waiting_ = 0;
+};
+
+// Tells whether a widget was painted since it was watched.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+  bool painted = false;
 };
 
 // The longest time between two turns of the event loop while fn's work goes
@@ -96,34 +108,64 @@ int child(int argc, char** argv) {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   const double quizPeak = bench::peakResidentMegabytes();
 
-  // The reader as "Review Chapter" opens it: first screen, then the whole text.
-  frmRead* reader = nullptr;
-  double firstScreen = 0;
-  QElapsedTimer clock;
-  const Stalls opening = runWatched(
-      [&] {
-        clock.start();
-        reader = frmRead::instance();
-        reader->show();
-        QCoreApplication::processEvents();  // shown and painted
-        firstScreen = clock.nsecsElapsed() / 1e6;
-      },
-      [&] { return !reader->building(); });
-  const double openingWhole = clock.nsecsElapsed() / 1e6;
-  const qsizetype numberedChars = reader->txtRead->size();
+  // The reader as "Review Chapter" opens it: first screen, then the whole
+  // text; then "Show Me All Answers", the longest text, spoken; then Exit.
+  // Three rounds, the times their medians (as the select's is), the stalls
+  // the longest of all, the memory that of the first round.
+  std::vector<double> firstScreens, openingWholes, showAllWholes;
+  Stalls opening, showAll;
+  qsizetype numberedChars = 0, showAllChars = 0;
+  double above = 0;
+  for (int round = 0; round < 3; ++round) {
+    speech->said = 0;
+    frmRead* reader = nullptr;
+    double firstScreen = 0;
+    QElapsedTimer clock;
+    std::unique_ptr<PaintWatch> text;
+    // The first screen is there once the text area has been painted; the
+    // turns of the event loop until then are watched like the others.
+    const Stalls opened = runWatched(
+        [&] {
+          clock.start();
+          reader = frmRead::instance();
+          text = std::make_unique<PaintWatch>(reader->txtRead);
+          reader->show();
+        },
+        [&] {
+          if (text->painted && firstScreen == 0) firstScreen = clock.nsecsElapsed() / 1e6;
+          return firstScreen > 0 && !reader->building();
+        });
+    openingWholes.push_back(clock.nsecsElapsed() / 1e6);
+    firstScreens.push_back(firstScreen);
+    numberedChars = reader->txtRead->size();
 
-  // "Show Me All Answers": the longest text, spoken.
-  double showAllWhole = 0;
-  const Stalls showAll = runWatched(
-      [&] {
-        clock.start();
-        platform::push(reader->PushButton1);
-      },
-      [&] { return !reader->building(); });
-  showAllWhole = clock.nsecsElapsed() / 1e6;
-  const qsizetype showAllChars = reader->txtRead->size();
+    const Stalls shown = runWatched(
+        [&] {
+          clock.start();
+          platform::push(reader->PushButton1);
+        },
+        [&] { return !reader->building(); });
+    showAllWholes.push_back(clock.nsecsElapsed() / 1e6);
+    showAllChars = reader->txtRead->size();
+    if (round == 0) above = bench::peakResidentMegabytes() - quizPeak;
+    opening.longest = std::max(opening.longest, opened.longest);
+    showAll.longest = std::max(showAll.longest, shown.longest);
+
+    // Exit, and the closed reader and its text freed before the next round.
+    QPointer<frmRead> closing = reader;
+    platform::push(reader->cmdExit);
+    while (frmRead::existing()) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; closing && i < 100; ++i) QCoreApplication::processEvents();
+  }
+  // The rounds one by one (the first pays for the first window of its kind).
+  for (size_t i = 0; i < firstScreens.size(); ++i)
+    std::fprintf(stderr, "round %zu: first screen %.1f, numbered %.1f, show all %.1f ms\n", i + 1, firstScreens[i],
+                 openingWholes[i], showAllWholes[i]);
+  const double firstScreen = bench::median(firstScreens);
+  const double openingWhole = bench::median(openingWholes);
+  const double showAllWhole = bench::median(showAllWholes);
   const double textMb = showAllChars * 2 / 1048576.0;
-  const double above = bench::peakResidentMegabytes() - quizPeak;
 
   std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %d %lld %lld %.2f %.2f\n", select, firstScreen, openingWhole,
               opening.longest, showAllWhole, showAll.longest, 0.0, speech->said, (long long)numberedChars,

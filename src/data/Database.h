@@ -46,6 +46,11 @@ class RecordSet {
   // The current row's value as text, found by column name without regard to
   // case; the empty text when there is no current row or no such column.
   QString field(const QString& column) const;
+  // The same by the column's place in columns(), found once with
+  // columnIndex(), for reading many rows without a name lookup per field.
+  QString fieldAt(int column) const;
+  // The place of the column in columns() without regard to case, or -1.
+  int columnIndex(const QString& column) const;
   QStringList columns() const { return columns_; }
 
   // Edit, set fields, update: writes the fields set since edit() into the
@@ -89,7 +94,6 @@ class RecordSet {
   bool beforeFirst_ = false;
   // Columns set since edit() that the result does not have; update() fails.
   QStringList unknownFields_;
-  int columnIndex(const QString& column) const;
   // The result's row that the row at this position of the set stands for.
   int storedRow(int position) const;
   qint64 rowid(int position) const;

@@ -79,10 +79,10 @@ RecordSet::Changes& RecordSet::changesForWriting() {
   return *changes_;
 }
 
-QString RecordSet::field(const QString& column) const {
-  if (pos_ < 0) return QString();
-  const int i = columnIndex(column);
-  if (i < 0) return QString();
+QString RecordSet::field(const QString& column) const { return fieldAt(columnIndex(column)); }
+
+QString RecordSet::fieldAt(int i) const {
+  if (pos_ < 0 || i < 0 || i >= columns_.size()) return QString();
   const qint64 cell = qint64(storedRow(pos_)) * columns_.size() + i;
   if (changes_ && !changes_->fields.isEmpty()) {
     const auto written = changes_->fields.constFind(cell);

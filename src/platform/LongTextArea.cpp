@@ -12,7 +12,6 @@ namespace {
 constexpr int kMargin = 4;
 // Laid-out paragraphs kept; more than a screenful of the shortest ones.
 constexpr int kKeptLayouts = 400;
-bool isBreak(QChar c) { return c == QChar(13) || c == QChar(10); }
 }  // namespace
 
 LongTextArea::LongTextArea(QWidget* parent) : ControlWidget(parent), bar_(new QScrollBar(Qt::Vertical, this)) {
@@ -76,11 +75,17 @@ void LongTextArea::appendBy(const std::function<void(QString&)>& write) {
   // The paragraph that was last may have grown: lay it out again.
   const int last = int(starts_.size()) - 1;
   layouts_.remove(last);
+  // The breaks are found with Qt's vectorised search for each kind, the
+  // nearer one taken first.
+  const QStringView added(text_);
   const qsizetype end = text_.size();
-  for (qsizetype i = from; i < end; ++i) {
-    if (!isBreak(s[i])) continue;
+  qsizetype cr = added.indexOf(QChar(13), from), lf = added.indexOf(QChar(10), from);
+  while (cr >= 0 || lf >= 0) {
+    qsizetype i = (lf < 0 || (cr >= 0 && cr < lf)) ? cr : lf;
     if (s[i] == QChar(13) && i + 1 < end && s[i + 1] == QChar(10)) ++i;
     starts_.append(i + 1);
+    if (cr >= 0 && cr < i + 1) cr = added.indexOf(QChar(13), i + 1);
+    if (lf >= 0 && lf < i + 1) lf = added.indexOf(QChar(10), i + 1);
   }
   updateScrollRange();
   // Repainted only when the new text may be on screen.
@@ -109,6 +114,8 @@ QTextLayout& LongTextArea::layoutOf(int index) {
   if (auto found = layouts_.constFind(index); found != layouts_.constEnd()) return **found;
   if (layouts_.size() >= kKeptLayouts) layouts_.clear();
   auto layout = std::make_shared<QTextLayout>(paragraph(index), font());
+  // Shaped once: a repaint draws the glyphs kept, without shaping the text again.
+  layout->setCacheEnabled(true);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout->setTextOption(option);
@@ -126,7 +133,9 @@ QTextLayout& LongTextArea::layoutOf(int index) {
 
 int LongTextArea::lineCount(int index) { return layoutOf(index).lineCount(); }
 
-void LongTextArea::paintEvent(QPaintEvent*) {
+void LongTextArea::paintEvent(QPaintEvent* e) {
+  // The scroll bar repainted alone (its range grows with the text): no text below it.
+  if (!e->rect().intersects(QRect(0, 0, width() - (bar_->isVisible() ? bar_->width() : 0), height()))) return;
   QPainter p(this);
   p.setPen(palette().color(QPalette::Text));
   const int lineHeight = fontMetrics().lineSpacing();

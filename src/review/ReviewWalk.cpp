@@ -1,6 +1,8 @@
 #include "review/ReviewWalk.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
+#include <array>
 
 #include "platform/LongTextArea.h"
 #include "platform/Services.h"
@@ -15,26 +17,40 @@ constexpr int kFirstSliceMs = 4;
 // Rows every slice builds before it looks at the time: a set of a chapter's
 // usual size is built at once, whatever else the machine is doing.
 constexpr int kRowsBeforeTiming = 256;
+// How long the walk waits for the text area to show its first screen before
+// it builds on (an area that is not painted, minimized say, is not waited for).
+constexpr int kPaintWaitMs = 250;
 // How often a spoken walk looks whether the voice wants more blocks.
 constexpr int kSpeechFeedMs = 200;
 
-QuestionFields rowFields(const app::RecordSet& r) {
-  return {r.field("Question"), r.field("A"), r.field("B"), r.field("C"),
-          r.field("D"),        r.field("Answer"), r.field("Teach")};
-}
+// The columns a block is built from, in the order of QuestionFields.
+constexpr std::array<const char*, 7> kFieldColumns{"Question", "A", "B", "C", "D", "Answer", "Teach"};
 }  // namespace
+
+QuestionFields ReviewWalk::rowFields() const {
+  const auto f = [&](int k) { return rows_.fieldAt(columns_[size_t(k)]); };
+  return {f(0), f(1), f(2), f(3), f(4), f(5), f(6)};
+}
 
 ReviewWalk::ReviewWalk(platform::LongTextArea& text, QObject* parent) : QObject(parent), text_(text) {
   slices_.setInterval(0);
   connect(&slices_, &QTimer::timeout, this, &ReviewWalk::buildSlice);
   speechFeed_.setInterval(kSpeechFeedMs);
   connect(&speechFeed_, &QTimer::timeout, this, &ReviewWalk::feedSpeech);
+  text_.installEventFilter(this);
+}
+
+bool ReviewWalk::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &text_ && event->type() == QEvent::Paint) painted_ = true;
+  return false;
 }
 
 void ReviewWalk::start(BlockKind kind, app::RecordSet rows, const QuestionFields& first, bool speak) {
   cancel();
   kind_ = kind;
   rows_ = std::move(rows);
+  // Every row is read by column place, the names looked up once.
+  for (size_t k = 0; k < kFieldColumns.size(); ++k) columns_[k] = rows_.columnIndex(kFieldColumns[k]);
   first_ = first;
   firstPending_ = !rows_.eof();
   rowsLeft_ = rows_.eof() ? 0 : rows_.recordCount() - rows_.position();
@@ -44,6 +60,8 @@ void ReviewWalk::start(BlockKind kind, app::RecordSet rows, const QuestionFields
   ends_.clear();
   spoken_ = 0;
   building_ = true;
+  painted_ = false;
+  started_.start();
   buildSlice();
 }
 
@@ -61,6 +79,9 @@ void ReviewWalk::stopSpeaking() {
 }
 
 void ReviewWalk::buildSlice() {
+  // The first slice fills the first screen; the rest waits until it is on
+  // screen, so that the user sees it before the build goes on.
+  if (item_ > 0 && !painted_ && text_.isVisible() && started_.elapsed() < kPaintWaitMs) return;
   QElapsedTimer clock;
   clock.start();
   const int before = item_;
@@ -68,7 +89,7 @@ void ReviewWalk::buildSlice() {
   text_.appendBy([&](QString& text) {
     while (!rows_.eof()) {
       ++item_;
-      const QuestionFields fields = firstPending_ ? first_ : rowFields(rows_);
+      const QuestionFields fields = firstPending_ ? first_ : rowFields();
       firstPending_ = false;
       appendReviewBlock(text, kind_, QString::number(item_), fields);
       if (speaking_) ends_.append(text.size());

@@ -5,7 +5,9 @@
 // once, repaints, and answers Stop and Exit while the rest is built. A
 // spoken walk hands the blocks to speech as the speech goes, keeping only a
 // few queued ahead of the voice.
+#include <QElapsedTimer>
 #include <QList>
+#include <array>
 #include <QObject>
 #include <QTimer>
 
@@ -39,16 +41,21 @@ class ReviewWalk : public QObject {
   // Blocks handed to speech so far.
   int blocksSpoken() const { return spoken_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void buildSlice();
   void feedSpeech();
   QString blockText(int index) const;
+  QuestionFields rowFields() const;
 
   platform::LongTextArea& text_;
   QTimer slices_;
   QTimer speechFeed_;
   BlockKind kind_ = BlockKind::Numbered;
   app::RecordSet rows_;
+  std::array<int, 7> columns_{};  // of rows_, for each of QuestionFields' fields
   QuestionFields first_;
   bool firstPending_ = false;
   bool building_ = false;
@@ -58,6 +65,8 @@ class ReviewWalk : public QObject {
   qsizetype start_ = 0;     // where the walk's text begins in the area
   QList<qsizetype> ends_;   // where each block ends (a spoken walk only)
   int spoken_ = 0;
+  bool painted_ = false;   // the text area was painted since the walk started
+  QElapsedTimer started_;
 };
 
 }  // namespace review

@@ -47,6 +47,17 @@ struct LoopWatch {
     timer.start();
   }
 };
+
+// The size of a text area's text when it is first painted.
+struct PaintWatch : QObject {
+  explicit PaintWatch(platform::LongTextArea* area) : area(area) { area->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && sizeAtFirstPaint < 0) sizeAtFirstPaint = area->size();
+    return false;
+  }
+  platform::LongTextArea* area;
+  qsizetype sizeAtFirstPaint = -1;
+};
 }  // namespace
 
 class LargeSetTest : public QObject {
@@ -73,6 +84,21 @@ class LargeSetTest : public QObject {
     QVERIFY(watch.turnsWhileBuilding > 0);
     QCOMPARE(w->reviewText(), expectedText(bank, BlockKind::Numbered));
     QVERIFY(r.env.speech->said.isEmpty());
+  }
+
+  // The first screen is painted before the build goes on: the text on screen
+  // at the first paint is the first slice, built when the reader opened.
+  void firstScreenComesBeforeTheRest() {
+    const app::BankContent bank = bigBank(kBig);
+    Reader r("Big", bank);
+    frmRead* w = frmRead::instance();
+    PaintWatch paints(w->txtRead);
+    w->show();
+    const qsizetype opened = w->txtRead->size();
+    QTRY_VERIFY(paints.sizeAtFirstPaint >= 0);
+    QCOMPARE(paints.sizeAtFirstPaint, opened);
+    QVERIFY(opened < expectedText(bank, BlockKind::Numbered).size());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), 60000);
   }
 
   // Stop while the show-all text fills stops the speech for good (no block
