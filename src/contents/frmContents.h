@@ -209,7 +209,9 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   void CallGray();
   void CallMessage();
   void LoadList();
-  void CheckList();
+  // Looks the destination up into txtCheck; false (said once) when the
+  // chapters could not be read, so no missing chapter is invented.
+  bool CheckList();
   void CallCopy();
   void CallMixColors();
   void SaveLastScore();
