@@ -1,5 +1,6 @@
 // The statistics of a chapter and of the whole bank, and choosing the selection.
 #include "ContentsFixture.h"
+#include "support/BankFaults.h"
 
 using namespace contentstest;
 
@@ -153,6 +154,39 @@ class StatisticsTest : public QObject {
     w->txtLastScore->setText("99");
     w->SaveLastScore();
     QCOMPARE(f.column("SELECT * FROM Chapters", "Line"), (QStringList{"", "91"}));
+  }
+
+  // A best score that cannot be read or stored is said once; no new high
+  // score is claimed and the stored one stays.
+  void highScoreNotStoredIsNotClaimed_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("locked") << "locked";
+    QTest::newRow("corrupt") << "corrupt";
+    QTest::newRow("missing") << "missing";
+  }
+  void highScoreNotStoredIsNotClaimed() {
+    QFETCH(QString, fault);
+    Fixture f(bank({{"Airway", 1}, {"Cardiac", 1}}));
+    QVERIFY(f.db->execute("UPDATE Chapters SET Line = '40'"));
+    f.settings("Chapter", "Airway");
+    frmContents* w = f.open();
+    QCOMPARE(w->lblScore->text(), "High Score -->");
+    std::unique_ptr<testsupport::BankLocker> locker;
+    if (fault == "locked") locker = std::make_unique<testsupport::BankLocker>(f.env.bankPath());
+    if (fault == "corrupt") QVERIFY(testsupport::corruptTable(f.env.bankPath(), "Chapters"));
+    if (fault == "missing") QVERIFY(testsupport::dropTable(f.env.bankPath(), "Chapters"));
+    f.env.dialogs->declineUnscripted = true;
+    w->txtLastScore->setText("91");
+    w->SaveLastScore();
+    QCOMPARE(f.env.dialogs->unexpected().size(), 1);
+    QVERIFY2(f.env.dialogs->unexpected().first().startsWith(
+                 "The new high score of chapter Airway could not be saved."),
+             qPrintable(f.env.dialogs->unexpected().first()));
+    QCOMPARE(w->lblScore->text(), "High Score -->");
+    if (locker) {
+      locker->release();
+      QCOMPARE(f.column("SELECT * FROM Chapters", "Line"), (QStringList{"40", "40"}));
+    }
   }
 };
 
