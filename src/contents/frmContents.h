@@ -218,7 +218,8 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   void GetLastScore();
   void CallSettings2();
 
-  // The whole bank's question count as the last statistics counted it.
+  // The whole bank's question count as the last statistics counted it; -1
+  // when they could not be read.
   int bankTotal() const { return bankTotal_; }
 
   // The addresses the Help menu opens.

@@ -156,6 +156,32 @@ class StatisticsTest : public QObject {
     QCOMPARE(f.column("SELECT * FROM Chapters", "Line"), (QStringList{"", "91"}));
   }
 
+  // Statistics that cannot be read show no zeros: the summary says so, the
+  // hidden counts hold no number, and "Load All Chapters" does not say the
+  // bank is empty.
+  void unreadableStatisticsAreNoZeros_data() {
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("corrupt") << false;
+    QTest::newRow("missing") << true;
+  }
+  void unreadableStatisticsAreNoZeros() {
+    QFETCH(bool, missing);
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 1}}));
+    frmContents* w = f.open();
+    if (missing)
+      QVERIFY(testsupport::dropTable(f.env.bankPath(), "Questions"));
+    else
+      QVERIFY(testsupport::corruptTable(f.env.bankPath(), "Questions"));
+    w->List1->setListIndex(0);
+    QCOMPARE(w->staCount->text(), "The statistics of Airway could not be read from the database.");
+    for (auto* count : {w->txtN, w->txtUn, w->txtCC, w->txtTC}) QCOMPARE(count->text(), "");
+    QCOMPARE(w->List2->listCount(), 0);
+    f.env.dialogs->declineUnscripted = true;
+    platform::push(w->cmdLoadAll);
+    for (const QString& said : f.env.dialogs->unexpected())
+      QVERIFY2(!said.startsWith("Does not appear"), qPrintable(said));
+  }
+
   // A best score that cannot be read or stored is said once; no new high
   // score is claimed and the stored one stays.
   void highScoreNotStoredIsNotClaimed_data() {
