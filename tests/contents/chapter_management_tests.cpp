@@ -385,7 +385,8 @@ class ChapterManagementTest : public QObject {
     else
       QVERIFY(testsupport::corruptTable(f.env.bankPath(), table));
     f.env.dialogs->declineUnscripted = true;
-    f.env.dialogs->expectYesNo(true);  // the command's own question
+    // The command's own question; Merge looks the destination up first.
+    if (mode != "Merge" || table != "Chapters") f.env.dialogs->expectYesNo(true);
     if (mode.isEmpty()) {
       platform::push(w->cmdDelete);
     } else {
