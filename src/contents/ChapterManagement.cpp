@@ -13,9 +13,10 @@ bool sameName(const QString& a, const QString& b) {
   return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// Gives every question of a chapter another chapter name; false when a
-// write failed.
+// Gives every question of a chapter another chapter name; false when the
+// questions could not be read or a write failed.
 bool moveQuestions(app::RecordSet& questions, const QString& destination) {
+  if (!questions.isValid()) return false;
   for (questions.moveFirst(); !questions.eof(); questions.moveNext()) {
     questions.edit();
     questions.setField("Chapter", destination);
@@ -62,9 +63,11 @@ void frmContents::cmdDelete_Action() {
       [&] {
         if (!QV2D->execute("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter}))
           return false;
+        // A chapter without a row loses only its questions; a row that
+        // could not be read is no missing row.
         rs = QV2D->select(kChapterRow, {chapter});
         rs.moveFirst();
-        return rs.eof() || rs.deleteRecord();
+        return rs.isValid() && (rs.eof() || rs.deleteRecord());
       },
       "The chapter " + chapter + " could not be deleted. Nothing was changed.");
   if (!deleted) return;
@@ -137,7 +140,7 @@ void frmContents::commitRename() {
   const QString destination = txtRename->text().trimmed();
   if (platform::dialogs().askYesNo("Do you really want to rename chapter " + source + " to " +
                                    txtRename->text() + "? ")) {
-    CheckList();
+    if (!CheckList()) return;
     if (sameName(txtCheck->text(), destination)) {
       platform::dialogs().message("You have a chapter named  " + txtCheck->text() +
                                   " If you would like to merge these chapters, please click on "
@@ -149,8 +152,11 @@ void frmContents::commitRename() {
         [&] {
           cs = QV2D->select(kChapterQuestions, {source});
           if (!moveQuestions(cs, destination)) return false;
+          // A chapter without a row has only its questions renamed.
           rs = QV2D->select(kChapterRow, {source});
           rs.moveFirst();
+          if (!rs.isValid()) return false;
+          if (rs.eof()) return true;
           rs.edit();
           rs.setField("Chapter", destination);
           return rs.update();
@@ -166,7 +172,7 @@ void frmContents::commitMerge() {
     platform::dialogs().message("Please select a chapter from the list to move questions from");
     return;
   }
-  CheckList();
+  if (!CheckList()) return;
   if (txtCheck->text().isEmpty() && !creating_) {
     if (platform::dialogs().askYesNo("You have no chapter named " + txtRename->text() + "." + CR +
                                      "Would you like me to create it for you?")) {
@@ -218,10 +224,14 @@ void frmContents::createDestination(platform::PushButton* modeButton) {
   platform::dialogs().message(text);
 }
 
-void frmContents::CheckList() {
+bool frmContents::CheckList() {
   rs = QV2D->select(kChapterRow, {txtRename->text().trimmed()});
   rs.moveFirst();
   txtCheck->setText(rs.field("Chapter"));
+  if (rs.isValid()) return true;
+  platform::dialogs().message(
+      app::failureMessage("The chapters could not be read from the database.", QV2D.get()));
+  return false;
 }
 
 void frmContents::LoadList() {

@@ -24,7 +24,7 @@ void frmContents::CallCopy() {
     txtRename->setFocus();
     return;
   }
-  CheckList();
+  if (!CheckList()) return;
   if (txtCheck->text().isEmpty() && !creating_) {
     if (platform::dialogs().askYesNo("You have no chapter named " + txtRename->text() + "." + CR +
                                      "Would you like me to create it for you?"))
@@ -37,6 +37,7 @@ void frmContents::CallCopy() {
   moved_ = runChange(
       [&] {
         rs = QV2D->select("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {source});
+        if (!rs.isValid()) return false;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
           app::Record copy;
           for (const char* column : kCopiedColumns) copy.append({column, rs.field(column)});

@@ -54,15 +54,20 @@ void frmContents::GetLastScore() {
   }
 }
 
+// A best score that could not be read or written is said once, and no new
+// high score is claimed. A key without a row of its own ("All") stores
+// nothing and still shows the new high score.
 void frmContents::SaveLastScore() {
   rs = QV2D->select("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {txtK->text()});
   rs.moveFirst();
-  if (!rs.eof()) {
+  if (!rs.isValid() || !rs.eof()) {
     rs.edit();
     rs.setField("Line", txtLastScore->text().trimmed());
-    if (!rs.update())
-      platform::dialogs().message("The new high score of chapter " + txtK->text() +
-                                  " could not be saved.");
+    if (!rs.update()) {
+      platform::dialogs().message(app::failureMessage(
+          "The new high score of chapter " + txtK->text() + " could not be saved.", QV2D.get()));
+      return;
+    }
   }
   lblScore->setText("New High Score --> ");
 }

@@ -26,11 +26,21 @@ void frmContents::cmdGet_Action() {
   const app::Params chapter = all ? app::Params{} : app::Params{key};
   const QStringList counts = QV2D->firstRow(kCounts.arg(all ? "1" : kInChapter), chapter);
   const auto counted = [&](int i) { return i < counts.size() ? counts[i].toLongLong() : 0; };
-  bankTotal_ = int(counted(0));
-  const qint64 chapterTotal = counted(1);
 
   List2->deleteAllRows();
   rs = QV2D->select(all ? kWrongTexts : kWrongTexts + " AND " + kInChapter, chapter);
+  // Counts that cannot be read are no zeros: the summary says so and the
+  // hidden counts hold no number for the buttons to act on.
+  if (counts.size() < 5 || !rs.isValid()) {
+    bankTotal_ = -1;
+    for (auto* field : {txtCC, txtXX, txtTC, txtN, txtUn}) field->setText(QString());
+    staCount->setText(app::failureMessage("The statistics of " + txtChapter->text() +
+                                              " could not be read from the database.",
+                                          QV2D.get()));
+    return;
+  }
+  bankTotal_ = int(counted(0));
+  const qint64 chapterTotal = counted(1);
   const qint64 n = rs.recordCount();
   List2->quietly([&] {
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {

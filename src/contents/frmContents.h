@@ -209,14 +209,17 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   void CallGray();
   void CallMessage();
   void LoadList();
-  void CheckList();
+  // Looks the destination up into txtCheck; false (said once) when the
+  // chapters could not be read, so no missing chapter is invented.
+  bool CheckList();
   void CallCopy();
   void CallMixColors();
   void SaveLastScore();
   void GetLastScore();
   void CallSettings2();
 
-  // The whole bank's question count as the last statistics counted it.
+  // The whole bank's question count as the last statistics counted it; -1
+  // when they could not be read.
   int bankTotal() const { return bankTotal_; }
 
   // The addresses the Help menu opens.

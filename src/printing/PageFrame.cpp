@@ -7,7 +7,7 @@
 namespace printing {
 
 int bodySizeFromText(const QString& typed) {
-  const int size = quiz::int32Value(typed);
+  const int size = quiz::readableTextSize(typed);
   return size > 0 ? size : kDefaultBodySize;
 }
 

@@ -47,8 +47,10 @@ struct PrintStyle {
   QColor textColour = Qt::black;
 };
 
-// A printer font size as typed: the number it begins with, as a whole number;
-// the default size when that is not above 0 (empty text, a word, "0").
+// A printer font size as typed: the number it begins with, held within the
+// readable range the screen size keeps to; the default size when that is not
+// above 0 (empty text, a word, "0"). A stored "1e9" thus prints, and stays
+// stored as it was typed.
 int bodySizeFromText(const QString& typed);
 
 // Where a printout places its frame.

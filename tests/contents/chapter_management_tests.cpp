@@ -2,6 +2,7 @@
 // creation), copy and delete, names with quotes and blanks, and commands
 // that fail part-way changing nothing and saying so.
 #include "ContentsFixture.h"
+#include "support/BankFaults.h"
 
 using namespace contentstest;
 
@@ -354,6 +355,50 @@ class ChapterManagementTest : public QObject {
     f.env.dialogs->expectMessage("The question memory could not be cleared. Nothing was changed.");
     platform::push(w->cmdReset);
     QCOMPARE(f.column(kQuestions, "X"), (QStringList{"X", "", ""}));
+  }
+
+  // A table that cannot be read is no empty table: Delete, Rename, Merge and
+  // Copy say once what was not done and change nothing (no question of
+  // creating a chapter that may exist, no "Mission Accomplished").
+  void unreadableTablesChangeNothing_data() {
+    QTest::addColumn<QString>("mode");  // empty for Delete
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("said");
+    const QString chapters = "The chapters could not be read from the database.";
+    QTest::newRow("delete, chapters damaged") << "" << "Chapters" << "The chapter Airway could not be deleted. Nothing was changed.";
+    QTest::newRow("delete, chapters missing") << "" << "-Chapters" << "The chapter Airway could not be deleted. Nothing was changed.";
+    QTest::newRow("rename, chapters damaged") << "Rename" << "Chapters" << chapters;
+    QTest::newRow("merge, chapters damaged") << "Merge" << "Chapters" << chapters;
+    QTest::newRow("copy, chapters damaged") << "Copy" << "Chapters" << chapters;
+    QTest::newRow("merge, questions damaged") << "Merge" << "Questions" << "The questions of chapter Airway could not be merged with Cardiac. Nothing was changed.";
+    QTest::newRow("copy, questions damaged") << "Copy" << "Questions" << "The questions of chapter Airway could not be copied to Cardiac. Nothing was changed.";
+  }
+  void unreadableTablesChangeNothing() {
+    QFETCH(QString, mode);
+    QFETCH(QString, table);
+    QFETCH(QString, said);
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 1}}));
+    frmContents* w = f.open();
+    choose(w, "Airway");
+    if (table.startsWith('-'))
+      QVERIFY(testsupport::dropTable(f.env.bankPath(), table.mid(1)));
+    else
+      QVERIFY(testsupport::corruptTable(f.env.bankPath(), table));
+    f.env.dialogs->declineUnscripted = true;
+    // The command's own question; Merge looks the destination up first.
+    if (mode != "Merge" || table != "Chapters") f.env.dialogs->expectYesNo(true);
+    if (mode.isEmpty()) {
+      platform::push(w->cmdDelete);
+    } else {
+      platform::push(mode == "Rename" ? w->cmdInput : mode == "Merge" ? w->cmdMerge : w->cmdCopy);
+      w->txtRename->setText("Cardiac");
+      platform::push(w->cmdRename);
+    }
+    QCOMPARE(f.env.dialogs->unexpected(), QStringList{said});
+    QCOMPARE(rows(w->List1), (QStringList{"Airway", "Cardiac"}));
+    auto check = app::Connection::open(f.env.bankPath());
+    if (table != "Questions")
+      QCOMPARE(check->count("SELECT count(*) FROM Questions WHERE Chapter = 'Airway'"), 2);
   }
 };
 

@@ -1,5 +1,6 @@
 // The statistics of a chapter and of the whole bank, and choosing the selection.
 #include "ContentsFixture.h"
+#include "support/BankFaults.h"
 
 using namespace contentstest;
 
@@ -153,6 +154,65 @@ class StatisticsTest : public QObject {
     w->txtLastScore->setText("99");
     w->SaveLastScore();
     QCOMPARE(f.column("SELECT * FROM Chapters", "Line"), (QStringList{"", "91"}));
+  }
+
+  // Statistics that cannot be read show no zeros: the summary says so, the
+  // hidden counts hold no number, and "Load All Chapters" does not say the
+  // bank is empty.
+  void unreadableStatisticsAreNoZeros_data() {
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("corrupt") << false;
+    QTest::newRow("missing") << true;
+  }
+  void unreadableStatisticsAreNoZeros() {
+    QFETCH(bool, missing);
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 1}}));
+    frmContents* w = f.open();
+    if (missing)
+      QVERIFY(testsupport::dropTable(f.env.bankPath(), "Questions"));
+    else
+      QVERIFY(testsupport::corruptTable(f.env.bankPath(), "Questions"));
+    w->List1->setListIndex(0);
+    QCOMPARE(w->staCount->text(), "The statistics of Airway could not be read from the database.");
+    for (auto* count : {w->txtN, w->txtUn, w->txtCC, w->txtTC}) QCOMPARE(count->text(), "");
+    QCOMPARE(w->List2->listCount(), 0);
+    f.env.dialogs->declineUnscripted = true;
+    platform::push(w->cmdLoadAll);
+    for (const QString& said : f.env.dialogs->unexpected())
+      QVERIFY2(!said.startsWith("Does not appear"), qPrintable(said));
+  }
+
+  // A best score that cannot be read or stored is said once; no new high
+  // score is claimed and the stored one stays.
+  void highScoreNotStoredIsNotClaimed_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("locked") << "locked";
+    QTest::newRow("corrupt") << "corrupt";
+    QTest::newRow("missing") << "missing";
+  }
+  void highScoreNotStoredIsNotClaimed() {
+    QFETCH(QString, fault);
+    Fixture f(bank({{"Airway", 1}, {"Cardiac", 1}}));
+    QVERIFY(f.db->execute("UPDATE Chapters SET Line = '40'"));
+    f.settings("Chapter", "Airway");
+    frmContents* w = f.open();
+    QCOMPARE(w->lblScore->text(), "High Score -->");
+    std::unique_ptr<testsupport::BankLocker> locker;
+    if (fault == "locked") locker = std::make_unique<testsupport::BankLocker>(f.env.bankPath());
+    if (fault == "corrupt") QVERIFY(testsupport::corruptTable(f.env.bankPath(), "Chapters"));
+    if (fault == "missing") QVERIFY(testsupport::dropTable(f.env.bankPath(), "Chapters"));
+    f.env.dialogs->declineUnscripted = true;
+    w->txtLastScore->setText("91");
+    w->SaveLastScore();
+    QCOMPARE(f.env.dialogs->unexpected().size(), 1);
+    QVERIFY2(f.env.dialogs->unexpected().first().startsWith(
+                 "The new high score of chapter Airway could not be saved."),
+             qPrintable(f.env.dialogs->unexpected().first()));
+    QCOMPARE(w->lblScore->text(), "High Score -->");
+    if (locker) {
+      locker->release();
+      QCOMPARE(f.column("SELECT * FROM Chapters", "Line"), (QStringList{"40", "40"}));
+    }
   }
 };
 

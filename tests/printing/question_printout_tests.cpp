@@ -5,6 +5,7 @@
 
 #include "PrintingFixture.h"
 #include "platform/Services.h"
+#include "platform/Numbers.h"
 #include "printing/PageFrame.h"
 #include "support/TestMain.h"
 
@@ -61,6 +62,29 @@ class QuestionWalkTests : public QObject {
     QCOMPARE(quiz->txtQuestion->text(), QString("Splint first?"));
     QCOMPARE(quiz->txtSet->text(), QString("1"));
     QCOMPARE(quiz->txtN->text(), QString("5"));
+  }
+
+  // A printer font size is printed within the readable range, and stays
+  // stored as it was typed.
+  void printerSizeWithinTheReadableRange_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("size");
+    QTest::newRow("as stored") << "14" << 14;
+    QTest::newRow("huge") << "1e9" << quiz::kLargestTextSize;
+    QTest::newRow("tiny") << "1" << quiz::kSmallestTextSize;
+    QTest::newRow("zero") << "0" << printing::kDefaultBodySize;
+    QTest::newRow("negative") << "-5" << printing::kDefaultBodySize;
+    QTest::newRow("word") << "abc" << printing::kDefaultBodySize;
+  }
+  void printerSizeWithinTheReadableRange() {
+    QFETCH(QString, stored);
+    QFETCH(int, size);
+    Centre c;
+    c.setSetting("fontItal", stored);
+    frmBuild* w = c.open();
+    const auto& r = c.print([&] { w->PrintAnswersAndNotes(); });
+    QCOMPARE(textOp(r, "1) Splint first?").size, size);
+    QCOMPARE(c.setting("fontItal"), stored);
   }
 
   void theOtherTestsLeaveOutAnswersOrNotes() {

@@ -68,4 +68,5 @@ void frmMain::_CreateControls6() {
   List2->header()->setSectionsClickable(false);
   mov1->autoPlay = false;
   mov1->resizesToMovie = true;
+  mov1->setController(true);  // play and pause, step, volume
 }

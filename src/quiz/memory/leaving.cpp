@@ -40,6 +40,13 @@ void keepBestScore(frmMain& w, frmContents& contents) {
   app::RecordSet row =
       w.QV2D->select("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {chapter});
   row.moveFirst();
+  // A best score that could not be read is no score of 0 to beat.
+  if (!row.isValid()) {
+    platform::dialogs().message(app::failureMessage(
+        "The best score of chapter " + chapter + " could not be read from the database.",
+        w.QV2D.get()));
+    return;
+  }
   if (row.eof()) return;
   if (app::limitCount(row.field("Line")) >= app::limitCount(w.txtScore->text())) return;
   contents.txtK->setText(chapter);

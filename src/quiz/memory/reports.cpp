@@ -23,31 +23,35 @@ namespace {
 enum class Report { LastSession, Incorrect };
 
 // The last session's results, as stored, into the score fields: answers
-// given afterwards in this window count on from them.
-void loadLastSession(frmMain& w) {
+// given afterwards in this window count on from them. False, said once, when
+// they cannot be read: no report is printed of blanks.
+bool loadLastSession(frmMain& w) {
   w.rs2 = w.QV2D->select("select * from Settings1");
   w.rs2.moveFirst();
+  if (!w.rs2.isValid()) {
+    platform::dialogs().message(app::failureMessage(
+        "The results of the last test could not be read from the database.", w.QV2D.get()));
+    return false;
+  }
   w.txtCorrect->setText(w.rs2.field("Correct"));
   w.txtIncorrect->setText(w.rs2.field("Incorrect"));
   w.txtScore->setText(w.rs2.field("Score"));
   w.txtCount1->setText(w.rs2.field("Count"));
   w.txtQNUMLook->setText(w.rs2.field("Total"));
   w.txtChapterLook->setText(w.rs2.field("Chapter"));
+  return true;
 }
 
-int questionsOf(frmMain& w, const QString& key) {
-  app::RecordSet n = app::isWholeBank(key)
-                         ? w.QV2D->select("SELECT COUNT(*) AS N FROM Questions")
-                         : w.QV2D->select("SELECT COUNT(*) AS N FROM Questions WHERE UPPER(Chapter) = UPPER(?)",
-                                          {key});
-  n.moveFirst();
-  return int(app::limitCount(n.field("N")));
+// The number of questions of a chapter key; -1 when it cannot be read.
+qint64 questionsOf(frmMain& w, const QString& key) {
+  return app::isWholeBank(key)
+             ? w.QV2D->count("SELECT COUNT(*) FROM Questions")
+             : w.QV2D->count("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {key});
 }
 
 // The last-session summary: each row's words and value, then its line breaks.
-QString lastSessionSummary(frmMain& w, const frmContents& toc) {
+QString lastSessionSummary(frmMain& w, const frmContents& toc, qint64 total) {
   const qint64 answered = app::limitCount(toc.txtIncorrect->text()) + app::limitCount(toc.txtCorrect->text());
-  const int total = questionsOf(w, toc.txtChapterLook->text());
   const std::tuple<QString, QString, int> rows[] = {
       {"Chapter Name: ", toc.txtChapterLook->text(), 2},
       {"Date Of Access:  ", toc.txtDate->text(), 1},
@@ -94,7 +98,14 @@ QuestionBlock shownBlock(frmMain& w, int number) {
 
 void printReport(frmMain& w, Report report) {
   frmContents* toc = frmContents::instance();
-  if (report == Report::LastSession) loadLastSession(w);
+  if (report == Report::LastSession && !loadLastSession(w)) return;
+  // The summary's question count, read before the printer is asked for.
+  const qint64 total = report == Report::LastSession ? questionsOf(w, toc->txtChapterLook->text()) : 0;
+  if (total < 0) {
+    platform::dialogs().message(app::failureMessage(
+        "The number of questions could not be read from the database.", w.QV2D.get()));
+    return;
+  }
   const auto& incorrect = quiz::memory::kQuestionMemory;
   const bool all = app::isWholeBank(w.txtK->text());
   if (!w.loadMemorySet(all ? w.QV2D->select(incorrect.wholeBank)
@@ -103,7 +114,7 @@ void printReport(frmMain& w, Report report) {
   std::unique_ptr<platform::PageSurface> surface = platform::printing().openPrinterDialog();
   if (!surface) return;
   const QString summary =
-      report == Report::LastSession ? lastSessionSummary(w, *toc) : toc->staCount->text();
+      report == Report::LastSession ? lastSessionSummary(w, *toc, total) : toc->staCount->text();
   ReportPages pages(*surface);
   if (report == Report::Incorrect || toc->chkQuestions->value()) {
     int number = 0;

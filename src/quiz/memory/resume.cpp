@@ -17,6 +17,12 @@ void frmMain::cmdResume2_Action() {
   }
   rs2 = QV2D->select("select * from Settings1");
   rs2.moveFirst();
+  // A last test that cannot be read names no chapter to look for.
+  if (!rs2.isValid()) {
+    platform::dialogs().message(
+        app::failureMessage("The last test could not be read from the database.", QV2D.get()));
+    return;
+  }
   const QString chapter = rs2.field("Chapter");
   const QString last = rs2.field("Total");
   const bool all = app::isWholeBank(chapter);

@@ -6,20 +6,30 @@
 #include "quiz/session/Queries.h"
 
 
-// Stores the mode in the settings row and applies it.
+// Stores the mode in the settings row and applies it. A mode that could not
+// be stored (the settings row could not be read, or the write failed) is
+// said once and not applied: the window keeps the mode it had.
 bool frmMain::chooseAnswerMode(const QString& text) {
   rs2 = QV2D->select(quiz::sql::kSettings);
-  rs2.edit();
-  txtOption->setText(text);
+  if (rs2.eof()) {
+    platform::dialogs().message(app::failureMessage(
+        "The answer mode could not be saved: the settings could not be read from the database.",
+        QV2D.get()));
+    return false;
+  }
+  const QString mode = text.trimmed();
   // A mode already stored is not written again.
-  const QString mode = txtOption->text().trimmed();
-  if (rs2.eof() || rs2.field("state") != mode) {
+  if (rs2.field("state") != mode) {
+    rs2.edit();
     rs2.setField("state", mode);
-    if (!rs2.update() || !QV2D->commit())
-      platform::dialogs().message("The answer mode could not be saved.");
+    if (!rs2.update() || !QV2D->commit()) {
+      platform::dialogs().message(
+          app::failureMessage("The answer mode could not be saved.", QV2D.get()));
+      return false;
+    }
   }
   txtOption->setText(rs2.field("state"));
-  if (const quiz::AnswerMode* mode = quiz::findAnswerMode(text)) applyAnswerMode(*mode, false);
+  if (const quiz::AnswerMode* found = quiz::findAnswerMode(text)) applyAnswerMode(*found, false);
   return false;
 }
 

@@ -1,5 +1,7 @@
 // The stopwatch on the platform clock, spoken feedback, the question's
 // picture and video, and the Help and review commands.
+#include <QSlider>
+#include <QToolButton>
 #include <QtTest>
 
 #include "SessionFixture.h"
@@ -128,10 +130,25 @@ class QuizDeviceTests : public QObject {
     platform::push(w->cmdVideo);
     QVERIFY(!w->mov1->isHidden());
     QVERIFY(w->mov1->movie());
-    QCOMPARE(w->mov1->size(), QSize(320, 240));  // the movie's own size
+    // The movie's own size, with the controller bar below it.
+    QWidget* bar = w->mov1->controller();
+    QVERIFY(bar && !bar->isHidden());
+    QCOMPARE(w->mov1->size(), QSize(320, 240 + bar->sizeHint().height()));
     QCOMPARE(QFileInfo(w->mov1->movie()->path()), QFileInfo(clip));
     QVERIFY(!w->mov1->movie()->isPlaying());  // waits for the user
-    w->mov1->play();
+    // The user plays it with the bar: play and pause, step, volume.
+    s.env.media->log->events.clear();
+    auto* play = bar->findChild<QToolButton*>("playPause");
+    play->click();
+    play->click();
+    bar->findChild<QToolButton*>("stepForward")->click();
+    bar->findChild<QToolButton*>("stepBack")->click();
+    bar->findChild<QSlider*>("volume")->setValue(40);
+    const QString movie = w->mov1->movie()->path();
+    QCOMPARE(s.env.media->log->events, QStringList({"play " + movie, "pause " + movie,
+                                                    "step 1 " + movie, "step -1 " + movie}));
+    QCOMPARE(w->mov1->movie()->volume(), 40);
+    play->click();
     platform::push(w->cmdVideo);
     QVERIFY(w->mov1->isHidden());
     QVERIFY(!w->mov1->movie()->isPlaying());

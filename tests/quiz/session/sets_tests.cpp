@@ -6,6 +6,7 @@
 
 #include "SessionFixture.h"
 #include "quiz/session/frmInput.h"
+#include "support/BankFaults.h"
 #include "support/TestMain.h"
 
 using namespace sessiontest;
@@ -69,6 +70,38 @@ class QuizSetTests : public QObject {
     QCOMPARE(shown, choices);
     QVERIFY(w->OptionShowCorrect()->isVisible());
     QVERIFY(w->menuBarModel()->item(item)->isVisible() == (item == "OptionShowCorrect"));
+  }
+
+  // A mode that cannot be stored is said once and not applied: the window
+  // keeps the mode it had, on screen and in its menu.
+  void answerModeNotStoredIsNotApplied_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("locked") << "locked";
+    QTest::newRow("corrupt") << "corrupt";
+    QTest::newRow("missing") << "missing";
+  }
+  void answerModeNotStoredIsNotApplied() {
+    QFETCH(QString, fault);
+    Session s;
+    s.setSetting("state", "Use Answer Button");
+    frmMain* w = s.open("Trauma");
+    std::unique_ptr<testsupport::BankLocker> locker;
+    if (fault == "locked") locker = std::make_unique<testsupport::BankLocker>(s.env.bankPath());
+    if (fault == "corrupt") QVERIFY(testsupport::corruptTable(s.env.bankPath(), "Settings1"));
+    if (fault == "missing") QVERIFY(testsupport::dropTable(s.env.bankPath(), "Settings1"));
+    s.env.dialogs->declineUnscripted = true;
+    QVERIFY(!w->runMenuHandler("OptionsDontTell"));
+    QCOMPARE(s.env.dialogs->unexpected().size(), 1);
+    QVERIFY2(s.env.dialogs->unexpected().first().startsWith("The answer mode could not be saved"),
+             qPrintable(s.env.dialogs->unexpected().first()));
+    QCOMPARE(w->txtOption->text(), QString("Use Answer Button"));
+    QVERIFY(!w->cmdAnswer2->isHidden() && !w->grp1->isHidden() && w->cmdCheat->isHidden());
+    QVERIFY(!w->menuBarModel()->item("mnuUserAnswerButton")->isVisible());
+    QVERIFY(w->menuBarModel()->item("OptionsDontTell")->isVisible());
+    if (locker) {
+      locker->release();
+      QCOMPARE(s.setting("state"), QString("Use Answer Button"));
+    }
   }
 
   void correctAnswerOnlyKeepsAllTheAbove() {
