@@ -15,9 +15,9 @@ using namespace printtest;
 namespace {
 
 // Ways the settings table goes wrong under the printing centre.
-enum class Fault { Locked, Corrupt, Missing };
+using Fault = testsupport::BankFault;
 
-const QString kBusy = " The question database is in use by another program; try again in a moment.";
+const QString& kBusy = testsupport::kBusySentence;
 
 // Stored settings the faults must leave as they are.
 void storeCourier(Centre& c) {
@@ -36,25 +36,6 @@ QString storedCourier(Centre& c) {
 }
 const QString kCourier = "Courier/14/9/#112233/#445566";
 
-// Breaks the bank as the fault says; a lock lasts as long as the returned locker.
-std::unique_ptr<testsupport::BankLocker> apply(Fault fault, Centre& c) {
-  switch (fault) {
-    case Fault::Locked: {
-      auto locker = std::make_unique<testsupport::BankLocker>(c.env.bankPath());
-      if (!locker->locked()) QTest::qFail("the bank could not be locked", __FILE__, __LINE__);
-      return locker;
-    }
-    case Fault::Corrupt:
-      if (!testsupport::corruptTable(c.env.bankPath(), "Settings1"))
-        QTest::qFail("the settings table could not be damaged", __FILE__, __LINE__);
-      break;
-    case Fault::Missing:
-      if (!testsupport::dropTable(c.env.bankPath(), "Settings1"))
-        QTest::qFail("the settings table could not be dropped", __FILE__, __LINE__);
-      break;
-  }
-  return nullptr;
-}
 
 // The commands that store settings, with what their message says was not saved.
 struct Store {
@@ -388,7 +369,8 @@ class PrintSettingsFaultTests : public QObject {
     Centre c;
     storeCourier(c);
     c.quiz("Trauma");
-    auto locker = apply(fault, c);
+    testsupport::BankBreakage broken(c.env.bankPath(), fault, "Settings1");
+    QVERIFY(broken.ok());
     c.env.dialogs->expectMessage(message);
     frmBuild* w = nullptr;
     platform::guard([&] { w = frmBuild::instance(); });
@@ -406,7 +388,7 @@ class PrintSettingsFaultTests : public QObject {
     QVERIFY(!w->cmdChange->isEnabled() && !w->popFont->isEnabled());
     QCOMPARE(w->txtTestTitle->text(), QString("Trauma"));
     // Once the other program lets go, a Change still writes no blanks.
-    locker.reset();
+    broken.release();
     const QString refused = "The typeface and font sizes could not be saved: the print settings "
                             "could not be read from the database.";
     c.env.dialogs->expectMessage(refused);
@@ -443,7 +425,8 @@ class PrintSettingsFaultTests : public QObject {
     storeCourier(c);
     frmBuild* w = c.open();
     w->txtFontSize->setText("18");
-    auto locker = apply(fault, c);
+    testsupport::BankBreakage broken(c.env.bankPath(), fault, "Settings1");
+    QVERIFY(broken.ok());
     const QString message = QString(kStores[store].what) + " could not be saved." +
                             (fault == Fault::Locked ? kBusy : QString());
     c.env.dialogs->expectMessage(message);
@@ -455,7 +438,7 @@ class PrintSettingsFaultTests : public QObject {
     QCOMPARE(w->recTitleColor->fillColor(), QColor("#112233"));
     QCOMPARE(w->recTextColor->fillColor(), QColor("#445566"));
     if (fault != Fault::Locked) return;
-    locker.reset();
+    broken.release();
     QCOMPARE(storedCourier(c), kCourier);
   }
 };

@@ -89,4 +89,13 @@ bool dropTable(const QString& bankPath, const QString& table) {
   return ok;
 }
 
+BankBreakage::BankBreakage(const QString& bankPath, BankFault fault, const QString& table) {
+  if (fault == BankFault::Locked) {
+    locker_.emplace(bankPath);
+    ok_ = locker_->locked();
+  } else {
+    ok_ = fault == BankFault::Corrupt ? corruptTable(bankPath, table) : dropTable(bankPath, table);
+  }
+}
+
 }  // namespace testsupport

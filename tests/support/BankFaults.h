@@ -4,6 +4,8 @@
 // table whose pages are damaged, a table that is missing.
 #include <QString>
 
+#include <optional>
+
 struct sqlite3;
 
 namespace testsupport {
@@ -33,5 +35,25 @@ bool corruptTable(const QString& bankPath, const QString& table);
 
 // Drops the table (as a bank from an older program that never had it).
 bool dropTable(const QString& bankPath, const QString& table);
+
+// The three ways a bank breaks under a window, for table-driven tests.
+enum class BankFault { Locked, Corrupt, Missing };
+
+// The sentence a message adds when another program holds the bank.
+inline const QString kBusySentence =
+    " The question database is in use by another program; try again in a moment.";
+
+// Puts the fault on the bank: locks the whole bank until release() or the
+// end of the scope, or damages or drops the table. ok() says whether it took.
+class BankBreakage {
+ public:
+  BankBreakage(const QString& bankPath, BankFault fault, const QString& table);
+  bool ok() const { return ok_; }
+  void release() { locker_.reset(); }
+
+ private:
+  std::optional<BankLocker> locker_;
+  bool ok_ = false;
+};
 
 }  // namespace testsupport

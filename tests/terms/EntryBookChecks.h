@@ -18,8 +18,7 @@ using termstest::rowOf;
 using termstest::type;
 
 // What a failure adds when another program keeps the bank locked.
-inline const QString kBusy =
-    " The question database is in use by another program; try again in a moment.";
+inline const QString& kBusy = testsupport::kBusySentence;
 
 // The titles (or the texts) of the window's table, in table order.
 template <class W>
@@ -165,28 +164,8 @@ void longTitleRoundTrip(app::Connection& db, testsupport::TestEnv& env, W* w) {
 }
 
 // How the bank goes wrong under a window.
-enum class Fault { Locked, Corrupt, Missing };
-
-// Breaks the window's table (or locks the whole bank) until the end of the
-// scope or release().
-class Breakage {
- public:
-  Breakage(const QString& bankPath, Fault fault, const QString& table) {
-    if (fault == Fault::Locked) {
-      locker_.emplace(bankPath);
-      ok_ = locker_->locked();
-    } else {
-      ok_ = fault == Fault::Corrupt ? testsupport::corruptTable(bankPath, table)
-                                    : testsupport::dropTable(bankPath, table);
-    }
-  }
-  bool ok() const { return ok_; }
-  void release() { locker_.reset(); }
-
- private:
-  std::optional<testsupport::BankLocker> locker_;
-  bool ok_ = false;
-};
+using Fault = testsupport::BankFault;
+using Breakage = testsupport::BankBreakage;
 
 // Opened on the broken bank, the window says once what it could not read and
 // claims nothing: no rows, no count, nothing on show. A new entry is not

@@ -12,23 +12,7 @@
 using namespace edittest;
 
 namespace {
-enum class Fault { Locked, Corrupt, Missing };
-
-// Puts the fault on the bank; the locker holds the lock while it lives.
-void injure(Edit& e, Fault fault, std::unique_ptr<testsupport::BankLocker>& locker) {
-  switch (fault) {
-    case Fault::Locked:
-      locker = std::make_unique<testsupport::BankLocker>(e.env.bankPath());
-      QVERIFY(locker->locked());
-      break;
-    case Fault::Corrupt:
-      QVERIFY(testsupport::corruptTable(e.env.bankPath(), "Questions"));
-      break;
-    case Fault::Missing:
-      QVERIFY(testsupport::dropTable(e.env.bankPath(), "Questions"));
-      break;
-  }
-}
+using Fault = testsupport::BankFault;
 
 // Every command the table drives, from an open window on chapter Trauma.
 using Command = void (*)(Edit&, frmMain*);
@@ -83,8 +67,8 @@ class EditFaultTests : public QObject {
     w->txtAnswer->setText("A");
     const QString state = w->lblState->text();
     const QString number = w->txtQNUM->text();
-    std::unique_ptr<testsupport::BankLocker> locker;
-    injure(e, fault, locker);
+    testsupport::BankBreakage broken(e.env.bankPath(), fault, "Questions");
+    QVERIFY(broken.ok());
     e.env.dialogs->declineUnscripted = true;
     command(e, w);
     // One message, saying what was not done; no question followed it.
@@ -96,8 +80,8 @@ class EditFaultTests : public QObject {
     // The set and the fields stay as they were: nothing is shown as done.
     QCOMPARE(w->rs.recordCount(), 5);
     QCOMPARE(w->txtQuestion->text(), typed);
-    if (locker) {
-      locker->release();
+    if (fault == Fault::Locked) {
+      broken.release();
       QCOMPARE(e.column("QNUM") + e.column("Question"), before);
     }
   }
@@ -113,8 +97,8 @@ class EditFaultTests : public QObject {
     QFETCH(Fault, fault);
     Edit e;
     const QStringList before = e.column("QNUM");
-    std::unique_ptr<testsupport::BankLocker> locker;
-    injure(e, fault, locker);
+    testsupport::BankBreakage broken(e.env.bankPath(), fault, "Questions");
+    QVERIFY(broken.ok());
     e.env.dialogs->declineUnscripted = true;
     frmMain* w = e.open("Trauma");
     QTest::qWait(20);  // the deferred question of an empty chapter would come now
@@ -132,8 +116,8 @@ class EditFaultTests : public QObject {
     QVERIFY(e.env.dialogs->unexpected().last().startsWith(kUnreadCount));
     QCOMPARE(w->lblState->text(), QString("Unlocked"));
     QCOMPARE(w->txtQNUM->text(), QString());
-    if (locker) {
-      locker->release();
+    if (fault == Fault::Locked) {
+      broken.release();
       QCOMPARE(e.column("QNUM"), before);
     }
   }
