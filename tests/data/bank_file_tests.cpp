@@ -82,6 +82,35 @@ class BankFileTests : public QObject {
     QCOMPARE(db->count("SELECT COUNT(*) FROM Questions"), qint64(12));
     QVERIFY(!testsupport::corruptTable(env.bankPath(), "NoSuchTable"));
   }
+
+  // A select that fails part-way gives no rows and says it failed, never the
+  // rows read before the failing step: 400 questions over many pages, the
+  // last page damaged. The rows before it read on their own; a read of the
+  // whole table, or of a chapter through it, does not.
+  void readFailingPartWayGivesNoRows() {
+    TestEnv env;
+    app::BankContent bank;
+    bank.chapters = {"Long"};
+    for (int i = 1; i <= 400; ++i)
+      bank.questions.append(testsupport::question("Long", QString("Question %1 of a long chapter?").arg(i), "A"));
+    env.makeBank(bank);
+    QVERIFY(testsupport::corruptTable(env.bankPath(), "Questions", testsupport::DamagedPage::LastLeaf));
+    auto db = app::Connection::open(env.bankPath());
+    QVERIFY(db);
+    app::RecordSet before = db->select("SELECT * FROM Questions WHERE rowid <= 10");
+    QVERIFY(before.isValid());
+    QCOMPARE(before.recordCount(), 10);
+    QCOMPARE(before.field("Question"), QString("Question 1 of a long chapter?"));
+    for (const auto& [sql, params] : {std::pair<QString, app::Params>{"SELECT * FROM Questions", {}},
+                                      {"SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"Long"}}}) {
+      app::RecordSet rows = db->select(sql, params);
+      QVERIFY2(!rows.isValid(), qPrintable(sql));
+      QCOMPARE(rows.recordCount(), 0);
+      QVERIFY(rows.eof());
+      QCOMPARE(rows.field("Question"), QString());
+    }
+    QCOMPARE(db->count("SELECT COUNT(*) FROM Questions"), qint64(-1));
+  }
 };
 
 QUORVANE_TEST(BankFileTests)

@@ -255,10 +255,10 @@ class BankTests : public QObject {
     QVERIFY(content.questions.isEmpty());
   }
 
-  // The shipped sources, once they are there, must load and build.
+  // The shipped sources are there, load and build.
   void shippedStarterBuilds() {
-    if (!QFileInfo::exists(QDir(app::defaultStarterFolder()).filePath("chapters.txt")))
-      QSKIP("no starter sources in this tree");
+    QVERIFY2(QFileInfo::exists(QDir(app::defaultStarterFolder()).filePath("chapters.txt")),
+             qPrintable(app::defaultStarterFolder()));
     QString error;
     const app::BankContent content = app::loadStarterContent(app::defaultStarterFolder(), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));

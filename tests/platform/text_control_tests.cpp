@@ -29,7 +29,8 @@ class TextControlTests : public QObject {
  private slots:
   void textAreaGivesBackWhatItHolds_data() {
     QTest::addColumn<QString>("given");
-    QTest::addColumn<QString>("typedBreak");  // what a typed Return becomes
+    // What a typed Return becomes; none for a text only given back unedited.
+    QTest::addColumn<QString>("typedBreak");
     QTest::newRow("carriage returns") << QString("One\rTwo\r\rThree") << QString("\r");
     QTest::newRow("CR LF") << QString("One\r\nTwo") << QString("\r\n");
     QTest::newRow("line feeds") << QString("One\nTwo\n") << QString("\n");
@@ -37,6 +38,10 @@ class TextControlTests : public QObject {
     QTest::newRow("no-break spaces") << QString("\u00A0One\u00A0two\u00A0") << QString("\n");
     QTest::newRow("empty") << QString() << QString("\n");
     QTest::newRow("48,000 characters") << longText(48000) << QString("\r");
+    // Carriage returns, CR LF pairs and line feeds mixed in one text.
+    QTest::newRow("mixed, line feed first") << QString("One\nTwo\rThree\r\nFour\r\rFive\n") << QString();
+    QTest::newRow("mixed, carriage return first") << QString("One\rTwo\r\nThree\nFour\n\r") << QString();
+    QTest::newRow("mixed, CR LF first") << QString("One\r\nTwo\rThree\n\r\nFour") << QString();
   }
   void textAreaGivesBackWhatItHolds() {
     QFETCH(QString, given);
@@ -48,7 +53,10 @@ class TextControlTests : public QObject {
       area->setText(given);
       QCOMPARE(area->text(), given);
       area->setTextColor(Qt::red);  // formatting changes no character
+      area->moveCursor(QTextCursor::End);
+      QTest::keyClick(area, Qt::Key_Up, Qt::ShiftModifier);  // nor does a selection
       QCOMPARE(area->text(), given);
+      if (typedBreak.isNull()) continue;
       area->moveCursor(QTextCursor::End);
       QTest::keyClick(area, Qt::Key_Return);
       area->insertPlainText("z\u00A0z");

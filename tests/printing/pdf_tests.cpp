@@ -3,7 +3,6 @@
 
 #include "TestPaths.h"
 #include "PrintingFixture.h"
-#include "platform/PainterSurface.h"
 #include "support/PdfOutput.h"
 #include "support/TestMain.h"
 
@@ -30,10 +29,22 @@ QString describe(const PdfWord& w) {
       .arg(w.box.bottom()).arg(w.pageSize.width()).arg(w.pageSize.height());
 }
 
-// Where the Letter page lands on the paper.
-QRectF placed(const QPageSize& paper) {
-  return platform::letterOnPaper(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
-}
+// Where the Letter page (612 x 792 points) lands on each paper the PDF
+// surface writes on, which has no unprintable edges, worked out by hand: the
+// page is scaled to the largest size the sheet holds and centred on it.
+// Letter is the page, point for point. A4 (595 x 842) holds the width: the
+// scale is 595 / 612 = 0.97222, the page 770 high, (842 - 770) / 2 = 36 from
+// the top. A5 (420 x 595) holds the width: 420 / 612 = 0.68627, the page
+// 543.53 high, (595 - 543.53) / 2 = 25.735 from the top.
+struct Placement {
+  QPageSize::PageSizeId paper;
+  qreal scale, left, top;
+};
+constexpr Placement kPlacements[] = {
+    {QPageSize::Letter, 1.0, 0, 0},
+    {QPageSize::A4, 0.97222, 0, 36.0},
+    {QPageSize::A5, 0.68627, 0, 25.735},
+};
 
 // The box of the picture's blue on a rendered page, in points.
 QRectF blueBox(const QImage& page, int dpi) {
@@ -114,18 +125,18 @@ class PdfPrintoutTests : public QObject {
     const QList<PdfWord> letter = testsupport::pdfWords(letterPath);
     QVERIFY(!letter.isEmpty());
     const bool framed = !kPrintouts[printout].first.startsWith("flash");
-    for (QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::A4, QPageSize::A5}) {
-      const QPageSize paper(id);
+    for (const Placement& to : kPlacements) {
+      const QPageSize paper(to.paper);
       const QString path = printTo(paper);
       const QList<PdfWord> words = testsupport::pdfWords(path);
       QCOMPARE(words.size(), letter.size());
-      const QRectF to = placed(paper);
-      const qreal s = to.width() / 612;
+      const qreal s = to.scale;
+      const QPointF corner(to.left, to.top);
       int footers = 0;
       for (int i = 0; i < words.size(); ++i) {
         const PdfWord& word = words[i];
         QVERIFY2(QRectF(QPointF(0, 0), word.pageSize).contains(word.box), qPrintable(describe(word)));
-        const QRectF expected(to.topLeft() + letter[i].box.topLeft() * s, letter[i].box.size() * s);
+        const QRectF expected(corner + letter[i].box.topLeft() * s, letter[i].box.size() * s);
         QCOMPARE(word.text, letter[i].text);
         QCOMPARE(word.page, letter[i].page);
         QVERIFY2(qAbs(word.box.left() - expected.left()) < 1 && qAbs(word.box.top() - expected.top()) < 1 &&
@@ -137,12 +148,12 @@ class PdfPrintoutTests : public QObject {
       if (kPrintouts[printout].first == "questions with images") {
         constexpr int dpi = 72;
         const QRectF blue = blueBox(testsupport::pdfPageImage(path, 1, dpi), dpi);
-        const QRectF expected(to.left() + 50 * s, blue.top(), 468 * s, 150 * s);
+        const QRectF expected(to.left + 50 * s, blue.top(), 468 * s, 150 * s);
         QVERIFY(QRectF(QPointF(0, 0), paper.size(QPageSize::Point)).contains(blue));
         QVERIFY2(qAbs(blue.left() - expected.left()) < 2 && qAbs(blue.width() - expected.width()) < 2 &&
                      qAbs(blue.height() - expected.height()) < 2,
                  qPrintable(QString("%1 %2 %3 %4").arg(blue.x()).arg(blue.y()).arg(blue.width()).arg(blue.height())));
-        if (id != QPageSize::Letter)
+        if (to.paper != QPageSize::Letter)
           QFile::copy(path, QStringLiteral(QUORVANE_BUILD_DIR "/frmBuild_pictures_%1.pdf").arg(paper.key()));
       }
     }

@@ -147,8 +147,9 @@ class LargeSetTest : public QObject {
     const app::BankContent bank = bigBank(n);
     Reader r("Big", bank);
     frmRead* w = r.open();
-    platform::push(w->cmdYes);
     testsupport::FakeSpeech& speech = *r.env.speech;
+    speech.tellsWaiting = true;
+    platform::push(w->cmdYes);
     QTRY_COMPARE(speech.said.size(), 1 + review::ReviewWalk::kSpokenAhead);
     speech.finishSpeaking(10);
     QTRY_COMPARE(speech.said.size(), 1 + review::ReviewWalk::kSpokenAhead + 10);
@@ -164,6 +165,31 @@ class LargeSetTest : public QObject {
       QVERIFY(!speech.said[i + 1].interrupt);
     }
     speech.finishSpeaking();
+    QTest::qWait(3 * 200);
+    QCOMPARE(speech.said.size(), 1 + n);
+  }
+
+  // A voice that cannot tell how much it has left (the real one before it
+  // has an engine) is handed a queue's worth of blocks at each turn of the
+  // feed, never the whole set at once; every block still goes, once, in order.
+  void aVoiceThatCannotTellGetsAQueueAtATime() {
+    constexpr int ahead = review::ReviewWalk::kSpokenAhead;
+    const int n = 3 * ahead + 5;
+    const app::BankContent bank = bigBank(n);
+    Reader r("Big", bank);
+    frmRead* w = r.open();
+    testsupport::FakeSpeech& speech = *r.env.speech;  // tells no texts waiting
+    platform::push(w->cmdYes);
+    QTRY_VERIFY(speech.said.size() > 1);
+    QCOMPARE(speech.said.size(), 1 + ahead);
+    while (speech.said.size() < 1 + n) {
+      const int before = int(speech.said.size());
+      QTRY_VERIFY(speech.said.size() > before);
+      QCOMPARE(int(speech.said.size()), qMin(1 + n, before + ahead));
+    }
+    QCOMPARE(speech.said.first().text, " ");
+    for (int i = 0; i < n; ++i)
+      QCOMPARE(speech.said[i + 1].text, Reader::block(BlockKind::Numbered, i + 1, bank.questions[i]));
     QTest::qWait(3 * 200);
     QCOMPARE(speech.said.size(), 1 + n);
   }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QtEndian>
 
 namespace testsupport {
 
@@ -51,19 +52,38 @@ TablePages tablePages(const QString& bankPath, const QString& table) {
   return pages;
 }
 
+// The table's last leaf page: from the root down the right-most child of each
+// interior page (a page of a table's b-tree, never the first page of the
+// file, starts with its type: 5 interior, 13 leaf; an interior page's
+// right-most child is the big-endian number at byte 8). 0 when the root is
+// itself the leaf or the pages cannot be read.
+int lastLeaf(QFile& file, const TablePages& pages) {
+  constexpr char kInterior = 0x05, kLeaf = 0x0d;
+  int page = pages.root;
+  for (int depth = 0; depth < 32; ++depth) {
+    QByteArray header(12, 0);
+    if (!file.seek(qint64(page - 1) * pages.pageSize) || file.read(header.data(), 12) != 12) return 0;
+    if (header[0] == kLeaf) return page == pages.root ? 0 : page;
+    if (header[0] != kInterior) return 0;
+    page = int(qFromBigEndian<quint32>(header.constData() + 8));
+  }
+  return 0;
+}
+
 }  // namespace
 
-bool corruptTable(const QString& bankPath, const QString& table) {
+bool corruptTable(const QString& bankPath, const QString& table, DamagedPage damaged) {
   const TablePages pages = tablePages(bankPath, table);
   if (pages.root <= 1 || pages.pageSize <= 0) return false;
   QFile file(bankPath);
   if (!file.open(QIODevice::ReadWrite)) return false;
-  // A page type byte no b-tree page has, then noise: every statement that
-  // touches the table goes through its root page, and SQLite reports the
-  // damage there; the other tables are left whole.
+  const int page = damaged == DamagedPage::Root ? pages.root : lastLeaf(file, pages);
+  if (page <= 1) return false;
+  // A page type byte no b-tree page has, then noise: SQLite reports the
+  // damage when a statement reaches the page; the other tables are left whole.
   QByteArray noise(pages.pageSize, char(0x5a));
   noise[0] = char(0x7f);
-  if (!file.seek(qint64(pages.root - 1) * pages.pageSize) || file.write(noise) != noise.size())
+  if (!file.seek(qint64(page - 1) * pages.pageSize) || file.write(noise) != noise.size())
     return false;
   // A connection already open keeps the pages it read while the file's
   // change counter (bytes 24 to 27 of the header) stays; a new count makes

@@ -26,12 +26,18 @@ class BankLocker {
   bool locked_ = false;
 };
 
-// Overwrites the table's root page with noise, so that reading the table
-// fails with SQLITE_CORRUPT while the schema still names it and the other
+// The page of a table's b-tree that the damage hits: its root, which every
+// statement on the table goes through, or its last leaf, which holds its
+// last rows in table order (a read of the whole table then gets the rows of
+// the pages before it and fails part-way).
+enum class DamagedPage { Root, LastLeaf };
+
+// Overwrites the table's page with noise, so that reading through it fails
+// with SQLITE_CORRUPT while the schema still names the table and the other
 // tables read as before; connections already open meet the damage at their
-// next statement. Returns
-// false (and the test should fail) when the table was not found.
-bool corruptTable(const QString& bankPath, const QString& table);
+// next statement. Returns false (and the test should fail) when the table was
+// not found, or when its last leaf is asked for and it has only one page.
+bool corruptTable(const QString& bankPath, const QString& table, DamagedPage page = DamagedPage::Root);
 
 // Drops the table (as a bank from an older program that never had it).
 bool dropTable(const QString& bankPath, const QString& table);

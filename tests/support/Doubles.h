@@ -160,10 +160,14 @@ class FakeSpeech : public platform::Speech {
   QList<Said> said;
   QStringList texts() const;
   void say(const QString& text, bool interrupt) override;
-  // The texts said and not yet spoken: every text that is not blank waits
-  // until the test lets the speech go on (an interrupt empties the queue).
-  int waiting() const override { return unspoken; }
+  // Nothing is waiting, whatever was said: the real voice tells no more
+  // before it has an engine (or with none), so a reader must hand it no more
+  // than a queue's worth at a time. With tellsWaiting set, the texts said and
+  // not yet spoken: every text that is not blank waits until the test lets
+  // the speech go on (an interrupt empties the queue).
+  int waiting() const override { return tellsWaiting ? unspoken : 0; }
   void finishSpeaking(int texts = 1 << 30) { unspoken = std::max(0, unspoken - texts); }
+  bool tellsWaiting = false;
   int unspoken = 0;
 };
 

@@ -1,6 +1,6 @@
 // Texts reach the bank exactly as they were stored or typed, at any length:
 // the teach text through its hidden field and its editor, notes with
-// carriage-return breaks, no-break spaces.
+// mixed line breaks, no-break spaces.
 #include <QtTest>
 
 #include "EditFixture.h"
@@ -13,13 +13,14 @@ class EditFidelityTests : public QObject {
   Q_OBJECT
  private slots:
   // An Update of another field, and the teach-text editor, keep a teach
-  // text of 48,000 characters, notes with CR breaks and no-break spaces.
+  // text of 48,000 characters, notes with mixed CR, LF and CR LF breaks and
+  // no-break spaces.
   void longAndUnusualTextsSurviveUpdates() {
     Edit e;
     QString teach;
     while (teach.size() < 48000) teach += QString("Step\u00A0%1: splint it.\r").arg(teach.size());
     teach = teach.left(47999) + "!";
-    const QString notes = "First\rSecond\r\rThird\u00A0end";
+    const QString notes = "First\rSecond\r\rThird\u00A0end\nFourth\r\nFifth";
     const QString question = "Which\u00A0splint?";
     QVERIFY(e.db()->execute("UPDATE Questions SET Teach = ?, Memo = ?, Question = ? "
                             "WHERE Question = 'T2?'",

@@ -172,7 +172,7 @@ class AnswerTests : public QObject {
     run.w->chkSpeak->setValue(true);
     run.w->optA->setValue(true);  // wrong: the answer was D
     const QStringList said = run.env.speech->texts();
-    if (!said.contains("Incorrect!")) QSKIP("needs CallSpeak (quiz session I)");
+    QVERIFY2(said.contains("Incorrect!"), qPrintable(said.join("|")));
     QVERIFY(said.contains("The Correct Answer was D! "));
     QVERIFY(said.join("|").contains(kQ1 + " - choice D"));
     QCOMPARE(run.w->txtAnswer->text(), QString("A"));  // the next question's letter is back

@@ -140,8 +140,7 @@ class ExitTests : public QObject {
     run.w->elapsedTime = 150;
     platform::push(run.w->cmdReset);
     QCOMPARE(run.w->SW, 7);
-    if (run.w->Timer1->mode() != platform::TimerMode::Off)
-      QSKIP("needs StartStopWatch and StopStopWatch (quiz session I)");
+    QCOMPARE(run.w->Timer1->mode(), platform::TimerMode::Off);  // reset leaves it stopped
     QCOMPARE(run.w->txtTimer2->text(), QString("00:00"));
   }
 };
