@@ -2,6 +2,7 @@
 // modes finished with Commit. Chapter names are bound as parameters and
 // matched in capitals; names are stored trimmed and looked up trimmed.
 #include "contents/frmContents.h"
+#include "platform/ControlText.h"
 #include "platform/Services.h"
 
 namespace {
@@ -10,7 +11,7 @@ const QString kChapterQuestions = "SELECT * FROM Questions WHERE UPPER(Chapter) 
 const QString kChapterRow = "SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)";
 
 bool sameName(const QString& a, const QString& b) {
-  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+  return quiz::trimBlanks(a).compare(quiz::trimBlanks(b), Qt::CaseInsensitive) == 0;
 }
 
 // Gives every question of a chapter another chapter name; false when the
@@ -40,9 +41,9 @@ void frmContents::cmdSave_Action() {
   // The record sets hold the old connection; let it go with them.
   rs = cs = GR = rs2 = app::RecordSet();
   OpenQuestionDatabase(QV2D);
-  saved_ = QV2D->insert("Chapters", {{"Chapter", txtNewChapter->text().trimmed()}});
+  saved_ = QV2D->insert("Chapters", {{"Chapter", quiz::trimBlanks(txtNewChapter->text())}});
   if (!saved_) {
-    platform::dialogs().message("The chapter " + txtNewChapter->text().trimmed() +
+    platform::dialogs().message("The chapter " + quiz::trimBlanks(txtNewChapter->text()) +
                                 " could not be saved.");
     return;
   }
@@ -131,13 +132,13 @@ void frmContents::commitRename() {
     platform::dialogs().message("Please select a chapter on the list to rename.");
     return;
   }
-  if (txtRename->text().trimmed().isEmpty()) {
+  if (quiz::trimBlanks(txtRename->text()).isEmpty()) {
     platform::dialogs().message("Please type your new chapter name in the box.");
     txtRename->setFocus();
     return;
   }
   const QString source = txtChapter->text();
-  const QString destination = txtRename->text().trimmed();
+  const QString destination = quiz::trimBlanks(txtRename->text());
   if (platform::dialogs().askYesNo("Do you really want to rename chapter " + source + " to " +
                                    txtRename->text() + "? ")) {
     if (!CheckList()) return;
@@ -181,7 +182,7 @@ void frmContents::commitMerge() {
     }
   }
   const QString source = txtChapter->text();
-  const QString destination = txtRename->text().trimmed();
+  const QString destination = quiz::trimBlanks(txtRename->text());
   if (platform::dialogs().askYesNo("Do you really want to merge chapter " + source + " with " +
                                    txtRename->text() + "? ")) {
     moved_ = runChange(
@@ -214,18 +215,18 @@ void frmContents::createDestination(platform::PushButton* modeButton) {
   creating_ = true;
   platform::push(cmdRename);
   creating_ = false;
-  QString text = " Chapter " + destination.trimmed() + " has been created.";
+  const QString name = quiz::trimBlanks(destination);
+  QString text = " Chapter " + name + " has been created.";
   if (moved_) {
     text += CR + QString("All ") + txtChapter->text() +
-            (modeButton == cmdCopy ? " questions have been copied to " + destination.trimmed()
-                                   : " questions have been merged with " + destination.trimmed() +
-                                         " questions.");
+            (modeButton == cmdCopy ? " questions have been copied to " + name
+                                   : " questions have been merged with " + name + " questions.");
   }
   platform::dialogs().message(text);
 }
 
 bool frmContents::CheckList() {
-  rs = QV2D->select(kChapterRow, {txtRename->text().trimmed()});
+  rs = QV2D->select(kChapterRow, {quiz::trimBlanks(txtRename->text())});
   rs.moveFirst();
   txtCheck->setText(rs.field("Chapter"));
   if (rs.isValid()) return true;

@@ -1,5 +1,6 @@
 // Copying a chapter's questions into another chapter (Commit in Copy mode).
 #include "contents/frmContents.h"
+#include "platform/ControlText.h"
 #include "platform/Services.h"
 
 namespace {
@@ -19,7 +20,7 @@ void frmContents::CallCopy() {
     platform::dialogs().message("Please select a chapter on the list to copy.");
     return;
   }
-  if (txtRename->text().trimmed().isEmpty()) {
+  if (quiz::trimBlanks(txtRename->text()).isEmpty()) {
     platform::dialogs().message("Please type in your detination chapter.");
     txtRename->setFocus();
     return;
@@ -31,7 +32,7 @@ void frmContents::CallCopy() {
       createDestination(cmdCopy);
     return;
   }
-  const QString destination = txtRename->text().trimmed();
+  const QString destination = quiz::trimBlanks(txtRename->text());
   // The source's questions are read whole before the first insert, so a
   // chapter copied into itself is doubled once.
   moved_ = runChange(

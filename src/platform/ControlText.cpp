@@ -22,6 +22,17 @@ void setControlText(QObject* control, const QString& text) {
     combo->setEditText(text);
 }
 
+QString trimBlanks(const QString& text) {
+  qsizetype first = 0, end = text.size();
+  while (first < end && text.at(first) == u' ') ++first;
+  while (end > first && text.at(end - 1) == u' ') --end;
+  return text.sliced(first, end - first);
+}
+
+QString textToStore(const QString& shown, const QString& stored) {
+  return shown == stored ? stored : trimBlanks(shown);
+}
+
 QString controlText(const QObject* control) {
   if (auto* area = dynamic_cast<const platform::TextArea*>(control)) return area->text();
   if (auto* field = qobject_cast<const QLineEdit*>(control)) return field->text();

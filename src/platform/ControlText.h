@@ -11,5 +11,12 @@ inline bool sameText(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 void setControlText(QObject* control, const QString& text);
+// A typed text as it is stored: without the blanks (spaces) at its ends. Line
+// breaks, tabs and no-break spaces at the ends are part of the text and stay.
+QString trimBlanks(const QString& text);
+// What a field that shows a stored text is written back as: the stored text
+// itself, byte for byte, while the field still shows it unchanged; else the
+// field's text without the blanks at its ends.
+QString textToStore(const QString& shown, const QString& stored);
 QString controlText(const QObject* control);
 }  // namespace quiz

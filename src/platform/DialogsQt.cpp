@@ -10,8 +10,10 @@
 namespace platform {
 namespace {
 
-// A box shows at most this many characters of its text.
+// A box shows at most this many characters of its text, and this many of its
+// lines.
 constexpr qsizetype kShownMost = 1200;
+constexpr qsizetype kLinesShownMost = 21;
 
 // The end of the text's first n characters, not inside a surrogate pair.
 qsizetype cutBefore(const QString& text, qsizetype n) {
@@ -19,10 +21,17 @@ qsizetype cutBefore(const QString& text, qsizetype n) {
 }
 
 // Stored texts keep carriage returns; Qt's boxes want "\n". A text too long
-// for any screen (one naming a title of thousands of characters) is shown
-// with its middle left out, so that the box and its buttons stay in view.
+// or of too many lines for any screen (one naming a title of thousands of
+// characters or hundreds of lines) is shown with its middle left out, so that
+// the box and its buttons stay in view.
 QString forDisplay(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  if (text.count('\n') >= kLinesShownMost) {
+    const QStringList lines = text.split('\n');
+    const qsizetype kept = kLinesShownMost / 2;  // before and after the mark
+    text = lines.first(kept).join('\n') + QStringLiteral("\n\u2026\n") +
+           lines.last(kept).join('\n');
+  }
   if (text.size() <= kShownMost) return text;
   const qsizetype head = cutBefore(text, kShownMost / 2);
   const qsizetype tail = text.size() - cutBefore(text, text.size() - kShownMost / 2);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "platform/ControlText.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 
@@ -184,11 +185,10 @@ void EntryBook<Base>::cmdNew_Action() {
 
 template <class Base>
 void EntryBook<Base>::cmdSave_Action() {
-  const QString title = txtTerm->text().trimmed();
-  const QString text = txtDef->text().trimmed();
+  const QString title = quiz::trimBlanks(txtTerm->text());
   const QString failure = entryName(title) + " was not saved.";
   if (txtLook->text().compare("New", Qt::CaseInsensitive) == 0) {
-    if (!insertEntry(title, text)) {
+    if (!insertEntry(title, quiz::trimBlanks(txtDef->text()))) {
       sayNotDone(failure, QV2D.get());
       return;
     }
@@ -201,13 +201,17 @@ void EntryBook<Base>::cmdSave_Action() {
     txtLook->setText("txtLook");
     showRows(rs, true);
   } else if (rs.eof()) {
-    // Nothing on show: no row to write into.
-    platform::dialogs().message(failure + " Choose it in the list, or press New to add it.");
+    // Nothing on show: no row to write into. New is offered for adding it.
+    cmdNew->setEnabled(true);
+    platform::dialogs().message(failure + (List1->listCount() > 0
+                                               ? " Choose it in the list, or press New to add it."
+                                               : " Press New to add it."));
     return;
   } else {
+    // A text the user did not change keeps its stored text byte for byte.
     rs.edit();
-    rs.setField(table_.titleColumn, title);
-    rs.setField(table_.textColumn, text);
+    rs.setField(table_.titleColumn, quiz::textToStore(txtTerm->text(), rs.field(table_.titleColumn)));
+    rs.setField(table_.textColumn, quiz::textToStore(txtDef->text(), rs.field(table_.textColumn)));
     if (!rs.update()) {
       sayNotDone(failure, QV2D.get());
       return;
@@ -271,8 +275,8 @@ void EntryBook<Base>::cmdDelete_Action() {
 template <class Base>
 void EntryBook<Base>::unlist(const QString& title, bool chosenRow) {
   // Listed titles may carry the blanks they were typed with.
-  const QString key = title.trimmed().toUpper();
-  auto shows = [&](int row) { return List1->list(row).trimmed().toUpper() == key; };
+  const QString key = quiz::trimBlanks(title).toUpper();
+  auto shows = [&](int row) { return quiz::trimBlanks(List1->list(row)).toUpper() == key; };
   int row = List1->listIndex();
   if (row < 0 || !(chosenRow || shows(row))) {
     row = -1;

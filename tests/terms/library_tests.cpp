@@ -236,19 +236,42 @@ class LibraryTest : public QObject {
     type(w->txtTerm, "Asthma");
     type(w->txtDef, " changed");
     QCOMPARE(buttons(w), kAfterTyping);
-    f.env.dialogs->expectMessage(
-        "The term Asthma was not saved. Choose it in the list, or press New to add it.");
+    // The message offers only what can be done: New is enabled for it, and
+    // an empty list offers no choice.
+    f.env.dialogs->expectMessage(how == "empty" ? "The term Asthma was not saved. Press New to add it."
+                                                : "The term Asthma was not saved. Choose it in the "
+                                                  "list, or press New to add it.");
     QTest::mouseClick(w->cmdSave, Qt::LeftButton);
-    QCOMPARE(buttons(w), kAfterTyping);
+    QCOMPARE(buttons(w), QList<bool>({true, true, false}));
     QCOMPARE(f.terms(), terms);
     QCOMPARE(f.definitions(), defs);
+    QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+    type(w->txtTerm, "Asthma");
+    type(w->txtDef, "Narrowed airways.");
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    QCOMPARE(f.terms(), terms + QStringList{"Asthma"});
 
     platform::push(w->cmdUnlock);
     platform::push(w->cmdUnlock);
+    w->txtTerm->setText("Nothing like it");
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
-    QCOMPARE(f.terms(), terms);
+    QCOMPARE(f.terms(), terms + QStringList{"Asthma"});
     QVERIFY(!w->cmdDelete->isEnabled());
     QVERIFY(f.env.dialogs->allAnswersUsed());
+  }
+
+  // An Update of the definition writes the term back exactly as stored, and
+  // the typed definition loses only the blanks at its ends.
+  void updateKeepsTheUntouchedTermByteForByte() {
+    const QString term = "\u00A0Pulse\r\n";
+    Fixture f({{term, "The beat.\r\n"}});
+    frmTerms* w = frmTerms::instance();
+    COMPARE_SHOWN(w, term, "The beat.\r\n");
+    w->txtDef->moveCursor(QTextCursor::End);
+    type(w->txtDef, "\tFelt.\u00A0  ");
+    platform::push(w->cmdSave);
+    QCOMPARE(f.terms(), QStringList{term});
+    QCOMPARE(f.definitions(), QStringList{"The beat.\r\n\tFelt.\u00A0"});
   }
 
   // Right after opening, typing in the definition enables Update, which then
@@ -296,7 +319,7 @@ class LibraryTest : public QObject {
 
     type(w->txtTerm, " Dyspnéa's ");
     QCOMPARE(w->lblTerm->text(), " Dyspnéa's ");
-    type(w->txtDef, "Hard breathing.\n");
+    type(w->txtDef, "Hard breathing.  ");
     QTest::mouseClick(w->cmdSave, Qt::LeftButton);
     QCOMPARE(f.terms().last(), "Dyspnéa's");
     QCOMPARE(f.definitions().last(), "Hard breathing.");

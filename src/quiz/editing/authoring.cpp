@@ -3,6 +3,7 @@
 #include <QColor>
 #include <optional>
 
+#include "platform/ControlText.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/editing/BankEdits.h"
@@ -50,7 +51,7 @@ bool frmMain::countForCopy() {
   txtSqlCall->setText(QString::number(*inBank));
   txtDatabaseCount->setText(txtSqlCall->text());
   const std::optional<int> inChapter =
-      quiz::edit::countChapter(*QV2D, txtSelectChapter->text().trimmed());
+      quiz::edit::countChapter(*QV2D, quiz::trimBlanks(txtSelectChapter->text()));
   if (!inChapter) return false;
   txtQuestionCount->setText(QString::number(*inChapter));
   return true;
@@ -61,7 +62,7 @@ void frmMain::GetDataBaseNumber() { countForCopy(); }
 // The copy takes the shown fields (teach text included, picture and video
 // not) and starts unanswered; the shown question is then updated as well.
 void frmMain::cmdAdd_Action() {
-  const QString target = txtSelectChapter->text().trimmed();
+  const QString target = quiz::trimBlanks(txtSelectChapter->text());
   if (target.isEmpty()) {
     platform::dialogs().message("Please choose or type the chapter to copy the question into.");
     return;
@@ -75,13 +76,14 @@ void frmMain::cmdAdd_Action() {
   }
   txtAddChapter->setText(QString::number(quiz::int32Value(txtQuestionCount->text()) + 1));
   txtAddData->setText(QString::number(quiz::int32Value(txtSqlCall->text()) + 1));
+  using quiz::trimBlanks;
   const app::Record copy{
-      {"Question", txtQuestion->text().trimmed()}, {"Answer", txtAnswer->text().trimmed()},
-      {"QNUM", txtAddChapter->text()},             {"Call", txtAddData->text()},
-      {"A", txtA->text().trimmed()},               {"B", txtB->text().trimmed()},
-      {"C", txtC->text().trimmed()},               {"D", txtD->text().trimmed()},
-      {"Chapter", target},                         {"Memo", txtNotes->text().trimmed()},
-      {"FF", txtLevel->text().trimmed()},          {"Teach", txtTeach->text().trimmed()},
+      {"Question", trimBlanks(txtQuestion->text())}, {"Answer", trimBlanks(txtAnswer->text())},
+      {"QNUM", txtAddChapter->text()},               {"Call", txtAddData->text()},
+      {"A", trimBlanks(txtA->text())},               {"B", trimBlanks(txtB->text())},
+      {"C", trimBlanks(txtC->text())},               {"D", trimBlanks(txtD->text())},
+      {"Chapter", target},                           {"Memo", trimBlanks(txtNotes->text())},
+      {"FF", trimBlanks(txtLevel->text())},          {"Teach", trimBlanks(txtTeach->text())},
       {"Remember", "R"},
   };
   if (!QV2D->insert("Questions", copy)) {

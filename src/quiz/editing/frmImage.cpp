@@ -166,7 +166,7 @@ void frmImage::load(const Kind& kind) {
   const QString name = QFileInfo(mFile).fileName();
   (this->*kind.field)->setText(name);
   preview(kind, mFile);
-  if (!store(kind, name.trimmed())) return;
+  if (!store(kind, quiz::trimBlanks(name))) return;
   platform::PushButton* shows = &kind == &kPicture ? quiz->cmdPicture : quiz->cmdVideo;
   shows->show();
   platform::push(shows);
@@ -183,7 +183,7 @@ void frmImage::remove(const Kind& kind) {
   if (!quiz->canWriteShownQuestion()) return;
   if (!platform::dialogs().askYesNo(kind.question)) return;
   field->setText("");
-  if (!store(kind, field->text().trimmed())) return;
+  if (!store(kind, quiz::trimBlanks(field->text()))) return;
   if (&kind == &kPicture) {
     Canvas1->hide();
     quiz->cmdPicture->hide();

@@ -12,8 +12,6 @@
 #include "quiz/session/QuestionSets.h"
 
 namespace {
-QString trimmed(const QString& text) { return text.trimmed(); }
-
 // The wait cursor while a set is loaded again and searched.
 struct WaitCursor {
   WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -62,18 +60,19 @@ void frmMain::cmdNew_Action() {
 void frmMain::cmdSave_Action() {
   // Only a new question is saved, and only once.
   if (!inState("New")) return;
-  if (txtAnswer->text().trimmed().isEmpty()) {
+  if (quiz::trimBlanks(txtAnswer->text()).isEmpty()) {
     platform::dialogs().message("Please enter a letter answer in the answer box.");
     txtAnswer->setFocus();
     return;
   }
+  using quiz::trimBlanks;
   const app::Record question{
-      {"Question", trimmed(txtQuestion->text())}, {"Answer", trimmed(txtAnswer->text())},
-      {"QNUM", trimmed(txtQNUM->text())},         {"Call", trimmed(txtCall->text())},
-      {"A", trimmed(txtA->text())},               {"B", trimmed(txtB->text())},
-      {"C", trimmed(txtC->text())},               {"D", trimmed(txtD->text())},
-      {"Chapter", trimmed(txtChapter->text())},   {"Memo", trimmed(txtNotes->text())},
-      {"FF", trimmed(txtLevel->text())},          {"Remember", trimmed(txtRemember->text())},
+      {"Question", trimBlanks(txtQuestion->text())}, {"Answer", trimBlanks(txtAnswer->text())},
+      {"QNUM", trimBlanks(txtQNUM->text())},         {"Call", trimBlanks(txtCall->text())},
+      {"A", trimBlanks(txtA->text())},               {"B", trimBlanks(txtB->text())},
+      {"C", trimBlanks(txtC->text())},               {"D", trimBlanks(txtD->text())},
+      {"Chapter", trimBlanks(txtChapter->text())},   {"Memo", trimBlanks(txtNotes->text())},
+      {"FF", trimBlanks(txtLevel->text())},          {"Remember", trimBlanks(txtRemember->text())},
   };
   if (!QV2D->insert("Questions", question)) {
     quiz::edit::reportFailure("The new question was not saved.", *QV2D);
@@ -113,7 +112,9 @@ bool frmMain::writeShownQuestion() {
       {"Teach", txtTeach->text()},       {"XX", lblX->text()},
       {"Picture", txtImage->text()},     {"FF", txtLevel->text()},
   };
-  for (const auto& [column, value] : columns) rs.setField(column, value.trimmed());
+  // A field the user did not change keeps its stored text byte for byte.
+  for (const auto& [column, value] : columns)
+    rs.setField(column, quiz::textToStore(value, rs.field(column)));
   if (!rs.update()) {
     quiz::edit::reportFailure("The question was not saved.", *QV2D);
     return false;

@@ -4,6 +4,7 @@
 
 #include <QVariant>
 
+#include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/Queries.h"
@@ -47,7 +48,7 @@ bool markShown(frmMain& w) {
   // The Mark cursor stays on the shown position's row, which now holds the
   // mark in memory as in the table.
   w.wq.edit();
-  w.wq.setField("XX", w.lblX->text().trimmed());
+  w.wq.setField("XX", quiz::trimBlanks(w.lblX->text()));
   if (!w.wq.update()) return false;
   w.lblX->setText(w.wq.field("XX"));
   return true;

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "contents/frmContents.h"
+#include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "data/ChapterKey.h"
 #include "quiz/layout/frmMain.h"
@@ -27,7 +28,7 @@ void storeLastSession(frmMain& w) {
       {"Total", app::isWholeBank(w.txtK->text()) ? w.txtCall->text() : w.txtQNUM->text()},
       {"Chapter", w.txtChapterLook->text()},
   };
-  for (const auto& [column, text] : columns) w.rs2.setField(column, text.trimmed());
+  for (const auto& [column, text] : columns) w.rs2.setField(column, quiz::trimBlanks(text));
   if (w.rs2.eof() || !w.rs2.update() || !w.QV2D->commit())
     platform::dialogs().message("The results of this test could not be saved.");
 }

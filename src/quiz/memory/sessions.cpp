@@ -24,17 +24,19 @@ QString nextSessionNumber(frmMain& w) {
 // One row per question of the set, in its order, each with the session's
 // counts, its opening date and time, its number and the question to return to.
 bool saveSession(frmMain& w) {
+  using quiz::trimBlanks;
   const app::Record session = {
-      {"Right", w.txtCorrect->text().trimmed()}, {"Wrong", w.txtIncorrect->text().trimmed()},
-      {"Date", w.lblDate->text().trimmed()},     {"Time", w.lblTime->text().trimmed()},
-      {"Score", w.txtScore->text().trimmed()},   {"Bookmark", w.txtCloneNum->text().trimmed()},
-      {"MarkLast", w.txtLastClone->text().trimmed()},
+      {"Right", trimBlanks(w.txtCorrect->text())}, {"Wrong", trimBlanks(w.txtIncorrect->text())},
+      {"Date", trimBlanks(w.lblDate->text())},     {"Time", trimBlanks(w.lblTime->text())},
+      {"Score", trimBlanks(w.txtScore->text())},   {"Bookmark", trimBlanks(w.txtCloneNum->text())},
+      {"MarkLast", trimBlanks(w.txtLastClone->text())},
   };
   app::RecordSet rows = w.rs;
   return w.QV2D->transaction([&] {
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
       app::Record record;
-      for (const char* column : kQuestionColumns) record.append({QString::fromLatin1(column), rows.field(column).trimmed()});
+      for (const char* column : kQuestionColumns)
+        record.append({QString::fromLatin1(column), trimBlanks(rows.field(column))});
       if (!w.QV2D->insert("Clone", record + session)) return false;
     }
     return true;

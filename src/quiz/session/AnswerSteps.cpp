@@ -1,6 +1,7 @@
 // The answer handlers' shared steps.
 #include "quiz/session/AnswerSteps.h"
 
+#include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
@@ -22,7 +23,7 @@ QString scoreText(const frmMain& w) {
 bool writeMirrors(app::RecordSet& row, const ColumnMirrors& columns) {
   row.edit();
   for (const auto& [column, mirror] : columns)
-    row.setField(QString::fromLatin1(column), mirror->text().trimmed());
+    row.setField(QString::fromLatin1(column), quiz::trimBlanks(mirror->text()));
   return row.update();
 }
 

@@ -1,6 +1,7 @@
 // The chapter chooser of the random test over several chapters: two lists,
 // the chapters available and the chapters chosen, a question count, and the
 // test drawn at random from all chosen chapters together.
+#include "platform/ControlText.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
@@ -62,7 +63,7 @@ void frmMain::cmdCreate_Action() {
   app::Params params;
   for (int i = 0; i < List12->listCount(); ++i) {
     marks << "UPPER(?)";
-    params << List12->list(i).trimmed();
+    params << quiz::trimBlanks(List12->list(i));
   }
   if (marks.isEmpty()) {
     marks << "?";

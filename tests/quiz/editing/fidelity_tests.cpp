@@ -58,6 +58,38 @@ class EditFidelityTests : public QObject {
     platform::push(frmTeach::existing()->cmdSave);
     QCOMPARE(e.stored("T3?", "Teach"), QString("One\rTwo"));
   }
+
+  // An Update of choice B writes every other field back exactly as stored,
+  // whatever white space it begins or ends with; the typed choice loses only
+  // the blanks at its ends.
+  void updateKeepsUntouchedFieldsByteForByte_data() {
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("trailing CRLF") << "Which splint?\r\n";
+    QTest::newRow("leading no-break space") << "\u00A0Which splint?";
+    QTest::newRow("CR-broken") << "\rFirst\r\rSecond\r";
+    QTest::newRow("tabs") << "\tWhich\tsplint?\t";
+    QTest::newRow("blanks at the ends") << "  Which splint?  ";
+  }
+  void updateKeepsUntouchedFieldsByteForByte() {
+    QFETCH(QString, kept);
+    Edit e;
+    const char* const untouched[] = {"A", "C", "D", "Memo", "Teach", "Question"};
+    for (const char* column : untouched)
+      QVERIFY(e.db()->execute(QString("UPDATE Questions SET %1 = ? || ? || ? WHERE Question = 'T2?'")
+                                  .arg(column),
+                              {kept, QString(column), kept}));
+    const QString question = kept + "Question" + kept;
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdNext);
+    QCOMPARE(w->txtQuestion->text(), question);
+
+    w->txtB->setPlainText("  \tSplint B\u00A0\t  ");
+    QTest::keyClick(w->txtB, Qt::Key_End);
+    platform::push(w->cmdSave2);
+    QCOMPARE(e.stored(question, "B"), QString("\tSplint B\u00A0\t"));
+    for (const char* column : untouched) QCOMPARE(e.stored(question, column), kept + column + kept);
+    QCOMPARE(w->txtQuestion->text(), question);
+  }
 };
 
 QUORVANE_TEST(EditFidelityTests)

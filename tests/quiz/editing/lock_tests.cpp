@@ -102,7 +102,8 @@ class EditLockTests : public QObject {
   }
 
   // A key in an editable field starts a pending edit; Update stores exactly
-  // the trimmed fields and frees the buttons, with "Update" left disabled.
+  // the fields without the blanks at their ends (a tab stays) and frees the
+  // buttons, with "Update" left disabled.
   void typingThenUpdateStoresTheTrimmedFields() {
     Edit e;
     frmMain* w = e.openUnlocked("Trauma");
@@ -117,7 +118,7 @@ class EditLockTests : public QObject {
     w->txtLevel->setText("2 ");
     platform::push(w->cmdSave2);
     QCOMPARE(e.stored("Changed three?", "A"), QString("new A"));
-    QCOMPARE(e.stored("Changed three?", "Memo"), QString("noted"));
+    QCOMPARE(e.stored("Changed three?", "Memo"), QString("\tnoted"));
     QCOMPARE(e.stored("Changed three?", "Answer"), QString("b"));
     QCOMPARE(e.stored("Changed three?", "FF"), QString("2"));
     QCOMPARE(e.stored("Changed three?", "QNUM"), QString("3"));

@@ -58,18 +58,19 @@ void loadSession(Memory& m, frmMain* w, const QString& id) {
 class SessionTests : public QObject {
   Q_OBJECT
  private slots:
-  // Every row of the set is stored, trimmed, with the session's counts, the
+  // Every row of the set is stored, without the blanks at the ends of its
+  // texts (other white space stays), with the session's counts, the
   // opening date and time, its number and the bank number of the question
   // shown; that question stays shown.
   void saveStoresTheSet() {
     Memory m;
-    m.flag("Splint first?", "Memo", "  padded notes  ");
+    m.flag("Splint first?", "Memo", "  padded\u00A0notes\r\u00A0  ");
     m.flag("Splint first?", "FF", "2");
     frmMain* w = openAtThird(m);
     save(m, w);
     QCOMPARE(cloneColumn(m, "1", "Question"),
              QStringList({"Splint first?", "Signs of shock?", "Shared question", "Bleeding control?"}));
-    QCOMPARE(cloneColumn(m, "1", "Memo").first(), QString("padded notes"));
+    QCOMPARE(cloneColumn(m, "1", "Memo").first(), QString("padded\u00A0notes\r\u00A0"));
     QCOMPARE(cloneColumn(m, "1", "Answer").first(), QString("b"));
     QCOMPARE(cloneColumn(m, "1", "Teach").first(), QString("Splint above and below."));
     QCOMPARE(cloneColumn(m, "1", "Picture").first(), QString("splint.png"));
