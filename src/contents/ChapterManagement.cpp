@@ -2,6 +2,7 @@
 // modes finished with Commit. Chapter names are bound as parameters and
 // matched in capitals; names are stored trimmed and looked up trimmed.
 #include "contents/frmContents.h"
+#include "data/NotDone.h"
 #include "platform/ControlText.h"
 #include "platform/Services.h"
 
@@ -9,6 +10,7 @@ namespace {
 const QChar CR('\r');
 const QString kChapterQuestions = "SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)";
 const QString kChapterRow = "SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)";
+const QString kChaptersUnread = "The chapters could not be read from the database.";
 
 bool sameName(const QString& a, const QString& b) {
   return quiz::trimBlanks(a).compare(quiz::trimBlanks(b), Qt::CaseInsensitive) == 0;
@@ -230,15 +232,16 @@ bool frmContents::CheckList() {
   rs.moveFirst();
   txtCheck->setText(rs.field("Chapter"));
   if (rs.isValid()) return true;
-  platform::dialogs().message(
-      app::failureMessage("The chapters could not be read from the database.", QV2D.get()));
+  app::sayNotDone(kChaptersUnread, QV2D.get());
   return false;
 }
 
+// A chapter list that cannot be read is said, not shown as an empty bank.
 void frmContents::LoadList() {
   List1->quietly([&] {
     List1->deleteAllRows();
     rs = QV2D->select("select ID, Chapter, Line from Chapters");
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) List1->addRow(rs.field("Chapter"));
   });
+  if (!rs.isValid()) app::sayNotDone(kChaptersUnread, QV2D.get());
 }

@@ -6,6 +6,7 @@
 
 #include "contents/frmContents.h"
 #include "data/ChapterKey.h"
+#include "data/NotDone.h"
 #include "exam/frmNR.h"
 #include "exam/frmSkill.h"
 #include "platform/Services.h"
@@ -19,23 +20,35 @@ namespace {
 frmMain* quizWindow() { return frmMain::instance(); }
 
 // Shows the quiz window in front (opening it first when needed), then has
-// it do one thing unless its opening already closed it.
+// it do one thing unless its opening already closed it. What the launch
+// could not do is said in one box at its end. A quiz window that could not
+// read its questions as it opened is no empty window left in front: it is
+// closed again and this window stays in use. True when the quiz window is
+// open afterwards.
 template <class Then>
-void showQuizThen(Then then) {
+bool showQuizThen(Then then) {
+  app::NotDoneBox notDone;
+  const bool opening = !frmMain::existing();
   QPointer<frmMain> q = quizWindow();
+  if (q && opening && !q->rs.isValid()) {
+    q->closeWindow();
+    platform::bringToFront(frmContents::instance());
+    return false;
+  }
   platform::bringToFront(q);
   if (q) then(*q);
   // A question or print dialog asked meanwhile gives the front back to the
   // window it was asked over: the quiz window takes it again.
   if (q && !q->isClosed() && q->isVisible()) platform::bringToFront(q);
+  return q && !q->isClosed();
 }
 
 // Shows the quiz window and presses one of its hidden buttons. A drill or
 // report works on the chapter chosen here, also in a quiz window that a
 // print left open on another chapter.
 enum class Key { AsQuizHolds, Chosen };
-void showQuizAndPress(platform::PushButton* frmMain::*button, Key key = Key::AsQuizHolds) {
-  showQuizThen([button, key](frmMain& q) {
+bool showQuizAndPress(platform::PushButton* frmMain::*button, Key key = Key::AsQuizHolds) {
+  return showQuizThen([button, key](frmMain& q) {
     if (key == Key::Chosen) q.txtK->setText(frmContents::instance()->txtK->text());
     if (button) platform::push(q.*button);
   });
@@ -52,7 +65,7 @@ void frmContents::cmdLoadChapter_Action() {
     platform::dialogs().message("There is no chapter selected. Please create or select a chapter first.");
     return;
   }
-  showQuizAndPress(nullptr);
+  if (!showQuizAndPress(nullptr)) return;
   quizWindow()->txtK->setText(txtK->text());
   hide();
 }
@@ -69,8 +82,7 @@ void frmContents::cmdLoadAll_Action() {
         "chapter and have added questions.");
     return;
   }
-  showQuizAndPress(nullptr);
-  hide();
+  if (showQuizAndPress(nullptr)) hide();
 }
 
 void frmContents::PushButton1_Action() {
@@ -78,21 +90,23 @@ void frmContents::PushButton1_Action() {
     platform::dialogs().message("There are no unanswered questions for " + txtK->text() + " .");
     return;
   }
-  showQuizAndPress(&frmMain::cmdUnanswered, Key::Chosen);
   // An empty drill closed the quiz window and showed this window again.
-  if (frmMain::existing()) hide();
+  if (showQuizAndPress(&frmMain::cmdUnanswered, Key::Chosen)) hide();
 }
 
 void frmContents::PushButton2_Action() {
-  showQuizAndPress(&frmMain::cmdElephant, Key::Chosen);
-  hide();
+  if (showQuizAndPress(&frmMain::cmdElephant, Key::Chosen)) hide();
 }
 
 void frmContents::cmdMistakes_Action() { showQuizAndPress(&frmMain::cmdResume3, Key::Chosen); }
 
 // Before any test was left through Exit the settings row holds no last
 // chapter: there is nothing to resume, and the quiz window is not opened.
+// A last test not read when this window opened is read now; when it still
+// cannot be, that is said (no test is called missing).
 void frmContents::cmdReLoad_Action() {
+  app::NotDoneBox notDone;
+  if (!lastTestRead_ && !readLastTest()) return;
   if (txtChapterLook->text().trimmed().isEmpty()) {
     platform::dialogs().message("There is no previous test to resume.");
     return;
@@ -103,6 +117,8 @@ void frmContents::cmdReLoad_Action() {
 // The report is of the last test's chapter; the chapter chosen here stays
 // the one the statistics and the other buttons use.
 void frmContents::cmdPrint_Action() {
+  app::NotDoneBox notDone;
+  if (!lastTestRead_ && !readLastTest()) return;
   // With no incorrectly answered question counted there is none to include.
   if (app::limitCount(txtN->text()) <= 0) chkQuestions->setValue(false);
   const QString chosen = txtK->text();
@@ -113,14 +129,14 @@ void frmContents::cmdPrint_Action() {
 }
 
 void frmContents::cmdReport2_Action() {
+  app::NotDoneBox notDone;
   if (!app::isWholeBank(txtK->text())) txtK->setText(txtChapter->text());
   quizWindow()->txtK->setText(txtK->text());
   platform::push(quizWindow()->cmdReport2);
 }
 
 void frmContents::List1_DoubleClick() {
-  showQuizAndPress(nullptr);
-  hide();
+  if (showQuizAndPress(nullptr)) hide();
 }
 
 void frmContents::List2_DoubleClick() {

@@ -9,6 +9,7 @@
 #include "contents/Skins.h"
 #include "contents/StatisticsAfterPaint.h"
 #include "contents/frmContents.h"
+#include "data/NotDone.h"
 #include "platform/Services.h"
 
 namespace {
@@ -47,6 +48,9 @@ frmContents::frmContents() = default;
 frmContents::~frmContents() = default;
 
 void frmContents::Event_Open() {
+  // A chapter list, last test or best score that cannot be read is said
+  // once, in one box, when the window has opened.
+  app::NotDoneBox notDone;
   ResizeMode = 0;
   OpenQuestionDatabase(QV2D);
   grpDrillforge->setVisible(true);
@@ -57,10 +61,7 @@ void frmContents::Event_Open() {
   List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   List2->setTextElideMode(Qt::ElideNone);
 
-  rs = QV2D->select("select ID, Chapter, Line from Chapters");
-  List1->quietly([&] {
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) List1->addRow(rs.field("Chapter"));
-  });
+  LoadList();
 
   GetScore();
   if (contents::statisticsAfterFirstPaint())

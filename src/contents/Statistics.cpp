@@ -34,9 +34,12 @@ void frmContents::cmdGet_Action() {
   if (counts.size() < 5 || !rs.isValid()) {
     bankTotal_ = -1;
     for (auto* field : {txtCC, txtXX, txtTC, txtN, txtUn}) field->setText(QString());
-    staCount->setText(app::failureMessage("The statistics of " + txtChapter->text() +
-                                              " could not be read from the database.",
-                                          QV2D.get()));
+    // No selection (an empty chapter name) is named as nothing.
+    const QString chosen = txtChapter->text();
+    staCount->setText(app::failureMessage(
+        (chosen.isEmpty() ? QString("The statistics") : "The statistics of " + chosen) +
+            " could not be read from the database.",
+        QV2D.get()));
     return;
   }
   bankTotal_ = int(counted(0));

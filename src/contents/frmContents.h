@@ -214,8 +214,13 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   bool CheckList();
   void CallCopy();
   void CallMixColors();
-  void SaveLastScore();
+  // Stores txtLastScore as the best score of the chapter in txtK; false
+  // (said) when it could not be stored.
+  bool SaveLastScore();
   void GetLastScore();
+  // The chapter's row of Chapters, whose Line is its best score (no row for
+  // the whole bank); a failed read is said once.
+  static app::RecordSet chapterRow(app::Connection& db, const QString& chapter);
   void CallSettings2();
 
   // The whole bank's question count as the last statistics counted it; -1
@@ -241,6 +246,9 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   // chapter-management source and the buttons that act on the choice set to
   // match. Runs no change handler.
   void showSelection();
+  // Fills the last-session fields and panel from the settings row; false,
+  // said once, with the fields emptied, when it cannot be read.
+  bool readLastTest();
   // Applies the named skin as the window does when it opens.
   void applyOpeningSkin(const QString& skin);
   // Enters Rename, Merge or Copy mode.
@@ -255,6 +263,7 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   bool runChange(const std::function<bool()>& fn, const QString& failure);
 
   int bankTotal_ = 0;
+  bool lastTestRead_ = false;  // the last-session fields hold the stored last test
   bool saved_ = false;     // the last Save stored its chapter
   bool moved_ = false;     // the last Commit moved or copied the questions
   bool creating_ = false;  // a missing destination is being created

@@ -199,6 +199,9 @@ qint64 limitCount(const QString& typed);
 // What a failure says: what was not saved or read, and when another program
 // kept the bank locked, that it was busy.
 QString failureMessage(const QString& what, const Connection* connection);
+// The sentence (with its leading blank) that says another program keeps the
+// bank locked.
+QString busySentence();
 
 // Colours are stored as "#RRGGBB"; read back tolerantly ("&hRRGGBB", a
 // decimal integer), anything else gives black.

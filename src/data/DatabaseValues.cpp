@@ -19,10 +19,13 @@ qint64 limitCount(const QString& typed) {
   return negative ? -n : n;
 }
 
+QString busySentence() {
+  return QStringLiteral(" The question database is in use by another program; try again in a moment.");
+}
+
 QString failureMessage(const QString& what, const Connection* connection) {
   if (!connection || !connection->lastFailureWasBusy()) return what;
-  return what + QStringLiteral(
-                    " The question database is in use by another program; try again in a moment.");
+  return what + busySentence();
 }
 
 QString colorToText(const QColor& c) {

@@ -2,8 +2,13 @@
 #include <QAction>
 
 #include "ContentsFixture.h"
+#include "quiz/layout/frmMain.h"
+#include "support/BankFaults.h"
 
 using namespace contentstest;
+using testsupport::BankFault;
+
+Q_DECLARE_METATYPE(BankFault)
 
 class OpeningTest : public QObject {
   Q_OBJECT
@@ -94,6 +99,69 @@ class OpeningTest : public QObject {
     QCOMPARE(rows(w->List1), (QStringList{"Airway", "Cardiac"}));
     QCOMPARE(w->windowTitle(), "Table Of Contents - Quorvane Version 1.0  -  Apple Version - Normal");
     QCOMPARE(w->cmbSkin->listCount(), 19);
+  }
+
+  // Opened on a bank another program holds locked or whose chapter list or
+  // settings row is damaged: what could not be read is said in one box (the
+  // doubles fail on any other), the list is no empty bank, the last test is
+  // no empty chapter to choose, and the summary names no empty chapter.
+  void opensOnABrokenBank_data() {
+    QTest::addColumn<BankFault>("fault");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QStringList>("chapters");
+    QTest::addColumn<QString>("key");
+    const QString chapters = "The chapters could not be read from the database.";
+    const QString lastTest = "The last test could not be read from the database.";
+    QTest::newRow("locked") << BankFault::Locked << ""
+                            << chapters + " " + lastTest + testsupport::kBusySentence << QStringList()
+                            << "All";
+    QTest::newRow("chapters damaged")
+        << BankFault::Corrupt << "Chapters"
+        << chapters + " The best score of chapter Cardiac could not be read from the database."
+        << QStringList() << "Cardiac";
+    QTest::newRow("settings damaged") << BankFault::Corrupt << "Settings1" << lastTest
+                                      << QStringList{"Airway", "Cardiac"} << "All";
+  }
+  void opensOnABrokenBank() {
+    QFETCH(BankFault, fault);
+    QFETCH(QString, table);
+    QFETCH(QString, said);
+    QFETCH(QStringList, chapters);
+    QFETCH(QString, key);
+    Fixture f(bank({{"Airway", 3}, {"Cardiac", 2}}));
+    f.settings("Chapter", "Cardiac");
+    f.settings("Score", "78");
+    QVERIFY(f.db->execute("UPDATE Chapters SET Line = '88'"));
+    f.db.reset();
+    testsupport::BankBreakage broken(f.env.bankPath(), fault, table);
+    QVERIFY(broken.ok());
+    f.env.dialogs->expectMessage(said);
+    frmContents* w = f.open();
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+    QCOMPARE(f.env.dialogs->messages().size(), 1);
+    QCOMPARE(rows(w->List1), chapters);
+    QCOMPARE(w->txtK->text(), key);
+    QVERIFY(!w->txtChapter->text().isEmpty());
+    QVERIFY2(!w->staCount->text().contains("of  could") && !w->staCount->text().startsWith(" has"),
+             qPrintable(w->staCount->text()));
+    if (fault == BankFault::Locked)
+      QCOMPARE(w->staCount->text(),
+               "The statistics of ALL could not be read from the database." + testsupport::kBusySentence);
+    const bool lastTestRead = table == "Chapters";
+    QCOMPARE(w->staScores2->text().isEmpty(), !lastTestRead);  // no "%" of an empty score
+    QCOMPARE(w->lblScore->text(), QString());
+    QVERIFY(w->lblPercent->isHidden());
+
+    // Resume Test then says the last test cannot be read, not that there is
+    // none, and opens no quiz window.
+    if (!lastTestRead) {
+      f.env.dialogs->expectMessage("The last test could not be read from the database." +
+                                   QString(fault == BankFault::Locked ? testsupport::kBusySentence : ""));
+      platform::push(w->cmdReLoad);
+      QVERIFY(f.env.dialogs->allAnswersUsed());
+      QVERIFY(!frmMain::existing());
+    }
   }
 
   void cannotOpenTheDatabase() {

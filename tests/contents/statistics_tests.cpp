@@ -176,6 +176,10 @@ class StatisticsTest : public QObject {
     QCOMPARE(w->staCount->text(), "The statistics of Airway could not be read from the database.");
     for (auto* count : {w->txtN, w->txtUn, w->txtCC, w->txtTC}) QCOMPARE(count->text(), "");
     QCOMPARE(w->List2->listCount(), 0);
+    // No chapter chosen: the summary names no empty chapter.
+    w->List1->setListIndex(-1);
+    QCOMPARE(w->txtChapter->text(), "");
+    QCOMPARE(w->staCount->text(), "The statistics could not be read from the database.");
     f.env.dialogs->declineUnscripted = true;
     platform::push(w->cmdLoadAll);
     for (const QString& said : f.env.dialogs->unexpected())

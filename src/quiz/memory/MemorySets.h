@@ -36,6 +36,13 @@ void showRenumberItems(frmMain& w);
 // loaded set is not a saved session.
 QString loadedSession(const frmMain& w);
 
+// The last test a score report loaded into the window's counts. Until an
+// answer changes them the window has run no test of its own, and leaving it
+// keeps the last test's record as it is.
+void rememberReportedTest(frmMain& w);
+void forgetReportedTest(frmMain& w);
+bool showsReportedTestOnly(const frmMain& w);
+
 // Loads the window's chapter key again (the whole bank for "All"), keeping
 // the loaded set when that key has no questions.
 void reloadKeyChapter(frmMain& w);

@@ -4,6 +4,7 @@
 
 #include <QVariant>
 
+#include "data/NotDone.h"
 #include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
@@ -20,7 +21,7 @@ QList<int> kept(const frmMain& w) { return w.property(kKept).value<QList<int>>()
 void emptyAll(frmMain& w) {
   w.setProperty(kKept, QVariant());
   if (w.QV2D && !w.QV2D->execute("update Mark set XX=''"))
-    platform::dialogs().message("The answered-question marks could not be cleared.");
+    app::sayNotDone("The answered-question marks could not be cleared.", w.QV2D.get());
 }
 
 void startAfresh(frmMain& w) {

@@ -8,7 +8,9 @@
 #include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "data/ChapterKey.h"
+#include "data/NotDone.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/memory/MemorySets.h"
 #include "quiz/memory/PositionMarks.h"
 
 namespace {
@@ -30,46 +32,49 @@ void storeLastSession(frmMain& w) {
   };
   for (const auto& [column, text] : columns) w.rs2.setField(column, quiz::trimBlanks(text));
   if (w.rs2.eof() || !w.rs2.update() || !w.QV2D->commit())
-    platform::dialogs().message("The results of this test could not be saved.");
+    app::sayNotDone("The results of this test could not be saved.", w.QV2D.get());
 }
 
 // The run's score becomes the best score of the chapter it was earned on
-// when it beats the stored one; the whole bank keeps no best score.
-void keepBestScore(frmMain& w, frmContents& contents) {
+// when it beats the stored one; the whole bank keeps no best score. True when
+// it was stored.
+bool keepBestScore(frmMain& w, frmContents& contents) {
   const QString chapter = w.txtChapterLook->text();
-  if (app::isWholeBank(chapter)) return;
-  app::RecordSet row =
-      w.QV2D->select("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {chapter});
-  row.moveFirst();
+  if (app::isWholeBank(chapter)) return false;
+  const app::RecordSet row = frmContents::chapterRow(*w.QV2D, chapter);
   // A best score that could not be read is no score of 0 to beat.
-  if (!row.isValid()) {
-    platform::dialogs().message(app::failureMessage(
-        "The best score of chapter " + chapter + " could not be read from the database.",
-        w.QV2D.get()));
-    return;
-  }
-  if (row.eof()) return;
-  if (app::limitCount(row.field("Line")) >= app::limitCount(w.txtScore->text())) return;
+  if (!row.isValid() || row.eof()) return false;
+  if (app::limitCount(row.field("Line")) >= app::limitCount(w.txtScore->text())) return false;
   contents.txtK->setText(chapter);
   contents.txtLastScore->setText(w.txtScore->text());
-  contents.SaveLastScore();
+  return contents.SaveLastScore();
 }
 
+// What could not be done on the way out is said in one box at the end.
 void leaveQuiz(frmMain& w, bool keepBest) {
   if (!w.QV2D) return;  // a window that never opened its bank has no run to end
+  app::NotDoneBox notDone;
   w.setCursor(Qt::WaitCursor);
   quiz::marks::emptyAll(w);
   platform::speech().say(" ", true);
   w.txtChapterLook->setText(w.txtK->text());
-  storeLastSession(w);
+  const QString chapter = w.txtChapterLook->text();
+  // A window that only showed the report of the last test, with nothing
+  // answered since, leaves that test's record as it was.
+  const bool ranTest = !quiz::memory::showsReportedTestOnly(w);
+  if (ranTest) storeLastSession(w);
   QPointer<frmContents> contents = frmContents::instance();
-  if (keepBest) keepBestScore(w, *contents);
+  const bool newBest = ranTest && keepBest && keepBestScore(w, *contents);
   w.unsetCursor();
   platform::bringToFront(contents);
   w.closeWindow();
   if (!contents) return;
   contents->GetScore();
   platform::push(contents->cmdGet);
+  // The high-score row shows the chosen chapter's own state: the new best
+  // just stored on it, or else its stored best score.
+  if (!newBest || contents->txtK->text().compare(chapter, Qt::CaseInsensitive) != 0)
+    contents->GetLastScore();
 }
 
 }  // namespace

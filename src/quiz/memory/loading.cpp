@@ -35,6 +35,20 @@ QString loadedSession(const frmMain& w) {
   return rows.field("Bookmark");
 }
 
+namespace {
+const char* const kReported = "quorvaneReportedCounts";
+QStringList counts(const frmMain& w) {
+  return {w.txtCorrect->text(), w.txtIncorrect->text(), w.txtScore->text(), w.txtCount1->text()};
+}
+}  // namespace
+
+void rememberReportedTest(frmMain& w) { w.setProperty(kReported, counts(w)); }
+void forgetReportedTest(frmMain& w) { w.setProperty(kReported, QVariant()); }
+bool showsReportedTestOnly(const frmMain& w) {
+  const QVariant reported = w.property(kReported);
+  return reported.isValid() && reported.toStringList() == counts(w);
+}
+
 void reloadKeyChapter(frmMain& w) {
   app::RecordSet chapter = quiz::sets::selectByKey(w, w.txtK->text());
   if (chapter.recordCount() > 0) w.loadMemorySet(std::move(chapter));

@@ -8,6 +8,7 @@
 
 #include "contents/frmContents.h"
 #include "data/ChapterKey.h"
+#include "data/NotDone.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "printing/frmBuild.h"
@@ -29,8 +30,7 @@ bool loadLastSession(frmMain& w) {
   w.rs2 = w.QV2D->select("select * from Settings1");
   w.rs2.moveFirst();
   if (!w.rs2.isValid()) {
-    platform::dialogs().message(app::failureMessage(
-        "The results of the last test could not be read from the database.", w.QV2D.get()));
+    app::sayNotDone("The results of the last test could not be read from the database.", w.QV2D.get());
     return false;
   }
   w.txtCorrect->setText(w.rs2.field("Correct"));
@@ -39,6 +39,7 @@ bool loadLastSession(frmMain& w) {
   w.txtCount1->setText(w.rs2.field("Count"));
   w.txtQNUMLook->setText(w.rs2.field("Total"));
   w.txtChapterLook->setText(w.rs2.field("Chapter"));
+  quiz::memory::rememberReportedTest(w);
   return true;
 }
 
@@ -102,8 +103,7 @@ void printReport(frmMain& w, Report report) {
   // The summary's question count, read before the printer is asked for.
   const qint64 total = report == Report::LastSession ? questionsOf(w, toc->txtChapterLook->text()) : 0;
   if (total < 0) {
-    platform::dialogs().message(app::failureMessage(
-        "The number of questions could not be read from the database.", w.QV2D.get()));
+    app::sayNotDone("The number of questions could not be read from the database.", w.QV2D.get());
     return;
   }
   const auto& incorrect = quiz::memory::kQuestionMemory;

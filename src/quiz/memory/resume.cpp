@@ -3,31 +3,43 @@
 // back its counts and stands on the question at which it stopped.
 #include "contents/frmContents.h"
 #include "data/ChapterKey.h"
+#include "data/NotDone.h"
 #include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
 #include "quiz/session/QuestionSets.h"
 
+// A resume that is declined, or that cannot read the last test or its
+// questions (said once), leaves the table of contents in use: no quiz window
+// stays in front on a set nobody asked for.
 void frmMain::cmdResume2_Action() {
-  if (!platform::dialogs().askYesNo("Are you sure you would like to resume the last saved test? ")) {
+  const auto backToContents = [this] {
     platform::bringToFront(frmContents::instance());
     closeWindow();
+  };
+  if (!platform::dialogs().askYesNo("Are you sure you would like to resume the last saved test? ")) {
+    backToContents();
     return;
   }
   rs2 = QV2D->select("select * from Settings1");
   rs2.moveFirst();
   // A last test that cannot be read names no chapter to look for.
   if (!rs2.isValid()) {
-    platform::dialogs().message(
-        app::failureMessage("The last test could not be read from the database.", QV2D.get()));
+    app::sayNotDone("The last test could not be read from the database.", QV2D.get());
+    backToContents();
     return;
   }
   const QString chapter = rs2.field("Chapter");
   const QString last = rs2.field("Total");
   const bool all = app::isWholeBank(chapter);
   app::RecordSet result = quiz::sets::selectByKey(*this, chapter);
-  if (result.isValid() && result.recordCount() == 0) {
+  if (!result.isValid()) {
+    app::sayNotDone(quiz::sets::kQuestionsUnread, QV2D.get());
+    backToContents();
+    return;
+  }
+  if (result.recordCount() == 0) {
     platform::dialogs().message("The questions of the last test (" + chapter +
                                 ") are no longer in the database.");
     return;
@@ -47,4 +59,5 @@ void frmMain::cmdResume2_Action() {
   txtChapterLook->setText(chapter);
   txtK->setText(all ? QStringLiteral("All") : chapter);
   quiz::memory::showRenumberItems(*this);
+  quiz::memory::forgetReportedTest(*this);
 }

@@ -2,6 +2,7 @@
 #include "quiz/session/QuestionSets.h"
 
 #include "data/ChapterKey.h"
+#include "data/NotDone.h"
 #include "platform/Pictures.h"
 
 #include "platform/Services.h"
@@ -39,8 +40,7 @@ app::RecordSet selectContaining(frmMain& w, const QString& text) {
 
 bool reloadSet(frmMain& w, app::RecordSet result) {
   if (!result.isValid()) {
-    platform::dialogs().message(
-        app::failureMessage("The questions could not be read from the database.", w.QV2D.get()));
+    app::sayNotDone(kQuestionsUnread, w.QV2D.get());
     return false;
   }
   w.rs = std::move(result);

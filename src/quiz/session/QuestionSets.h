@@ -9,6 +9,10 @@ class frmMain;
 
 namespace quiz::sets {
 
+// What is said when a question set cannot be read.
+inline const QString kQuestionsUnread =
+    QStringLiteral("The questions could not be read from the database.");
+
 // Every question of the bank, in table order.
 inline const QString kWholeBank = QStringLiteral(
     "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "

@@ -6,6 +6,7 @@
 #include "contents/frmContents.h"
 #include "platform/Services.h"
 #include "data/ChapterKey.h"
+#include "data/NotDone.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/AnswerRules.h"
 #include "platform/ControlText.h"
@@ -90,12 +91,10 @@ void frmMain::Event_Open() {
   // in the question of an empty chapter. A set that could not be read is no
   // empty chapter. What could not be read is said once.
   if (!rs.isValid()) {
-    platform::dialogs().message(app::failureMessage(
-        "The questions could not be read from the database.", QV2D.get()));
+    app::sayNotDone(quiz::sets::kQuestionsUnread, QV2D.get());
   } else {
     if (!rs2.isValid())
-      platform::dialogs().message(app::failureMessage(
-          "The settings could not be read from the database.", QV2D.get()));
+      app::sayNotDone("The settings could not be read from the database.", QV2D.get());
     if (txtChapter->text().isEmpty())
       startEmptyChapter();
     else

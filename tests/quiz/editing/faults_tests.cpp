@@ -97,6 +97,7 @@ class EditFaultTests : public QObject {
     QFETCH(Fault, fault);
     Edit e;
     const QStringList before = e.column("QNUM");
+    frmContents::instance();  // open, and read, before the bank broke
     testsupport::BankBreakage broken(e.env.bankPath(), fault, "Questions");
     QVERIFY(broken.ok());
     e.env.dialogs->declineUnscripted = true;

@@ -32,6 +32,21 @@ struct Memory : sessiontest::Session {
     return out.join('|');
   }
 
+  // A last test of Trauma in the settings row, as an Exit leaves it.
+  void storeLastTest() {
+    const std::pair<const char*, const char*> lastTest[] = {
+        {"Chapter", "Trauma"}, {"Correct", "3"}, {"Incorrect", "1"}, {"Score", "75"}, {"Count", "4"},
+        {"Total", "2"}, {"Date1", "Friday, May 3, 2024"}, {"Time1", "10:15:00 AM"}, {"balloon", "01:05"}};
+    for (const auto& [column, value] : lastTest) setSetting(column, value);
+  }
+  // The nine columns of the last-session record, joined by "|".
+  QString lastTestRecord() {
+    QStringList out;
+    for (const char* c : {"Correct", "Incorrect", "Score", "Count", "balloon", "Date1", "Time1", "Total", "Chapter"})
+      out << setting(c);
+    return out.join('|');
+  }
+
   // The table of contents on a selection, shown, its statistics computed.
   frmContents* contents(const QString& key) {
     frmContents* toc = frmContents::instance();

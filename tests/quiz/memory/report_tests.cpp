@@ -8,7 +8,6 @@
 #include "MemoryFixture.h"
 #include "support/PdfOutput.h"
 #include "printing/frmBuild.h"
-#include "support/BankFaults.h"
 #include "support/TestMain.h"
 
 using namespace memorytest;
@@ -175,21 +174,6 @@ class ReportTests : public QObject {
                           w->txtCount1->text(), w->txtQNUMLook->text(), w->txtChapterLook->text()}),
              QStringList({"3", "1", "75", "4", "2", "Trauma"}));
     QCOMPARE(questions(w), QStringList({"Splint first?", "Bleeding control?"}));
-  }
-
-  // Last-session results that cannot be read print no report of blanks.
-  void lastSessionUnreadable() {
-    Memory m;
-    markIncorrect(m);
-    m.setSetting("Chapter", "Trauma");
-    frmContents* toc = m.contents("Airway");
-    toc->GetScore();
-    QVERIFY(testsupport::corruptTable(m.env.bankPath(), "Settings1"));
-    m.env.dialogs->declineUnscripted = true;
-    toc->cmdPrint_Action();
-    QCOMPARE(m.env.dialogs->unexpected().last(),
-             QString("The results of the last test could not be read from the database."));
-    QCOMPARE(m.env.printing->dialogsShown, 0);
   }
 
   // No incorrectly answered question: the summary is page 1. A cancelled

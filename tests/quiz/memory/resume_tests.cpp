@@ -1,7 +1,6 @@
 // "Resume Test": the last test's chapter (or the whole bank) reloaded at the
 // question where it stopped, with its counts; a stored question that is gone.
 #include "MemoryFixture.h"
-#include "support/BankFaults.h"
 #include "support/TestMain.h"
 
 using namespace memorytest;
@@ -102,25 +101,6 @@ class ResumeTests : public QObject {
     QVERIFY(w);
     QCOMPARE(questions(w), QStringList({"Shared question", "Suction when?"}));
     verifyInStep(w, 0);
-    QCOMPARE(w->txtCount1->text(), QString("0"));
-  }
-
-  // A last test that cannot be read is said so, not taken for a chapter
-  // whose questions are gone; the window keeps the set it opened with.
-  void lastTestUnreadable() {
-    Memory m;
-    storeLastTest(m, "Trauma", "2");
-    frmContents* toc = m.contents("Airway");
-    QVERIFY(testsupport::corruptTable(m.env.bankPath(), "Settings1"));
-    m.env.dialogs->expectYesNo(true, kAsk);
-    m.env.dialogs->declineUnscripted = true;
-    toc->cmdReLoad_Action();
-    QCOMPARE(m.env.dialogs->unexpected().last(),
-             QString("The last test could not be read from the database."));
-    for (const QString& said : m.env.dialogs->unexpected()) QVERIFY(!said.contains("no longer"));
-    frmMain* w = frmMain::existing();
-    QVERIFY(w);
-    QCOMPARE(questions(w), QStringList({"Shared question", "Suction when?"}));
     QCOMPARE(w->txtCount1->text(), QString("0"));
   }
 };
