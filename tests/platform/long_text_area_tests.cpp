@@ -249,7 +249,7 @@ class LongTextAreaTests : public QObject {
 
   // With spell checking on, a word on screen that the dictionary does not
   // hold is underlined in red and a known one is not; the text stays as it
-  // is. Off, nothing is marked.
+  // is. Off, nothing is marked. A changed text is marked as it now reads.
   void misspelledWordsOnScreenAreMarked() {
     testsupport::TestEnv env;
     testsupport::installRealSpelling(env);
@@ -266,6 +266,15 @@ class LongTextAreaTests : public QObject {
     QCOMPARE(testsupport::redPixels(shot, QRect(from - 1, wrong.top(), to - from + 3, wrong.height())),
              testsupport::redPixels(shot, wrong));
     QCOMPARE(area->text(), text);
+
+    // A new text is checked anew, and so is a paragraph that grows.
+    area->setText("The heart beats.\r\rThe hert beats.");
+    QCOMPARE(testsupport::redPixels(area->grab().toImage(), wrong), 0);
+    QVERIFY(testsupport::redPixels(area->grab().toImage(), right) > 0);
+    area->setText("The hea");
+    QVERIFY(testsupport::redPixels(area->grab().toImage(), wrong) > 0);
+    area->append("rt beats.");
+    QCOMPARE(testsupport::redPixels(area->grab().toImage(), wrong), 0);
   }
 
   // Only the paragraphs on screen are checked: a misspelled word further
