@@ -342,9 +342,22 @@ void LongTextArea::selectAll() { select(0, text_.size()); }
 
 void LongTextArea::copy() {
   if (selectionStart() == selectionEnd()) return;
+  // One pass in place: each carriage return, alone or before a line feed,
+  // becomes a line feed (QString::replace takes many times as long on a
+  // long text with many breaks).
   QString copied = selectedText();
-  copied.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  copied.replace(QChar(13), QChar(10));
+  QChar* c = copied.data();
+  const qsizetype n = copied.size();
+  qsizetype kept = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (c[i] == QChar(13)) {
+      c[kept++] = QChar(10);
+      if (i + 1 < n && c[i + 1] == QChar(10)) ++i;
+    } else {
+      c[kept++] = c[i];
+    }
+  }
+  copied.truncate(kept);
   clipboard().setText(copied);
 }
 
