@@ -2,7 +2,8 @@
 // whole-bank select (the work the quiz window does before the reader can
 // start): the reader's first screen, the whole text built, the longest time
 // the event loop stood still, the speech queued, and the peak memory above
-// the quiz window's against the text's own size. Then one long printed item
+// the quiz window's against the text's own size; the misspelled words on
+// screen are marked as the program marks them. Then one long printed item
 // broken into pages, at growing lengths, against one measure of its text.
 // Each bank size runs in a child process (this program again, with
 // "--child"), so that every peak is its own. Run by hand:
@@ -85,6 +86,12 @@ int child(int argc, char** argv) {
   auto speech = std::make_shared<WaitingSpeech>();
   services.speech = speech;
   platform::install(services);
+  // The spell checker as the splash window readies it, its word list loaded
+  // (the program reads it while the table of contents waits for the user),
+  // so that the reader marks the words on screen as it does for the user.
+  platform::spelling().initialize(platform::child(
+      platform::child(platform::files().applicationFolder(), "base dictionary"), "MagicSpeller SCOWL-6 base dict"));
+  if (!platform::spelling().isReady()) std::fprintf(stderr, "no word list: nothing marked\n");
   app::installPictureLookup();
   MenuBar1::instance();
 

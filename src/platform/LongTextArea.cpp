@@ -1,10 +1,16 @@
 #include "platform/LongTextArea.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextLayout>
+#include <QTextBoundaryFinder>
 #include <QWheelEvent>
+#include <algorithm>
+
+#include "platform/Misspellings.h"
+#include "platform/Services.h"
 
 namespace platform {
 
@@ -12,11 +18,22 @@ namespace {
 constexpr int kMargin = 4;
 // Laid-out paragraphs kept; more than a screenful of the shortest ones.
 constexpr int kKeptLayouts = 400;
+// How often a drag held above or below the area scrolls it by a line.
+constexpr int kDragScrollMs = 50;
+
+QTextCharFormat misspelledFormat() {
+  QTextCharFormat f;
+  f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+  f.setUnderlineColor(Qt::red);
+  return f;
+}
 }  // namespace
 
 LongTextArea::LongTextArea(QWidget* parent) : ControlWidget(parent), bar_(new QScrollBar(Qt::Vertical, this)) {
-  setFocusPolicy(Qt::ClickFocus);  // the keys scroll it once clicked; it takes no typing
+  setFocusPolicy(Qt::ClickFocus);  // the keys scroll and select once clicked; it takes no typing
   setAutoFillBackground(true);
+  setCursor(Qt::IBeamCursor);
+  bar_->setCursor(Qt::ArrowCursor);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
   p.setColor(QPalette::Text, Qt::black);
@@ -50,7 +67,11 @@ void LongTextArea::clear() {
   starts_ = {0};
   top_ = 0;
   topLine_ = 0;
+  anchor_ = caret_ = 0;
+  dragging_ = false;
+  dragScroll_.stop();
   forgetLayouts();
+  misspellings_.clear();
   updateScrollRange();
   update();
 }
@@ -72,9 +93,10 @@ void LongTextArea::appendBy(const std::function<void(QString&)>& write) {
     starts_.back() = base + 1;
     from = base + 1;
   }
-  // The paragraph that was last may have grown: lay it out again.
+  // The paragraph that was last may have grown: lay it out and check it again.
   const int last = int(starts_.size()) - 1;
   layouts_.remove(last);
+  misspellings_.remove(last);
   // The breaks are found with Qt's vectorised search for each kind, the
   // nearer one taken first.
   const QStringView added(text_);
@@ -92,21 +114,28 @@ void LongTextArea::appendBy(const std::function<void(QString&)>& write) {
   if (last <= top_ + height() / std::max(1, fontMetrics().lineSpacing())) update();
 }
 
+qsizetype LongTextArea::paragraphEnd(int index) const {
+  if (index + 1 >= starts_.size()) return text_.size();
+  qsizetype end = starts_[index + 1] - 1;
+  if (end > starts_[index] && text_[end] == QChar(10) && text_[end - 1] == QChar(13)) --end;
+  return end;
+}
+
+int LongTextArea::paragraphOf(qsizetype position) const {
+  return int(std::upper_bound(starts_.begin(), starts_.end(), position) - starts_.begin()) - 1;
+}
+
 QString LongTextArea::paragraph(int index) const {
   if (index < 0 || index >= starts_.size()) return {};
-  const qsizetype start = starts_[index];
-  qsizetype end = text_.size();
-  if (index + 1 < starts_.size()) {
-    end = starts_[index + 1] - 1;
-    if (end > start && text_[end] == QChar(10) && text_[end - 1] == QChar(13)) --end;
-  }
-  return text_.mid(start, end - start);
+  return text_.mid(starts_[index], paragraphEnd(index) - starts_[index]);
 }
 
 int LongTextArea::textWidth() const {
   const int bar = bar_->isVisible() ? bar_->width() : 0;
   return std::max(1, width() - bar - 2 * kMargin);
 }
+
+int LongTextArea::pageLines() const { return std::max(1, height() / std::max(1, fontMetrics().lineSpacing()) - 1); }
 
 void LongTextArea::forgetLayouts() { layouts_.clear(); }
 
@@ -133,25 +162,111 @@ QTextLayout& LongTextArea::layoutOf(int index) {
 
 int LongTextArea::lineCount(int index) { return layoutOf(index).lineCount(); }
 
+void LongTextArea::eachShown(const std::function<bool(const Shown&)>& visit) {
+  const int lineHeight = fontMetrics().lineSpacing();
+  qreal y = kMargin;
+  for (int i = top_; i < starts_.size() && y < height(); ++i) {
+    Shown s;
+    s.index = i;
+    s.top = y;
+    if (starts_[i] == paragraphEnd(i)) {
+      if (i == top_ && topLine_ > 0) continue;
+      s.height = lineHeight;
+    } else {
+      s.layout = &layoutOf(i);
+      s.skip = i == top_ ? std::min(topLine_, s.layout->lineCount() - 1) : 0;
+      s.shift = s.skip > 0 ? s.layout->lineAt(s.skip).y() : 0;
+      s.height = s.layout->boundingRect().height() - s.shift;
+    }
+    if (!visit(s)) return;
+    y += s.height;
+  }
+}
+
+const QList<QTextLayout::FormatRange>& LongTextArea::misspellingsOf(int index) {
+  if (auto found = misspellings_.constFind(index); found != misspellings_.constEnd()) return *found;
+  if (misspellings_.size() >= kKeptLayouts) misspellings_.clear();
+  QList<QTextLayout::FormatRange> marks;
+  const QTextCharFormat wrong = misspelledFormat();
+  for (const WordSpan& w : misspelledWords(paragraph(index))) marks.append({int(w.start), int(w.length), wrong});
+  return *misspellings_.insert(index, marks);
+}
+
+// The marks of a paragraph as drawn: its misspelled words, then the selection
+// over them.
+QList<QTextLayout::FormatRange> LongTextArea::formatsOf(int index) {
+  QList<QTextLayout::FormatRange> formats;
+  if (spellChecking_) formats = misspellingsOf(index);
+  const qsizetype start = starts_[index], end = paragraphEnd(index);
+  const qsizetype from = std::max(selectionStart(), start), to = std::min(selectionEnd(), end);
+  if (from < to) {
+    QTextCharFormat selected;
+    selected.setBackground(palette().brush(QPalette::Highlight));
+    selected.setForeground(palette().brush(QPalette::HighlightedText));
+    formats.append({int(from - start), int(to - from), selected});
+  }
+  return formats;
+}
+
 void LongTextArea::paintEvent(QPaintEvent* e) {
   // The scroll bar repainted alone (its range grows with the text): no text below it.
   if (!e->rect().intersects(QRect(0, 0, width() - (bar_->isVisible() ? bar_->width() : 0), height()))) return;
   QPainter p(this);
   p.setPen(palette().color(QPalette::Text));
-  const int lineHeight = fontMetrics().lineSpacing();
-  qreal y = kMargin;
-  for (int i = top_; i < starts_.size() && y < height(); ++i) {
-    const QString text = paragraph(i);
-    if (text.isEmpty()) {
-      if (i != top_ || topLine_ == 0) y += lineHeight;
-      continue;
+  const int blank = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  eachShown([&](const Shown& s) {
+    // A selected line break shows as a selected blank at the paragraph's end.
+    const qsizetype end = paragraphEnd(s.index);
+    const bool breakSelected = selectionStart() <= end && end < selectionEnd();
+    QRectF breakBox(kMargin, s.top, blank, s.height);
+    if (s.layout) {
+      s.layout->draw(&p, QPointF(kMargin, s.top - s.shift), formatsOf(s.index));
+      const QTextLine last = s.layout->lineAt(s.layout->lineCount() - 1);
+      breakBox = QRectF(kMargin + last.naturalTextWidth(), s.top - s.shift + last.y(), blank, last.height());
     }
-    QTextLayout& layout = layoutOf(i);
-    const int skip = i == top_ ? std::min(topLine_, layout.lineCount() - 1) : 0;
-    const qreal shift = skip > 0 ? layout.lineAt(skip).y() : 0;
-    layout.draw(&p, QPointF(kMargin, y - shift));
-    y += layout.boundingRect().height() - shift;
-  }
+    if (breakSelected) p.fillRect(breakBox, palette().brush(QPalette::Highlight));
+    return true;
+  });
+}
+
+qsizetype LongTextArea::positionAt(QPoint point, QTextLine::CursorPosition at) {
+  qsizetype found = -1;
+  Shown last;
+  bool any = false;
+  eachShown([&](const Shown& s) {
+    last = s;
+    any = true;
+    if (point.y() >= s.top + s.height) return true;
+    if (!s.layout) {
+      found = starts_[s.index];
+      return false;
+    }
+    const qreal y = point.y() - s.top + s.shift;
+    int line = s.skip;
+    while (line + 1 < s.layout->lineCount() && y >= s.layout->lineAt(line + 1).y()) ++line;
+    found = starts_[s.index] + s.layout->lineAt(line).xToCursor(point.x() - kMargin, at);
+    return false;
+  });
+  if (found < 0) found = any ? paragraphEnd(last.index) : 0;
+  return std::clamp(found, qsizetype(0), text_.size());
+}
+
+QRect LongTextArea::cursorRect(qsizetype position) {
+  const int index = paragraphOf(position);
+  QRect r;
+  eachShown([&](const Shown& s) {
+    if (s.index != index) return true;
+    if (!s.layout) {
+      r = QRect(kMargin, int(s.top), 1, int(s.height));
+      return false;
+    }
+    const int offset = int(std::min(position, paragraphEnd(index)) - starts_[index]);
+    const QTextLine line = s.layout->lineForTextPosition(offset);
+    if (line.lineNumber() < s.skip) return false;
+    r = QRect(int(kMargin + line.cursorToX(offset)), int(s.top - s.shift + line.y()), 1, int(line.height()));
+    return false;
+  });
+  return r.intersects(rect()) ? r : QRect();
 }
 
 void LongTextArea::resizeEvent(QResizeEvent*) {
@@ -182,10 +297,12 @@ void LongTextArea::scrollToParagraph(int index) {
   update();
 }
 
-void LongTextArea::scrollToTop() {
-  topLine_ = 0;
-  scrollToParagraph(0);
+void LongTextArea::showAt(int index, int line) {
+  scrollToParagraph(index);
+  topLine_ = line;
 }
+
+void LongTextArea::scrollToTop() { showAt(0, 0); }
 
 void LongTextArea::scrollLines(int lines) {
   for (; lines > 0; --lines) {
@@ -204,9 +321,197 @@ void LongTextArea::scrollLines(int lines) {
       topLine_ = linesOf(top_) - 1;
     }
   }
-  const int keep = topLine_;
-  scrollToParagraph(top_);
-  topLine_ = keep;
+  showAt(top_, topLine_);
+}
+
+void LongTextArea::setSpellChecking(bool on) {
+  spellChecking_ = on;
+  misspellings_.clear();
+  update();
+}
+
+// ---- selection ----
+
+void LongTextArea::select(qsizetype anchor, qsizetype caret) {
+  anchor_ = std::clamp(anchor, qsizetype(0), text_.size());
+  caret_ = std::clamp(caret, qsizetype(0), text_.size());
+  update();
+}
+
+void LongTextArea::selectAll() { select(0, text_.size()); }
+
+void LongTextArea::copy() {
+  if (selectionStart() == selectionEnd()) return;
+  // One pass in place: each carriage return, alone or before a line feed,
+  // becomes a line feed (QString::replace takes many times as long on a
+  // long text with many breaks).
+  QString copied = selectedText();
+  QChar* c = copied.data();
+  const qsizetype n = copied.size();
+  qsizetype kept = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (c[i] == QChar(13)) {
+      c[kept++] = QChar(10);
+      if (i + 1 < n && c[i + 1] == QChar(10)) ++i;
+    } else {
+      c[kept++] = c[i];
+    }
+  }
+  copied.truncate(kept);
+  clipboard().setText(copied);
+}
+
+std::unique_ptr<QMenu> LongTextArea::contextMenu() {
+  auto menu = std::make_unique<QMenu>(this);
+  QAction* copying = menu->addAction(QStringLiteral("&Copy"));
+  copying->setShortcut(QKeySequence::Copy);
+  copying->setEnabled(selectionStart() != selectionEnd());
+  connect(copying, &QAction::triggered, this, &LongTextArea::copy);
+  menu->addSeparator();
+  QAction* all = menu->addAction(QStringLiteral("Select All"));
+  all->setShortcut(QKeySequence::SelectAll);
+  all->setEnabled(!text_.isEmpty());
+  connect(all, &QAction::triggered, this, &LongTextArea::selectAll);
+  return menu;
+}
+
+void LongTextArea::contextMenuEvent(QContextMenuEvent* e) { contextMenu()->exec(e->globalPos()); }
+
+int LongTextArea::lineOf(qsizetype position) {
+  const int index = paragraphOf(position);
+  if (starts_[index] == paragraphEnd(index)) return 0;
+  return layoutOf(index).lineForTextPosition(int(position - starts_[index])).lineNumber();
+}
+
+qsizetype LongTextArea::stepped(qsizetype position, int step) {
+  const int index = paragraphOf(position);
+  const qsizetype start = starts_[index], end = paragraphEnd(index);
+  const int offset = int(position - start);
+  const bool empty = start == end;
+  if (step == 1) {
+    if (position < end) return start + layoutOf(index).nextCursorPosition(offset);
+    return index + 1 < starts_.size() ? starts_[index + 1] : position;
+  }
+  if (step == -1) {
+    if (position > start) return start + layoutOf(index).previousCursorPosition(offset);
+    return index > 0 ? paragraphEnd(index - 1) : position;
+  }
+  // By a line: to the same place across, on the line below or above.
+  const int line = empty ? 0 : lineOf(position);
+  const qreal x = empty ? 0 : layoutOf(index).lineAt(line).cursorToX(offset);
+  int target = index, targetLine = line + (step > 0 ? 1 : -1);
+  if (targetLine >= linesOf(index)) {
+    if (index + 1 >= starts_.size()) return end;
+    target = index + 1;
+    targetLine = 0;
+  } else if (targetLine < 0) {
+    if (index == 0) return start;
+    target = index - 1;
+    targetLine = linesOf(target) - 1;
+  }
+  if (starts_[target] == paragraphEnd(target)) return starts_[target];
+  return starts_[target] + layoutOf(target).lineAt(targetLine).xToCursor(x);
+}
+
+qsizetype LongTextArea::lineEdge(qsizetype position, bool end) {
+  const int index = paragraphOf(position);
+  if (starts_[index] == paragraphEnd(index)) return position;
+  const QTextLine line = layoutOf(index).lineAt(lineOf(position));
+  if (!end) return starts_[index] + line.textStart();
+  qsizetype edge = starts_[index] + line.textStart() + line.textLength();
+  // A wrapped line ends before the blank it wrapped at.
+  if (edge < paragraphEnd(index) && edge > starts_[index] && text_[edge - 1].isSpace()) --edge;
+  return edge;
+}
+
+void LongTextArea::moveCaret(qsizetype position, bool extend) {
+  select(extend ? anchor_ : position, position);
+  ensureVisible(position);
+}
+
+// Scrolls the least that shows the line of the position.
+void LongTextArea::ensureVisible(qsizetype position) {
+  const int index = paragraphOf(position);
+  const int line = lineOf(position);
+  if (index < top_ || (index == top_ && line < topLine_)) {
+    showAt(index, line);
+    return;
+  }
+  const int lineHeight = std::max(1, fontMetrics().lineSpacing());
+  const int fits = std::max(1, (height() - 2 * kMargin) / lineHeight);
+  // More paragraphs down than a page holds: the position's line goes to the
+  // bottom of the area.
+  if (index - top_ >= fits) {
+    showAt(index, line);
+    scrollLines(-(fits - 1));
+    return;
+  }
+  int below = line - topLine_;  // lines from the top of the area down to the position's
+  for (int i = top_; i < index; ++i) below += linesOf(i);
+  if (below >= fits) scrollLines(below - fits + 1);
+}
+
+void LongTextArea::dragTo(QPoint point) {
+  dragPoint_ = point;
+  const QPoint inside(point.x(), std::clamp(point.y(), 0, std::max(0, height() - 1)));
+  select(anchor_, positionAt(inside));
+  const bool outside = point.y() < 0 || point.y() >= height();
+  if (outside && !dragScroll_.isActive())
+    dragScroll_.start(kDragScrollMs, this);
+  else if (!outside)
+    dragScroll_.stop();
+}
+
+void LongTextArea::timerEvent(QTimerEvent* e) {
+  if (e->timerId() != dragScroll_.timerId()) return ControlWidget::timerEvent(e);
+  if (!dragging_) return dragScroll_.stop();
+  scrollLines(dragPoint_.y() < 0 ? -1 : 1);
+  dragTo(dragPoint_);
+}
+
+void LongTextArea::mousePressEvent(QMouseEvent* e) {
+  ControlWidget::mousePressEvent(e);
+  if (e->button() != Qt::LeftButton) return;
+  const qsizetype at = positionAt(e->position().toPoint());
+  select(e->modifiers() & Qt::ShiftModifier ? anchor_ : at, at);
+  dragging_ = true;
+  e->accept();
+}
+
+void LongTextArea::mouseMoveEvent(QMouseEvent* e) {
+  if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return ControlWidget::mouseMoveEvent(e);
+  dragTo(e->position().toPoint());
+  e->accept();
+}
+
+void LongTextArea::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    dragging_ = false;
+    dragScroll_.stop();
+  }
+  ControlWidget::mouseReleaseEvent(e);
+}
+
+// A double-click takes the word under the mouse (or the run of blanks or
+// the sign there), as the text's word boundaries give it.
+void LongTextArea::mouseDoubleClickEvent(QMouseEvent* e) {
+  // The toolkit's handling takes a double-click for a press first.
+  ControlWidget::mouseDoubleClickEvent(e);
+  if (e->button() == Qt::LeftButton) {
+    const qsizetype at = positionAt(e->position().toPoint(), QTextLine::CursorOnCharacter);
+    const int index = paragraphOf(at);
+    const QString text = paragraph(index);
+    const int offset = int(at - starts_[index]);
+    if (offset < text.size()) {
+      QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+      words.setPosition(offset + 1);
+      const qsizetype to = words.isAtBoundary() ? offset + 1 : words.toNextBoundary();
+      words.setPosition(offset);
+      const qsizetype from = words.isAtBoundary() ? offset : words.toPreviousBoundary();
+      select(starts_[index] + from, starts_[index] + to);
+    }
+    dragging_ = false;
+  }
 }
 
 void LongTextArea::wheelEvent(QWheelEvent* e) {
@@ -217,15 +522,40 @@ void LongTextArea::wheelEvent(QWheelEvent* e) {
 }
 
 void LongTextArea::keyPressEvent(QKeyEvent* e) {
-  const int page = std::max(1, height() / std::max(1, fontMetrics().lineSpacing()) - 1);
-  switch (e->key()) {
-    case Qt::Key_Down: scrollLines(1); break;
-    case Qt::Key_Up: scrollLines(-1); break;
-    case Qt::Key_PageDown: scrollLines(page); break;
-    case Qt::Key_PageUp: scrollLines(-page); break;
-    case Qt::Key_Home: scrollToTop(); break;
-    case Qt::Key_End: topLine_ = 0; scrollToParagraph(int(starts_.size()) - 1); break;
-    default: ControlWidget::keyPressEvent(e); return;
+  if (e->matches(QKeySequence::Copy)) {
+    copy();
+  } else if (e->matches(QKeySequence::SelectAll)) {
+    selectAll();
+  } else if (e->modifiers() & Qt::ShiftModifier) {
+    // The shifted keys move the end of the selection.
+    const bool whole = e->modifiers() & Qt::ControlModifier;
+    qsizetype to = caret_;
+    switch (e->key()) {
+      case Qt::Key_Right: to = stepped(caret_, 1); break;
+      case Qt::Key_Left: to = stepped(caret_, -1); break;
+      case Qt::Key_Down: to = stepped(caret_, 2); break;
+      case Qt::Key_Up: to = stepped(caret_, -2); break;
+      case Qt::Key_PageDown:
+        for (int i = pageLines(); i > 0; --i) to = stepped(to, 2);
+        break;
+      case Qt::Key_PageUp:
+        for (int i = pageLines(); i > 0; --i) to = stepped(to, -2);
+        break;
+      case Qt::Key_Home: to = whole ? 0 : lineEdge(caret_, false); break;
+      case Qt::Key_End: to = whole ? text_.size() : lineEdge(caret_, true); break;
+      default: ControlWidget::keyPressEvent(e); return;
+    }
+    moveCaret(to, true);
+  } else {
+    switch (e->key()) {
+      case Qt::Key_Down: scrollLines(1); break;
+      case Qt::Key_Up: scrollLines(-1); break;
+      case Qt::Key_PageDown: scrollLines(pageLines()); break;
+      case Qt::Key_PageUp: scrollLines(-pageLines()); break;
+      case Qt::Key_Home: scrollToTop(); break;
+      case Qt::Key_End: showAt(int(starts_.size()) - 1, 0); break;
+      default: ControlWidget::keyPressEvent(e); return;
+    }
   }
   e->accept();
 }

@@ -9,16 +9,27 @@
 //
 // The scroll bar moves by paragraphs; the wheel and the keys move by lines
 // (also within a paragraph taller than the area).
+//
+// The text can be selected as in any read-only text area: by dragging the
+// mouse (a double-click takes a word, a shift-click extends), with the
+// shifted arrow, page, Home and End keys once the area has the focus, and
+// whole with Ctrl+A; Ctrl+C and the context menu's Copy put the selection on
+// the clipboard. A selection is two positions in the text, so selecting all
+// of a long text costs nothing; only the paragraphs on screen are painted
+// with it. With spell checking on, the words on screen that the dictionary
+// does not hold get a red wavy underline: each paragraph is checked when it
+// is first painted, and the result kept.
+#include <QBasicTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QTextLayout>
 #include <functional>
 #include <memory>
 
 #include "platform/Controls.h"
 
 class QScrollBar;
-class QTextLayout;
 
 namespace platform {
 
@@ -52,21 +63,77 @@ class LongTextArea : public ControlWidget<QWidget> {
   // Moves the view by whole lines (negative: up).
   void scrollLines(int lines);
 
+  // The selection, from where it began (the anchor) to where it ends (the
+  // caret), as positions in the text; empty when the two meet.
+  qsizetype selectionStart() const { return std::min(anchor_, caret_); }
+  qsizetype selectionEnd() const { return std::max(anchor_, caret_); }
+  QString selectedText() const { return text_.mid(selectionStart(), selectionEnd() - selectionStart()); }
+  void select(qsizetype anchor, qsizetype caret);
+  void selectAll();
+  // Puts the selected text on the clipboard, each line break as a line feed
+  // (the desktop's own); nothing when nothing is selected.
+  void copy();
+  // The context menu: Copy (enabled while something is selected) and Select All.
+  std::unique_ptr<QMenu> contextMenu();
+
+  // The text position nearest to a point of the area (beyond the text on
+  // screen: the end of its last paragraph there).
+  qsizetype positionAt(QPoint point, QTextLine::CursorPosition at = QTextLine::CursorBetweenCharacters);
+  // Where a caret at the position is drawn; an empty rectangle when that
+  // position is not on screen.
+  QRect cursorRect(qsizetype position);
+
+  void setSpellChecking(bool on);
+  bool spellChecking() const { return spellChecking_; }
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
 
  private:
+  // A paragraph as it stands on screen: its top, its height there, its
+  // layout (none for an empty paragraph) and the lines of it above the area.
+  struct Shown {
+    int index = 0;
+    qreal top = 0;
+    qreal height = 0;
+    QTextLayout* layout = nullptr;
+    int skip = 0;
+    qreal shift = 0;
+  };
+  // Calls visit for each paragraph on screen, from the top, until it returns false.
+  void eachShown(const std::function<bool(const Shown&)>& visit);
   QTextLayout& layoutOf(int index);
   int linesOf(int index) { return paragraph(index).isEmpty() ? 1 : std::max(1, lineCount(index)); }
   int lineCount(int index);
   int textWidth() const;
+  int pageLines() const;
   void forgetLayouts();
   void updateScrollRange();
   void scrollToParagraph(int index);
+  void showAt(int index, int line);
+  // The paragraph holding a text position, and where that paragraph's text ends.
+  int paragraphOf(qsizetype position) const;
+  qsizetype paragraphEnd(int index) const;
+  // The line of its paragraph a position is on.
+  int lineOf(qsizetype position);
+  // The position one step away by character (-1, 1) or by line (-2, 2).
+  qsizetype stepped(qsizetype position, int step);
+  qsizetype lineEdge(qsizetype position, bool end);
+  void moveCaret(qsizetype position, bool extend);
+  void ensureVisible(qsizetype position);
+  void dragTo(QPoint point);
+  const QList<QTextLayout::FormatRange>& misspellingsOf(int index);
+  QList<QTextLayout::FormatRange> formatsOf(int index);
 
   QString text_;
   QList<qsizetype> starts_;  // where each paragraph begins
@@ -74,6 +141,13 @@ class LongTextArea : public ControlWidget<QWidget> {
   int top_ = 0;
   int topLine_ = 0;
   QHash<int, std::shared_ptr<QTextLayout>> layouts_;  // the paragraphs laid out lately
+  qsizetype anchor_ = 0;
+  qsizetype caret_ = 0;
+  bool dragging_ = false;
+  QPoint dragPoint_;
+  QBasicTimer dragScroll_;  // scrolls while the mouse is dragged above or below the area
+  bool spellChecking_ = false;
+  QHash<int, QList<QTextLayout::FormatRange>> misspellings_;  // of the paragraphs checked lately
 };
 
 }  // namespace platform

@@ -13,6 +13,8 @@
 //
 // The text is built in slices (review/ReviewWalk.h): the window shows its
 // first screen at once and stays responsive while a set of any size fills.
+// It takes no typing, but can be selected and copied, and its misspelled
+// words are marked where it is on screen (platform/LongTextArea.h).
 #include "platform/LongTextArea.h"
 #include "platform/WindowBuilder.h"
 #include "review/ReviewBlocks.h"

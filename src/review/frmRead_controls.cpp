@@ -46,4 +46,8 @@ void frmRead::Layout() {
   if (frmMain* quiz = frmMain::existing()) move(quiz->geometry().center() - rect().center());
 }
 
-void frmRead::CreateControls() { platform::buildControls(*this, kControls); }
+void frmRead::CreateControls() {
+  platform::buildControls(*this, kControls);
+  // The platform's automatic spell checking, on the words on screen.
+  txtRead->setSpellChecking(true);
+}

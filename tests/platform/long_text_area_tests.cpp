@@ -1,10 +1,57 @@
 // The text area for long texts: the text comes back exactly as appended,
 // its paragraphs split at every kind of line break (also one split over two
-// pieces), and the view moves by lines, within a tall paragraph too.
+// pieces), and the view moves by lines, within a tall paragraph too. Its
+// text is selected with the mouse and the keys and copied as a read-only
+// text area's is, over a text of any length, and the words on screen that
+// the dictionary does not hold are underlined in red as they come into view.
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 
 #include "platform/LongTextArea.h"
+#include "support/Mouse.h"
+#include "support/RealSpelling.h"
+#include "support/TestEnv.h"
 #include "support/TestMain.h"
+
+using platform::LongTextArea;
+
+namespace {
+const QString kText = "The first paragraph\rof a short text,\r\nthen a blank line:\r\rand the last one.";
+
+// The text as the clipboard gets it: each line break a line feed.
+QString copied(QString text) { return text.replace("\r\n", "\n").replace('\r', '\n'); }
+
+using testsupport::pointOf;
+void drag(LongTextArea& area, qsizetype from, qsizetype to) {
+  testsupport::dragMouse(&area, pointOf(area, from), pointOf(area, to));
+}
+void click(LongTextArea& area, qsizetype at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::mouseClick(&area, Qt::LeftButton, modifiers, pointOf(area, at));
+}
+
+QAction* entry(QMenu& menu, const QString& name) {
+  for (QAction* a : menu.actions())
+    if (a->text().section('\t', 0, 0).remove('&') == name) return a;
+  return nullptr;
+}
+
+std::unique_ptr<LongTextArea> shownArea(const QString& text, QSize size = {320, 200}) {
+  auto area = std::make_unique<LongTextArea>();
+  area->resize(size);
+  area->append(text);
+  area->show();
+  area->activateWindow();
+  area->setFocus();
+  return area;
+}
+
+// The box of the line a position is on, the whole width of the area.
+QRect lineBox(LongTextArea& area, qsizetype position) {
+  const QRect r = area.cursorRect(position);
+  return QRect(0, r.top(), area.width(), r.height() + 2);
+}
+}  // namespace
 
 class LongTextAreaTests : public QObject {
   Q_OBJECT
@@ -54,6 +101,200 @@ class LongTextAreaTests : public QObject {
     area.scrollToTop();
     QCOMPARE(area.topParagraph(), 0);
     QCOMPARE(area.topLine(), 0);
+  }
+
+  // Dragging the mouse selects exactly the text between where it was
+  // pressed and where it was let go, either way and across paragraphs and
+  // their breaks of every kind; Ctrl+C copies it with line feeds.
+  void dragSelectsAndCtrlCCopies_data() {
+    QTest::addColumn<qsizetype>("from");
+    QTest::addColumn<qsizetype>("to");
+    const qsizetype second = kText.indexOf("of a"), blank = kText.indexOf("then"), last = kText.indexOf("and");
+    QTest::newRow("within a paragraph") << qsizetype(4) << qsizetype(9);
+    QTest::newRow("across paragraphs") << qsizetype(10) << last + 3;
+    QTest::newRow("backwards") << last + 7 << second + 2;
+    QTest::newRow("over a carriage return and line feed") << second + 5 << blank + 4;
+  }
+  void dragSelectsAndCtrlCCopies() {
+    QFETCH(qsizetype, from);
+    QFETCH(qsizetype, to);
+    testsupport::TestEnv env;
+    auto area = shownArea(kText);
+    drag(*area, from, to);
+    const QString between = kText.mid(std::min(from, to), std::abs(to - from));
+    QCOMPARE(area->selectedText(), between);
+    QTest::keyClick(area.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(env.clipboard->content, copied(between));
+    QCOMPARE(area->text(), kText);
+  }
+
+  // A double-click takes the word under the mouse; a shift-click then
+  // stretches the selection from that word to where it clicks; a plain
+  // click leaves nothing selected.
+  void doubleClickTakesAWordAndShiftClickExtends() {
+    testsupport::TestEnv env;
+    auto area = shownArea(kText);
+    const qsizetype word = kText.indexOf("paragraph");
+    QTest::mouseDClick(area.get(), Qt::LeftButton, Qt::NoModifier, pointOf(*area, word + 3));
+    QCOMPARE(area->selectedText(), "paragraph");
+    const qsizetype end = kText.indexOf("short") + 5;
+    click(*area, end, Qt::ShiftModifier);
+    QCOMPARE(area->selectedText(), kText.mid(word, end - word));
+    click(*area, 2);
+    QCOMPARE(area->selectedText(), "");
+  }
+
+  // The shifted keys stretch the selection from where the mouse clicked: by
+  // a character, to the line below, to the ends of a line and of the text;
+  // the unshifted keys only scroll, and typing changes nothing.
+  void keysSelect() {
+    testsupport::TestEnv env;
+    auto area = shownArea(kText);
+    const qsizetype start = kText.indexOf("first");
+    click(*area, start);
+    QCOMPARE(area->selectionStart(), start);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(area.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(area->selectedText(), "fir");
+    QTest::keyClick(area.get(), Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(area->selectedText(), "fi");
+    QTest::keyClick(area.get(), Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(area->selectedText(), "first paragraph");
+    QTest::keyClick(area.get(), Qt::Key_Right, Qt::ShiftModifier);  // over the line break
+    QTest::keyClick(area.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(area->selectedText(), "first paragraph\rof a short text,\r\n");
+    QTest::keyClick(area.get(), Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(area.get(), Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(area->selectedText(), "first paragraph\r");
+    QTest::keyClick(area.get(), Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(area->selectedText(), kText.mid(start));
+    QTest::keyClick(area.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(env.clipboard->content, copied(kText.mid(start)));
+    QTest::keyClick(area.get(), Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(area->selectedText(), kText.left(start));
+
+    QTest::keyClicks(area.get(), "typed");
+    QTest::keyClick(area.get(), Qt::Key_Return);
+    QTest::keyClick(area.get(), Qt::Key_Delete);
+    QCOMPARE(area->text(), kText);
+  }
+
+  // The keys keep the end of the selection on screen: down a page at a time
+  // the view follows it through a text taller than the area.
+  void keyboardSelectionScrollsAlong() {
+    testsupport::TestEnv env;
+    QString text;
+    for (int i = 0; i < 200; ++i) text += QString("Line %1\r").arg(i);
+    auto area = shownArea(text, {200, 100});
+    click(*area, 0);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(area.get(), Qt::Key_PageDown, Qt::ShiftModifier);
+    QVERIFY(area->topParagraph() > 0);
+    QVERIFY(!area->cursorRect(area->selectionEnd()).isEmpty());
+    QVERIFY(area->selectedText().endsWith("\r"));
+    const int lines = area->selectedText().count('\r');
+    QVERIFY2(lines > 10, qPrintable(QString::number(lines)));
+    QTest::keyClick(area.get(), Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+    QVERIFY(!area->cursorRect(text.size()).isEmpty());
+    QCOMPARE(area->selectedText(), text);
+  }
+
+  // The context menu copies the selection and selects all; Copy is there
+  // but off while nothing is selected.
+  void contextMenuCopiesAndSelectsAll() {
+    testsupport::TestEnv env;
+    auto area = shownArea(kText);
+    std::unique_ptr<QMenu> menu = area->contextMenu();
+    QVERIFY(entry(*menu, "Copy") && entry(*menu, "Select All"));
+    QVERIFY(!entry(*menu, "Copy")->isEnabled());
+    entry(*menu, "Select All")->trigger();
+    menu = area->contextMenu();
+    QVERIFY(entry(*menu, "Copy")->isEnabled());
+    entry(*menu, "Copy")->trigger();
+    QCOMPARE(env.clipboard->content, copied(kText));
+    QStringList names;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) names << a->text().section('\t', 0, 0).remove('&');
+    QCOMPARE(names, QStringList({"Copy", "Select All"}));
+  }
+
+  // Ctrl+A over a text of 100,000 paragraphs selects it all at once; the
+  // selection is painted where the view stands, at the top and at the end,
+  // and Ctrl+C copies the whole text.
+  void selectAllOverALargeText() {
+    testsupport::TestEnv env;
+    QString text;
+    for (int i = 0; i < 100000; ++i) text += QString("Paragraph %1 of a large text.\r").arg(i);
+    auto area = shownArea(text);
+    const auto highlighted = [&] {
+      const QImage shot = area->grab().toImage();
+      const QColor highlight = area->palette().color(QPalette::Highlight);
+      int n = 0;
+      const int firstLine = area->cursorRect(area->positionAt(QPoint(10, 10))).center().y();
+      for (int x = 0; x < 100; ++x) n += shot.pixelColor(x, firstLine) == highlight;
+      return n;
+    };
+    QCOMPARE(highlighted(), 0);
+    QTest::keyClick(area.get(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(area->selectionStart(), 0);
+    QCOMPARE(area->selectionEnd(), text.size());
+    QVERIFY(highlighted() > 0);
+    QTest::keyClick(area.get(), Qt::Key_End);
+    QCOMPARE(area->topParagraph(), 100000);
+    QCOMPARE(highlighted(), 0);  // the empty paragraph after the last break
+    QTest::keyClick(area.get(), Qt::Key_PageUp);
+    QVERIFY(highlighted() > 0);
+    QTest::keyClick(area.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(env.clipboard->content.size(), text.size());
+    QCOMPARE(env.clipboard->content, copied(text));
+  }
+
+  // With spell checking on, a word on screen that the dictionary does not
+  // hold is underlined in red and a known one is not; the text stays as it
+  // is. Off, nothing is marked. A changed text is marked as it now reads.
+  void misspelledWordsOnScreenAreMarked() {
+    testsupport::TestEnv env;
+    testsupport::installRealSpelling(env);
+    const QString text = "The hert beats.\r\rThe heart beats.";
+    auto area = shownArea(text);
+    const QRect wrong = lineBox(*area, 0), right = lineBox(*area, text.indexOf("heart"));
+    QCOMPARE(testsupport::redPixels(area->grab().toImage(), wrong), 0);
+    area->setSpellChecking(true);
+    const QImage shot = area->grab().toImage();
+    QVERIFY(testsupport::redPixels(shot, wrong) > 0);
+    QCOMPARE(testsupport::redPixels(shot, right), 0);
+    // The red is under the misspelled word alone.
+    const int from = area->cursorRect(text.indexOf("hert")).x(), to = area->cursorRect(text.indexOf(" beats")).x();
+    QCOMPARE(testsupport::redPixels(shot, QRect(from - 1, wrong.top(), to - from + 3, wrong.height())),
+             testsupport::redPixels(shot, wrong));
+    QCOMPARE(area->text(), text);
+
+    // A new text is checked anew, and so is a paragraph that grows.
+    area->setText("The heart beats.\r\rThe hert beats.");
+    QCOMPARE(testsupport::redPixels(area->grab().toImage(), wrong), 0);
+    QVERIFY(testsupport::redPixels(area->grab().toImage(), right) > 0);
+    area->setText("The hea");
+    QVERIFY(testsupport::redPixels(area->grab().toImage(), wrong) > 0);
+    area->append("rt beats.");
+    QCOMPARE(testsupport::redPixels(area->grab().toImage(), wrong), 0);
+  }
+
+  // Only the paragraphs on screen are checked: a misspelled word further
+  // down is checked, and marked, once it is scrolled into view.
+  void marksComeWithParagraphsScrolledIntoView() {
+    testsupport::TestEnv env;
+    auto spelling = testsupport::installRealSpelling(env);
+    QString text;
+    for (int i = 0; i < 300; ++i) text += i == 250 ? "The hert beats.\r" : "The heart beats.\r";
+    auto area = shownArea(text);
+    area->setSpellChecking(true);
+    QImage shot = area->grab().toImage();
+    QVERIFY(!spelling->checked.isEmpty());
+    QVERIFY(!spelling->checked.contains("hert"));
+    QVERIFY2(spelling->checked.size() < 3 * 50, qPrintable(QString::number(spelling->checked.size())));
+    QCOMPARE(testsupport::redPixels(shot, shot.rect()), 0);
+    area->scrollLines(250);
+    shot = area->grab().toImage();
+    QVERIFY(spelling->checked.contains("hert"));
+    QVERIFY(testsupport::redPixels(shot, lineBox(*area, text.indexOf("hert"))) > 0);
   }
 };
 

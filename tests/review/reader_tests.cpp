@@ -1,10 +1,13 @@
 // The reader window: its opening walk, the three readings and their speech,
 // Read, Stop and Exit.
+#include <QMenu>
 #include <QTest>
 
 #include "TestPaths.h"
 #include "ReaderFixture.h"
 #include "support/BankFaults.h"
+#include "support/Mouse.h"
+#include "support/RealSpelling.h"
 #include "support/TestMain.h"
 
 using namespace reviewtest;
@@ -165,6 +168,46 @@ class ReaderTest : public QObject {
     QCOMPARE(said(*r.env.speech), (Said{{" ", true}}));
     QVERIFY(!frmRead::existing());
     QVERIFY(r.quiz->isVisible());
+  }
+
+  // The review text marks the misspelled words on screen and can be
+  // selected and copied like any read-only text, while the keys stay with
+  // txtV until the user clicks into the text; no key changes it, and a new
+  // reading starts with nothing selected.
+  void reviewTextIsMarkedSelectableAndCopied() {
+    app::BankContent bank = readerBank();
+    bank.questions[0].question = "Which vessle carries blood?";
+    Reader r("Cardiac", bank);
+    testsupport::installRealSpelling(r.env);
+    frmRead* w = r.open();
+    platform::LongTextArea* text = w->txtRead;
+    QCOMPARE(w->focusWidget(), w->txtV);
+    const QString opened = w->reviewText();
+    const qsizetype word = opened.indexOf("vessle"), second = opened.indexOf("2) ");
+    const QRect line = text->cursorRect(word);
+    const QImage shot = text->grab().toImage();
+    QVERIFY(testsupport::redPixels(shot, QRect(text->cursorRect(word).x() - 1, line.top(),
+                                              text->cursorRect(word + 6).x() - line.x() + 3, line.height() + 2)) > 0);
+    QCOMPARE(testsupport::redPixels(shot, QRect(0, line.top(), text->cursorRect(word).x() - 2, line.height() + 2)), 0);
+    QCOMPARE(testsupport::redPixels(shot, QRect(0, text->cursorRect(second).top(), text->width(), 200)), 0);
+
+    // The first block dragged over and copied, with the desktop's line breaks.
+    testsupport::dragMouse(text, testsupport::pointOf(*text, 0), testsupport::pointOf(*text, second));
+    QCOMPARE(w->focusWidget(), text);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(r.env.clipboard->content, opened.left(second).replace(CR, '\n'));
+    // The keys stretch it once the text has the keyboard.
+    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(text->selectedText(), opened.left(second + 3) + "Question 2? ");
+    QTest::keyClicks(text, "typed");
+    QTest::keyClick(text, Qt::Key_Backspace);
+    QCOMPARE(w->reviewText(), opened);
+    std::unique_ptr<QMenu> menu = text->contextMenu();
+    menu->actions().first()->trigger();
+    QCOMPARE(r.env.clipboard->content, text->selectedText().replace(CR, '\n'));
+
+    platform::push(w->cmdYes);
+    QCOMPARE(text->selectedText(), "");
   }
 
   // A quiz window closed behind the reader is opened anew by its next use.

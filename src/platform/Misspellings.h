@@ -1,0 +1,19 @@
+#pragma once
+// The words of a text that the installed dictionary does not hold, found at
+// the text's word boundaries as Qt knows them (Unicode's rules: "don't" is
+// one word, "1)" none). A word holding a digit ("O2", "12th") is taken for a
+// code and not checked. Nothing is found while no dictionary is ready.
+#include <QList>
+#include <QStringView>
+
+namespace platform {
+
+struct WordSpan {
+  qsizetype start = 0;
+  qsizetype length = 0;
+  bool operator==(const WordSpan&) const = default;
+};
+
+QList<WordSpan> misspelledWords(QStringView text);
+
+}  // namespace platform

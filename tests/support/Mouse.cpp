@@ -1,0 +1,23 @@
+#include "Mouse.h"
+
+#include <QTest>
+
+#include "Doubles.h"
+#include "platform/LongTextArea.h"
+
+namespace testsupport {
+
+void dragMouse(QWidget* widget, QPoint from, QPoint to) {
+  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+  QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+QPoint pointOf(platform::LongTextArea& area, qsizetype position) {
+  const QRect r = area.cursorRect(position);
+  if (r.isEmpty()) failTest(QStringLiteral("Position %1 is not on screen").arg(position), __FILE__, __LINE__);
+  return QPoint(r.x(), r.center().y());
+}
+
+}  // namespace testsupport
