@@ -70,6 +70,16 @@ struct Program {
     xdotool({"mousemove", "--window", splash, "73", "600", "click", "1"});
     return true;
   }
+  // Presses the key, again while the window titled so is still in front
+  // (a key pressed as the window comes up can be lost), until the program
+  // has ended.
+  bool pressUntilEnded(const QString& title, const QString& key) {
+    return waitFor([&] {
+      if (process.state() == QProcess::NotRunning) return true;
+      if (activeTitle() == title) xdotool({"key", key});
+      return false;
+    });
+  }
   ~Program() {
     if (process.state() != QProcess::NotRunning) {
       process.kill();
@@ -100,8 +110,7 @@ class SmokeTests : public QObject {
     QVERIFY2(waitFor([&] { return activeTitle() == contents; }),
              qPrintable("the table of contents did not come up; in front: \"" + activeTitle() + '"'));
     // The table of contents answers the keyboard: Ctrl+Q ends the program.
-    xdotool({"key", "ctrl+q"});
-    QVERIFY(program.process.waitForFinished(kWaitMs));
+    QVERIFY(program.pressUntilEnded(contents, "ctrl+q"));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process.exitCode(), 0);
     // The program created nothing beside the bank.
@@ -119,8 +128,7 @@ class SmokeTests : public QObject {
     // dismissed the program ends (any other box would leave it running).
     QVERIFY2(waitFor([&] { return activeTitle() == "Quorvane"; }),
              qPrintable("no box came up; in front: \"" + activeTitle() + '"'));
-    xdotool({"key", "Return"});
-    QVERIFY(program.process.waitForFinished(kWaitMs));
+    QVERIFY(program.pressUntilEnded("Quorvane", "Return"));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process.exitCode(), 0);
     // The program never makes its database.
