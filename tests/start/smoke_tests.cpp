@@ -1,43 +1,140 @@
-// Starts the real program offscreen against a fixture bank in a temporary
-// home folder and sees it still running a few seconds later.
+// The built program on a desktop, as ./run starts it: the bank builder makes
+// the starter bank in a temporary home, the program starts, "Launch Program"
+// is pressed on the splash window and the table of contents comes up; Ctrl+Q
+// ends the program. Without a bank the launch says it cannot open the
+// database and the program ends once the box is dismissed. The program's
+// windows are seen from outside, through the window manager (xdotool).
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "TestPaths.h"
-#include "support/TestEnv.h"
 #include "support/TestMain.h"
-#include "data/BankBuilder.h"
+
+namespace {
+
+constexpr int kWaitMs = 90000;  // a loaded machine starts the program slowly
+
+QProcessEnvironment homeIn(const QString& home) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home);
+  env.insert("XDG_CONFIG_HOME", home + "/.config");
+  env.remove("XDG_DOCUMENTS_DIR");
+  return env;
+}
+
+// Runs a desktop tool and returns what it printed (empty when it failed).
+QString xdotool(const QStringList& args) {
+  QProcess p;
+  p.start("xdotool", args);
+  if (!p.waitForFinished(20000)) {
+    p.kill();
+    p.waitForFinished(5000);
+    return {};
+  }
+  return p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()).trimmed() : QString();
+}
+
+QString activeTitle() { return xdotool({"getactivewindow", "getwindowname"}); }
+
+// The program's first visible window: the splash.
+QString programWindow() { return xdotool({"search", "--onlyvisible", "--classname", "^quorvane$"}).section('\n', 0, 0); }
+
+// Waits, polling, until the condition holds or kWaitMs have passed.
+template <class Condition>
+bool waitFor(Condition condition) {
+  QDeadlineTimer deadline(kWaitMs);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QTest::qWait(200);
+  }
+  return true;
+}
+
+struct Program {
+  QTemporaryDir home;
+  QProcess process;
+  QString bank() const { return home.path() + "/Documents/Vantrel Data/QV2D.qdb"; }
+
+  void start() {
+    process.setProcessEnvironment(homeIn(home.path()));
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QStringLiteral(QUORVANE_RUNTIME_DIR "/quorvane"), {});
+  }
+  // Presses "Launch Program" on the splash window.
+  bool launch() {
+    QString splash;
+    if (!waitFor([&] { return !(splash = programWindow()).isEmpty(); })) return false;
+    xdotool({"mousemove", "--window", splash, "73", "600", "click", "1"});
+    return true;
+  }
+  // Presses the key, again while the window titled so is still in front
+  // (a key pressed as the window comes up can be lost), until the program
+  // has ended.
+  bool pressUntilEnded(const QString& title, const QString& key) {
+    return waitFor([&] {
+      if (process.state() == QProcess::NotRunning) return true;
+      if (activeTitle() == title) xdotool({"key", key});
+      return false;
+    });
+  }
+  ~Program() {
+    if (process.state() != QProcess::NotRunning) {
+      process.kill();
+      process.waitForFinished(5000);
+    }
+  }
+};
+
+}  // namespace
 
 class SmokeTests : public QObject {
   Q_OBJECT
  private slots:
-  void programStartsAndStaysAlive() {
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QString bank = home.path() + "/Documents/Vantrel Data/QV2D.qdb";
-    QString error;
-    QVERIFY2(app::createBank(bank, testsupport::TestEnv::smallBank(), {}, &error), qPrintable(error));
+  void starterBankOpensTheTableOfContents() {
+    Program program;
+    QVERIFY(program.home.isValid());
+    QProcess newbank;
+    newbank.setProcessEnvironment(homeIn(program.home.path()));
+    newbank.start(QStringLiteral(QUORVANE_RUNTIME_DIR "/quorvane-newbank"), {"--starter"});
+    QVERIFY(newbank.waitForFinished(60000));
+    QCOMPARE(newbank.exitCode(), 0);
+    QVERIFY(QFile::exists(program.bank()));
 
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    env.insert("XDG_DOCUMENTS_DIR", home.path() + "/Documents");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(QUORVANE_RUNTIME_DIR "/quorvane"), {});
-    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-    QTest::qWait(4000);
-    QVERIFY2(program.state() == QProcess::Running, program.readAll().constData());
-    program.kill();
-    program.waitForFinished(5000);
+    program.start();
+    QVERIFY2(program.process.waitForStarted(10000), qPrintable(program.process.errorString()));
+    QVERIFY2(program.launch(), "the splash window did not show");
+    const QString contents = "Table Of Contents - Quorvane Version 1.0  -  Apple Version - Normal";
+    QVERIFY2(waitFor([&] { return activeTitle() == contents; }),
+             qPrintable("the table of contents did not come up; in front: \"" + activeTitle() + '"'));
+    // The table of contents answers the keyboard: Ctrl+Q ends the program.
+    QVERIFY(program.pressUntilEnded(contents, "ctrl+q"));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
     // The program created nothing beside the bank.
-    QCOMPARE(QDir(home.path() + "/Documents/Vantrel Data").entryList(QDir::Files), QStringList{"QV2D.qdb"});
+    QCOMPARE(QDir(program.home.path() + "/Documents/Vantrel Data").entryList(QDir::Files),
+             QStringList{"QV2D.qdb"});
+  }
+
+  void missingBankSaysSoAndEnds() {
+    Program program;
+    QVERIFY(program.home.isValid());
+    program.start();
+    QVERIFY2(program.process.waitForStarted(10000), qPrintable(program.process.errorString()));
+    QVERIFY2(program.launch(), "the splash window did not show");
+    // The program's box, titled with its name, is in front; once it is
+    // dismissed the program ends (any other box would leave it running).
+    QVERIFY2(waitFor([&] { return activeTitle() == "Quorvane"; }),
+             qPrintable("no box came up; in front: \"" + activeTitle() + '"'));
+    QVERIFY(program.pressUntilEnded("Quorvane", "Return"));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
+    // The program never makes its database.
+    QVERIFY(!QFile::exists(program.bank()));
   }
 };
 
-QUORVANE_TEST(SmokeTests)
+QUORVANE_DESKTOP_TEST(SmokeTests)
 #include "smoke_tests.moc"

@@ -20,3 +20,10 @@ struct TestRegistrar {
 #define QUORVANE_TEST(Class)                                                        \
   static const testsupport::TestRegistrar quorvaneRegistrar_##Class{               \
       #Class, [] { return std::unique_ptr<QObject>(new Class); }};
+
+// A test class that needs a window manager (windows really raised and
+// activated, or the real program's windows seen from outside) registers with
+// QUORVANE_DESKTOP_TEST(Class) instead: CTest runs it on a virtual desktop of
+// its own (support/RunOnDesktop.sh). QUORVANE_DESKTOP_TEST(Class,
+// NoRaiseOnActivation) runs it where activating a window does not raise it.
+#define QUORVANE_DESKTOP_TEST(Class, ...) QUORVANE_TEST(Class)

@@ -1,0 +1,105 @@
+// On a desktop with a window manager, the window a command shows is the
+// active one and lies on top of the others: also where activating a window
+// does not raise it, and when a question was asked over the table of contents
+// on the way (its box gives the front back to the window it was asked over).
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "ContentsFixture.h"
+#include "exam/frmNR.h"
+#include "exam/frmSkill.h"
+#include "platform/RealServiceParts.h"
+#include "quiz/layout/frmMain.h"
+
+using namespace contentstest;
+
+namespace {
+
+// The window is the active one, holds the keyboard focus and is the window
+// the desktop shows at its centre.
+void checkOnTop(QWidget* window) {
+  QVERIFY(window);
+  QTRY_COMPARE(QApplication::activeWindow(), window);
+  QTRY_VERIFY(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()));
+  QTRY_COMPARE(QApplication::topLevelAt(window->geometry().center()), window);
+}
+#define VERIFY_ON_TOP(window)               \
+  do {                                      \
+    checkOnTop(window);                     \
+    if (QTest::currentTestFailed()) return; \
+  } while (false)
+
+// The real question box in place of the scripted one, answered Yes by a
+// user once it shows.
+class RealBoxAnsweredYes {
+ public:
+  RealBoxAnsweredYes() {
+    platform::Services services = platform::services();
+    services.dialogs = platform::makeQtDialogs();
+    platform::install(services);
+    QObject::connect(&user_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isActiveWindow()) return;
+      asked << box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    user_.start(50);
+  }
+  QStringList asked;
+
+ private:
+  QTimer user_;
+};
+
+}  // namespace
+
+// Where activating a window does not raise it, a window already shown comes
+// back on top of the table of contents.
+class RaisedOnDesktopTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void shownAgainComesOnTop_data() {
+    QTest::addColumn<bool>("exam");
+    QTest::newRow("exam launcher") << true;
+    QTest::newRow("skill sheets") << false;
+  }
+  void shownAgainComesOnTop() {
+    QFETCH(bool, exam);
+    Fixture f(bank({{"Airway", 2}}));
+    frmContents* toc = f.open();
+    platform::bringToFront(toc);
+    VERIFY_ON_TOP(toc);
+    const auto show = exam ? &frmContents::cmdNR_Action : &frmContents::cmdSkill_Action;
+    (toc->*show)();
+    QWidget* shown = exam ? static_cast<QWidget*>(frmNR::existing()) : frmSkill::existing();
+    VERIFY_ON_TOP(shown);
+    platform::bringToFront(toc);
+    VERIFY_ON_TOP(toc);
+    (toc->*show)();
+    VERIFY_ON_TOP(shown);
+  }
+};
+
+class FrontOnDesktopTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // "Resume Test" asks its question over the table of contents while the
+  // quiz window is still coming up; once answered, the quiz window is in
+  // front.
+  void questionOverTheContentsLeavesTheQuizInFront() {
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
+    f.settings("Chapter", "Airway");
+    frmContents* toc = f.open();
+    platform::bringToFront(toc);
+    VERIFY_ON_TOP(toc);
+    RealBoxAnsweredYes user;
+    platform::push(toc->cmdReLoad);
+    QCOMPARE(user.asked, QStringList{"Are you sure you would like to resume the last saved test? "});
+    VERIFY_ON_TOP(frmMain::existing());
+  }
+};
+
+QUORVANE_DESKTOP_TEST(RaisedOnDesktopTest, NoRaiseOnActivation)
+QUORVANE_DESKTOP_TEST(FrontOnDesktopTest)
+#include "front_on_desktop_tests.moc"
