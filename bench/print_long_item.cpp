@@ -3,7 +3,9 @@
 // images, both sides of the flash cards) into a PDF file, at 25,000, 50,000,
 // 100,000 and 200,000 characters: the time of the whole press, that time per
 // 1,000 characters (flat when the time grows linearly with the length), and
-// the longest time the event loop stood still meanwhile. Run by hand:
+// the longest time the event loop stood still meanwhile, beside the time the
+// quiz window takes to show the question once (the walk over the set shows
+// it at its start and at its end). Run by hand:
 // bench_print_long_item [length...]
 #include <QApplication>
 #include <QRegularExpression>
@@ -135,7 +137,8 @@ int main(int argc, char** argv) {
       {"flash cards, side 2", [&] { platform::push(centre->cmdFlash2); }},
   };
   std::printf("One question of the length printed into a PDF file (Letter)\n");
-  std::printf("%-28s %10s %10s %12s %10s %6s\n", "printout", "characters", "ms", "ms per 1000", "stall ms", "pages");
+  std::printf("%-28s %10s %10s %12s %10s %8s %6s\n", "printout", "characters", "ms", "ms per 1000", "stall ms",
+              "show ms", "pages");
   for (const auto& [name, press] : printouts) {
     for (int length : lengths) {
       // The quiz window's set: the one question of this length.
@@ -143,13 +146,14 @@ int main(int argc, char** argv) {
       quiz->rs.moveFirst();
       quiz->UpdateDisplay();
       for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-      if (getenv("SHOWTIME")) std::printf("show %.1f\n", bench::msOf([&] { quiz->UpdateDisplay(); }));
+      const double show = bench::msOf([&] { quiz->UpdateDisplay(); });
       const auto [ms, stall] = watched(press);
-      std::printf("%-28s %10d %10.1f %12.2f %10.1f %6d\n", name, length, ms, ms * 1000 / length, stall,
+      std::printf("%-28s %10d %10.1f %12.2f %10.1f %8.1f %6d\n", name, length, ms, ms * 1000 / length, stall, show,
                   pdfPages(pdf));
       std::fflush(stdout);
     }
   }
-  std::printf("(stall: the longest time the event loop stood still during the press)\n");
+  std::printf("(stall: the longest time the event loop stood still during the press; show: the quiz\n"
+              " window showing the question once, which the press does at its start and its end)\n");
   std::_Exit(0);
 }
