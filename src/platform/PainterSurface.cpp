@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
+#include <QTextOption>
 #include <QtMath>
 
 namespace platform {
@@ -73,14 +74,23 @@ void PainterSurface::setBold(bool bold) {
   painter_.setFont(font_);
 }
 
-int PainterSurface::textFlags(int wrapWidth) const {
-  return Qt::AlignLeft | Qt::AlignTop | (wrapWidth > 0 ? Qt::TextWordWrap : 0);
+// Wrapped text breaks at blanks, and a word wider than the wrap width is
+// broken across lines; a width of 0 keeps one unwrapped line.
+QTextOption PainterSurface::textOption(int wrapWidth) {
+  QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+  option.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  return option;
 }
 
+// The painter lays the text out as drawText does; before painting has begun
+// (or when it could not) the font's metrics measure it, as they measure an
+// empty text (one line high).
 QRectF PainterSurface::layoutBox(const QString& text, int wrapWidth) const {
-  QFontMetricsF fm(font_, device_);
   const qreal w = wrapWidth > 0 ? wrapWidth * scale_ : 1e6;
-  return fm.boundingRect(QRectF(0, 0, w, 1e6), textFlags(wrapWidth), plainLines(text));
+  const QRectF room(0, 0, w, 1e6);
+  if (painter_.isActive() && !text.isEmpty()) return painter_.boundingRect(room, plainLines(text), textOption(wrapWidth));
+  const int flags = Qt::AlignLeft | Qt::AlignTop | (wrapWidth > 0 ? Qt::TextWordWrap : 0);
+  return QFontMetricsF(font_, device_).boundingRect(room, flags, plainLines(text));
 }
 
 void PainterSurface::beforeDrawing() {
@@ -94,7 +104,7 @@ void PainterSurface::drawText(const QString& text, int x, int y, int wrapWidth) 
   QFontMetricsF fm(font_, device_);
   const qreal w = wrapWidth > 0 ? wrapWidth * scale_ : 1e6;
   const QRectF box(x * scale_, y * scale_ - fm.ascent(), w, 1e6);
-  painter_.drawText(box, textFlags(wrapWidth), plainLines(text));
+  painter_.drawText(box, plainLines(text), textOption(wrapWidth));
 }
 
 int PainterSurface::stringHeight(const QString& text, int wrapWidth) const {

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QTextOption>
 
 #include "platform/Services.h"
 
@@ -61,7 +62,7 @@ class PainterSurface : public PageSurface {
   // The box the text occupies in device pixels, its top at the first line's
   // ascent above y.
   QRectF layoutBox(const QString& text, int wrapWidth) const;
-  int textFlags(int wrapWidth) const;
+  static QTextOption textOption(int wrapWidth);
   // Begins the pages asked for since the last drawing. A page is begun only
   // when something is drawn after it, so a job never ends on a blank sheet.
   void beforeDrawing();
@@ -69,7 +70,7 @@ class PainterSurface : public PageSurface {
   bool drawn_ = false;
   qreal scale_ = 1.0;  // device pixels per point of the device's paper
   QPagedPaintDevice* device_ = nullptr;
-  QPainter painter_;
+  mutable QPainter painter_;  // measures text too
   QFont font_{QStringLiteral("Helvetica"), 12};
   int size_ = 12;
   QColor colour_ = Qt::black;

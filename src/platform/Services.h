@@ -52,7 +52,8 @@ class PageSurface {
   virtual QColor textColor() const = 0;
   virtual bool bold() const = 0;
   // Draws text with its first line's baseline at y; wrapWidth 0 draws one
-  // unwrapped line, otherwise the text wraps at words within wrapWidth.
+  // unwrapped line, otherwise the text wraps at words within wrapWidth, and a
+  // word wider than wrapWidth is broken across lines.
   virtual void drawText(const QString& text, int x, int y, int wrapWidth = 0) = 0;
   // Height of the text as drawText would lay it out (wrapWidth as there).
   virtual int stringHeight(const QString& text, int wrapWidth) const = 0;

@@ -4,18 +4,11 @@
 // "All the above."; nothing for a letter other than A to D) and a "Notes) "
 // line, also when the notes are empty. The printing centre's question and
 // correct answer printout and the chapter review's printout both print it.
-#include <QList>
-#include <QString>
+#include "printing/PageFrame.h"
 
 class frmMain;
 
 namespace printing {
-
-// One printed line (wrapped at the body width) and the empty lines after it.
-struct PrintedLine {
-  QString text;
-  int emptyLines = 0;
-};
 
 // The item's lines, read from the quiz window's display fields.
 QList<PrintedLine> correctAnswerItem(const frmMain& quiz);

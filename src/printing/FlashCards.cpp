@@ -2,7 +2,10 @@
 // backs (the correct choices) at the same places of the same pages, so that
 // the printed sheets fed back into the printer get their backs; and the
 // spoken help on doing so.
+#include <array>
+
 #include "platform/Services.h"
+#include "printing/FlowingText.h"
 #include "printing/QuestionSetWalk.h"
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
@@ -31,8 +34,10 @@ const QStringList kHelp = {
 void frmBuild::cmdFlash1_Action() { printFlashCards(false); }
 void frmBuild::cmdFlash2_Action() { printFlashCards(true); }
 
-// A back whose answer letter names no choice stays blank and keeps its place,
-// so the backs after it stay in step with their fronts.
+// A card whose text is too long for its place goes on in the places after
+// it, and takes as many places on both sides as its longer side needs, so the
+// back of every place stays in step with its front. A back whose answer
+// letter names no choice stays blank and keeps its places.
 void frmBuild::printFlashCards(bool backs) {
   runPrintout([&] {
     printing::WalkFrame frame;
@@ -40,20 +45,33 @@ void frmBuild::printFlashCards(bool backs) {
     int place = 0;
     const printing::PrintStyle style = printStyle();
     printing::walkQuestionSet(style, frame, [&](printing::PageFrame& page, frmMain& quiz) {
-      QString face = quiz.txtQuestion->text();
-      if (backs) {
-        const std::array choices{quiz.txtA, quiz.txtB, quiz.txtC, quiz.txtD};
-        const int correct = printing::correctChoice(quiz.txtAnswer->text());
-        face = correct < 0 ? QString() : choices[correct]->text();
-      }
+      const QString front = quiz.txtQuestion->text();
+      const std::array choices{quiz.txtA, quiz.txtB, quiz.txtC, quiz.txtD};
+      const int correct = printing::correctChoice(quiz.txtAnswer->text());
+      const QString back = correct < 0 ? QString() : choices[correct]->text();
       platform::PageSurface& s = page.surface();
       s.setTextColor(style.textColour);
       s.setTextSize(style.bodySize);
-      if (!face.isEmpty()) s.drawText(face, kCardX, kFirstCardY + place * kCardStep, kCardWrap);
-      if (++place == kCardsPerPage) {
-        s.nextPage();
-        place = 0;
-      }
+      const auto nextPlace = [&] {
+        if (++place == kCardsPerPage) {
+          s.nextPage();
+          place = 0;
+        }
+      };
+      const auto flowCard = [&](const QString& text, bool draw) {
+        if (text.isEmpty()) return 1;
+        const int y = draw ? kFirstCardY + place * kCardStep : kFirstCardY;
+        printing::TextRegion card{s, kCardX, kCardWrap, y, y + kCardStep, [&](printing::TextRegion& r) {
+                                    if (draw) nextPlace();
+                                    r.y = draw ? kFirstCardY + place * kCardStep : kFirstCardY;
+                                    r.bottom = r.y + kCardStep;
+                                  }};
+        card.draw = draw;
+        return 1 + printing::flowText(card, text);
+      };
+      const int otherSide = flowCard(backs ? front : back, false);
+      for (int taken = flowCard(backs ? back : front, true); taken < otherSide; ++taken) nextPlace();
+      nextPlace();
     });
   });
 }

@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
+#include "printing/FlowingText.h"
 
 namespace printing {
 
@@ -32,6 +33,7 @@ void PageFrame::drawFrame(const QString& title) {
   surface_.drawText(title, layout_.x, layout_.titleY);
   surface_.setTextSize(kFrameSize);
   surface_.drawText(kFooter, layout_.x, kFooterY);
+  footerTop_ = kFooterY - surface_.textHeight();
   if (!layout_.pageNumberInTitleColour) surface_.setTextColor(style_.textColour);
   surface_.drawText(holder(), kPageNumberX, kFooterY);
   surface_.setTextColor(style_.textColour);
@@ -72,9 +74,28 @@ int PageFrame::lineHeight() const { return surface_.textHeight(); }
 
 int PageFrame::height(const QString& text, int wrap) const { return surface_.stringHeight(text, wrap); }
 
+int PageFrame::heightWithin(const QString& text, int limit) const {
+  return printing::heightWithin(surface_, text, kBodyWrap, limit);
+}
+
 void PageFrame::body(const QString& text, int emptyLines, int wrap, int x) {
   surface_.drawText(text, x, y, wrap);
   y += height(text, wrap) + emptyLines * lineHeight();
+}
+
+void PageFrame::flow(const QString& text, int emptyLines) {
+  TextRegion column{surface_, kBodyX, kBodyWrap, y, footerTop_, [this](TextRegion& r) {
+                      nextPage();
+                      useBodySize();
+                      r.y = y;
+                    }};
+  column.fresh = y == kBodyStart;
+  flowText(column, text);
+  y = column.y + emptyLines * lineHeight();
+}
+
+void PageFrame::flow(const QList<PrintedLine>& lines) {
+  for (const PrintedLine& line : lines) flow(line.text, line.emptyLines);
 }
 
 }  // namespace printing

@@ -11,11 +11,13 @@
 //   page.fitOrBreak(needed);          // starts a new page when needed
 //   page.useBodySize();
 //   page.body(text, 1);               // text, then one empty line
+//   page.flow(longText, 1);           // the same, going on over the pages
 //
 // Pages are numbered 1, 2, 3 ... in the order they are begun. The page number
 // passes through a holder text field when one is given (the quiz window's or
 // the printing centre's hidden txtP), so the field keeps the last number.
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -52,6 +54,12 @@ struct PrintStyle {
 // above 0 (empty text, a word, "0"). A stored "1e9" thus prints, and stays
 // stored as it was typed.
 int bodySizeFromText(const QString& typed);
+
+// One printed line (wrapped at the body width) and the empty lines after it.
+struct PrintedLine {
+  QString text;
+  int emptyLines = 0;
+};
 
 // Where a printout places its frame.
 struct FrameLayout {
@@ -97,9 +105,18 @@ class PageFrame {
   int lineHeight() const;
   // Height of the text wrapped at wrap in the size in force.
   int height(const QString& text, int wrap = kBodyWrap) const;
+  // Height of the text at the body width when it is at most limit; else a
+  // height above limit, found without laying out all of a long text.
+  int heightWithin(const QString& text, int limit) const;
   // Draws the text at (x, y) wrapped at wrap in the text colour, then moves y
   // by its height and emptyLines line heights.
   void body(const QString& text, int emptyLines = 0, int wrap = kBodyWrap, int x = kBodyX);
+  // The lowest a body line may reach: the top of the footer's line.
+  int bodyBottom() const { return footerTop_; }
+  // As body at the body width; what does not fit above the footer goes on
+  // below the frame of the next pages, in the body size (FlowingText.h).
+  void flow(const QString& text, int emptyLines = 0);
+  void flow(const QList<PrintedLine>& lines);
 
  private:
   void drawFrame(const QString& title);
@@ -113,6 +130,7 @@ class PageFrame {
   platform::TextField* pageHolder_;
   QString ownHolder_;
   int pageCounter_ = 0;
+  int footerTop_ = kFooterY;
 };
 
 }  // namespace printing

@@ -38,10 +38,20 @@ QSize printedPictureSize(QSize own, int textHeight, int lineHeight) {
   return own.scaled(printing::kBodyWrap, room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-// The page-break rule of the item line, then the body size.
+// The page-break rule of the item line, then the body size. An item too tall
+// for any page is not moved off a page that holds nothing yet: it goes on
+// over the pages from where it starts.
 void beginItem(PageFrame& page, const QString& line) {
-  page.fitOrBreak(page.height(line) + kReservedLines * page.lineHeight());
+  const int L = page.lineHeight();
+  if (page.y > printing::kBodyStart)
+    page.fitOrBreak(page.heightWithin(line, page.surface().height()) + kReservedLines * L);
   page.useBodySize();
+}
+
+// The item line, then choices A to D with an empty line after D.
+QList<printing::PrintedLine> questionLines(const frmMain& quiz) {
+  const auto choices = choiceLines(quiz);
+  return {{itemLine(quiz), 1}, {choices[0]}, {choices[1]}, {choices[2]}, {choices[3], 1}};
 }
 }  // namespace
 
@@ -57,13 +67,11 @@ void frmBuild::printTest(bool answers, bool notes, int titleY) {
     printing::WalkFrame frame;
     frame.layout.titleY = titleY;
     printing::walkQuestionSet(printStyle(), frame, [&](PageFrame& page, frmMain& quiz) {
-      const QString line = itemLine(quiz);
-      beginItem(page, line);
-      page.body(line, 1);
-      const auto choices = choiceLines(quiz);
-      for (int i = 0; i < 4; ++i) page.body(choices[i], i == 3 ? 1 : 0);
-      if (answers) page.body("Answer -->  " + quiz.txtAnswer->text(), 1);
-      if (notes) page.body("Notes) " + quiz.txtNotes->text(), 1);
+      QList<printing::PrintedLine> lines = questionLines(quiz);
+      if (answers) lines.append({"Answer -->  " + quiz.txtAnswer->text(), 1});
+      if (notes) lines.append({"Notes) " + quiz.txtNotes->text(), 1});
+      beginItem(page, lines.first().text);
+      page.flow(lines);
     });
   });
 }
@@ -75,15 +83,16 @@ void frmBuild::PushButton1_Action() {
     printing::walkQuestionSet(printStyle(), {}, [&](PageFrame& page, frmMain& quiz) {
       const auto lines = printing::correctAnswerItem(quiz);
       beginItem(page, lines.first().text);
-      for (const printing::PrintedLine& line : lines) page.body(line.text, line.emptyLines);
+      page.flow(lines);
     });
   });
 }
 
 // Item line and four choices, and the question's picture from the Pictures
-// folder; an item is never split across pages and ends above the footer.
-// Later pages are headed by the chapter of the question that opens them. A
-// picture name is used only as a plain name inside Pictures; a picture that
+// folder; an item that fits on a page is not split across pages and ends
+// above the footer; a longer one goes on over the pages, its picture after
+// it. Later pages are headed by the chapter of the question that opens them.
+// A picture name is used only as a plain name inside Pictures; a picture that
 // is missing or cannot be read leaves the question printed without it.
 void frmBuild::cmdPrintPictures_Action() {
   runPrintout([&] {
@@ -91,11 +100,10 @@ void frmBuild::cmdPrintPictures_Action() {
     frame.laterTitle = [](frmMain& quiz) { return quiz.txtChapter->text(); };
     printing::walkQuestionSet(printStyle(), frame, [&](PageFrame& page, frmMain& quiz) {
       page.useBodySize();
-      const QString line = itemLine(quiz);
-      const auto choices = choiceLines(quiz);
+      const QList<printing::PrintedLine> lines = questionLines(quiz);
       const int L = page.lineHeight();
-      int needed = page.height(line) + L + L;
-      for (const QString& choice : choices) needed += page.height(choice);
+      int needed = L + L;
+      for (const printing::PrintedLine& line : lines) needed += page.heightWithin(line.text, printing::kFooterY);
       QImage picture;
       if (!quiz.txtImage->text().isEmpty()) {
         const QString folder = platform::child(platform::files().applicationFolder(), "Pictures");
@@ -104,10 +112,13 @@ void frmBuild::cmdPrintPictures_Action() {
       }
       const QSize size = picture.isNull() ? QSize() : printedPictureSize(picture.size(), needed, L);
       if (!picture.isNull()) needed += size.height() + 3 * L;
-      if (page.fitAboveFooterOrBreak(needed)) page.useBodySize();
-      page.body(line, 1);
-      for (int i = 0; i < 4; ++i) page.body(choices[i], i == 3 ? 1 : 0);
+      if (page.y > printing::kBodyStart && page.fitAboveFooterOrBreak(needed)) page.useBodySize();
+      page.flow(lines);
       if (picture.isNull()) return;
+      if (page.y + size.height() > page.bodyBottom() && page.y > printing::kBodyStart) {
+        page.nextPage();
+        page.useBodySize();
+      }
       page.surface().drawPicture(picture, printing::kBodyX, page.y, size.width(), size.height());
       page.y += size.height() + 3 * L;
     });

@@ -1,19 +1,21 @@
 #include "printing/QuestionSetWalk.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <QPointer>
 
 #include "platform/Numbers.h"
 #include "platform/Services.h"
+#include "printing/FlowingText.h"
 #include "quiz/layout/frmMain.h"
 
 namespace printing {
 
 namespace {
+// Showing a long question takes its time: the event loop runs after it.
 void showFirstRow(frmMain& quiz) {
   quiz.rs.moveFirst();
   quiz.syncPosition();
+  letEventsRun();
 }
 }  // namespace
 
@@ -53,9 +55,7 @@ bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, cons
     quiz->syncPosition();
     quiz->ProgressBar1->setValue(
         std::clamp(quiz::int32Value(quiz->txtQNUM->text()), 0, std::max(quiz->ProgressBar1->maximum(), 0)));
-    // Paint and timers go on; the user's clicks and keys wait, so nothing
-    // starts another walk over the set while this one runs.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    letEventsRun();
   }
   if (quiz) showFirstRow(*quiz);
   surface->finish();

@@ -3,8 +3,8 @@
 // as the printing centre prints it) on the printing centre's framed pages.
 //
 // An item is kept whole on one page when it fits above the footer there; one
-// taller than a page continues on the next, line by line and, within a long
-// line, word by word, so nothing runs over the footer or off the page.
+// taller than a page goes on over the next pages as every printout's body
+// does (PageFrame::flow), so nothing runs over the footer or off the page.
 #include "printing/CorrectAnswerItem.h"
 
 namespace printing {

@@ -1,0 +1,238 @@
+// A question longer than a page and a choice wider than a line, printed by
+// the printouts of the quiz window's set into real PDF files on Letter, A4
+// and A5 and read back: every word reaches the sheets, once and in order,
+// inside the printable area and the body's column, above the footer, and no
+// word lies on another.
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+
+#include "PrintingFixture.h"
+#include "platform/PainterSurface.h"
+#include "support/PdfOutput.h"
+#include "support/TestMain.h"
+
+using namespace printtest;
+using testsupport::PdfWord;
+
+namespace {
+// Where a printout puts its body, in points of the Letter page.
+struct Printout {
+  QString name;
+  std::function<void(frmBuild*)> press;
+  int left = 50;    // the column's left edge
+  int wrap = 468;   // its width
+  bool framed = true;
+};
+
+const QList<Printout> kPrintouts = {
+    {"test without answers", [](frmBuild* w) { w->PrintQuestions(); }},
+    {"test with answers and notes", [](frmBuild* w) { w->PrintAnswersAndNotes(); }},
+    {"question and correct answer", [](frmBuild* w) { platform::push(w->PushButton1); }},
+    {"questions with images", [](frmBuild* w) { platform::push(w->cmdPrintPictures); }},
+    {"flash cards, side 1", [](frmBuild* w) { platform::push(w->cmdFlash1); }, 150, 288, false},
+    {"flash cards, side 2", [](frmBuild* w) { platform::push(w->cmdFlash2); }, 150, 288, false},
+};
+
+const QList<QPageSize::PageSizeId> kPapers = {QPageSize::Letter, QPageSize::A4, QPageSize::A5};
+
+// "w1 w2 ... " up to 200,000 characters, and the count of its words.
+constexpr int kLongLength = 200000;
+QString longQuestion(int* words) {
+  QString text;
+  int n = 0;
+  while (text.size() < kLongLength) text += QStringLiteral("w%1 ").arg(++n);
+  text.chop(1);
+  *words = n;
+  return text;
+}
+
+// 5,000 characters with no blank, of letters no other text prints alone.
+const QString kWideWord = QString("KLMNOPQRST").repeated(500);
+
+QString describe(const PdfWord& w) {
+  return QString("\"%1\" on page %2 at %3, %4 - %5, %6")
+      .arg(w.text.left(20)).arg(w.page).arg(w.box.left()).arg(w.box.top()).arg(w.box.right()).arg(w.box.bottom());
+}
+
+// The words of the PDF on the given paper, each box moved back onto the
+// Letter page the printouts lay out (after checking it lies on the sheet).
+QList<PdfWord> wordsOnLetter(const QString& path, const QPageSize& paper) {
+  const QRectF placed = platform::letterOnPaper(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
+  const qreal s = placed.width() / 612;
+  QList<PdfWord> words = testsupport::pdfWords(path);
+  for (PdfWord& w : words) {
+    if (!QRectF(QPointF(0, 0), w.pageSize).contains(w.box)) {
+      QTest::qFail(qPrintable("off the sheet: " + describe(w)), __FILE__, __LINE__);
+      return {};
+    }
+    w.box = QRectF((w.box.topLeft() - placed.topLeft()) / s, w.box.size() / s);
+  }
+  return words;
+}
+
+// Every word lies in the printout's column, between the title and the
+// footer on a framed page, and on no other word. The first fault found, or
+// an empty text.
+QString misplaced(const QList<PdfWord>& words, const Printout& p) {
+  QHash<int, QList<QRectF>> body;  // per page
+  QHash<int, qreal> footerTop;
+  for (const PdfWord& w : words)
+    if (w.text == "Vantrel") footerTop[w.page] = w.box.top();
+  static const QStringList titles = {"Printed", "Title", "Long", "Wide"};
+  static const QRegularExpression number("^\\d+$");
+  for (const PdfWord& w : words) {
+    const bool footer = w.box.top() > 700 && (w.text == "Vantrel" || w.text == "Software" ||
+                                              (number.match(w.text).hasMatch() && qAbs(w.box.left() - 300) < 2));
+    const bool title = w.box.bottom() < 50 && titles.contains(w.text);
+    if (p.framed && (footer || title)) continue;
+    if (w.box.left() < p.left - 1 || w.box.right() > p.left + p.wrap + 1) return "out of the column: " + describe(w);
+    if (w.box.top() < 0 || w.box.bottom() > 792) return "off the page: " + describe(w);
+    if (p.framed && !(w.box.bottom() <= footerTop.value(w.page, -1))) return "over the footer: " + describe(w);
+    body[w.page] << w.box;
+  }
+  for (const QList<QRectF>& boxes : body)
+    for (int i = 0; i < boxes.size(); ++i)
+      for (int j = i + 1; j < boxes.size(); ++j)
+        if (boxes[i].adjusted(0.5, 0.5, -0.5, -0.5).intersects(boxes[j]))
+          return QString("words overlap at %1, %2").arg(boxes[i].x()).arg(boxes[i].y());
+  return {};
+}
+
+// Prints with the printout onto the paper; the PDF file's path.
+QString printTo(Centre& c, frmBuild* w, const Printout& p, QPageSize::PageSizeId id) {
+  const QPageSize paper(id);
+  const QString path = c.env.home() + "/" + paper.key() + ".pdf";
+  QFile::remove(path);
+  testsupport::printToPdf(path, paper);
+  p.press(w);
+  return path;
+}
+
+void addPrintoutsOnPapers(const QStringList& names) {
+  QTest::addColumn<int>("printout");
+  QTest::addColumn<int>("paper");
+  for (int i = 0; i < kPrintouts.size(); ++i)
+    if (names.contains(kPrintouts[i].name))
+      for (QPageSize::PageSizeId id : kPapers)
+        QTest::addRow("%s on %s", qPrintable(kPrintouts[i].name), qPrintable(QPageSize(id).key())) << i << int(id);
+}
+
+// A question with short choices (B the correct one) and a short question
+// after it; the printing centre over them, its title "Printed Title".
+app::BankContent twoQuestions(const QString& chapter, const QString& first) {
+  app::BankContent b;
+  b.chapters = {chapter};
+  b.questions << testsupport::question(chapter, first, "B") << testsupport::question(chapter, "Second question?", "A");
+  b.questions[0].a = "First choice";
+  b.questions[0].b = "Second choice";
+  b.questions[0].c = "Third choice";
+  b.questions[0].d = "Fourth choice";
+  b.questions[0].notes = "Notes of the first question.";
+  return b;
+}
+frmBuild* openOn(Centre& c, const QString& chapter) {
+  frmBuild* w = c.open(chapter);
+  w->txtTestTitle->setText("Printed Title");
+  return w;
+}
+}  // namespace
+
+class LongItemTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // A question of 200,000 characters and a short one after it: every
+  // numbered word of the long one is printed once, in order, and the short
+  // one after it, on no word of the long one.
+  void everyWordOfALongQuestion_data() {
+    addPrintoutsOnPapers({"test without answers", "test with answers and notes", "question and correct answer",
+                          "questions with images", "flash cards, side 1"});
+  }
+  void everyWordOfALongQuestion() {
+    QFETCH(int, printout);
+    QFETCH(int, paper);
+    int count = 0;
+    Centre c(twoQuestions("Long", longQuestion(&count)));
+    frmBuild* w = openOn(c, "Long");
+    const Printout& p = kPrintouts[printout];
+    // Timers run while the long item is paged, not only after it.
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(0);
+    const QString path = printTo(c, w, p, QPageSize::PageSizeId(paper));
+    timer.stop();
+    const QList<PdfWord> words = wordsOnLetter(path, QPageSize(QPageSize::PageSizeId(paper)));
+    QVERIFY(!words.isEmpty());
+    const int pages = words.last().page;
+    QVERIFY2(pages >= 20, qPrintable(QString::number(pages)));
+    QVERIFY2(ticks >= pages / 2, qPrintable(QString("%1 ticks over %2 pages").arg(ticks).arg(pages)));
+
+    int expected = 1;
+    for (const PdfWord& word : words)
+      if (word.text.size() > 1 && word.text[0] == 'w' && word.text[1].isDigit()) {
+        QCOMPARE(word.text, QString("w%1").arg(expected));
+        ++expected;
+      }
+    QCOMPARE(expected - 1, count);
+    QVERIFY(std::any_of(words.begin(), words.end(), [](const PdfWord& x) { return x.text == "question?"; }));
+    const QString fault = misplaced(words, p);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+
+  // The backs of the cards keep to the places of their fronts: the long
+  // question's front takes many places, and so does its back, so the next
+  // card's back lies where its front does.
+  void cardBacksStayInStep() {
+    int count = 0;
+    app::BankContent b = twoQuestions("Long", longQuestion(&count).left(20000));
+    b.questions[1].a = "Back of the second";
+    Centre c(b);
+    frmBuild* w = openOn(c, "Long");
+    const auto find = [](const QList<PdfWord>& words, const QString& text) {
+      for (const PdfWord& x : words)
+        if (x.text == text) return x;
+      return PdfWord{};
+    };
+    const QList<PdfWord> fronts = wordsOnLetter(printTo(c, w, kPrintouts[4], QPageSize::Letter), QPageSize(QPageSize::Letter));
+    const QList<PdfWord> backs = wordsOnLetter(printTo(c, w, kPrintouts[5], QPageSize::Letter), QPageSize(QPageSize::Letter));
+    const PdfWord front = find(fronts, "Second"), back = find(backs, "Back");
+    QVERIFY(front.page >= 2);
+    QCOMPARE(back.page, front.page);
+    QVERIFY2(qAbs(back.box.top() - front.box.top()) < 1, qPrintable(describe(back) + " / " + describe(front)));
+    // The long question's short back on the first card, then nothing until
+    // the second card.
+    QCOMPARE(backs.first().text, "Second");
+    QCOMPARE(backs[1].text, "choice");
+    QCOMPARE(backs[2].text, "Back");
+  }
+
+  // A choice of 5,000 characters with no blank is broken across lines
+  // within the column, every character printed once, in order.
+  void aWordWiderThanTheColumn_data() {
+    addPrintoutsOnPapers({"test with answers and notes", "question and correct answer", "questions with images",
+                          "flash cards, side 2"});
+  }
+  void aWordWiderThanTheColumn() {
+    QFETCH(int, printout);
+    QFETCH(int, paper);
+    app::BankContent b = twoQuestions("Wide", "Which is wide?");
+    b.questions[0].b = kWideWord;
+    Centre c(b);
+    frmBuild* w = openOn(c, "Wide");
+    const Printout& p = kPrintouts[printout];
+    const QString path = printTo(c, w, p, QPageSize::PageSizeId(paper));
+    const QList<PdfWord> words = wordsOnLetter(path, QPageSize(QPageSize::PageSizeId(paper)));
+    QString joined;
+    int pieces = 0;
+    for (const PdfWord& word : words)
+      if (QRegularExpression("^[K-T]+$").match(word.text).hasMatch()) joined += word.text, ++pieces;
+    QCOMPARE(joined, kWideWord);
+    QVERIFY2(pieces >= 10, qPrintable(QString::number(pieces)));
+    const QString fault = misplaced(words, p);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+};
+
+QUORVANE_TEST(LongItemTests)
+#include "long_item_tests.moc"
