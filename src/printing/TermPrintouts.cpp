@@ -1,7 +1,8 @@
 // The term printouts: the custom vocabulary test and its jeopardy form (table
 // Vocab), the glossary (table Terms) and the random terminology and jeopardy
 // tests (a random choice of Terms). Each prints one numbered item per row in
-// the page frame, with an answer line under it where the student writes.
+// the page frame, with an answer line under it where the student writes; an
+// item longer than a page goes on over the pages above the footer.
 #include <QCoreApplication>
 
 #include "platform/Numbers.h"
@@ -94,12 +95,20 @@ void frmBuild::printTerms(const TermPrintout& member, const app::Params& params)
                txtDef->text();
         break;
     }
-    page.fitOrBreak(page.height(item) + member.reserve * page.lineHeight());
+    // An item too tall for any page is not moved off a page that holds
+    // nothing yet: it goes on over the pages from where it starts.
+    if (page.y > printing::kBodyStart)
+      page.fitOrBreak(page.heightWithin(item, surface->height()) + member.reserve * page.lineHeight());
     page.useBodySize();
-    page.body(item, 1);
+    page.flow(item, 1);
     if (member.answerLine) {
+      const int lineHeight = page.height(kAnswerLineMeasure, kAnswerWrap);
+      if (page.y + lineHeight > page.bodyBottom()) {
+        page.nextPage();
+        page.useBodySize();
+      }
       surface->drawText(kAnswerLine, printing::kBodyX, page.y, kAnswerWrap);
-      page.y += page.height(kAnswerLineMeasure, kAnswerWrap) + page.lineHeight();
+      page.y += lineHeight + page.lineHeight();
     }
     QCoreApplication::processEvents();
   }

@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "PaperPlacement.h"
 #include "PrintingFixture.h"
-#include "platform/PainterSurface.h"
 #include "support/PdfOutput.h"
 #include "support/TestMain.h"
 
@@ -32,6 +32,9 @@ const QList<Printout> kPrintouts = {
     {"questions with images", [](frmBuild* w) { platform::push(w->cmdPrintPictures); }},
     {"flash cards, side 1", [](frmBuild* w) { platform::push(w->cmdFlash1); }, 150, 288, false},
     {"flash cards, side 2", [](frmBuild* w) { platform::push(w->cmdFlash2); }, 150, 288, false},
+    {"glossary", [](frmBuild* w) { platform::push(w->cmdGlossary); }},
+    // Its answer line is drawn 504 points wide.
+    {"random jeopardy test", [](frmBuild* w) { w->txtJep->setText("2"); platform::push(w->cmdRanJep); }, 50, 504},
 };
 
 const QList<QPageSize::PageSizeId> kPapers = {QPageSize::Letter, QPageSize::A4, QPageSize::A5};
@@ -58,15 +61,15 @@ QString describe(const PdfWord& w) {
 // The words of the PDF on the given paper, each box moved back onto the
 // Letter page the printouts lay out (after checking it lies on the sheet).
 QList<PdfWord> wordsOnLetter(const QString& path, const QPageSize& paper) {
-  const QRectF placed = platform::letterOnPaper(QPageLayout(paper, QPageLayout::Portrait, QMarginsF()));
-  const qreal s = placed.width() / 612;
+  const Placement& placed = placementOn(paper.id());
+  const qreal s = placed.scale;
   QList<PdfWord> words = testsupport::pdfWords(path);
   for (PdfWord& w : words) {
     if (!QRectF(QPointF(0, 0), w.pageSize).contains(w.box)) {
       QTest::qFail(qPrintable("off the sheet: " + describe(w)), __FILE__, __LINE__);
       return {};
     }
-    w.box = QRectF((w.box.topLeft() - placed.topLeft()) / s, w.box.size() / s);
+    w.box = QRectF((w.box.topLeft() - QPointF(placed.left, placed.top)) / s, w.box.size() / s);
   }
   return words;
 }
@@ -141,18 +144,21 @@ frmBuild* openOn(Centre& c, const QString& chapter) {
 class LongItemTests : public QObject {
   Q_OBJECT
  private slots:
-  // A question of 200,000 characters and a short one after it: every
-  // numbered word of the long one is printed once, in order, and the short
-  // one after it, on no word of the long one.
+  // A question (or a term's definition) of 200,000 characters and a short
+  // one after it: every numbered word of the long one is printed once, in
+  // order, and the short one after it, on no word of the long one.
   void everyWordOfALongQuestion_data() {
     addPrintoutsOnPapers({"test without answers", "test with answers and notes", "question and correct answer",
-                          "questions with images", "flash cards, side 1"});
+                          "questions with images", "flash cards, side 1", "glossary", "random jeopardy test"});
   }
   void everyWordOfALongQuestion() {
     QFETCH(int, printout);
     QFETCH(int, paper);
     int count = 0;
-    Centre c(twoQuestions("Long", longQuestion(&count)));
+    app::BankContent b = twoQuestions("Long", longQuestion(&count));
+    // The term printouts print the same long text as a definition.
+    b.terms = {{"Alpha", b.questions[0].question}, {"Beta", "Second question?"}};
+    Centre c(b);
     frmBuild* w = openOn(c, "Long");
     const Printout& p = kPrintouts[printout];
     // Timers run while the long item is paged, not only after it.
