@@ -31,6 +31,48 @@ const QTextCharFormat& misspelledFormat() {
   return format;
 }
 
+// A block's misspelled words as last found, with the text they were found
+// in: a block highlighted again (a key typed, a colour or font applied) has
+// only the words around its change checked.
+struct BlockWords : QTextBlockUserData {
+  QString text;
+  QList<WordSpan> misspelled;
+  bool ready = false;
+  int learnt = 0;  // the learnt words' count when they were found
+};
+
+int& learntWords() {
+  static int count = 0;
+  return count;
+}
+
+bool isBlank(QChar c) { return c.isSpace(); }
+
+// The misspelled words of `now`, knowing those of the text it was.
+QList<WordSpan> misspelledSince(const BlockWords& was, const QString& now) {
+  const qsizetype shorter = std::min(was.text.size(), now.size());
+  qsizetype prefix = std::mismatch(now.begin(), now.begin() + shorter, was.text.begin()).first - now.begin();
+  qsizetype suffix = 0;
+  while (suffix < shorter - prefix && now.at(now.size() - 1 - suffix) == was.text.at(was.text.size() - 1 - suffix))
+    ++suffix;
+  // The changed stretch widened to the blanks around it, which no word crosses.
+  qsizetype from = prefix;
+  while (from > 0 && !isBlank(now.at(from - 1))) --from;
+  qsizetype to = now.size() - suffix;
+  while (to < now.size() && !isBlank(now.at(to))) ++to;
+  const qsizetype shift = now.size() - was.text.size();
+  QList<WordSpan> out;
+  for (const WordSpan& w : was.misspelled)
+    if (w.start + w.length <= from) out.append(w);
+  for (WordSpan w : misspelledWords(QStringView(now).sliced(from, to - from))) {
+    w.start += from;
+    out.append(w);
+  }
+  for (const WordSpan& w : was.misspelled)
+    if (w.start >= to - shift) out.append({w.start + shift, w.length});
+  return out;
+}
+
 }  // namespace
 
 QList<WordSpan> misspelledWords(QStringView text) {
@@ -57,6 +99,7 @@ std::optional<WordSpan> misspelledWordAt(QStringView text, qsizetype position) {
 
 void learnWord(const QString& word) {
   spelling().learn(word);
+  ++learntWords();
   for (SpellMarker* m : std::as_const(markers())) m->recheck();
 }
 
@@ -129,7 +172,19 @@ void SpellMarker::highlightBlock(const QString& text) {
   const bool typingHere = !open_.isNull() && open_.block() == currentBlock();
   const qsizetype caret = typingHere ? open_.position() - base : -1;
   if (typingHere) openFrom_ = openTo_ = -1;
-  for (const WordSpan& w : misspelledWords(text)) {
+  auto* words = static_cast<BlockWords*>(currentBlockUserData());
+  const bool ready = spelling().isReady();
+  if (!words || words->ready != ready || words->learnt != learntWords()) {
+    words = new BlockWords;
+    words->misspelled = misspelledWords(text);
+    setCurrentBlockUserData(words);
+  } else if (words->text != text) {
+    words->misspelled = misspelledSince(*words, text);
+  }
+  words->text = text;
+  words->ready = ready;
+  words->learnt = learntWords();
+  for (const WordSpan& w : std::as_const(words->misspelled)) {
     if (caret >= w.start && caret <= w.start + w.length) {
       openFrom_ = base + int(w.start);
       openTo_ = base + int(w.start + w.length);
