@@ -8,7 +8,8 @@
 //     paragraph and the same text in lines of about 80 characters: median and
 //     slowest key, against a frame (16 ms);
 //   - showing the next question (Next pressed, the window painted), median,
-//     and the ratio on/off.
+//     and the ratio on/off: each question once with words not checked before,
+//     then the same questions again.
 // The questions use words of the word list itself, a few misspelled, so
 // that each question brings words not checked before. Every key and every
 // question is followed by the paint it causes. Run by hand:
@@ -154,20 +155,23 @@ int main(int argc, char** argv) {
   quiz = frmMain::instance();
   quiz->show();
   QCoreApplication::processEvents();
-  on.clear();
-  off.clear();
-  for (int i = 0; i + 1 < questions; ++i) {
-    const bool checking = i % 2;
-    allAreas(quiz, checking);
-    QCoreApplication::processEvents();
-    (checking ? on : off).push_back(bench::msOf([&] {
-      platform::push(quiz->cmdNext);
+  for (const char* pass : {"words not checked before", "the same questions again"}) {
+    on.clear();
+    off.clear();
+    platform::push(quiz->cmdFirst);
+    for (int i = 0; i + 1 < questions; ++i) {
+      const bool checking = i % 2;
+      allAreas(quiz, checking);
       QCoreApplication::processEvents();
-    }));
+      (checking ? on : off).push_back(bench::msOf([&] {
+        platform::push(quiz->cmdNext);
+        QCoreApplication::processEvents();
+      }));
+    }
+    std::printf("Showing the next question, %s (median of %zu, ms)\n", pass, on.size());
+    std::printf("  checking on %8.3f   off %8.3f   ratio %5.2f   (goal <= 1.2)\n", bench::median(on),
+                bench::median(off), bench::median(on) / bench::median(off));
   }
-  std::printf("Showing the next question (median of %zu, ms)\n", on.size());
-  std::printf("  checking on %8.3f   off %8.3f   ratio %5.2f   (goal <= 1.2)\n", bench::median(on),
-              bench::median(off), bench::median(on) / bench::median(off));
   delete quiz;
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;

@@ -1,6 +1,11 @@
 #include "platform/SpellMarker.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -21,14 +26,13 @@ bool holdsLetter(QStringView word) {
   return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
 }
 
-const QTextCharFormat& misspelledFormat() {
-  static const QTextCharFormat format = [] {
-    QTextCharFormat f;
-    f.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    f.setUnderlineColor(Qt::red);
-    return f;
-  }();
-  return format;
+// The red wavy line under a word, from x1 to x2 on the baseline y.
+void drawWave(QPainter& p, qreal x1, qreal x2, qreal y) {
+  QPainterPath wave;
+  wave.moveTo(x1, y);
+  bool up = true;
+  for (qreal x = x1; x < x2; x += 2, up = !up) wave.lineTo(std::min(x + 2, x2), y + (up ? -1 : 1));
+  p.drawPath(wave);
 }
 
 // A block's misspelled words as last found, with the text they were found
@@ -37,6 +41,7 @@ const QTextCharFormat& misspelledFormat() {
 struct BlockWords : QTextBlockUserData {
   QString text;
   QList<WordSpan> misspelled;
+  QList<WordSpan> shown;  // the marked ones: all but the word being typed
   bool ready = false;
   int learnt = 0;  // the learnt words' count when they were found
 };
@@ -105,8 +110,35 @@ void learnWord(const QString& word) {
 
 // ---- the marker ----
 
+namespace {
+class MarkLayer : public QWidget {
+ public:
+  MarkLayer(QWidget* viewport, SpellMarker* marker) : QWidget(viewport), marker_(marker) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(viewport->rect());
+    show();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override { marker_->paintMarks(this, e->rect()); }
+
+ private:
+  SpellMarker* marker_;
+};
+}  // namespace
+
 SpellMarker::SpellMarker(QTextEdit* edit)
-    : QSyntaxHighlighter(static_cast<QObject*>(nullptr)), edit_(edit) {
+    : QSyntaxHighlighter(static_cast<QObject*>(nullptr)),
+      edit_(edit),
+      layer_(new MarkLayer(edit->viewport(), this)) {
+  // The viewport scrolls its children with it: the layer is put back.
+  for (QScrollBar* bar : {edit->verticalScrollBar(), edit->horizontalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, layer_, [this] {
+      layer_->setGeometry(edit_->viewport()->rect());
+      layer_->update();
+    });
+  edit->viewport()->installEventFilter(this);
   // Our own view of a change comes first, so that the highlighting of the
   // changed block that follows knows which word is being typed.
   connect(edit->document(), &QTextDocument::contentsChange, this, &SpellMarker::changed);
@@ -128,6 +160,7 @@ void SpellMarker::setOn(bool on) {
   setDocument(on ? edit_->document() : nullptr);
   if (on) rehighlight();
   quiet_ = false;
+  layer_->update();
 }
 
 void SpellMarker::recheck() {
@@ -184,13 +217,64 @@ void SpellMarker::highlightBlock(const QString& text) {
   words->text = text;
   words->ready = ready;
   words->learnt = learntWords();
+  QList<WordSpan> shown;
   for (const WordSpan& w : std::as_const(words->misspelled)) {
     if (caret >= w.start && caret <= w.start + w.length) {
       openFrom_ = base + int(w.start);
       openTo_ = base + int(w.start + w.length);
       continue;
     }
-    setFormat(int(w.start), int(w.length), misspelledFormat());
+    shown.append(w);
+  }
+  // A block typed into is painted again with its marks; marks that change
+  // on their own (a word left or learnt) ask for it.
+  if (shown != words->shown && !typing_)
+    layer_->update(edit_->document()->documentLayout()->blockBoundingRect(currentBlock())
+                       .translated(-edit_->horizontalScrollBar()->value(),
+                                   -edit_->verticalScrollBar()->value())
+                       .toAlignedRect());
+  words->shown = std::move(shown);
+}
+
+QStringList SpellMarker::markedWords() const {
+  QStringList out;
+  if (!on_) return out;
+  for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next())
+    if (const auto* words = static_cast<const BlockWords*>(b.userData()))
+      for (const WordSpan& w : words->shown) out << b.text().mid(w.start, w.length);
+  return out;
+}
+
+// The marks are painted over the text, on a layer that lets every click
+// through: laid out text is never split by them, which keeps a key typed in a
+// long paragraph as fast as without them.
+void SpellMarker::paintMarks(QWidget* layer, const QRect& area) {
+  if (!on_) return;
+  QPainter p(layer);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::red, 1));
+  const QPointF offset(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
+  QAbstractTextDocumentLayout* layout = edit_->document()->documentLayout();
+  for (QTextBlock b = edit_->cursorForPosition(area.topLeft()).block(); b.isValid(); b = b.next()) {
+    const QRectF box = layout->blockBoundingRect(b).translated(offset);
+    if (box.top() > area.bottom()) break;
+    const auto* words = static_cast<const BlockWords*>(b.userData());
+    if (!words || words->shown.isEmpty()) continue;
+    const QTextLayout* lines = b.layout();
+    for (int i = 0; i < lines->lineCount(); ++i) {
+      const QTextLine line = lines->lineAt(i);
+      const qreal top = box.top() + line.y();
+      if (top + line.height() < area.top()) continue;
+      if (top > area.bottom()) break;
+      const int from = line.textStart(), to = from + line.textLength();
+      // The marked words reaching into the line (they are in text order).
+      auto w = std::lower_bound(words->shown.begin(), words->shown.end(), from,
+                                [](const WordSpan& s, int at) { return s.start + s.length <= at; });
+      for (; w != words->shown.end() && w->start < to; ++w)
+        drawWave(p, box.left() + line.cursorToX(std::max(int(w->start), from)),
+                 box.left() + line.cursorToX(std::min(int(w->start + w->length), to)),
+                 top + line.ascent() + 2);
+    }
   }
 }
 
@@ -212,6 +296,8 @@ void SpellMarker::leaveWord() {
 
 bool SpellMarker::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) leaveWord();
+  if (event->type() == QEvent::Resize && watched == edit_->viewport())
+    layer_->setGeometry(edit_->viewport()->rect());
   return QSyntaxHighlighter::eventFilter(watched, event);
 }
 

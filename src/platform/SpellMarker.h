@@ -2,9 +2,9 @@
 // Spelling marks as the user types. The words of a text are found at Qt's
 // word boundaries and checked by the spelling service (which remembers its
 // verdicts, so a text checked again costs little). A text area's marker
-// underlines its misspelled words with the desktop's red wavy line: a format
-// laid over the text, never a change to it, so the text, its undo steps and
-// what is stored stay exactly as typed. The word the caret is typing stays
+// underlines its misspelled words with the desktop's red wavy line, painted
+// over the text, never a change to it, so the text, its formats, its undo
+// steps and what is stored stay exactly as typed. The word the caret is typing stays
 // unmarked until it is finished: a separator typed after it, the caret moved
 // out of it, or the area left.
 #include <QList>
@@ -51,6 +51,10 @@ class SpellMarker : public QSyntaxHighlighter {
   void typing(const std::function<void()>& edit);
   // Checks every word again (after the dictionary learned a word).
   void recheck();
+  // The words marked now, in order.
+  QStringList markedWords() const;
+  // Paints the marks of the words within the area of the layer over the text.
+  void paintMarks(QWidget* layer, const QRect& area);
 
  protected:
   void highlightBlock(const QString& text) override;
@@ -62,6 +66,7 @@ class SpellMarker : public QSyntaxHighlighter {
   void leaveWord();
   void rehighlightQuietly(const QTextBlock& block);
   QTextEdit* edit_;
+  QWidget* layer_;
   bool on_ = false;
   bool typing_ = false;
   bool quiet_ = false;  // our own highlighting, which the document reports as a change

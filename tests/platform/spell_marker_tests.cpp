@@ -147,16 +147,23 @@ class SpellMarkerTests : public QObject {
     QCOMPARE(on->text(), given);
   }
 
-  // Turning checking on marks the text there; off takes every mark away.
+  // Turning checking on marks the text there, in red on screen; off takes
+  // every mark away.
   void checkingOnAndOff() {
     RealSpelling sp;
     auto a = RealSpelling::area("The recieve", false);
     QVERIFY(!a->checksSpelling());
     QCOMPARE(markedWords(a.get()), QStringList());
+    QCOMPARE(testsupport::redPixels(a.get()), 0);
     a->setCheckSpelling(true);
     QCOMPARE(markedWords(a.get()), QStringList{"recieve"});
+    QVERIFY(testsupport::redPixels(a.get()) > 10);
+    a->setText("The receive");
+    QCOMPARE(testsupport::redPixels(a.get()), 0);
+    a->setText("The recieve");
     a->setCheckSpelling(false);
     QCOMPARE(markedWords(a.get()), QStringList());
+    QCOMPARE(testsupport::redPixels(a.get()), 0);
   }
 
   // The menu of a misspelled word holds its suggestions and "Learn" (or the

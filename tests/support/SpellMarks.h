@@ -1,22 +1,30 @@
 #pragma once
 // What a user sees of the spelling marks: the words drawn with the red wavy
 // underline, and the entries of a contextual menu.
+#include <QImage>
 #include <QMenu>
-#include <QTextBlock>
 #include <QTextEdit>
-#include <QTextLayout>
+
+#include "platform/SpellMarker.h"
 
 namespace testsupport {
 
-// The underlined stretches of the area's text, in order.
+// The words the area's marker underlines, in order (none without a marker).
 inline QStringList markedWords(const QTextEdit* area) {
-  QStringList out;
-  for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next())
-    for (const QTextLayout::FormatRange& r : b.layout()->formats())
-      if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline &&
-          r.format.underlineColor() == QColor(Qt::red))
-        out << b.text().mid(r.start, r.length);
-  return out;
+  const auto* marker = area->findChild<platform::SpellMarker*>();
+  return marker ? marker->markedWords() : QStringList();
+}
+
+// How many red pixels the area shows (its text being black).
+inline int redPixels(QTextEdit* area) {
+  const QImage shown = area->grab().toImage();
+  int red = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+    }
+  return red;
 }
 
 // The menu's entries as shown ("-" for a separator, "(...)" around a
