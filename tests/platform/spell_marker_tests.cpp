@@ -113,6 +113,12 @@ class SpellMarkerTests : public QObject {
     QTest::keyClick(a.get(), Qt::Key_End);
     QCOMPARE(markedWords(a.get()), QStringList{"parcle"});
     QCOMPARE(a->text(), QString("They receive the parcle."));
+    caretAt(a.get(), 13);  // the marks after a word typed in move with their words
+    QTest::keyClicks(a.get(), "big ");
+    QCOMPARE(markedWords(a.get()), QStringList{"parcle"});
+    for (int i = 0; i < 4; ++i) QTest::keyClick(a.get(), Qt::Key_Backspace);
+    QCOMPARE(markedWords(a.get()), QStringList{"parcle"});
+    QCOMPARE(a->text(), QString("They receive the parcle."));
 
     const std::unique_ptr<QMenu> menu = a->contextMenu(pointAt(a.get(), 17));
     QAction* learn = menu->actions().value(menuEntries(*menu).indexOf("Learn"));
