@@ -228,11 +228,7 @@ void SpellMarker::highlightBlock(const QString& text) {
   }
   // A block typed into is painted again with its marks; marks that change
   // on their own (a word left or learnt) ask for it.
-  if (shown != words->shown && !typing_)
-    layer_->update(edit_->document()->documentLayout()->blockBoundingRect(currentBlock())
-                       .translated(-edit_->horizontalScrollBar()->value(),
-                                   -edit_->verticalScrollBar()->value())
-                       .toAlignedRect());
+  if (shown != words->shown && !typing_) layer_->update();
   words->shown = std::move(shown);
 }
 
