@@ -59,10 +59,11 @@ inline app::BankContent content(int questions) {
 // the given size; HOME points at it while it lives.
 class Home {
  public:
-  explicit Home(int questions) {
+  explicit Home(int questions) : Home(content(questions)) {}
+  explicit Home(const app::BankContent& bank) {
     const QString path = bankPath();
     QString error;
-    if (!app::createBank(path, content(questions), {}, &error)) {
+    if (!app::createBank(path, bank, {}, &error)) {
       std::fprintf(stderr, "cannot build the bank: %s\n", qPrintable(error));
       std::exit(1);
     }

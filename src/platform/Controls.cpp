@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 
 #include "platform/DeviceModule.h"
 #include "platform/Services.h"
+#include "platform/SpellMarker.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -716,19 +718,27 @@ void TextArea::contextMenuEvent(QContextMenuEvent* e) {
   menu->exec(e->globalPos());
 }
 
-SpellTextArea::SpellTextArea(QWidget* parent) : TextArea(parent) {}
+SpellTextArea::SpellTextArea(QWidget* parent) : TextArea(parent), marker_(new SpellMarker(this)) {}
 
 void SpellTextArea::apply(const ControlSettings& s) {
   ControlSettings t = s;
   t.styled = true;
   TextArea::apply(t);
   setFrameShape(s.border ? QFrame::StyledPanel : QFrame::NoFrame);
+  setCheckSpelling(s.checkSpelling);
 }
+
+void SpellTextArea::setCheckSpelling(bool on) { marker_->setOn(on); }
+bool SpellTextArea::checksSpelling() const { return marker_->isOn(); }
 
 void SpellTextArea::keyPressEvent(QKeyEvent* e) {
   // The area's own key handling first, then the relay to KeyDown.
-  QTextEdit::keyPressEvent(e);
+  marker_->typing([&] { QTextEdit::keyPressEvent(e); });
   if (hooks.keyDown) guardBool([&] { return hooks.keyDown(keyText(e)); });
+}
+
+void SpellTextArea::inputMethodEvent(QInputMethodEvent* e) {
+  marker_->typing([&] { QTextEdit::inputMethodEvent(e); });
 }
 
 void SpellTextArea::replaceAsTyped(QTextCursor cursor, const QString& word) {
@@ -744,47 +754,50 @@ void SpellTextArea::hiliteErrors() {
   plain.setForeground(normal);
   plain.setUnderlineStyle(QTextCharFormat::NoUnderline);
   cur.mergeCharFormat(plain);
-  if (!spelling().isReady()) return;
   QTextCharFormat wrong;
   wrong.setForeground(Qt::red);
-  static const QRegularExpression word(QStringLiteral("[\\p{L}']+"));
-  const QString text = document()->toPlainText();
-  auto it = word.globalMatch(text);
-  while (it.hasNext()) {
-    auto m = it.next();
-    if (spelling().check(m.captured())) continue;
-    QTextCursor c(document());
-    c.setPosition(int(m.capturedStart()));
-    c.setPosition(int(m.capturedEnd()), QTextCursor::KeepAnchor);
-    c.mergeCharFormat(wrong);
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    for (const WordSpan& w : misspelledWords(b.text())) {
+      QTextCursor c(document());
+      c.setPosition(b.position() + int(w.start));
+      c.setPosition(b.position() + int(w.start + w.length), QTextCursor::KeepAnchor);
+      c.mergeCharFormat(wrong);
+    }
   }
 }
 
 std::unique_ptr<QMenu> SpellTextArea::contextMenu(const QPoint& pos) {
-  std::unique_ptr<QMenu> menu(createStandardContextMenu(pos));
-  QTextCursor c = cursorForPosition(pos);
-  c.select(QTextCursor::WordUnderCursor);
-  const QString w = c.selectedText();
-  if (!w.isEmpty() && spelling().isReady() && !spelling().check(w)) {
-    QAction* before = menu->actions().value(0);
-    const QStringList suggestions = spelling().suggest(w);
+  auto menu = std::make_unique<QMenu>(this);
+  const QTextCursor at = cursorForPosition(pos);
+  const QTextBlock block = at.block();
+  if (const auto w = misspelledWordAt(block.text(), at.positionInBlock())) {
+    QTextCursor c(document());
+    c.setPosition(block.position() + int(w->start));
+    c.setPosition(block.position() + int(w->start + w->length), QTextCursor::KeepAnchor);
+    const QString word = c.selectedText();
+    const QStringList suggestions = spelling().suggest(word);
     for (const QString& s : suggestions) {
-      auto* a = new QAction(s, menu.get());
-      connect(a, &QAction::triggered, this, [this, c, s] {
+      connect(menu->addAction(s), &QAction::triggered, this, [this, c, s] {
         if (!isReadOnly()) replaceAsTyped(c, s);
       });
-      menu->insertAction(before, a);
     }
-    auto* learn = new QAction(QStringLiteral("Learn"), menu.get());
-    connect(learn, &QAction::triggered, this, [this, w] {
-      spelling().learn(w);
+    if (suggestions.isEmpty()) menu->addAction(QStringLiteral("No Suggestions"))->setEnabled(false);
+    connect(menu->addAction(QStringLiteral("Learn")), &QAction::triggered, this, [this, word] {
+      learnWord(word);
       hiliteErrors();
     });
-    menu->insertAction(before, learn);
-    menu->insertSeparator(before);
+    menu->addSeparator();
   }
   addWindowEntries(*menu);
+  if (!menu->isEmpty() && menu->actions().constLast()->isSeparator())
+    menu->removeAction(menu->actions().constLast());
   return menu;
+}
+
+// A word with nothing to offer and a window that adds nothing show no menu.
+void SpellTextArea::contextMenuEvent(QContextMenuEvent* e) {
+  std::unique_ptr<QMenu> menu = contextMenu(e->pos());
+  if (!menu->isEmpty()) menu->exec(e->globalPos());
 }
 
 // ---- rectangle and line ----

@@ -29,12 +29,14 @@ class QEvent;
 class QFocusEvent;
 class QPaintEvent;
 class QContextMenuEvent;
+class QInputMethodEvent;
 class QResizeEvent;
 class QStyleOptionViewItem;
 
 namespace platform {
 
 class Movie;
+class SpellMarker;
 
 // How a key arrives in a KeyDown or KeyUp handler: the character typed, or
 // for special keys the classic control characters (Return "\r", Enter "\x03",
@@ -94,6 +96,7 @@ struct ControlSettings {
   bool scrollBarVertical = true;
   bool scrollBarHorizontal = false;
   bool dragRows = false;  // list boxes: rows can be dragged out
+  bool checkSpelling = false;  // spell-checking text areas: misspelled words marked as typed
 };
 
 // Events a control can raise. A key or mouse handler returns true when it
@@ -393,7 +396,9 @@ class TextArea : public ControlWidget<QTextEdit> {
 
 // The spell-checking text area: styled, read-only by default, no border. Its
 // key handler relays keys to KeyDown after its own handling; its contextual
-// menu offers spelling suggestions and "Learn" for a misspelled word.
+// menu offers spelling suggestions and "Learn" for a misspelled word, and
+// nothing else but what the window adds. With spell checking on it marks
+// misspelled words as they are typed (SpellMarker).
 class SpellTextArea : public TextArea {
   Q_OBJECT
  public:
@@ -402,7 +407,11 @@ class SpellTextArea : public TextArea {
   // Colours misspelled words red and the rest of the text black (or the
   // given text colour).
   void hiliteErrors();
-  // Adds the spelling suggestions and "Learn" for a misspelled word.
+  // Marking of misspelled words as they are typed (off unless declared).
+  void setCheckSpelling(bool on);
+  bool checksSpelling() const;
+  // The misspelled word's suggestions (or a note that there are none) and
+  // "Learn", then the window's entries.
   std::unique_ptr<QMenu> contextMenu(const QPoint& pos) override;
   // Replaces the text between the cursor's ends by the word as a user's edit:
   // the window's key handling (KeyDown) runs as for a typed key.
@@ -410,6 +419,11 @@ class SpellTextArea : public TextArea {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
+ private:
+  SpellMarker* marker_;
 };
 
 // Filled, framed rectangle (a colour swatch).

@@ -86,6 +86,7 @@ bool HunspellSpelling::initialize(const QString& dictionaryPath) {
   pending_ = nullptr;
   if (loading_.valid()) loading_.wait();
   loading_ = {};
+  known_.clear();
   QString dic, aff;
   if (!dictionaryFiles(dictionaryPath, &dic, &aff) || !looksLikeWordList(dic)) {
     dialogs().message(QStringLiteral("The spelling database could not be opened."));
@@ -145,7 +146,11 @@ QString HunspellSpelling::decode(const std::string& text) {
 
 bool HunspellSpelling::check(const QString& word) {
   if (!isReady() || word.isEmpty()) return true;
-  return loaded()->checker->spell(encode(word));
+  const auto seen = known_.constFind(word);
+  if (seen != known_.cend()) return *seen;
+  const bool known = loaded()->checker->spell(encode(word));
+  known_.insert(word, known);
+  return known;
 }
 
 QStringList HunspellSpelling::suggest(const QString& word) {
@@ -162,6 +167,7 @@ void HunspellSpelling::learn(const QString& word) {
   const QString w = word.trimmed();
   if (!isReady() || w.isEmpty()) return;
   loaded()->checker->add(encode(w));
+  known_.clear();
   QFile learned(learnedFile_);
   if (learned.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
     QTextStream out(&learned);

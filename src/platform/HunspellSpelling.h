@@ -1,6 +1,7 @@
 #pragma once
 // Spelling with Hunspell: a .dic/.aff dictionary pair and the learned-word
 // file "MagicSpeller user dict" in the dictionary's folder (one word a line).
+#include <QHash>
 #include <QObject>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -41,6 +42,8 @@ class HunspellSpelling : public Spelling {
   mutable std::function<std::shared_ptr<Loaded>()> pending_;
   QObject idleGuard_;
   QString learnedFile_;
+  // Each word's verdict once asked: the same words come back at every key typed.
+  QHash<QString, bool> known_;
   int max_ = 5;
 };
 

@@ -96,12 +96,14 @@ class TextControlTests : public QObject {
   }
 
   // The window's Copy, Paste and Cut replace the toolkit's own entries;
-  // the toolkit's other entries stay, and nothing is listed twice.
+  // the toolkit's other entries stay, and nothing is listed twice. (The
+  // spell-checking area lists its spelling entries alone: spell_marker_tests.)
   void contextMenuListsEachEntryOnce() {
     testsupport::TestEnv env;
     QAction copy("&Copy"), paste("&Paste"), cut("Cu&t");
-    for (TextArea* area : {new TextArea, static_cast<TextArea*>(new SpellTextArea)}) {
-      std::unique_ptr<TextArea> owner(area);
+    {
+      auto owner = std::make_unique<TextArea>();
+      TextArea* area = owner.get();
       area->setText("Some text");
       area->selectAll();
       std::unique_ptr<QMenu> plain = area->contextMenu(QPoint(2, 2));

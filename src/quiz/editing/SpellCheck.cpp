@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include "platform/Services.h"
+#include "platform/SpellMarker.h"
 
 namespace spellkit {
 
@@ -17,10 +17,6 @@ namespace {
 DialogRunner& runner() {
   static DialogRunner r = [](SpellCheckDialog& d) { d.exec(); };
   return r;
-}
-const QRegularExpression& wordPattern() {
-  static const QRegularExpression word(QStringLiteral("[\\p{L}']+"));
-  return word;
 }
 }  // namespace
 
@@ -65,12 +61,10 @@ void SpellWalk::advance() {
   for (; area_ < areas_.size(); ++area_, start_ = 0) {
     if (!areas_[area_]) continue;
     const QString text = areas_[area_]->toPlainText();
-    auto it = wordPattern().globalMatch(text, start_);
-    while (it.hasNext()) {
-      const auto m = it.next();
-      const QString w = m.captured();
-      if (ignored_.contains(w.toLower()) || platform::spelling().check(w)) continue;
-      start_ = int(m.capturedStart());
+    for (const platform::WordSpan& span : platform::misspelledWords(text)) {
+      const QString w = text.sliced(span.start, span.length);
+      if (span.start < start_ || ignored_.contains(w.toLower())) continue;
+      start_ = int(span.start);
       word_ = w;
       return;
     }
@@ -110,7 +104,7 @@ void SpellWalk::replace(const QString& with) {
 }
 
 void SpellWalk::learn() {
-  platform::spelling().learn(word_);
+  platform::learnWord(word_);
   skip();
 }
 

@@ -7,9 +7,9 @@ namespace quizlayout {
 using D = platform::Decl<frmMain>;
 
 // The spell-checking text areas start borderless and read-only; the editing
-// commands make them editable.
+// commands make them editable. They mark misspelled words as they are typed.
 inline D spellArea(const QString& name, platform::SpellTextArea* frmMain::*member) {
-  return D::of(name, member).noBorder().readOnly();
+  return D::of(name, member).noBorder().readOnly().checkSpelling();
 }
 
 }  // namespace quizlayout

@@ -15,6 +15,7 @@
 #include "quiz/editing/frmImage.h"
 #include "quiz/editing/frmTeach.h"
 #include "support/Legibility.h"
+#include "support/SpellMarks.h"
 #include "support/TestMain.h"
 
 using namespace edittest;
@@ -308,6 +309,9 @@ class EditEditorTests : public QObject {
     QCOMPARE(found, QStringList({"qq", "aa", "bb", "cc", "dd", "hart"}));
     QCOMPARE(w->txtNotes->text(), QString("heart"));
     QCOMPARE(e.env.spelling->learned, QStringList{"aa"});
+    // The word learnt is no longer marked; the words skipped still are.
+    QCOMPARE(testsupport::markedWords(w->txtA), QStringList());
+    QCOMPARE(testsupport::markedWords(w->txtB), QStringList{"bb"});
     QVERIFY(spellkit::fieldsToCheck().isEmpty());
     QCOMPARE(buttons(w), QString("First- Back- Nexth Last- New- Saveh Update+ Delete- Exit- "
                                  "Images+ Spell+ Teach+"));

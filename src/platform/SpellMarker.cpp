@@ -1,0 +1,300 @@
+#include "platform/SpellMarker.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "platform/Services.h"
+
+namespace platform {
+
+namespace {
+
+QList<SpellMarker*>& markers() {
+  static QList<SpellMarker*> all;
+  return all;
+}
+
+bool holdsLetter(QStringView word) {
+  return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// The red wavy line under a word, from x1 to x2 on the baseline y.
+void drawWave(QPainter& p, qreal x1, qreal x2, qreal y) {
+  QPainterPath wave;
+  wave.moveTo(x1, y);
+  bool up = true;
+  for (qreal x = x1; x < x2; x += 2, up = !up) wave.lineTo(std::min(x + 2, x2), y + (up ? -1 : 1));
+  p.drawPath(wave);
+}
+
+// A block's misspelled words as last found, with the text they were found
+// in: a block highlighted again (a key typed, a colour or font applied) has
+// only the words around its change checked.
+struct BlockWords : QTextBlockUserData {
+  QString text;
+  QList<WordSpan> misspelled;
+  QList<WordSpan> shown;  // the marked ones: all but the word being typed
+  bool ready = false;
+  int learnt = 0;  // the learnt words' count when they were found
+};
+
+int& learntWords() {
+  static int count = 0;
+  return count;
+}
+
+bool isBlank(QChar c) { return c.isSpace(); }
+
+// The misspelled words of `now`, knowing those of the text it was.
+QList<WordSpan> misspelledSince(const BlockWords& was, const QString& now) {
+  const qsizetype shorter = std::min(was.text.size(), now.size());
+  qsizetype prefix = std::mismatch(now.begin(), now.begin() + shorter, was.text.begin()).first - now.begin();
+  qsizetype suffix = 0;
+  while (suffix < shorter - prefix && now.at(now.size() - 1 - suffix) == was.text.at(was.text.size() - 1 - suffix))
+    ++suffix;
+  // The changed stretch widened to the blanks around it, which no word crosses.
+  qsizetype from = prefix;
+  while (from > 0 && !isBlank(now.at(from - 1))) --from;
+  qsizetype to = now.size() - suffix;
+  while (to < now.size() && !isBlank(now.at(to))) ++to;
+  const qsizetype shift = now.size() - was.text.size();
+  QList<WordSpan> out;
+  for (const WordSpan& w : was.misspelled)
+    if (w.start + w.length <= from) out.append(w);
+  for (WordSpan w : misspelledWords(QStringView(now).sliced(from, to - from))) {
+    w.start += from;
+    out.append(w);
+  }
+  for (const WordSpan& w : was.misspelled)
+    if (w.start >= to - shift) out.append({w.start + shift, w.length});
+  return out;
+}
+
+}  // namespace
+
+QList<WordSpan> misspelledWords(QStringView text) {
+  QList<WordSpan> out;
+  if (text.isEmpty() || !spelling().isReady()) return out;
+  QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+  for (qsizetype start = 0; start >= 0 && start < text.size();) {
+    const bool begins = words.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
+    const qsizetype end = words.toNextBoundary();
+    if (end < 0) break;
+    const QStringView word = text.sliced(start, end - start);
+    if (begins && holdsLetter(word) && !spelling().check(word.toString()))
+      out.append({start, end - start});
+    start = end;
+  }
+  return out;
+}
+
+std::optional<WordSpan> misspelledWordAt(QStringView text, qsizetype position) {
+  for (const WordSpan& w : misspelledWords(text))
+    if (position >= w.start && position <= w.start + w.length) return w;
+  return std::nullopt;
+}
+
+void learnWord(const QString& word) {
+  spelling().learn(word);
+  ++learntWords();
+  for (SpellMarker* m : std::as_const(markers())) m->recheck();
+}
+
+// ---- the marker ----
+
+namespace {
+class MarkLayer : public QWidget {
+ public:
+  MarkLayer(QWidget* viewport, SpellMarker* marker) : QWidget(viewport), marker_(marker) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(viewport->rect());
+    show();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override { marker_->paintMarks(this, e->rect()); }
+
+ private:
+  SpellMarker* marker_;
+};
+}  // namespace
+
+SpellMarker::SpellMarker(QTextEdit* edit)
+    : QSyntaxHighlighter(static_cast<QObject*>(nullptr)),
+      edit_(edit),
+      layer_(new MarkLayer(edit->viewport(), this)) {
+  // The viewport scrolls its children with it: the layer is put back.
+  for (QScrollBar* bar : {edit->verticalScrollBar(), edit->horizontalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, layer_, [this] {
+      layer_->setGeometry(edit_->viewport()->rect());
+      layer_->update();
+    });
+  edit->viewport()->installEventFilter(this);
+  // Our own view of a change comes first, so that the highlighting of the
+  // changed block that follows knows which word is being typed.
+  connect(edit->document(), &QTextDocument::contentsChange, this, &SpellMarker::changed);
+  connect(edit->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (stale_.isValid()) rehighlightQuietly(std::exchange(stale_, QTextBlock()));
+  });
+  connect(edit, &QTextEdit::cursorPositionChanged, this, &SpellMarker::caretMoved);
+  edit->installEventFilter(this);
+  setParent(edit);
+  markers().append(this);
+}
+
+SpellMarker::~SpellMarker() { markers().removeOne(this); }
+
+void SpellMarker::setOn(bool on) {
+  if (on == on_) return;
+  on_ = on;
+  quiet_ = true;
+  setDocument(on ? edit_->document() : nullptr);
+  if (on) rehighlight();
+  quiet_ = false;
+  layer_->update();
+}
+
+void SpellMarker::recheck() {
+  if (!on_) return;
+  quiet_ = true;
+  rehighlight();
+  quiet_ = false;
+}
+
+void SpellMarker::rehighlightQuietly(const QTextBlock& block) {
+  if (!on_) return;
+  quiet_ = true;
+  rehighlightBlock(block);
+  quiet_ = false;
+}
+
+void SpellMarker::typing(const std::function<void()>& edit) {
+  typing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{typing_};
+  edit();
+}
+
+void SpellMarker::changed(int from, int, int added) {
+  if (quiet_) return;
+  // A change made by the program, not typed: every word is finished.
+  const QTextBlock was = open_.isNull() ? QTextBlock() : open_.block();
+  const bool wasLeftUnmarked = openFrom_ >= 0;
+  open_ = QTextCursor();
+  openFrom_ = openTo_ = -1;
+  if (typing_) {
+    open_ = QTextCursor(edit_->document());
+    open_.setPosition(from + added);
+  }
+  if (wasLeftUnmarked && was.isValid() && (open_.isNull() || was != open_.block())) stale_ = was;
+}
+
+void SpellMarker::highlightBlock(const QString& text) {
+  const int base = currentBlock().position();
+  const bool typingHere = !open_.isNull() && open_.block() == currentBlock();
+  const qsizetype caret = typingHere ? open_.position() - base : -1;
+  if (typingHere) openFrom_ = openTo_ = -1;
+  auto* words = static_cast<BlockWords*>(currentBlockUserData());
+  const bool ready = spelling().isReady();
+  if (!words || words->ready != ready || words->learnt != learntWords()) {
+    words = new BlockWords;
+    words->misspelled = misspelledWords(text);
+    setCurrentBlockUserData(words);
+  } else if (words->text != text) {
+    words->misspelled = misspelledSince(*words, text);
+  }
+  words->text = text;
+  words->ready = ready;
+  words->learnt = learntWords();
+  QList<WordSpan> shown;
+  for (const WordSpan& w : std::as_const(words->misspelled)) {
+    if (caret >= w.start && caret <= w.start + w.length) {
+      openFrom_ = base + int(w.start);
+      openTo_ = base + int(w.start + w.length);
+      continue;
+    }
+    shown.append(w);
+  }
+  // A block typed into is painted again with its marks; marks that change
+  // on their own (a word left or learnt) ask for it.
+  if (shown != words->shown && !typing_) layer_->update();
+  words->shown = std::move(shown);
+}
+
+QStringList SpellMarker::markedWords() const {
+  QStringList out;
+  if (!on_) return out;
+  for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next())
+    if (const auto* words = static_cast<const BlockWords*>(b.userData()))
+      for (const WordSpan& w : words->shown) out << b.text().mid(w.start, w.length);
+  return out;
+}
+
+// The marks are painted over the text, on a layer that lets every click
+// through: laid out text is never split by them, which keeps a key typed in a
+// long paragraph as fast as without them.
+void SpellMarker::paintMarks(QWidget* layer, const QRect& area) {
+  if (!on_) return;
+  QPainter p(layer);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::red, 1));
+  const QPointF offset(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
+  QAbstractTextDocumentLayout* layout = edit_->document()->documentLayout();
+  for (QTextBlock b = edit_->cursorForPosition(area.topLeft()).block(); b.isValid(); b = b.next()) {
+    const QRectF box = layout->blockBoundingRect(b).translated(offset);
+    if (box.top() > area.bottom()) break;
+    const auto* words = static_cast<const BlockWords*>(b.userData());
+    if (!words || words->shown.isEmpty()) continue;
+    const QTextLayout* lines = b.layout();
+    for (int i = 0; i < lines->lineCount(); ++i) {
+      const QTextLine line = lines->lineAt(i);
+      const qreal top = box.top() + line.y();
+      if (top + line.height() < area.top()) continue;
+      if (top > area.bottom()) break;
+      const int from = line.textStart(), to = from + line.textLength();
+      // The marked words reaching into the line (they are in text order).
+      auto w = std::lower_bound(words->shown.begin(), words->shown.end(), from,
+                                [](const WordSpan& s, int at) { return s.start + s.length <= at; });
+      for (; w != words->shown.end() && w->start < to; ++w)
+        drawWave(p, box.left() + line.cursorToX(std::max(int(w->start), from)),
+                 box.left() + line.cursorToX(std::min(int(w->start + w->length), to)),
+                 top + line.ascent() + 2);
+    }
+  }
+}
+
+void SpellMarker::caretMoved() {
+  if (open_.isNull()) return;
+  const int caret = edit_->textCursor().position();
+  if (openFrom_ >= 0 && caret >= openFrom_ && caret <= openTo_) return;
+  leaveWord();
+}
+
+void SpellMarker::leaveWord() {
+  if (open_.isNull()) return;
+  const QTextBlock block = open_.block();
+  const bool leftUnmarked = openFrom_ >= 0;
+  open_ = QTextCursor();
+  openFrom_ = openTo_ = -1;
+  if (leftUnmarked) rehighlightQuietly(block);
+}
+
+bool SpellMarker::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) leaveWord();
+  if (event->type() == QEvent::Resize && watched == edit_->viewport())
+    layer_->setGeometry(edit_->viewport()->rect());
+  return QSyntaxHighlighter::eventFilter(watched, event);
+}
+
+}  // namespace platform

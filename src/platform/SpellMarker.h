@@ -1,0 +1,78 @@
+#pragma once
+// Spelling marks as the user types. The words of a text are found at Qt's
+// word boundaries and checked by the spelling service (which remembers its
+// verdicts, so a text checked again costs little). A text area's marker
+// underlines its misspelled words with the desktop's red wavy line, painted
+// over the text, never a change to it, so the text, its formats, its undo
+// steps and what is stored stay exactly as typed. The word the caret is typing stays
+// unmarked until it is finished: a separator typed after it, the caret moved
+// out of it, or the area left.
+#include <QList>
+#include <QStringView>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <functional>
+#include <optional>
+
+class QTextEdit;
+
+namespace platform {
+
+// A word of a text: where it starts and how long it is.
+struct WordSpan {
+  qsizetype start = 0;
+  qsizetype length = 0;
+  bool operator==(const WordSpan&) const = default;
+};
+
+// The words of the text that the spelling service does not know, in order;
+// none when no dictionary is open. Only words holding a letter are checked.
+QList<WordSpan> misspelledWords(QStringView text);
+
+// The misspelled word at a position of the text (a caret right after its
+// last letter counts), or nothing.
+std::optional<WordSpan> misspelledWordAt(QStringView text, qsizetype position);
+
+// Learns the word into the learned-word file and takes its marks away in
+// every marked text area.
+void learnWord(const QString& word);
+
+class SpellMarker : public QSyntaxHighlighter {
+  Q_OBJECT
+ public:
+  // Marks the edit's text while it is on (off at first).
+  explicit SpellMarker(QTextEdit* edit);
+  ~SpellMarker() override;
+  void setOn(bool on);
+  bool isOn() const { return on_; }
+  // Runs a change the user types (a key, an input method's text): the word
+  // the caret then stands in is left unmarked until the caret leaves it.
+  void typing(const std::function<void()>& edit);
+  // Checks every word again (after the dictionary learned a word).
+  void recheck();
+  // The words marked now, in order.
+  QStringList markedWords() const;
+  // Paints the marks of the words within the area of the layer over the text.
+  void paintMarks(QWidget* layer, const QRect& area);
+
+ protected:
+  void highlightBlock(const QString& text) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void changed(int from, int removed, int added);
+  void caretMoved();
+  void leaveWord();
+  void rehighlightQuietly(const QTextBlock& block);
+  QTextEdit* edit_;
+  QWidget* layer_;
+  bool on_ = false;
+  bool typing_ = false;
+  bool quiet_ = false;  // our own highlighting, which the document reports as a change
+  QTextCursor open_;    // the caret in the word being typed; null when none
+  int openFrom_ = -1, openTo_ = -1;  // that word's ends when it was left unmarked
+  QTextBlock stale_;    // a block whose unfinished word was finished by a change elsewhere
+};
+
+}  // namespace platform
