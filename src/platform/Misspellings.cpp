@@ -26,4 +26,10 @@ QList<WordSpan> misspelledWords(QStringView text) {
   return out;
 }
 
+std::optional<WordSpan> misspelledWordAt(QStringView text, qsizetype position) {
+  for (const WordSpan& w : misspelledWords(text))
+    if (position >= w.start && position <= w.start + w.length) return w;
+  return std::nullopt;
+}
+
 }  // namespace platform

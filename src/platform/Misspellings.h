@@ -5,9 +5,11 @@
 // code and not checked. Nothing is found while no dictionary is ready.
 #include <QList>
 #include <QStringView>
+#include <optional>
 
 namespace platform {
 
+// A word of a text: where it starts and how long it is.
 struct WordSpan {
   qsizetype start = 0;
   qsizetype length = 0;
@@ -15,5 +17,9 @@ struct WordSpan {
 };
 
 QList<WordSpan> misspelledWords(QStringView text);
+
+// The misspelled word at a position of the text (a caret right after its
+// last letter counts), or nothing.
+std::optional<WordSpan> misspelledWordAt(QStringView text, qsizetype position);
 
 }  // namespace platform

@@ -22,10 +22,6 @@ QList<SpellMarker*>& markers() {
   return all;
 }
 
-bool holdsLetter(QStringView word) {
-  return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
-}
-
 // The red wavy line under a word, from x1 to x2 on the baseline y.
 void drawWave(QPainter& p, qreal x1, qreal x2, qreal y) {
   QPainterPath wave;
@@ -79,28 +75,6 @@ QList<WordSpan> misspelledSince(const BlockWords& was, const QString& now) {
 }
 
 }  // namespace
-
-QList<WordSpan> misspelledWords(QStringView text) {
-  QList<WordSpan> out;
-  if (text.isEmpty() || !spelling().isReady()) return out;
-  QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
-  for (qsizetype start = 0; start >= 0 && start < text.size();) {
-    const bool begins = words.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
-    const qsizetype end = words.toNextBoundary();
-    if (end < 0) break;
-    const QStringView word = text.sliced(start, end - start);
-    if (begins && holdsLetter(word) && !spelling().check(word.toString()))
-      out.append({start, end - start});
-    start = end;
-  }
-  return out;
-}
-
-std::optional<WordSpan> misspelledWordAt(QStringView text, qsizetype position) {
-  for (const WordSpan& w : misspelledWords(text))
-    if (position >= w.start && position <= w.start + w.length) return w;
-  return std::nullopt;
-}
 
 void learnWord(const QString& word) {
   spelling().learn(word);

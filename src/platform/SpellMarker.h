@@ -15,24 +15,11 @@
 #include <functional>
 #include <optional>
 
+#include "platform/Misspellings.h"
+
 class QTextEdit;
 
 namespace platform {
-
-// A word of a text: where it starts and how long it is.
-struct WordSpan {
-  qsizetype start = 0;
-  qsizetype length = 0;
-  bool operator==(const WordSpan&) const = default;
-};
-
-// The words of the text that the spelling service does not know, in order;
-// none when no dictionary is open. Only words holding a letter are checked.
-QList<WordSpan> misspelledWords(QStringView text);
-
-// The misspelled word at a position of the text (a caret right after its
-// last letter counts), or nothing.
-std::optional<WordSpan> misspelledWordAt(QStringView text, qsizetype position);
 
 // Learns the word into the learned-word file and takes its marks away in
 // every marked text area.
