@@ -133,6 +133,8 @@ void SpellMarker::setOn(bool on) {
   quiet_ = true;
   setDocument(on ? edit_->document() : nullptr);
   if (on) rehighlight();
+  else  // no marks to place: the blocks shape their text afresh again
+    for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(false);
   quiet_ = false;
   layer_->update();
 }
