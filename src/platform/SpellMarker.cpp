@@ -133,6 +133,8 @@ void SpellMarker::setOn(bool on) {
   quiet_ = true;
   setDocument(on ? edit_->document() : nullptr);
   if (on) rehighlight();
+  else  // no marks to place: the blocks shape their text afresh again
+    for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(false);
   quiet_ = false;
   layer_->update();
 }
@@ -203,6 +205,9 @@ void SpellMarker::highlightBlock(const QString& text) {
   // A block typed into is painted again with its marks; marks that change
   // on their own (a word left or learnt) ask for it.
   if (shown != words->shown && !typing_) layer_->update();
+  // A block with marks keeps its shaped text after it is drawn: the marks
+  // are placed on the same glyphs without shaping the lines again.
+  currentBlock().layout()->setCacheEnabled(!shown.isEmpty());
   words->shown = std::move(shown);
 }
 
@@ -224,8 +229,19 @@ void SpellMarker::paintMarks(QWidget* layer, const QRect& area) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::red, 1));
   const QPointF offset(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
-  QAbstractTextDocumentLayout* layout = edit_->document()->documentLayout();
-  for (QTextBlock b = edit_->cursorForPosition(area.topLeft()).block(); b.isValid(); b = b.next()) {
+  const QTextDocument* doc = edit_->document();
+  QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  // The first block reaching into the area, found among the blocks' boxes
+  // (laid out top to bottom) without hit-testing the text itself.
+  int first = 0;
+  for (int last = doc->blockCount() - 1; first < last;) {
+    const int mid = (first + last) / 2;
+    if (layout->blockBoundingRect(doc->findBlockByNumber(mid)).translated(offset).bottom() < area.top())
+      first = mid + 1;
+    else
+      last = mid;
+  }
+  for (QTextBlock b = doc->findBlockByNumber(first); b.isValid(); b = b.next()) {
     const QRectF box = layout->blockBoundingRect(b).translated(offset);
     if (box.top() > area.bottom()) break;
     const auto* words = static_cast<const BlockWords*>(b.userData());
