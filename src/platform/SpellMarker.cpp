@@ -4,11 +4,11 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QVarLengthArray>
 #include <algorithm>
 
 #include "platform/Services.h"
@@ -24,11 +24,11 @@ QList<SpellMarker*>& markers() {
 
 // The red wavy line under a word, from x1 to x2 on the baseline y.
 void drawWave(QPainter& p, qreal x1, qreal x2, qreal y) {
-  QPainterPath wave;
-  wave.moveTo(x1, y);
+  QVarLengthArray<QPointF, 64> wave;
+  wave.append(QPointF(x1, y));
   bool up = true;
-  for (qreal x = x1; x < x2; x += 2, up = !up) wave.lineTo(std::min(x + 2, x2), y + (up ? -1 : 1));
-  p.drawPath(wave);
+  for (qreal x = x1; x < x2; x += 2, up = !up) wave.append(QPointF(std::min(x + 2, x2), y + (up ? -1 : 1)));
+  p.drawPolyline(wave.constData(), int(wave.size()));
 }
 
 // A block's misspelled words as last found, with the text they were found
@@ -226,7 +226,6 @@ QStringList SpellMarker::markedWords() const {
 void SpellMarker::paintMarks(QWidget* layer, const QRect& area) {
   if (!on_) return;
   QPainter p(layer);
-  p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::red, 1));
   const QPointF offset(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
   const QTextDocument* doc = edit_->document();
