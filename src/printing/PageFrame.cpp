@@ -83,6 +83,12 @@ void PageFrame::body(const QString& text, int emptyLines, int wrap, int x) {
   y += height(text, wrap) + emptyLines * lineHeight();
 }
 
+void PageFrame::beginItem(const QString& firstLine, int reservedLines) {
+  if (y > kBodyStart)
+    fitOrBreak(heightWithin(firstLine, surface_.height()) + reservedLines * lineHeight());
+  useBodySize();
+}
+
 void PageFrame::flow(const QString& text, int emptyLines) {
   TextRegion column{surface_, kBodyX, kBodyWrap, y, footerTop_, [this](TextRegion& r) {
                       nextPage();

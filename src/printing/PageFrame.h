@@ -99,6 +99,11 @@ class PageFrame {
   // At the top of every item of a numbered walk the holder takes the page
   // counter, so it already holds the number the next page will carry.
   void notePageAtItem();
+  // The page-break rule of an item's first line with reservedLines lines
+  // below it (measured in the size in force), then the body size. An item
+  // too tall for any page is not moved off a page that holds nothing yet: it
+  // goes on over the pages from where it starts.
+  void beginItem(const QString& firstLine, int reservedLines);
 
   void useBodySize();
   // Height of one line in the size in force.

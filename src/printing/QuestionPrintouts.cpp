@@ -38,15 +38,6 @@ QSize printedPictureSize(QSize own, int textHeight, int lineHeight) {
   return own.scaled(printing::kBodyWrap, room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-// The page-break rule of the item line, then the body size. An item too tall
-// for any page is not moved off a page that holds nothing yet: it goes on
-// over the pages from where it starts.
-void beginItem(PageFrame& page, const QString& line) {
-  const int L = page.lineHeight();
-  if (page.y > printing::kBodyStart)
-    page.fitOrBreak(page.heightWithin(line, page.surface().height()) + kReservedLines * L);
-  page.useBodySize();
-}
 
 // The item line, then choices A to D with an empty line after D.
 QList<printing::PrintedLine> questionLines(const frmMain& quiz) {
@@ -70,7 +61,7 @@ void frmBuild::printTest(bool answers, bool notes, int titleY) {
       QList<printing::PrintedLine> lines = questionLines(quiz);
       if (answers) lines.append({"Answer -->  " + quiz.txtAnswer->text(), 1});
       if (notes) lines.append({"Notes) " + quiz.txtNotes->text(), 1});
-      beginItem(page, lines.first().text);
+      page.beginItem(lines.first().text, kReservedLines);
       page.flow(lines);
     });
   });
@@ -82,7 +73,7 @@ void frmBuild::PushButton1_Action() {
   runPrintout([&] {
     printing::walkQuestionSet(printStyle(), {}, [&](PageFrame& page, frmMain& quiz) {
       const auto lines = printing::correctAnswerItem(quiz);
-      beginItem(page, lines.first().text);
+      page.beginItem(lines.first().text, kReservedLines);
       page.flow(lines);
     });
   });

@@ -95,11 +95,7 @@ void frmBuild::printTerms(const TermPrintout& member, const app::Params& params)
                txtDef->text();
         break;
     }
-    // An item too tall for any page is not moved off a page that holds
-    // nothing yet: it goes on over the pages from where it starts.
-    if (page.y > printing::kBodyStart)
-      page.fitOrBreak(page.heightWithin(item, surface->height()) + member.reserve * page.lineHeight());
-    page.useBodySize();
+    page.beginItem(item, member.reserve);
     page.flow(item, 1);
     if (member.answerLine) {
       const int lineHeight = page.height(kAnswerLineMeasure, kAnswerWrap);

@@ -71,10 +71,6 @@ qint64 addToCount(platform::TextField* field, int change) {
   return shown;
 }
 
-void sayNotDone(const QString& what, const app::Connection* db) {
-  platform::dialogs().message(app::failureMessage(what, db));
-}
-
 template <class Base>
 EntryBook<Base>::EntryBook(const QString& name, EntryTable table) : table_(std::move(table)) {
   this->setObjectName(name);

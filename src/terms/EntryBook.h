@@ -65,6 +65,7 @@
 #include <memory>
 
 #include "data/Database.h"
+#include "data/NotDone.h"
 #include "platform/WindowBuilder.h"
 
 namespace terms {
@@ -103,9 +104,8 @@ void showCount(platform::TextField* field, qint64 count);
 // begins with none) and shows the sum; an empty field, a count that could not
 // be read, stays empty. Returns the count shown (-1 when unknown).
 qint64 addToCount(platform::TextField* field, int change);
-// Says what was not done or read; adds that another program keeps the bank
-// busy when it does.
-void sayNotDone(const QString& what, const app::Connection* db);
+// Says what was not done or read, as every window does.
+using app::sayNotDone;
 
 template <class Base>
 class EntryBook : public Base {
