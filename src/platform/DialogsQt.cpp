@@ -20,12 +20,16 @@ qsizetype cutBefore(const QString& text, qsizetype n) {
   return n > 0 && text.at(n - 1).isHighSurrogate() ? n - 1 : n;
 }
 
-// Stored texts keep carriage returns; Qt's boxes want "\n". A text too long
-// or of too many lines for any screen (one naming a title of thousands of
+// Stored texts keep carriage returns; Qt's boxes want "\n". Every line break
+// counts as one line: CR LF, CR, LF and the Unicode line and paragraph
+// separators (which Qt's labels break lines at too). A text too long or of
+// too many lines for any screen (one naming a title of thousands of
 // characters or hundreds of lines) is shown with its middle left out, so that
 // the box and its buttons stay in view.
 QString forDisplay(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  for (const QChar lineBreak : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+    text.replace(lineBreak, u'\n');
   if (text.count('\n') >= kLinesShownMost) {
     const QStringList lines = text.split('\n');
     const qsizetype kept = kLinesShownMost / 2;  // before and after the mark
@@ -38,19 +42,28 @@ QString forDisplay(QString text) {
   return text.left(head) + QStringLiteral(" \u2026 ") + text.right(tail);
 }
 
+// Runs a box showing the text as it stands: texts come from the bank and from
+// the user, and are never read as markup.
+QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString& text,
+                                   QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(icon, QApplication::applicationName(), QString(), buttons,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(forDisplay(text));
+  box.setDefaultButton(defaultButton);
+  return QMessageBox::StandardButton(box.exec());
+}
+
 class QtDialogs : public Dialogs {
  public:
   void message(const QString& text) override {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), forDisplay(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    runBox(QMessageBox::NoIcon, text, QMessageBox::Ok, QMessageBox::Ok);
   }
 
   bool askYesNo(const QString& text) override {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), forDisplay(text),
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return runBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                  QMessageBox::Yes) == QMessageBox::Yes;
   }
 
   QString openFile(const QString& title, const QString& filter) override {
