@@ -29,8 +29,9 @@ QString trimBlanks(const QString& text) {
   return text.sliced(first, end - first);
 }
 
-QString textToStore(const QString& shown, const QString& stored) {
-  return shown == stored ? stored : trimBlanks(shown);
+QString textToStore(const QString& shown, const QString& stored,
+                    QString (*trim)(const QString&)) {
+  return shown == stored ? stored : trim(shown);
 }
 
 QString controlText(const QObject* control) {

@@ -16,7 +16,8 @@ void setControlText(QObject* control, const QString& text);
 QString trimBlanks(const QString& text);
 // What a field that shows a stored text is written back as: the stored text
 // itself, byte for byte, while the field still shows it unchanged; else the
-// field's text without the blanks at its ends.
-QString textToStore(const QString& shown, const QString& stored);
+// field's text trimmed (by default of the blanks at its ends).
+QString textToStore(const QString& shown, const QString& stored,
+                    QString (*trim)(const QString&) = trimBlanks);
 QString controlText(const QObject* control);
 }  // namespace quiz

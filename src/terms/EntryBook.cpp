@@ -181,10 +181,10 @@ void EntryBook<Base>::cmdNew_Action() {
 
 template <class Base>
 void EntryBook<Base>::cmdSave_Action() {
-  const QString title = quiz::trimBlanks(txtTerm->text());
+  const QString title = table_.trim(txtTerm->text());
   const QString failure = entryName(title) + " was not saved.";
   if (txtLook->text().compare("New", Qt::CaseInsensitive) == 0) {
-    if (!insertEntry(title, quiz::trimBlanks(txtDef->text()))) {
+    if (!insertEntry(title, table_.trim(txtDef->text()))) {
       sayNotDone(failure, QV2D.get());
       return;
     }
@@ -206,8 +206,10 @@ void EntryBook<Base>::cmdSave_Action() {
   } else {
     // A text the user did not change keeps its stored text byte for byte.
     rs.edit();
-    rs.setField(table_.titleColumn, quiz::textToStore(txtTerm->text(), rs.field(table_.titleColumn)));
-    rs.setField(table_.textColumn, quiz::textToStore(txtDef->text(), rs.field(table_.textColumn)));
+    rs.setField(table_.titleColumn,
+                quiz::textToStore(txtTerm->text(), rs.field(table_.titleColumn), table_.trim));
+    rs.setField(table_.textColumn,
+                quiz::textToStore(txtDef->text(), rs.field(table_.textColumn), table_.trim));
     if (!rs.update()) {
       sayNotDone(failure, QV2D.get());
       return;
@@ -232,11 +234,14 @@ bool EntryBook<Base>::insertEntry(const QString& title, const QString& text) {
   return stored;
 }
 
-// The title area names the entry, which need not be the list's choice.
+// The title area names the entry, which need not be the list's choice. The
+// question comes first; the entry is looked up once the user said Yes.
 template <class Base>
 void EntryBook<Base>::cmdDelete_Action() {
   const QString title = txtTerm->text();
   const QString failure = entryName(title) + " could not be deleted.";
+  if (!mayDelete(title)) return;
+  if (!platform::dialogs().askYesNo("Do you really want to delete definition " + title + "? ")) return;
   // The entry on show while the title area still names it; else the first
   // entry with the title the area names.
   const bool onShow = !rs.eof() && rs.field(table_.titleColumn).toUpper() == title.toUpper();
@@ -245,13 +250,11 @@ void EntryBook<Base>::cmdDelete_Action() {
     sayNotDone(failure, QV2D.get());
     return;
   }
-  // No entry has that title (nothing on show, or a deleted one): nothing to ask.
   if (found.eof()) {
     cmdDelete->setEnabled(false);
+    platform::dialogs().message(failure + " No " + table_.noun + " has that title.");
     return;
   }
-  if (!mayDelete(title)) return;
-  if (!platform::dialogs().askYesNo("Do you really want to delete definition " + title + "? ")) return;
   qint64 left = -1;
   const bool deleted = QV2D->transaction([&] {
     if (!found.deleteRecord()) return false;
@@ -270,9 +273,9 @@ void EntryBook<Base>::cmdDelete_Action() {
 
 template <class Base>
 void EntryBook<Base>::unlist(const QString& title, bool chosenRow) {
-  // Listed titles may carry the blanks they were typed with.
-  const QString key = quiz::trimBlanks(title).toUpper();
-  auto shows = [&](int row) { return quiz::trimBlanks(List1->list(row)).toUpper() == key; };
+  // Listed titles may carry what stood at their ends as they were typed.
+  const QString key = table_.trim(title).toUpper();
+  auto shows = [&](int row) { return table_.trim(List1->list(row)).toUpper() == key; };
   int row = List1->listIndex();
   if (row < 0 || !(chosenRow || shows(row))) {
     row = -1;

@@ -18,9 +18,10 @@
 //     that the next Update inserts the entry, lists its title at the end and
 //     chooses that list row; the new entry is then the one on show and txtLook
 //     is back in edit mode, so a later Update changes it;
-//   - Delete acts on the entry the title area names: it asks a Yes/No question
-//     naming it and deletes the entry on show while the area still names it,
-//     else the first row with the title the area names; it removes that
+//   - Delete acts on the entry the title area names: it first asks a Yes/No
+//     question naming it, then deletes the entry on show while the area still
+//     names it, else the first row with the title the area names (when no row
+//     has that title it says so and deletes nothing); it removes that
 //     entry's list row (the chosen row when the entry came from it or it shows
 //     the title, else the first row showing the title), counts the rows afresh
 //     and clears the areas.
@@ -28,9 +29,8 @@
 // value bound; of several rows with one title the first in table order is
 // shown.
 // Update changes no row while nothing is on show (an empty table, a title that
-// finds no row, a failed search or read, right after a Delete) and says so;
-// Delete of a title no row has asks nothing and deletes nothing. Removing a
-// list row never runs the list's Change handler.
+// finds no row, a failed search or read, right after a Delete) and says so.
+// Removing a list row never runs the list's Change handler.
 //
 // Every read and write is checked: a failed select or count says once what
 // could not be read and shows nothing in its place (no rows, no count, empty
@@ -66,6 +66,7 @@
 
 #include "data/Database.h"
 #include "data/NotDone.h"
+#include "platform/ControlText.h"
 #include "platform/WindowBuilder.h"
 
 namespace terms {
@@ -79,6 +80,9 @@ struct EntryTable {
   bool sorted = false;  // the list shows the titles sorted (else table order)
   QString noun;         // what an entry is called in messages: "term"
   QString nouns;        // and more than one: "terms"
+  // How a typed title and text lose what stands at their ends before they are
+  // stored: the blanks, unless the window says otherwise.
+  QString (*trim)(const QString&) = quiz::trimBlanks;
 };
 
 // A hidden or typed text field holds a text of any length (a line edit keeps
@@ -165,8 +169,9 @@ class EntryBook : public Base {
   // Puts the rows into rs and shows the first; fromList when they are the
   // chosen list row's.
   void showRows(app::RecordSet rows, bool fromList);
-  // Whether Delete may delete the entry with this title (it exists); a window
-  // that keeps some entries says why not and returns false.
+  // Whether Delete may delete the entry with this title (asked before the
+  // question); a window that keeps some entries says why not and returns
+  // false.
   virtual bool mayDelete(const QString& title);
 
  private:

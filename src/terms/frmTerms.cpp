@@ -4,9 +4,12 @@
 
 #include "terms/frmVocab.h"
 
+// A term and its definition are stored without the white space at their ends:
+// spaces, tabs, line breaks and the like.
 frmTerms::frmTerms()
     : EntryBook("frmTerms", {"Terms", "Terms", "Def", "select ID, terms, def, chapter from Terms",
-                             /*sorted=*/true, "term", "terms"}) {}
+                             /*sorted=*/true, "term", "terms",
+                             [](const QString& text) { return text.trimmed(); }}) {}
 
 // Every key released searches: the typed text is the LIKE pattern, so the
 // whole term must match (case aside) unless the user types "%" or "_". The

@@ -50,6 +50,13 @@ inline QString deleteQuestion(const QString& title) {
   return "Do you really want to delete definition " + title + "? ";
 }
 
+// What Delete says after Yes when no entry has the title.
+template <class W>
+QString noSuchEntry(const W* w, const QString& title) {
+  const QString noun = w->entryTable().noun;
+  return "The " + noun + " " + title + " could not be deleted. No " + noun + " has that title.";
+}
+
 // The toggle pressed twice: locked, then unlocked again (New, Update and
 // Delete enabled).
 template <class W>
@@ -100,7 +107,8 @@ void newUpdateUpdateDelete(app::Connection& db, testsupport::TestEnv& env, W* w)
 
 // Delete acts on the title the title area names, also after an earlier
 // Delete; the list row that goes is the one showing that title. A title no
-// entry has asks nothing and deletes nothing.
+// entry has is asked about first, then the window says no entry has it and
+// deletes nothing.
 template <class W>
 void deleteAfterDelete(app::Connection& db, testsupport::TestEnv& env, W* w, const QString& first,
                        const QString& second) {
@@ -129,6 +137,8 @@ void deleteAfterDelete(app::Connection& db, testsupport::TestEnv& env, W* w, con
 
   type(w->txtTerm, "No such entry");
   relock(w);
+  env.dialogs->expectYesNo(true, deleteQuestion("No such entry"));
+  env.dialogs->expectMessage(noSuchEntry(w, "No such entry"));
   QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
   QCOMPARE(stored(db, w), after);
   QCOMPARE(termstest::rows(w->List1), listedAfter);

@@ -1,6 +1,7 @@
 // The terminology library: opening, choosing, searching, New and Update,
 // Delete, Lock/Unlock, Read, Paste, Exit, and the windows that open it.
 #include <QPointer>
+#include <optional>
 
 #include "TestPaths.h"
 #include "EntryBookChecks.h"
@@ -183,6 +184,59 @@ class LibraryTest : public QObject {
     QCOMPARE(w->txtCount->text(), "4");
   }
 
+  // Delete after the term area was edited asks its question first, naming
+  // the edited term, and only then looks the term up: a term no row has is
+  // said to be missing, a bank another program keeps locked is said to have
+  // kept the delete from being done; No changes nothing. Nothing is deleted.
+  void deleteAsksBeforeLookingUpTheEditedTerm_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("no term has it") << " rate" << true << false << "Pulse rate"
+                                    << "The term Pulse rate could not be deleted. No term has that title.";
+    QTest::newRow("answered No") << " rate" << false << false << "Pulse rate" << "";
+    QTest::newRow("locked bank") << "\bBradycardia" << true << true << "Bradycardia"
+                                 << "The term Bradycardia could not be deleted." + entrybook::kBusy;
+  }
+  void deleteAsksBeforeLookingUpTheEditedTerm() {
+    QFETCH(QString, typed);
+    QFETCH(bool, yes);
+    QFETCH(bool, locked);
+    QFETCH(QString, term);
+    QFETCH(QString, then);
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    const QStringList terms = f.terms(), listed = rows(w->List1);
+    clickRow(w->List1, rowOf(w->List1, "Pulse"));
+    platform::push(w->cmdUnlock);
+    if (typed.startsWith('\b')) {  // typed over the whole term
+      w->txtTerm->selectAll();
+      typed.remove(0, 1);
+    } else {
+      w->txtTerm->moveCursor(QTextCursor::End);
+    }
+    type(w->txtTerm, typed);
+    QCOMPARE(w->txtTerm->text(), term);
+    std::optional<testsupport::BankLocker> locker;
+    if (locked) {
+      locker.emplace(f.env.bankPath());
+      QVERIFY(locker->locked());
+    }
+    f.env.dialogs->declineUnscripted = true;
+    f.env.dialogs->expectYesNo(yes);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    QStringList said{entrybook::deleteQuestion(term)};
+    if (!then.isEmpty()) said << then;
+    QCOMPARE(f.env.dialogs->messages(), said);
+    if (locker) locker->release();
+    QCOMPARE(f.terms(), terms);
+    QCOMPARE(rows(w->List1), listed);
+    QCOMPARE(w->txtCount->text(), "6");
+    QCOMPARE(w->txtTerm->text(), term);
+  }
+
   // After New and Update the new term is on show: Updates change it, Delete
   // removes it.
   void newUpdateUpdateDelete() {
@@ -202,7 +256,7 @@ class LibraryTest : public QObject {
   }
 
   // With nothing on show, Update changes no row and says so, and Delete of a
-  // term no row has asks nothing and deletes nothing.
+  // term no row has asks, says no term has it and deletes nothing.
   void nothingOnShowChangesNoRow_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("failed search") << "search";
@@ -254,24 +308,83 @@ class LibraryTest : public QObject {
     platform::push(w->cmdUnlock);
     platform::push(w->cmdUnlock);
     w->txtTerm->setText("Nothing like it");
+    f.env.dialogs->expectYesNo(true, entrybook::deleteQuestion("Nothing like it"));
+    f.env.dialogs->expectMessage(entrybook::noSuchEntry(w, "Nothing like it"));
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
     QCOMPARE(f.terms(), terms + QStringList{"Asthma"});
     QVERIFY(!w->cmdDelete->isEnabled());
     QVERIFY(f.env.dialogs->allAnswersUsed());
   }
 
-  // An Update of the definition writes the term back exactly as stored, and
-  // the typed definition loses only the blanks at its ends.
-  void updateKeepsTheUntouchedTermByteForByte() {
-    const QString term = "\u00A0Pulse\r\n";
-    Fixture f({{term, "The beat.\r\n"}});
+  // An Update writes the field the user did not touch back exactly as stored,
+  // white space at its ends included, and the typed field loses the white
+  // space at its ends.
+  void updateKeepsTheUntouchedFieldByteForByte_data() {
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("def");
+    QTest::addColumn<bool>("typeInDefinition");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("storedTerm");
+    QTest::addColumn<QString>("storedDef");
+    QTest::newRow("definition typed") << " \t Pulse\r\n " << "The beat." << true << " Felt.\t \n"
+                                      << " \t Pulse\r\n " << "The beat. Felt.";
+    QTest::newRow("term typed") << "Pulse" << "  The beat.\r\n " << false << " rate \t "
+                                << "Pulse rate" << "  The beat.\r\n ";
+  }
+  void updateKeepsTheUntouchedFieldByteForByte() {
+    QFETCH(QString, term);
+    QFETCH(QString, def);
+    QFETCH(bool, typeInDefinition);
+    QFETCH(QString, typed);
+    Fixture f({{term, def}});
     frmTerms* w = frmTerms::instance();
-    COMPARE_SHOWN(w, term, "The beat.\r\n");
-    w->txtDef->moveCursor(QTextCursor::End);
-    type(w->txtDef, "\tFelt.\u00A0  ");
-    platform::push(w->cmdSave);
-    QCOMPARE(f.terms(), QStringList{term});
-    QCOMPARE(f.definitions(), QStringList{"The beat.\r\n\tFelt.\u00A0"});
+    COMPARE_SHOWN(w, term, def);
+    platform::push(w->cmdUnlock);
+    platform::SpellTextArea* area = typeInDefinition ? w->txtDef : w->txtTerm;
+    area->moveCursor(QTextCursor::End);
+    type(area, typed);
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    QTEST(f.terms().value(0), "storedTerm");
+    QTEST(f.definitions().value(0), "storedDef");
+    QCOMPARE(f.terms().size(), 1);
+  }
+
+  // A typed term and definition lose the white space at their ends (spaces,
+  // tabs, line breaks of every kind, no-break spaces), on New and on Update;
+  // what stands between the words stays. The list shows the term as typed.
+  void typedTextsLoseTheWhiteSpaceAtTheirEnds_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("spaces") << "  " << "   ";
+    QTest::newRow("tabs") << "\t" << "\t\t";
+    QTest::newRow("CR LF") << "\r\n" << "\r\n";
+    QTest::newRow("LF and CR") << "\n" << "\r";
+    QTest::newRow("mixed") << " \t\r\n\u00A0" << "\u2028 \u2029\t ";
+  }
+  void typedTextsLoseTheWhiteSpaceAtTheirEnds() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const QString term = "Slow\theart rate", def = "A slow\nheart rate.";
+    for (const bool asNew : {true, false}) {
+      Fixture f;
+      frmTerms* w = frmTerms::instance();
+      if (!asNew) clickRow(w->List1, rowOf(w->List1, "Bradycardia"));
+      platform::push(w->cmdUnlock);
+      if (asNew) QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+      // Put in as a paste puts it, line breaks and all.
+      for (auto [area, text] : {std::pair{w->txtTerm, term}, std::pair{w->txtDef, def}}) {
+        area->selectAll();
+        area->insertPlainText(before + text + after);
+      }
+      const QString typedTerm = w->txtTerm->text();
+      QVERIFY(typedTerm != term);
+      QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+      const int row = asNew ? 6 : 5;  // the new row, or Bradycardia's
+      QCOMPARE(f.terms().value(row), term);
+      QCOMPARE(f.definitions().value(row), def);
+      QCOMPARE(f.terms().size(), asNew ? 7 : 6);
+      if (asNew) QCOMPARE(rows(w->List1).last(), typedTerm);
+    }
   }
 
   // Right after opening, typing in the definition enables Update, which then
