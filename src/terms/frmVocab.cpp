@@ -5,7 +5,6 @@
 #include <QTreeWidgetItem>
 #include <utility>
 
-#include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "printing/frmBuild.h"
 #include "terms/EntryBook.h"
@@ -117,8 +116,8 @@ void frmVocab::List1_DoubleClick() {
   }
   txtTerms2->setText(cs.field("terms"));
   txtDef2->setText(cs.field("def"));
-  if (!QV2D->insert("Vocab", {{"Terms", quiz::trimBlanks(txtTerms2->text())},
-                              {"Def", quiz::trimBlanks(cs.field("def"))}})) {
+  if (!QV2D->insert("Vocab", {{"Terms", txtTerms2->text().trimmed()},
+                              {"Def", cs.field("def").trimmed()}})) {
     terms::sayNotDone("The word " + txtTerms2->text() + " could not be added to your vocabulary test.",
                       QV2D.get());
     return;

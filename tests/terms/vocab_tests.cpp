@@ -44,7 +44,7 @@ class VocabTest : public QObject {
   }
 
   // A double-click moves the term into the test: the library's term and
-  // definition, trimmed, committed; the word count stays.
+  // definition, trimmed of the white space at their ends, committed; the word count stays.
   void addingMovesTheTermIntoTheTest_data() {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("stored");
@@ -53,14 +53,14 @@ class VocabTest : public QObject {
     QTest::newRow("twin takes the first") << "apnea" << "Apnea" << "Absence of breathing.";
     QTest::newRow("quote") << "Pat's sign" << "Pat's sign" << "A sign named after Pat.";
     QTest::newRow("non-ASCII") << "Ödem" << "Ödem" << "Swelling from fluid.";
-    QTest::newRow("blanks") << "  Spaced " << "Spaced" << "Blanks around.";
+    QTest::newRow("white space") << "\t Spaced \r\n" << "Spaced" << "Blanks around.";
   }
   void addingMovesTheTermIntoTheTest() {
     QFETCH(QString, row);
     QFETCH(QString, stored);
     QFETCH(QString, def);
     QList<app::BankTerm> terms = glossary();
-    terms.append(app::BankTerm{"  Spaced ", " Blanks around.  "});
+    terms.append(app::BankTerm{"\t Spaced \r\n", "\n Blanks around. \t"});
     Fixture f(terms);
     frmVocab* v = frmVocab::instance();
     doubleClickRow(v->List1, rowOf(v->List1, row));
