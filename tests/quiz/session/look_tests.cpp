@@ -223,6 +223,7 @@ class QuizLookTests : public QObject {
     QFETCH(QString, typed);
     QFETCH(double, points);
     Session s;
+    s.setSetting("fontbold", "20");  // each size typed below is a change
     frmMain* w = s.open("Trauma");
     w->_ChangeType_Action();
     QVERIFY(!w->canFont->isHidden());
