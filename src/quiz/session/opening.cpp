@@ -31,9 +31,10 @@ void frmMain::Event_Open() {
   txtCloneTell->setText("");
   txtSet->setText("1");
   // Marks left by a session that ended without Exit would make this
-  // session's answers count as given already. Only marks that are there are
-  // cleared: a bank without any is not written.
-  if (QV2D->count(quiz::sql::kCountMarks) != 0) quiz::marks::emptyAll(*this);
+  // session's answers count as given already. Only marks known to be there
+  // are cleared: a bank without any is not written, and one whose marks
+  // cannot be read is not written on a guess.
+  if (QV2D->count(quiz::sql::kCountMarks) > 0) quiz::marks::emptyAll(*this);
   wq = QV2D->select(quiz::sql::kMarks);
   cmdTransfer->show();
 
