@@ -228,6 +228,46 @@ class LaunchingTest : public QObject {
     f.db = app::Connection::open(f.env.bankPath());
     QCOMPARE(f.column("SELECT * FROM Questions", "X"), (QStringList{"X", "", "X", ""}));
   }
+
+  // On a bank that another program is writing, Resume Test and Print Test
+  // Results still read and show the last test. What they could not store,
+  // the quiz window's opening included (it clears the marks a lost session
+  // left), is said in one box, with the sentence that the bank is in use
+  // once at its end; the opening stores no settings.
+  void lastTestCommandsOnABankBeingWrittenSayOneBox_data() {
+    QTest::addColumn<Handler>("handler");
+    QTest::newRow("Resume Test") << &frmContents::cmdReLoad_Action;
+    QTest::newRow("Print Test Results") << &frmContents::cmdPrint_Action;
+  }
+  void lastTestCommandsOnABankBeingWrittenSayOneBox() {
+    QFETCH(Handler, handler);
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
+    f.settings("Chapter", "Airway");
+    f.settings("fontbold", "0");
+    QVERIFY(f.db->execute("UPDATE Mark SET XX = 'X' WHERE ID = '1'"));
+    frmContents* w = f.open();
+    w->show();
+    testsupport::BankLocker other(f.env.bankPath(), testsupport::Held::Writing);
+    QVERIFY(other.locked());
+    f.env.dialogs->declineUnscripted = true;
+    QStringList shown;
+    if (handler == &frmContents::cmdReLoad_Action) {
+      shown << "Are you sure you would like to resume the last saved test? ";
+      f.env.dialogs->expectYesNo(true, shown.last());
+    } else {
+      f.env.printing->expectPrint();
+    }
+    (w->*handler)();
+    shown << "The answered-question marks could not be cleared." + testsupport::kBusySentence;
+    QCOMPARE(f.env.dialogs->messages(), shown);
+    QVERIFY(f.env.printing->allAnswersUsed());
+    frmMain* quiz = frmMain::existing();
+    QVERIFY(quiz && quiz->isVisible());
+    QCOMPARE(quiz->txtK->text(), "Airway");
+    other.release();
+    QCOMPARE(f.column("SELECT * FROM Settings1", "fontbold"), QStringList{"0"});
+    QCOMPARE(f.column("SELECT * FROM Mark WHERE ID = '1'", "XX"), QStringList{"X"});  // not written
+  }
 };
 
 QUORVANE_TEST(LaunchingTest)

@@ -7,9 +7,10 @@
 
 namespace testsupport {
 
-BankLocker::BankLocker(const QString& path) {
+BankLocker::BankLocker(const QString& path, Held held) {
   sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-  locked_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  const char* begin = held == Held::Everything ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
+  locked_ = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 BankLocker::~BankLocker() { release(); }

@@ -10,11 +10,15 @@ struct sqlite3;
 
 namespace testsupport {
 
-// Another program holding the bank in an exclusive transaction until
-// release() or destruction.
+// What another program holds of the bank: all of it (an exclusive
+// transaction: nothing can be read or written), or only the right to write
+// (it is writing: others still read, but cannot write).
+enum class Held { Everything, Writing };
+
+// Another program holding the bank until release() or destruction.
 class BankLocker {
  public:
-  explicit BankLocker(const QString& path);
+  explicit BankLocker(const QString& path, Held held = Held::Everything);
   ~BankLocker();
   BankLocker(const BankLocker&) = delete;
   BankLocker& operator=(const BankLocker&) = delete;

@@ -34,7 +34,7 @@ inline const QString kTagged = QStringLiteral("SELECT * FROM Questions WHERE (Me
 
 inline const QString kChapters = QStringLiteral("select ID, Chapter, Line from Chapters");
 inline const QString kMarks = QStringLiteral("select ID, Key, XX from Mark");
-inline const QString kClearMarks = QStringLiteral("UPDATE Mark SET XX = '' WHERE XX <> ''");
+inline const QString kCountMarks = QStringLiteral("SELECT COUNT(*) FROM Mark WHERE XX <> ''");
 inline const QString kSettings = QStringLiteral("select * from Settings1");
 
 }  // namespace quiz::sql

@@ -1,4 +1,5 @@
 // The font panel canFont: typeface, size and colour of the question text.
+#include "data/NotDone.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
@@ -11,15 +12,32 @@ void frmMain::showFontPanel() {
   cmb2->quietly([&] { cmb2->setText("Select A New Type Face"); });
 }
 
-// Writes only the named columns of the settings row; a failed write is
-// reported, and false.
+namespace {
+// Whether a value differs from the one the settings row held when this
+// window last read or stored it. A colour is the same colour in any of its
+// stored forms, and the Size field showing the size that a stored size
+// stands for ("0", "" or "abc": the default size) shows no change.
+bool changes(const app::RecordSet& row, const QString& column, const QString& value) {
+  const QString held = row.field(column);
+  if (column == "backcolor") return app::textToColor(value) != app::textToColor(held);
+  if (column == "fontbold") return value != held && value != quiz::shownTextSize(held);
+  return value != held;
+}
+}  // namespace
+
+// Writes those of the named columns that the user changed, and nothing when
+// none is; a failed write is said (in the box of the command it belongs to,
+// when one is open), and false.
 bool frmMain::storeSettings(const QList<QPair<QString, QString>>& values) {
+  QList<QPair<QString, QString>> changed;
+  for (const auto& v : values)
+    if (changes(rs2, v.first, v.second)) changed << v;
+  if (changed.isEmpty()) return true;
   rs2 = QV2D->select(quiz::sql::kSettings);
   rs2.edit();
-  for (const auto& [column, value] : values) rs2.setField(column, value);
+  for (const auto& [column, value] : changed) rs2.setField(column, value);
   if (rs2.update() && QV2D->commit()) return true;
-  platform::dialogs().message(
-      app::failureMessage("The type face, size and colour could not be saved.", QV2D.get()));
+  app::sayNotDone("The type face, size and colour could not be saved.", QV2D.get());
   return false;
 }
 

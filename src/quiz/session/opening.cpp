@@ -8,6 +8,7 @@
 #include "data/ChapterKey.h"
 #include "data/NotDone.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/memory/PositionMarks.h"
 #include "quiz/session/AnswerRules.h"
 #include "platform/ControlText.h"
 #include "platform/Numbers.h"
@@ -23,14 +24,17 @@ void frmMain::Event_Open() {
     setWindowState(windowState() | Qt::WindowMaximized);
   else
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  recTextColor->resize(0, 0);
   mov1->resize(0, 0);
 
   OpenQuestionDatabase(QV2D);
   txtCloneTell->setText("");
   txtSet->setText("1");
   // Marks left by a session that ended without Exit would make this
-  // session's answers count as given already.
-  QV2D->execute(quiz::sql::kClearMarks);
+  // session's answers count as given already. Only marks known to be there
+  // are cleared: a bank without any is not written, and one whose marks
+  // cannot be read is not written on a guess.
+  if (QV2D->count(quiz::sql::kCountMarks) > 0) quiz::marks::emptyAll(*this);
   wq = QV2D->select(quiz::sql::kMarks);
   cmdTransfer->show();
 
@@ -112,12 +116,15 @@ void frmMain::Event_Open() {
   bar3()->setVisible(review);
   OptionsReviewMode()->setVisible(review);
 
-  // "Ok" applies the fonts read above and stores them again; fonts that
-  // could not be read are only applied, never stored over the stored ones.
-  if (rs2.isValid())
-    platform::push(cmdOk);
-  else
-    applyFonts();
+  // The text colour is the stored one; it is not chosen here.
+  recTextColor->hide();
+  recTextColor->setEnabled(false);
+
+  // The font panel closes on the fonts read above, applied as its "Ok"
+  // applies them. Nothing is stored back: the settings row is written only
+  // when the user changes a setting.
+  canFont->hide();
+  applyFonts();
 }
 
 // A chapter without questions opens ready for its first question; a moment

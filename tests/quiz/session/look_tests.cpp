@@ -223,6 +223,7 @@ class QuizLookTests : public QObject {
     QFETCH(QString, typed);
     QFETCH(double, points);
     Session s;
+    s.setSetting("fontbold", "20");  // each size typed below is a change
     frmMain* w = s.open("Trauma");
     w->_ChangeType_Action();
     QVERIFY(!w->canFont->isHidden());
@@ -255,6 +256,19 @@ class QuizLookTests : public QObject {
     QCOMPARE(w->txtFont->text(), s.env.dialogs->families.at(1));
     QCOMPARE(s.setting("fontmain"), s.env.dialogs->families.at(1));
     QCOMPARE(s.setting("fontbold"), QString("16"));
+  }
+
+  // A pick stores the typeface; the size the Size field shows for a stored
+  // "0" is no change of the size, which stays stored as it was.
+  void aPickLeavesAnUntouchedSizeAsStored() {
+    Session s;
+    s.setSetting("fontbold", "0");
+    frmMain* w = s.open("Trauma");
+    w->_ChangeType_Action();
+    QCOMPARE(w->txtFontSize->text(), QString::number(platform::kSystemTextPixels));
+    w->cmb2->setCurrentIndex(1);
+    QCOMPARE(s.setting("fontmain"), s.env.dialogs->families.at(1));
+    QCOMPARE(s.setting("fontbold"), QString("0"));
   }
 
   void defaultsWriteOnlyTheirColumns() {

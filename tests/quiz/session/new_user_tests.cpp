@@ -1,6 +1,6 @@
 // What a new user meets first in the quiz window: a new set starts with
 // nothing chosen and no answer in view, the count dialog and the chooser
-// answer Return and Escape, the font panel shows its colour and size, and the
+// answer Return and Escape, the font panel shows its size, and the
 // stopwatch's right arrow stops a running watch before it zeroes it.
 #include <QTest>
 
@@ -76,26 +76,22 @@ class NewUserQuizTests : public QObject {
     verifyNothingChosen(w);
   }
 
-  // The font panel shows the stored colour in its swatch, which chooses a
-  // new one, and the size the default size "0" stands for.
-  void fontPanelShowsColourAndSize() {
+  // The font panel shows the size the default size "0" stands for. The text
+  // colour is not chosen here: the swatch only carries the stored colour,
+  // hidden and disabled, so a click on its place asks for no colour.
+  void fontPanelShowsSizeAndCarriesTheColour() {
     Session s;
     s.setSetting("backcolor", "#123456");
     s.setSetting("fontbold", "0");
     frmMain* w = s.open("Trauma");
     w->runMenuHandler("ChangeType");
     QVERIFY(w->canFont->isVisibleTo(w));
-    QVERIFY(w->recTextColor->isVisibleTo(w));
-    QVERIFY(w->recTextColor->width() > 20 && w->recTextColor->height() > 20);
+    QVERIFY(!w->recTextColor->isVisibleTo(w));
+    QVERIFY(!w->recTextColor->isEnabled());
     QCOMPARE(w->recTextColor->fillColor(), QColor(0x12, 0x34, 0x56));
-    QCOMPARE(w->recTextColor->grab().toImage().pixelColor(w->recTextColor->rect().center()),
-             QColor(0x12, 0x34, 0x56));
     QCOMPARE(w->txtFontSize->text(), QString::number(platform::kSystemTextPixels));
-
-    s.env.dialogs->expectColor(QColor(200, 0, 0));
-    QTest::mouseClick(w->recTextColor, Qt::LeftButton);
-    QCOMPARE(w->recTextColor->fillColor(), QColor(200, 0, 0));
-    QCOMPARE(s.setting("backcolor").toUpper(), QString("#C80000"));
+    QTest::mouseClick(w->recTextColor, Qt::LeftButton);  // the double fails on a colour dialog
+    QCOMPARE(s.setting("backcolor"), QString("#123456"));
     // A size that was typed shows as typed.
     w->txtFontSize->setText("14");
     platform::push(w->cmdOk);

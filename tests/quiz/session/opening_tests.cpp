@@ -17,6 +17,19 @@ QPoint freeSpot(frmMain* w) {
       if (!w->content()->childAt(x, y)) return {x, y};
   return {-1, -1};
 }
+
+// Every column of the settings row in SQLite's quoted form, which keeps the
+// exact text and its type.
+QString settingsRow(Session& s) {
+  auto db = s.db();
+  QStringList quoted;
+  for (const QString& column : db->select("select * from Settings1").columns())
+    quoted << "quote(\"" + column + "\")";
+  const app::RecordSet row = db->select("SELECT " + quoted.join(", ") + " FROM Settings1");
+  QStringList out;
+  for (int i = 0; i < row.columns().size(); ++i) out << row.fieldAt(i);
+  return out.join('|');
+}
 }  // namespace
 
 class QuizOpeningTests : public QObject {
@@ -157,6 +170,63 @@ class QuizOpeningTests : public QObject {
     QCOMPARE(s.env.dialogs->unexpected(),
              QStringList{"The settings could not be read from the database."});
     QCOMPARE(w->txtQuestion->text().isEmpty(), false);  // the questions still show
+  }
+
+  // Opening a chapter leaves the settings row byte for byte as it was,
+  // whatever size is stored; the Size field shows the size it stands for.
+  // Ok pressed without a change writes nothing either. The text colour is
+  // the stored one, applied, and its swatch is hidden and disabled.
+  void openingLeavesTheSettingsRowAsItWas_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    const QString standard = QString::number(platform::kSystemTextPixels);
+    QTest::newRow("default size \"0\"") << "0" << standard;
+    QTest::newRow("empty") << "" << standard;
+    QTest::newRow("no number") << "abc" << standard;
+    QTest::newRow("a size") << "14" << "14";
+  }
+  void openingLeavesTheSettingsRowAsItWas() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    Session s;
+    s.setSetting("fontbold", stored);
+    s.setSetting("backcolor", "&h0000FF");  // an older stored form of a colour
+    const QString before = settingsRow(s);
+    frmMain* w = s.open("Trauma");
+    QCOMPARE(settingsRow(s), before);
+    QCOMPARE(w->txtFontSize->text(), shown);
+    QVERIFY(w->recTextColor->isHidden());
+    QVERIFY(!w->recTextColor->isEnabled());
+    QCOMPARE(w->recTextColor->fillColor(), QColor(0, 0, 255));
+    QVERIFY(w->canFont->isHidden());
+    w->_ChangeType_Action();
+    platform::push(w->cmdOk);
+    QCOMPARE(settingsRow(s), before);
+  }
+
+  // Marks left by a lost session are cleared as the window opens; on a bank
+  // another program is writing, that is said once, and a bank without marks
+  // is not written at all, so nothing is said.
+  void marksLeftOverOnABankBeingWritten_data() {
+    QTest::addColumn<bool>("leftOver");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("marks left over")
+        << true
+        << QStringList{"The answered-question marks could not be cleared." + testsupport::kBusySentence};
+    QTest::newRow("no marks") << false << QStringList();
+  }
+  void marksLeftOverOnABankBeingWritten() {
+    QFETCH(bool, leftOver);
+    QFETCH(QStringList, said);
+    Session s;
+    if (leftOver) QVERIFY(s.db()->execute("UPDATE Mark SET XX = 'X' WHERE ID = '1'"));
+    frmContents::instance();
+    testsupport::BankLocker other(s.env.bankPath(), testsupport::Held::Writing);
+    QVERIFY(other.locked());
+    s.env.dialogs->declineUnscripted = true;
+    frmMain* w = s.open("Trauma");
+    QCOMPARE(s.env.dialogs->unexpected(), said);
+    QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
   }
 
   void maximizedWhenTheContentsSaySo_data() {
