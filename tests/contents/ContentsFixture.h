@@ -12,6 +12,7 @@
 #include "data/BankBuilder.h"
 #include "data/Database.h"
 #include "platform/WindowBuilder.h"
+#include "support/Mouse.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 
@@ -65,21 +66,9 @@ struct Fixture {
   frmContents* open() { return frmContents::instance(); }
 };
 
-// The centre of a row of the list, scrolled into view, in its viewport.
-inline QPoint rowCentre(platform::ListBox* list, int row) {
-  list->scrollToItem(list->topLevelItem(row));
-  return list->visualItemRect(list->topLevelItem(row)).center();
-}
-inline void clickRow(platform::ListBox* list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
-}
-// A double-click at a point of the list's viewport as the window system
-// delivers it: the first click, then the double-click and its release.
-inline void doubleClickAt(platform::ListBox* list, QPoint at) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-}
+using testsupport::clickRow;
+using testsupport::doubleClickAt;
+using testsupport::rowCentre;
 
 inline QStringList rows(const platform::ListBox* list) {
   QStringList out;
