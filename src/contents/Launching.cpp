@@ -3,6 +3,7 @@
 // opening reads txtK, txtSkin, txtDetect, txtChapter and txtLastScore, so a
 // launch sets txtK first.
 #include <QPointer>
+#include <utility>
 
 #include "contents/frmContents.h"
 #include "data/ChapterKey.h"
@@ -115,12 +116,12 @@ void frmContents::cmdReLoad_Action() {
 }
 
 // The report is of the last test's chapter; the chapter chosen here stays
-// the one the statistics and the other buttons use.
+// the one the statistics and the other buttons use. The box for the
+// incorrectly answered questions stays as the user set it: ticked, the report
+// adds those of the last test's chapter, however many there are.
 void frmContents::cmdPrint_Action() {
   app::NotDoneBox notDone;
   if (!lastTestRead_ && !readLastTest()) return;
-  // With no incorrectly answered question counted there is none to include.
-  if (app::limitCount(txtN->text()) <= 0) chkQuestions->setValue(false);
   const QString chosen = txtK->text();
   txtK->setText(txtChapterLook->text());
   QPointer<frmContents> self = this;
@@ -139,8 +140,10 @@ void frmContents::List1_DoubleClick() {
   if (showQuizAndPress(nullptr)) hide();
 }
 
+// The row the double-click was on, not the one an earlier click selected:
+// a double-click on an empty part of the list is on no row.
 void frmContents::List2_DoubleClick() {
-  const int row = List2->listIndex();
+  const int row = std::exchange(doubleClickedRow_, -1);
   if (row < 0 || List2->list(row).isEmpty()) return;
   txtQuestion->setText(List2->list(row));
   showQuizAndPress(&frmMain::cmdFindFast);

@@ -1,7 +1,6 @@
 // Opening the table of contents: its connection, the chapter list, the last
 // session, the statistics, the skins, the high score and the window-size mode.
 #include <QAction>
-#include <QHeaderView>
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -54,12 +53,10 @@ void frmContents::Event_Open() {
   ResizeMode = 0;
   OpenQuestionDatabase(QV2D);
   grpDrillforge->setVisible(true);
-  // The list of wrongly answered questions is as wide as its longest
-  // question and scrolls sideways, so that every question can be read whole.
-  List2->header()->setStretchLastSection(false);
-  List2->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  List2->setTextElideMode(Qt::ElideNone);
+  // The list tells which question a double-click was on (none when it was
+  // on an empty part of the list).
+  connect(List2, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* item) { doubleClickedRow_ = List2->indexOfTopLevelItem(item); });
 
   LoadList();
 

@@ -12,6 +12,7 @@
 #include "data/BankBuilder.h"
 #include "data/Database.h"
 #include "platform/WindowBuilder.h"
+#include "support/Mouse.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 
@@ -64,6 +65,10 @@ struct Fixture {
   }
   frmContents* open() { return frmContents::instance(); }
 };
+
+using testsupport::clickRow;
+using testsupport::doubleClickAt;
+using testsupport::rowCentre;
 
 inline QStringList rows(const platform::ListBox* list) {
   QStringList out;

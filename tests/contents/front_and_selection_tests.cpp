@@ -2,7 +2,7 @@
 // and the chapter highlighted in the list is the one the statistics and the
 // launch buttons use.
 #include <QApplication>
-#include <QScrollBar>
+#include <QRegularExpression>
 
 #include "ContentsFixture.h"
 #include "exam/frmNR.h"
@@ -155,39 +155,36 @@ class FrontAndSelectionTest : public QObject {
     QCOMPARE(toc->List1->listIndex(), 1);
   }
 
-  // "Print Test Results" includes the incorrectly answered questions only
-  // when there are some to include.
-  void printResultsUnchecksWithNoIncorrectCount_data() {
-    QTest::addColumn<bool>("anyWrong");
-    QTest::newRow("none wrong") << false;
-    QTest::newRow("one wrong") << true;
+  // "Print Test Results" keeps the box as the user ticked it, and the
+  // questions it adds are those answered incorrectly in the last test's
+  // chapter, whatever chapter is chosen in the list.
+  void printResultsKeepsTheTick_data() {
+    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("wrong in the last test's chapter, none in the chosen one")
+        << "Airway q2" << QStringList{"1) Airway q2"};
+    QTest::newRow("wrong in the chosen chapter, none in the last test's") << "Cardiac q1" << QStringList{};
   }
-  void printResultsUnchecksWithNoIncorrectCount() {
-    QFETCH(bool, anyWrong);
-    Fixture f(bank({{"Airway", 2}}));
-    if (anyWrong) f.flag("Airway q1", "X", "X");
+  void printResultsKeepsTheTick() {
+    QFETCH(QString, wrong);
+    QFETCH(QStringList, printed);
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
+    f.flag(wrong, "X", "X");
     f.settings("Chapter", "Airway");
-    frmContents* toc = f.open();
-    toc->chkQuestions->setValue(true);
-    f.env.printing->expectCancel();
-    platform::push(toc->cmdPrint);
-    QCOMPARE(toc->chkQuestions->value(), anyWrong);
-  }
-
-  // A question longer than the list is wide can be scrolled into view whole.
-  void longWrongQuestionCanBeReadWhole() {
-    app::BankContent content = bank({{"Airway", 2}});
-    content.questions[1].question = QString("A long question about the airway. ").repeated(12);
-    Fixture f(content);
-    f.settings("Chapter", "Airway");
-    QVERIFY(f.db->execute("UPDATE Questions SET X = 'X'"));
     frmContents* toc = f.open();
     toc->show();
     QVERIFY(QTest::qWaitForWindowExposed(toc));
-    QCOMPARE(toc->List2->listCount(), 4);
-    const QString longest = toc->List2->list(2);
-    QVERIFY(toc->List2->columnWidth(0) >= toc->List2->fontMetrics().horizontalAdvance(longest));
-    QVERIFY(toc->List2->horizontalScrollBar()->maximum() > 0);
+    clickRow(toc->List1, 1);
+    QCOMPARE(toc->txtK->text(), "Cardiac");
+    QTest::mouseClick(toc->chkQuestions, Qt::LeftButton);
+    QVERIFY(toc->chkQuestions->value());
+    f.env.printing->expectPrint();
+    QTest::mouseClick(toc->cmdPrint, Qt::LeftButton);
+    QVERIFY(f.env.printing->allAnswersUsed());
+    QVERIFY(toc->chkQuestions->value());
+    const QStringList report = f.env.printing->last().strings();
+    QVERIFY(report.last().startsWith("Chapter Name: Airway\r"));
+    QCOMPARE(report.filter(QRegularExpression("^\\d+\\) ")), printed);
   }
 };
 

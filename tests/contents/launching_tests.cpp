@@ -59,9 +59,11 @@ class LaunchingTest : public QObject {
     frmContents* w = f.open();
     w->show();
     w->List1->setListIndex(1);
-    w->List2->setListIndex(0);
     QStringList* log = recordPresses(frmMain::instance());
-    (w->*handler)();
+    if (handler == &frmContents::List2_DoubleClick)
+      doubleClickAt(w->List2, rowCentre(w->List2, 0));
+    else
+      (w->*handler)();
     frmMain* quiz = frmMain::existing();
     QVERIFY(quiz);
     QCOMPARE(log->join("|"), pressed);
@@ -91,13 +93,23 @@ class LaunchingTest : public QObject {
     f.env.dialogs->expectMessage("There are no unanswered questions for Airway .");
     w->PushButton1_Action();
 
-    // The empty row after each question, and no row at all, do nothing.
+    // A double-click on the empty row after each question, or on an empty
+    // part of the list, does nothing, also after a question was clicked.
     f.flag("Airway q1", "X", "X");
     platform::push(w->cmdGet);
-    w->List2->setListIndex(1);
-    w->List2_DoubleClick();
-    w->List2->setListIndex(-1);
-    w->List2_DoubleClick();
+    QCOMPARE(rows(w->List2), (QStringList{"Airway q1", ""}));
+    doubleClickAt(w->List2, rowCentre(w->List2, 1));
+    clickRow(w->List2, 0);
+    QCOMPARE(w->List2->listIndex(), 0);
+    const QRect viewport = w->List2->viewport()->rect();
+    const QPoint belowTheRows(viewport.center().x(), viewport.bottom() - 4);
+    QVERIFY(!w->List2->itemAt(belowTheRows));
+    // The double-click's own place decides, not the row an earlier click
+    // left selected (whether a click beside the rows clears the selection is
+    // the toolkit's affair).
+    QTest::mouseDClick(w->List2->viewport(), Qt::LeftButton, {}, belowTheRows);
+    QTest::mouseRelease(w->List2->viewport(), Qt::LeftButton, {}, belowTheRows);
+    doubleClickAt(w->List2, belowTheRows);
     QCOMPARE(w->txtQuestion->text(), "txtQuestion");
     QVERIFY(!frmMain::existing());
     QVERIFY(w->isVisible());

@@ -2,6 +2,7 @@
 // choice, the painted backdrop and the list colours.
 #include <QImage>
 #include <QScreen>
+#include <QScrollBar>
 #include <QPainter>
 #include <sqlite3.h>
 
@@ -202,6 +203,39 @@ class SkinsTest : public QObject {
     QTRY_COMPARE(shownRow(), QColor(218, 218, 218));
     pick(w, "Sunset");
     QCOMPARE(shownRow(), QColor(127, 96, 84));
+  }
+
+  // Every row of the wrong-answer list is coloured across the list's whole
+  // width, whatever the length of its question, and a question longer than
+  // the list is wide brings no sideways scroll bar.
+  void wrongAnswerRowsSpanTheList_data() {
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("short questions") << 1;
+    QTest::newRow("a question longer than the list") << 20;
+  }
+  void wrongAnswerRowsSpanTheList() {
+    QFETCH(int, repeats);
+    app::BankContent content = bank({{"Airway", 2}});
+    content.questions[1].question = QString("About the airway. ").repeated(repeats);
+    Fixture f(content);
+    f.settings("skin", "Apple");
+    f.settings("Chapter", "Airway");
+    QVERIFY(f.db->execute("UPDATE Questions SET X = 'X'"));
+    frmContents* w = f.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    platform::ListBox* list = w->List2;
+    QCOMPARE(list->listCount(), 4);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, rowCentre(list, 0).y()));
+    QCOMPARE(list->listIndex(), 0);
+    const QImage shown = list->grab().toImage();
+    for (int row = 0; row < list->listCount(); ++row) {
+      const QPoint rightEdge(list->viewport()->width() - 1, rowCentre(list, row).y());
+      const QPoint at = list->viewport()->mapTo(list, rightEdge) * shown.devicePixelRatio();
+      QCOMPARE(shown.pixelColor(at), row == 0 ? QColor(148, 148, 148) : QColor(218, 218, 218));
+    }
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
   }
 };
 

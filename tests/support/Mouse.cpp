@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "Doubles.h"
+#include "platform/Controls.h"
 #include "platform/LongTextArea.h"
 
 namespace testsupport {
@@ -13,6 +14,23 @@ void dragMouse(QWidget* widget, QPoint from, QPoint to) {
   QCoreApplication::sendEvent(widget, &move);
   QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
 }
+
+QPoint rowCentre(platform::ListBox* list, int row) {
+  list->scrollToItem(list->topLevelItem(row));
+  return list->visualItemRect(list->topLevelItem(row)).center();
+}
+
+void clickRow(platform::ListBox* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+}
+
+void doubleClickAt(platform::ListBox* list, QPoint at) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void doubleClickRow(platform::ListBox* list, int row) { doubleClickAt(list, rowCentre(list, row)); }
 
 QPoint pointOf(platform::LongTextArea& area, qsizetype position) {
   const QRect r = area.cursorRect(position);

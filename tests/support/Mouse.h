@@ -1,17 +1,29 @@
 #pragma once
 // A drag with the left mouse button, as the user makes it: pressed at one
 // point of a widget, moved to another with the button held, let go there.
-// And where in a long text area a text position is, to aim the mouse at.
+// Clicks and double-clicks on the rows of a list box. And where in a long
+// text area a text position is, to aim the mouse at.
 #include <QPoint>
 
 class QWidget;
 namespace platform {
+class ListBox;
 class LongTextArea;
 }
 
 namespace testsupport {
 
 void dragMouse(QWidget* widget, QPoint from, QPoint to);
+
+// The centre of a row of the list, scrolled into view, in its viewport.
+QPoint rowCentre(platform::ListBox* list, int row);
+// A click on the row (its selection runs the list's Change handler).
+void clickRow(platform::ListBox* list, int row);
+// A double-click at a point of the list's viewport: press and release (the
+// first click), then the double-click and its release, as the window system
+// delivers them.
+void doubleClickAt(platform::ListBox* list, QPoint at);
+void doubleClickRow(platform::ListBox* list, int row);
 // Where a caret before the character at the position stands, half-way down
 // its line (the test fails when the position is not on screen).
 QPoint pointOf(platform::LongTextArea& area, qsizetype position);

@@ -8,6 +8,7 @@
 
 #include "data/BankBuilder.h"
 #include "data/Database.h"
+#include "support/Mouse.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 #include "terms/frmTerms.h"
@@ -71,24 +72,10 @@ inline QStringList rows(const platform::ListBox* list) {
   return out;
 }
 
-inline QPoint rowCentre(platform::ListBox* list, int row) {
-  list->scrollToItem(list->topLevelItem(row));
-  return list->visualItemRect(list->topLevelItem(row)).center();
-}
-
-// A click on the row (its selection runs the list's Change handler).
-inline void clickRow(platform::ListBox* list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
-}
-
-// A double-click at the point: press and release (the first click), then
-// the double-click and its release, as the window system delivers them.
-inline void doubleClickAt(platform::ListBox* list, QPoint at) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-}
-inline void doubleClickRow(platform::ListBox* list, int row) { doubleClickAt(list, rowCentre(list, row)); }
+using testsupport::clickRow;
+using testsupport::doubleClickAt;
+using testsupport::doubleClickRow;
+using testsupport::rowCentre;
 
 // The row showing the text (-1 when none does).
 inline int rowOf(const platform::ListBox* list, const QString& text) {
