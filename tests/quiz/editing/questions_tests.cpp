@@ -174,6 +174,27 @@ class EditQuestionTests : public QObject {
     QCOMPARE(shownOrStored(true), flags);
   }
 
+  // When Update comes back to another question of the same number, the
+  // check's flags still go to the question checked, and the set shows them
+  // there. (T3? is answered C.)
+  void answerCheckOnASharedNumber() {
+    Edit e;
+    QVERIFY(e.db()->execute("UPDATE Questions SET QNUM = '1' WHERE Question = 'T3?'"));
+    frmMain* w = e.openUnlocked("Trauma");
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T3?"));
+    QTest::mouseClick(w->cmdTransfer, Qt::LeftButton);
+    QTest::mouseClick(w->cmdAnswer, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T1?"));
+    QCOMPARE(e.stored("T3?", "Remember"), QString("X"));
+    QCOMPARE(e.stored("T1?", "Remember"), QString("R"));
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T3?"));
+    QCOMPARE(w->txtRemember->text(), QString("X"));
+  }
+
   // Deleting numbers the chapter 1..n and the bank 1..n in table order and
   // shows the same position again.
   void deleteRenumbers_data() {
