@@ -34,6 +34,15 @@ QString textToStore(const QString& shown, const QString& stored,
   return shown == stored ? stored : trim(shown);
 }
 
+std::optional<QString> changedText(const QObject* control, const QString& stored) {
+  const QString shown = controlText(control);
+  QString given = stored;
+  if (auto* field = qobject_cast<const QLineEdit*>(control)) given.truncate(field->maxLength());
+  const QString typed = trimBlanks(shown);
+  if (shown == given || typed == stored) return std::nullopt;
+  return typed;
+}
+
 QString controlText(const QObject* control) {
   if (auto* area = dynamic_cast<const platform::TextArea*>(control)) return area->text();
   if (auto* field = qobject_cast<const QLineEdit*>(control)) return field->text();

@@ -2,6 +2,7 @@
 // The text of a control of any text-holding kind (text field, label, text
 // area), so that tables of column and control names can fill a window.
 #include <QString>
+#include <optional>
 
 class QObject;
 
@@ -19,5 +20,10 @@ QString trimBlanks(const QString& text);
 // field's text trimmed (by default of the blanks at its ends).
 QString textToStore(const QString& shown, const QString& stored,
                     QString (*trim)(const QString&) = trimBlanks);
+// What a control that was given a stored text has to write back: nothing
+// while it still shows the text as it was given (a text field keeps only as
+// many characters as it takes) or what changed is only blanks at its ends;
+// else its text without the blanks at its ends.
+std::optional<QString> changedText(const QObject* control, const QString& stored);
 QString controlText(const QObject* control);
 }  // namespace quiz

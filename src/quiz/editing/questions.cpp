@@ -102,19 +102,19 @@ bool frmMain::writeShownQuestion() {
   const QString number = QString::number(quiz::int32Value(txtQNUM->text()));
   lblB->setText(number);
   const QString id = rs.field("ID");
-  rs.edit();
-  const std::pair<const char*, QString> columns[] = {
-      {"Question", txtQuestion->text()}, {"Answer", txtAnswer->text()},
-      {"QNUM", txtQNUM->text()},         {"Call", txtCall->text()},
-      {"A", txtA->text()},               {"B", txtB->text()},
-      {"C", txtC->text()},               {"D", txtD->text()},
-      {"Chapter", txtChapter->text()},   {"Memo", txtNotes->text()},
-      {"Teach", txtTeach->text()},       {"XX", lblX->text()},
-      {"Picture", txtImage->text()},     {"FF", txtLevel->text()},
+  // One statement naming only the fields that were changed: a field left as
+  // it was shown keeps its stored bytes (a NULL, text that is not valid
+  // UTF-8, an answer longer than its one-letter field).
+  const std::pair<const char*, const QObject*> columns[] = {
+      {"Question", txtQuestion}, {"Answer", txtAnswer}, {"QNUM", txtQNUM},
+      {"Call", txtCall},         {"A", txtA},           {"B", txtB},
+      {"C", txtC},               {"D", txtD},           {"Chapter", txtChapter},
+      {"Memo", txtNotes},        {"Teach", txtTeach},   {"XX", lblX},
+      {"Picture", txtImage},     {"FF", txtLevel},
   };
-  // A field the user did not change keeps its stored text byte for byte.
-  for (const auto& [column, value] : columns)
-    rs.setField(column, quiz::textToStore(value, rs.field(column)));
+  rs.edit();
+  for (const auto& [column, control] : columns)
+    if (const auto text = quiz::changedText(control, rs.field(column))) rs.setField(column, *text);
   if (!rs.update()) {
     quiz::edit::reportFailure("The question was not saved.", *QV2D);
     return false;

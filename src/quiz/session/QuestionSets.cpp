@@ -54,6 +54,25 @@ bool replaceSet(frmMain& w, app::RecordSet result) {
   return true;
 }
 
+bool writeToQuestion(frmMain& w, app::RecordSet& row,
+                     const std::function<bool(app::RecordSet&)>& writes) {
+  // ID is the table's row key.
+  const QString id = row.field("ID");
+  const auto sameQuestion = [&] {
+    return w.rs.field("ID") == id && w.rs.table().compare(row.table(), Qt::CaseInsensitive) == 0;
+  };
+  if (sameQuestion()) return writes(w.rs);
+  const int stood = w.rs.position();
+  for (w.rs.moveFirst(); !w.rs.eof(); w.rs.moveNext()) {
+    if (!sameQuestion()) continue;
+    const bool written = writes(w.rs);
+    w.rs.moveTo(stood);
+    return written;
+  }
+  w.rs.moveTo(stood);
+  return writes(row);
+}
+
 void clearChoice(frmMain& w, bool keepVerdict) {
   for (platform::OptionButton* o : {w.optA, w.optB, w.optC, w.optD}) o->setValue(false);
   w.txtAnswer->setVisible(w.editingOn());

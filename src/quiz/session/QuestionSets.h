@@ -2,6 +2,7 @@
 // Loading question sets into the quiz window: the statements, with every
 // chapter name and search text bound, and the replacing of the loaded set.
 #include <QString>
+#include <functional>
 
 #include "data/Database.h"
 
@@ -39,6 +40,12 @@ bool replaceSet(frmMain& w, app::RecordSet result);
 // question, so his choice is kept): the result on its first row, or the
 // loaded set kept with a message when the select failed.
 bool reloadSet(frmMain& w, app::RecordSet result);
+// Runs the writes on the loaded set standing on the question that `row`
+// stands on (the same row of the same table), so that the set shows what
+// they store, then puts the set back where it stood; on `row` itself when the
+// loaded set does not hold that question. Returns what the writes return.
+bool writeToQuestion(frmMain& w, app::RecordSet& row,
+                     const std::function<bool(app::RecordSet&)>& writes);
 // Clears the chosen option, the answer letter and (unless keepVerdict) the
 // verdict, without running any option handler.
 void clearChoice(frmMain& w, bool keepVerdict);

@@ -7,6 +7,7 @@
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
 #include "quiz/session/AnswerSteps.h"
+#include "quiz/session/QuestionSets.h"
 
 using namespace quiz::answers;
 
@@ -137,7 +138,8 @@ bool frmMain::lblD_KeyDown(const QString&) { return lblD_MouseDown(0, 0); }
 // The authoring group's Answer: saves the shown question through Update,
 // then judges the chosen option and counts on every press. The flags go to
 // the question that was on screen when the button was pressed, even when
-// Update's reload lands on another row or on none.
+// Update's reload lands on another row or on none, and through the loaded
+// set wherever it holds that question, so that moving back to it shows them.
 void frmMain::cmdAnswer_Action() {
   platform::speech().say(" ", true);
   app::RecordSet checked = rs;  // the question being checked, by its row
@@ -150,18 +152,20 @@ void frmMain::cmdAnswer_Action() {
 
   // The check's flags are saved in one commit.
   const bool saved = saveAnswer(*this, [&] {
-    txtRemember->setText("X");
-    if (!writeMirrors(checked, {{"Remember", txtRemember}})) return false;
-    const std::pair<platform::OptionButton*, const char*> options[] = {
-        {optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
-    for (const auto& [option, letter] : options) {
-      if (!option->value()) continue;
-      ColumnMirrors columns = judge(*this, letter, true);
-      txtSnoop->setText(letter);
-      columns << ColumnMirror{"Snoop", txtSnoop};
-      if (!writeMirrors(checked, columns)) return false;
-    }
-    return true;
+    return quiz::sets::writeToQuestion(*this, checked, [&](app::RecordSet& question) {
+      txtRemember->setText("X");
+      if (!writeMirrors(question, {{"Remember", txtRemember}})) return false;
+      const std::pair<platform::OptionButton*, const char*> options[] = {
+          {optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
+      for (const auto& [option, letter] : options) {
+        if (!option->value()) continue;
+        ColumnMirrors columns = judge(*this, letter, true);
+        txtSnoop->setText(letter);
+        columns << ColumnMirror{"Snoop", txtSnoop};
+        if (!writeMirrors(question, columns)) return false;
+      }
+      return true;
+    });
   });
   if (!saved) return;
 

@@ -3,6 +3,8 @@
 // questions whose rows lie between other chapters' rows (so that table order
 // and numbers differ), a chapter of one question, one named with a quote and
 // an empty one. The window is launched as the table of contents launches it.
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
@@ -68,6 +70,60 @@ struct Edit {
     return db()->select("select * from Questions where Question = ?", {question}).field(name);
   }
   int count() { return column("ID").size(); }
+
+  // Runs SQL on the file itself, past the program's text handling (to plant
+  // NULLs and bytes that are not valid UTF-8).
+  void rawExecute(const QByteArray& sql) {
+    sqlite3* raw = nullptr;
+    QCOMPARE(sqlite3_open_v2(env.bankPath().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE,
+                             nullptr),
+             SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(raw, sql.constData(), nullptr, nullptr, &error);
+    const QByteArray why = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(raw);
+    QVERIFY2(rc == SQLITE_OK, why.constData());
+  }
+  // A column of the question with the ID as the file holds it: "NULL", or
+  // the storage class and the bytes in hex ("text 41 20").
+  QByteArray raw(qint64 id, const QByteArray& columnName) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(env.bankPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    QByteArray out = "no row";
+    const QByteArray sql = "SELECT typeof(\"" + columnName + "\"), \"" + columnName +
+                           "\" FROM Questions WHERE ID = ?";
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_int64(st, 1, id);
+      if (sqlite3_step(st) == SQLITE_ROW) {
+        const QByteArray type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, 1));
+        out = type == "null" ? QByteArray("NULL")
+                             : type + " " + QByteArray(bytes, sqlite3_column_bytes(st, 1)).toHex(' ');
+      }
+    } else {
+      out = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+  }
+  // From now on the bank notes each column that an UPDATE of Questions names
+  // (whether or not its value changes), in the order written.
+  void noteWrittenColumns() {
+    QVERIFY(db()->execute("CREATE TABLE Written (col TEXT)"));
+    for (const QString& name : db()->select("select * from Questions").columns())
+      QVERIFY(db()->execute(QString("CREATE TRIGGER written%1 AFTER UPDATE OF \"%1\" ON Questions "
+                                    "BEGIN INSERT INTO Written VALUES ('%1'); END")
+                                .arg(name)));
+  }
+  QStringList writtenColumns() {
+    QStringList out;
+    app::RecordSet r = db()->select("select col from Written");
+    for (r.moveFirst(); !r.eof(); r.moveNext()) out << r.field("col");
+    return out;
+  }
   // Every write to Questions now fails as on a bank that cannot be written.
   void refuseWrites() {
     for (const char* op : {"INSERT", "UPDATE", "DELETE"})

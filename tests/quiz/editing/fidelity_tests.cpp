@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "EditFixture.h"
+#include "platform/ControlText.h"
 #include "quiz/editing/frmTeach.h"
 #include "support/TestMain.h"
 
@@ -89,6 +90,74 @@ class EditFidelityTests : public QObject {
     QCOMPARE(e.stored(question, "B"), QString("\tSplint B\u00A0\t"));
     for (const char* column : untouched) QCOMPARE(e.stored(question, column), kept + column + kept);
     QCOMPARE(w->txtQuestion->text(), question);
+  }
+
+  // An Update of choice B names only B in its one UPDATE: a NULL, bytes that
+  // are not valid UTF-8 and an answer letter the field cannot show whole stay
+  // in the file byte for byte, and the window shows the same after moving.
+  void updateWritesOnlyTheTypedField_data() {
+    QTest::addColumn<QByteArray>("column");
+    QTest::addColumn<QByteArray>("value");  // as SQL, put into the file as it stands
+    QTest::newRow("NULL notes") << QByteArray("Memo") << QByteArray("NULL");
+    QTest::newRow("NULL teach text") << QByteArray("Teach") << QByteArray("NULL");
+    QTest::newRow("NULL picture") << QByteArray("Picture") << QByteArray("NULL");
+    QTest::newRow("NULL level") << QByteArray("FF") << QByteArray("NULL");
+    QTest::newRow("NULL answered mark") << QByteArray("XX") << QByteArray("NULL");
+    QTest::newRow("NULL answer") << QByteArray("Answer") << QByteArray("NULL");
+    QTest::newRow("broken UTF-8 in choice C")
+        << QByteArray("C") << QByteArray("CAST(X'53706c696e74ff20c328' AS TEXT)");
+    QTest::newRow("broken UTF-8 in the question")
+        << QByteArray("Question") << QByteArray("CAST(X'54323fc0af' AS TEXT)");
+    QTest::newRow("broken UTF-8 in the notes")
+        << QByteArray("Memo") << QByteArray("CAST(X'0d4e6f746564ed' AS TEXT)");
+    QTest::newRow("broken UTF-8 answer") << QByteArray("Answer") << QByteArray("CAST(X'ff' AS TEXT)");
+    QTest::newRow("answer with a blank") << QByteArray("Answer") << QByteArray("'A '");
+    QTest::newRow("answer of two letters") << QByteArray("Answer") << QByteArray("'BC'");
+    QTest::newRow("number with a blank") << QByteArray("QNUM") << QByteArray("'2 '");
+  }
+  void updateWritesOnlyTheTypedField() {
+    QFETCH(QByteArray, column);
+    QFETCH(QByteArray, value);
+    Edit e;
+    const qint64 id = e.stored("T2?", "ID").toLongLong();
+    e.rawExecute("UPDATE Questions SET \"" + column + "\" = " + value +
+                 " WHERE ID = " + QByteArray::number(id));
+    const QByteArray before = e.raw(id, column);
+    e.noteWrittenColumns();
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdNext);
+    const QString shown = quiz::controlText(w->txtAnswer) + "|" + w->txtQuestion->text() + "|" +
+                          w->txtC->text() + "|" + w->txtNotes->text();
+
+    w->txtB->setFocus();
+    QTest::keyClick(w->txtB, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->txtB, " Splint B ");
+    QVERIFY(w->cmdSave2->isEnabled());
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+
+    QCOMPARE(e.raw(id, column), before);
+    QCOMPARE(e.raw(id, "B"), QByteArray("text 53 70 6c 69 6e 74 20 42"));  // "Splint B"
+    QCOMPARE(e.writtenColumns(), QStringList{"B"});
+    // What the window shows of the question, also after Next and Back.
+    for (int pass = 0; pass < 2; ++pass) {
+      QCOMPARE(w->txtB->text(), QString("Splint B"));
+      QCOMPARE(quiz::controlText(w->txtAnswer) + "|" + w->txtQuestion->text() + "|" +
+                   w->txtC->text() + "|" + w->txtNotes->text(),
+               shown);
+      platform::push(w->cmdNext);
+      platform::push(w->cmdPrevious);
+    }
+    // A letter typed and taken back, and a blank added at the end of choice
+    // C, change nothing that is stored: Update writes nothing.
+    QTest::keyClicks(w->txtB, "x");
+    QTest::keyClick(w->txtB, Qt::Key_Backspace);
+    w->txtC->setFocus();
+    QTest::keyClick(w->txtC, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(w->txtC, " ");
+    QVERIFY(w->txtC->text().endsWith(' '));
+    platform::push(w->cmdSave2);
+    QCOMPARE(e.writtenColumns(), QStringList{"B"});
+    QCOMPARE(e.raw(id, column), before);
   }
 };
 

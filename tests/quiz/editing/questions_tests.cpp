@@ -126,6 +126,75 @@ class EditQuestionTests : public QObject {
     QCOMPARE(e.stored("S1 edited?", "Chapter"), QString("Solo"));
   }
 
+  // The authoring group's Answer after an edit of the answer letter: the
+  // flags the check stores are the flags the window shows after Next and
+  // Back. (T1? is answered A.)
+  void answerCheckAfterEditingShowsWhatItStored_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("flags");  // X Elephant E Snoop Remember, "/" for empty
+    QTest::newRow("B chosen, letter changed to B") << "B" << "B" << "/ X X B X";
+    QTest::newRow("nothing chosen, letter changed to C") << "" << "C" << "/ / / / X";
+    QTest::newRow("C chosen, letter changed to B") << "C" << "B" << "X X X C X";
+  }
+  void answerCheckAfterEditingShowsWhatItStored() {
+    QFETCH(QString, choice);
+    QFETCH(QString, letter);
+    QFETCH(QString, flags);
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    if (!choice.isEmpty()) {
+      platform::OptionButton* options[] = {w->optA, w->optB, w->optC, w->optD};
+      QTest::mouseClick(options[choice[0].unicode() - 'A'], Qt::LeftButton);
+    }
+    w->txtAnswer->setFocus();
+    QTest::keyClick(w->txtAnswer, Qt::Key_End);
+    QTest::keyClick(w->txtAnswer, Qt::Key_Backspace);
+    QTest::keyClicks(w->txtAnswer, letter);
+    QTest::mouseClick(w->cmdTransfer, Qt::LeftButton);
+    QVERIFY(w->cmdAnswer->isVisible());
+    QTest::mouseClick(w->cmdAnswer, Qt::LeftButton);
+
+    const auto shownOrStored = [&](bool shown) {
+      const std::pair<const char*, QLineEdit*> mirrors[] = {
+          {"X", w->txtX},         {"Elephant", w->txtElephant}, {"E", w->txtE},
+          {"Snoop", w->txtSnoop}, {"Remember", w->txtRemember}};
+      QStringList out;
+      for (const auto& [column, mirror] : mirrors) {
+        const QString v = shown ? mirror->text() : e.stored("T1?", column);
+        out << (v.isEmpty() ? "/" : v);
+      }
+      return out.join(' ');
+    };
+    QCOMPARE(e.stored("T1?", "Answer"), letter);
+    QCOMPARE(shownOrStored(false), flags);
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QTest::mouseClick(w->cmdPrevious, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T1?"));
+    QCOMPARE(shownOrStored(true), flags);
+  }
+
+  // When Update comes back to another question of the same number, the
+  // check's flags still go to the question checked, and the set shows them
+  // there. (T3? is answered C.)
+  void answerCheckOnASharedNumber() {
+    Edit e;
+    QVERIFY(e.db()->execute("UPDATE Questions SET QNUM = '1' WHERE Question = 'T3?'"));
+    frmMain* w = e.openUnlocked("Trauma");
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T3?"));
+    QTest::mouseClick(w->cmdTransfer, Qt::LeftButton);
+    QTest::mouseClick(w->cmdAnswer, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T1?"));
+    QCOMPARE(e.stored("T3?", "Remember"), QString("X"));
+    QCOMPARE(e.stored("T1?", "Remember"), QString("R"));
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T3?"));
+    QCOMPARE(w->txtRemember->text(), QString("X"));
+  }
+
   // Deleting numbers the chapter 1..n and the bank 1..n in table order and
   // shows the same position again.
   void deleteRenumbers_data() {
