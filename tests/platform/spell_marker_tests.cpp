@@ -115,16 +115,6 @@ int redPainted(QTextEdit* area) {
   return testsupport::redPixels(painted, painted.rect());
 }
 
-// The console's messages about a cursor set past the text's end.
-QStringList& cursorWarnings() {
-  static QStringList all;
-  return all;
-}
-void collectCursorWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains("QTextCursor::setPosition")) cursorWarnings().append(message);
-  else qt_message_output(type, context, message);
-}
-
 }  // namespace
 
 class SpellMarkerTests : public QObject {
@@ -283,12 +273,10 @@ class SpellMarkerTests : public QObject {
     if (!html.isEmpty()) pasted->setHtml(html);
     QGuiApplication::clipboard()->setMimeData(pasted);
     caretAt(a.get(), at);
-    cursorWarnings().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectCursorWarnings);
+    const testsupport::CursorWarnings console;
     QTest::keyClick(a.get(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(a.get(), Qt::Key_End);
-    qInstallMessageHandler(previous);
-    QCOMPARE(cursorWarnings(), QStringList());
+    QCOMPARE(console.warnings(), QStringList());
     QVERIFY(a->toPlainText().size() > text.size());
     QVERIFY(markedWords(a.get()).contains("mispelt"));
   }

@@ -67,6 +67,32 @@ inline int redColumns(const QImage& picture, const QRect& box) {
   return columns;
 }
 
+// While it lives, collects the console's warnings of a text cursor set out of
+// the text's range; every other message goes on as before.
+class CursorWarnings {
+ public:
+  CursorWarnings() {
+    collected().clear();
+    previous() = qInstallMessageHandler(collect);
+  }
+  ~CursorWarnings() { qInstallMessageHandler(previous()); }
+  QStringList warnings() const { return collected(); }
+
+ private:
+  static QStringList& collected() {
+    static QStringList all;
+    return all;
+  }
+  static QtMessageHandler& previous() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+  }
+  static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("QTextCursor::setPosition"))) collected().append(message);
+    else if (previous()) previous()(type, context, message);
+  }
+};
+
 // The menu's entries as shown ("-" for a separator, "(...)" around a
 // disabled entry), the mnemonics and shortcuts left out.
 inline QStringList menuEntries(const QMenu& menu) {
