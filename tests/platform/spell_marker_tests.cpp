@@ -333,6 +333,7 @@ class SpellMarksOnScreenTests : public QObject {
     TwoAreas d;
     d.left->setText("They recieve the parcle.");
     d.right->setText(paragraphWith("parcle"));
+    shownOnScreen(d.right);  // painted once, then scrolled
     d.right->verticalScrollBar()->setValue(d.right->verticalScrollBar()->maximum() / 2);
     QVERIFY(d.right->verticalScrollBar()->value() > 0);
     QVERIFY(redShown(d.right) > 20);
