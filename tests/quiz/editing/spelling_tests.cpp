@@ -31,6 +31,15 @@ std::unique_ptr<QMenu> menuAt(platform::SpellTextArea* a, int position) {
   c.setPosition(position + 1);
   return a->contextMenu(a->cursorRect(c).center());
 }
+// The chapter opened and unlocked with the notes shown, the spelling double
+// ready and suggesting up to five words.
+frmMain* openForSpelling(Edit& e) {
+  e.env.spelling->ready = true;
+  e.env.spelling->max = 5;
+  frmMain* w = e.openUnlocked("Trauma");
+  platform::push(w->cmdNotes);
+  return w;
+}
 }  // namespace
 
 class EditSpellingTests : public QObject {
@@ -64,10 +73,7 @@ class EditSpellingTests : public QObject {
   // suggestions says so. "Learn" takes the word's marks away in every area.
   void contextMenusOfTheAreas() {
     Edit e;
-    e.env.spelling->ready = true;
-    e.env.spelling->max = 5;
-    frmMain* w = e.openUnlocked("Trauma");
-    platform::push(w->cmdNotes);
+    frmMain* w = openForSpelling(e);
     for (const char* name : kAreas) area(w, name)->setText("the hart zzyzx");
     const QStringList edit = {"Copy", "Paste", "Cut"};
     for (const char* name : kAreas) {
@@ -89,10 +95,7 @@ class EditSpellingTests : public QObject {
   // not only in the area whose menu was used.
   void learningClearsTheScreenInEveryArea() {
     Edit e;
-    e.env.spelling->ready = true;
-    e.env.spelling->max = 5;
-    frmMain* w = e.openUnlocked("Trauma");
-    platform::push(w->cmdNotes);
+    frmMain* w = openForSpelling(e);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     for (const char* name : kAreas) area(w, name)->setText("the hart of blood");
     for (const char* name : kAreas) {
@@ -109,9 +112,7 @@ class EditSpellingTests : public QObject {
   // the colour of its neighbours, and the caret stands right after it.
   void aSuggestionIsWrittenLikeItsNeighbours() {
     Edit e;
-    e.env.spelling->ready = true;
-    e.env.spelling->max = 5;
-    frmMain* w = e.openUnlocked("Trauma");
+    frmMain* w = openForSpelling(e);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     platform::SpellTextArea* a = w->txtA;
     a->setText("the hart of blood");
