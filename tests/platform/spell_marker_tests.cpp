@@ -251,25 +251,28 @@ class SpellMarkerTests : public QObject {
   void pastingInTheMiddleWarnsNothing_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("at");
-    QTest::addColumn<QString>("html");  // none: plain text
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("html");  // none: plain text alone
     const QString one = "They recieve the parcel here.";
     const QString two = "A first line.\nThey recieve the parcel here.";
-    QTest::newRow("word") << one << 5 << QString();
-    QTest::newRow("lines") << one << 5 << QString();
-    QTest::newRow("list") << one << 5 << "<ul><li>mispelt</li><li>too</li></ul>";
-    QTest::newRow("list, last paragraph") << two << 19 << "<ul><li>mispelt</li><li>too</li></ul>";
-    QTest::newRow("paragraphs") << one << 17 << "<p>one mispelt</p><p>two</p>";
-    QTest::newRow("paragraphs, last paragraph") << two << 31 << "<p>one mispelt</p><p>two</p>";
-    QTest::newRow("table") << two << 19 << "<table><tr><td>mispelt</td></tr></table>";
+    const QString word = "mispelt ", lines = "one mispelt\ntwo ";
+    QTest::newRow("word") << one << 5 << word << QString();
+    QTest::newRow("lines") << one << 5 << lines << QString();
+    QTest::newRow("list") << one << 5 << word << "<ul><li>mispelt</li><li>too</li></ul>";
+    QTest::newRow("list, last paragraph") << two << 19 << word << "<ul><li>mispelt</li><li>too</li></ul>";
+    QTest::newRow("paragraphs") << one << 17 << lines << "<p>one mispelt</p><p>two</p>";
+    QTest::newRow("paragraphs, last paragraph") << two << 31 << lines << "<p>one mispelt</p><p>two</p>";
+    QTest::newRow("table") << two << 19 << word << "<table><tr><td>mispelt</td></tr></table>";
   }
   void pastingInTheMiddleWarnsNothing() {
     QFETCH(QString, text);
     QFETCH(int, at);
+    QFETCH(QString, plain);
     QFETCH(QString, html);
     RealSpelling sp;
     auto a = RealSpelling::area(text);
     auto* pasted = new QMimeData;
-    pasted->setText(QTest::currentDataTag() == QByteArray("lines") ? "one mispelt\ntwo " : "mispelt ");
+    pasted->setText(plain);
     if (!html.isEmpty()) pasted->setHtml(html);
     QGuiApplication::clipboard()->setMimeData(pasted);
     caretAt(a.get(), at);
