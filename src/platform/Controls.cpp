@@ -741,8 +741,26 @@ void SpellTextArea::inputMethodEvent(QInputMethodEvent* e) {
   marker_->typing([&] { QTextEdit::inputMethodEvent(e); });
 }
 
+// The correction takes the format of the text around the word: of the
+// character before it, or after it when the word opens its line; a word alone
+// in its line keeps its own format in the area's text colour. So a word the
+// highlighting coloured red is written like its neighbours once corrected.
 void SpellTextArea::replaceAsTyped(QTextCursor cursor, const QString& word) {
-  cursor.insertText(word);
+  const QTextBlock block = cursor.block();
+  const int start = cursor.selectionStart(), end = cursor.selectionEnd();
+  QTextCursor around(document());
+  QTextCharFormat format;
+  if (start > block.position()) {
+    around.setPosition(start);  // the format of the character before
+    format = around.charFormat();
+  } else if (end < block.position() + block.length() - 1) {
+    around.setPosition(end + 1);
+    format = around.charFormat();
+  } else {
+    format = cursor.charFormat();
+    format.setForeground(palette().color(QPalette::Text));
+  }
+  cursor.insertText(word, format);
   if (hooks.keyDown) guardBool([&] { return hooks.keyDown(QString()); });
 }
 
@@ -778,7 +796,13 @@ std::unique_ptr<QMenu> SpellTextArea::contextMenu(const QPoint& pos) {
     const QStringList suggestions = spelling().suggest(word);
     for (const QString& s : suggestions) {
       connect(menu->addAction(s), &QAction::triggered, this, [this, c, s] {
-        if (!isReadOnly()) replaceAsTyped(c, s);
+        if (isReadOnly()) return;
+        const int start = c.selectionStart();
+        replaceAsTyped(c, s);
+        // The caret goes on right after the corrected word.
+        QTextCursor caret(document());
+        caret.setPosition(start + int(s.size()));
+        setTextCursor(caret);
       });
     }
     if (suggestions.isEmpty()) menu->addAction(QStringLiteral("No Suggestions"))->setEnabled(false);

@@ -413,8 +413,10 @@ class SpellTextArea : public TextArea {
   // The misspelled word's suggestions (or a note that there are none) and
   // "Learn", then the window's entries.
   std::unique_ptr<QMenu> contextMenu(const QPoint& pos) override;
-  // Replaces the text between the cursor's ends by the word as a user's edit:
-  // the window's key handling (KeyDown) runs as for a typed key.
+  // Replaces the text between the cursor's ends by the word as a user's edit,
+  // written like the text around it: the window's key handling (KeyDown) runs
+  // as for a typed key. A suggestion picked from the menu leaves the caret
+  // right after the word.
   void replaceAsTyped(QTextCursor cursor, const QString& word);
 
  protected:

@@ -170,8 +170,10 @@ void SpellMarker::changed(int from, int, int added) {
   open_ = QTextCursor();
   openFrom_ = openTo_ = -1;
   if (typing_) {
+    // The changed stretch Qt reports may run past the text's end (a pasted
+    // list or paragraph reaches through the end of the last block).
     open_ = QTextCursor(edit_->document());
-    open_.setPosition(from + added);
+    open_.setPosition(std::min(from + added, edit_->document()->characterCount() - 1));
   }
   if (wasLeftUnmarked && was.isValid() && (open_.isNull() || was != open_.block())) stale_ = was;
 }
@@ -183,10 +185,13 @@ void SpellMarker::highlightBlock(const QString& text) {
   if (typingHere) openFrom_ = openTo_ = -1;
   auto* words = static_cast<BlockWords*>(currentBlockUserData());
   const bool ready = spelling().isReady();
-  if (!words || words->ready != ready || words->learnt != learntWords()) {
+  if (!words) {
     words = new BlockWords;
-    words->misspelled = misspelledWords(text);
     setCurrentBlockUserData(words);
+    words->misspelled = misspelledWords(text);
+  } else if (words->ready != ready || words->learnt != learntWords()) {
+    // Checked afresh; the marks on show are kept to tell what changes.
+    words->misspelled = misspelledWords(text);
   } else if (words->text != text) {
     words->misspelled = misspelledSince(*words, text);
   }
@@ -203,8 +208,9 @@ void SpellMarker::highlightBlock(const QString& text) {
     shown.append(w);
   }
   // A block typed into is painted again with its marks; marks that change
-  // on their own (a word left or learnt) ask for it.
-  if (shown != words->shown && !typing_) layer_->update();
+  // on their own (a word left, even by a key such as Home, or learnt) ask
+  // for it.
+  if (shown != words->shown && (!typing_ || quiet_)) layer_->update();
   // A block with marks keeps its shaped text after it is drawn: the marks
   // are placed on the same glyphs without shaping the lines again.
   currentBlock().layout()->setCacheEnabled(!shown.isEmpty());

@@ -2,22 +2,31 @@
 // marked once finished and never while the caret types it, the mark goes when
 // the word is corrected or learnt, the text itself never changes; and the
 // spell-checking area's contextual menu.
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 
 #include "platform/Controls.h"
 #include "platform/HunspellSpelling.h"
 #include "platform/SpellMarker.h"
+#include "support/RealSpelling.h"
 #include "support/SpellMarks.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 
 using namespace platform;
+using testsupport::lineBox;
 using testsupport::markedWords;
 using testsupport::menuEntries;
+using testsupport::redColumns;
+using testsupport::shownOnScreen;
 
 namespace {
 
@@ -64,6 +73,46 @@ QPoint pointAt(QTextEdit* area, int position) {
   QTextCursor c(area->document());
   c.setPosition(position + 1);
   return area->cursorRect(c).center();
+}
+
+// Two areas side by side in one window on the screen, marking as typed.
+struct TwoAreas {
+  RealSpelling sp;
+  QWidget window;
+  SpellTextArea* left = new SpellTextArea;
+  SpellTextArea* right = new SpellTextArea;
+
+  TwoAreas() {
+    auto* row = new QHBoxLayout(&window);
+    for (SpellTextArea* a : {left, right}) {
+      ControlSettings s;
+      s.checkSpelling = true;
+      s.scrollBarVertical = true;
+      a->apply(s);
+      a->setFixedSize(300, 90);
+      row->addWidget(a);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+  }
+};
+
+// A paragraph longer than the area shows, with the word in it now and then.
+QString paragraphWith(const QString& word) {
+  QString text;
+  for (int i = 0; i < 30; ++i) text += (i % 3 ? "some words " : word + " ");
+  return text + "end.";
+}
+
+// The red pixels of what the screen shows of the area, and of the area
+// painted afresh: a mark missing from the screen tells them apart.
+int redShown(QTextEdit* area) {
+  const QImage shown = shownOnScreen(area->viewport());
+  return testsupport::redPixels(shown, shown.rect());
+}
+int redPainted(QTextEdit* area) {
+  const QImage painted = area->viewport()->grab().toImage();
+  return testsupport::redPixels(painted, painted.rect());
 }
 
 }  // namespace
@@ -194,7 +243,113 @@ class SpellMarkerTests : public QObject {
     QCOMPARE(a->text(), QString("They receive qxzqjxv here"));
     QCOMPARE(markedWords(a.get()), QStringList{"qxzqjxv"});
   }
+
+  // A paste in the middle of the text, of plain text or of paragraphs and
+  // lists as another program or the area itself puts them on the clipboard,
+  // writes nothing on the console and leaves the pasted misspelling marked
+  // once the caret moves on.
+  void pastingInTheMiddleWarnsNothing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("html");  // none: plain text alone
+    const QString one = "They recieve the parcel here.";
+    const QString two = "A first line.\nThey recieve the parcel here.";
+    const QString word = "mispelt ", lines = "one mispelt\ntwo ";
+    QTest::newRow("word") << one << 5 << word << QString();
+    QTest::newRow("lines") << one << 5 << lines << QString();
+    QTest::newRow("list") << one << 5 << word << "<ul><li>mispelt</li><li>too</li></ul>";
+    QTest::newRow("list, last paragraph") << two << 19 << word << "<ul><li>mispelt</li><li>too</li></ul>";
+    QTest::newRow("paragraphs") << one << 17 << lines << "<p>one mispelt</p><p>two</p>";
+    QTest::newRow("paragraphs, last paragraph") << two << 31 << lines << "<p>one mispelt</p><p>two</p>";
+    QTest::newRow("table") << two << 19 << word << "<table><tr><td>mispelt</td></tr></table>";
+  }
+  void pastingInTheMiddleWarnsNothing() {
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(QString, plain);
+    QFETCH(QString, html);
+    RealSpelling sp;
+    auto a = RealSpelling::area(text);
+    auto* pasted = new QMimeData;
+    pasted->setText(plain);
+    if (!html.isEmpty()) pasted->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(pasted);
+    caretAt(a.get(), at);
+    const testsupport::CursorWarnings console;
+    QTest::keyClick(a.get(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(a.get(), Qt::Key_End);
+    QCOMPARE(console.warnings(), QStringList());
+    QVERIFY(a->toPlainText().size() > text.size());
+    QVERIFY(markedWords(a.get()).contains("mispelt"));
+  }
+};
+
+// What the screen shows of the marks right after the user's step: the whole
+// mark once it is due, none once it is gone, also in a paragraph scrolled
+// partly out of view.
+class SpellMarksOnScreenTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // A word typed and left by a key that only moves the caret shows its
+  // whole wavy line at once.
+  void aWordLeftByAKeyShowsItsWholeMark_data() {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<int>("paragraph");  // typed at its end
+    QTest::addColumn<int>("key");
+    QTest::newRow("Home") << "We have" << 0 << int(Qt::Key_Home);
+    QTest::newRow("Up") << "A first line\nWe have" << 1 << int(Qt::Key_Up);
+    QTest::newRow("Left") << "We have" << 0 << int(Qt::Key_Left);
+    QTest::newRow("Home, scrolled") << paragraphWith("have") + "\nOne more.\nAnd one more.\nThe last."
+                                    << 0 << int(Qt::Key_Home);
+  }
+  void aWordLeftByAKeyShowsItsWholeMark() {
+    QFETCH(QString, given);
+    QFETCH(int, paragraph);
+    QFETCH(int, key);
+    TwoAreas d;
+    SpellTextArea* a = d.left;
+    a->setText(given);
+    const QTextBlock block = a->document()->findBlockByNumber(paragraph);
+    caretAt(a, block.position() + block.length() - 1);
+    QTest::keyClicks(a, " importent");
+    const int end = a->textCursor().position();
+    const QByteArray row = QTest::currentDataTag();
+    if (row == "Home, scrolled") {  // the word's line well in view, the paragraph's start not
+      a->verticalScrollBar()->setValue(a->verticalScrollBar()->value() + 20);
+      QVERIFY(a->verticalScrollBar()->value() > 20);
+    }
+    QCOMPARE(redColumns(shownOnScreen(a->viewport()), lineBox(a, end - 9, end)), 0);
+    if (row == "Left")  // out of the word, past the blank
+      for (int i = 0; i < 10; ++i) QTest::keyClick(a, Qt::Key_Left);
+    QTest::keyClick(a, Qt::Key(key));
+    const QRect word = lineBox(a, end - 9, end);
+    QVERIFY(a->viewport()->rect().contains(word));
+    QCOMPARE(redColumns(shownOnScreen(a->viewport()), word), word.width());
+    QCOMPARE(redShown(a), redPainted(a));
+  }
+
+  // Learning a word from one area's menu takes its wavy line away in the
+  // other area at once, where it was that area's only misspelling, in a
+  // paragraph scrolled partly out of view (whose marks scrolling keeps).
+  void learningTakesTheMarkAwayEverywhereAtOnce() {
+    TwoAreas d;
+    d.left->setText("They recieve the parcle.");
+    d.right->setText(paragraphWith("parcle"));
+    shownOnScreen(d.right);  // painted once, then scrolled
+    d.right->verticalScrollBar()->setValue(d.right->verticalScrollBar()->maximum() / 2);
+    QVERIFY(d.right->verticalScrollBar()->value() > 0);
+    QVERIFY(redShown(d.right) > 20);
+    QCOMPARE(redShown(d.right), redPainted(d.right));
+    const std::unique_ptr<QMenu> menu = d.left->contextMenu(pointAt(d.left, 17));
+    QAction* learn = menu->actions().value(menuEntries(*menu).indexOf("Learn"));
+    QVERIFY(learn);
+    learn->trigger();
+    QCOMPARE(redShown(d.right), 0);
+    QCOMPARE(redColumns(shownOnScreen(d.left->viewport()), lineBox(d.left, 17, 23)), 0);
+  }
 };
 
 QUORVANE_TEST(SpellMarkerTests)
+QUORVANE_DESKTOP_TEST(SpellMarksOnScreenTests)
 #include "spell_marker_tests.moc"

@@ -1,8 +1,11 @@
 #pragma once
 // What a user sees of the spelling marks: the words drawn with the red wavy
-// underline, and the entries of a contextual menu.
+// underline, what the screen shows of them, and the entries of a contextual
+// menu.
+#include <QCoreApplication>
 #include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QTextEdit>
 
 #include "platform/SpellMarker.h"
@@ -26,6 +29,69 @@ inline int redPixels(QTextEdit* area) {
     }
   return red;
 }
+
+// What the screen shows of the widget once the events queued so far are
+// handled: the window as Qt last painted it, where only the regions a repaint
+// was asked for are painted again (not a fresh rendering, as grab() makes).
+inline QImage shownOnScreen(QWidget* widget) {
+  QCoreApplication::processEvents();
+  QWidget* window = widget->window();
+  const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+  const qreal ratio = screen.devicePixelRatio();
+  return screen.copy(QRect(widget->mapTo(window, QPoint()) * ratio, widget->size() * ratio));
+}
+
+// The box of the viewport under the area's text between two positions of
+// one line, down to the wavy line beneath it.
+inline QRect lineBox(const QTextEdit* area, int from, int to) {
+  QTextCursor c(area->document());
+  c.setPosition(from);
+  const QRect start = area->cursorRect(c);
+  c.setPosition(to);
+  const QRect end = area->cursorRect(c);
+  return QRect(QPoint(start.left() + 1, start.top()), QPoint(end.left() - 1, start.bottom() + 3));
+}
+
+// How many columns of the box hold a clearly red pixel.
+inline int redColumns(const QImage& picture, const QRect& box) {
+  int columns = 0;
+  const QRect inside = box & picture.rect();
+  for (int x = inside.left(); x <= inside.right(); ++x)
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.red() - std::max(c.green(), c.blue()) > 80) {
+        ++columns;
+        break;
+      }
+    }
+  return columns;
+}
+
+// While it lives, collects the console's warnings of a text cursor set out of
+// the text's range; every other message goes on as before.
+class CursorWarnings {
+ public:
+  CursorWarnings() {
+    collected().clear();
+    previous() = qInstallMessageHandler(collect);
+  }
+  ~CursorWarnings() { qInstallMessageHandler(previous()); }
+  QStringList warnings() const { return collected(); }
+
+ private:
+  static QStringList& collected() {
+    static QStringList all;
+    return all;
+  }
+  static QtMessageHandler& previous() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+  }
+  static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("QTextCursor::setPosition"))) collected().append(message);
+    else if (previous()) previous()(type, context, message);
+  }
+};
 
 // The menu's entries as shown ("-" for a separator, "(...)" around a
 // disabled entry), the mnemonics and shortcuts left out.

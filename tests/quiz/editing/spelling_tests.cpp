@@ -1,7 +1,10 @@
 // The question, the choices and the notes mark misspelled words as they are
 // typed, store exactly what was typed, and offer the spelling entries in
 // their contextual menus (the notes adding Copy, Paste and Cut).
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include "EditFixture.h"
@@ -9,8 +12,11 @@
 #include "support/TestMain.h"
 
 using namespace edittest;
+using testsupport::lineBox;
 using testsupport::markedWords;
 using testsupport::menuEntries;
+using testsupport::redColumns;
+using testsupport::shownOnScreen;
 
 namespace {
 const char* const kAreas[] = {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes"};
@@ -24,6 +30,15 @@ std::unique_ptr<QMenu> menuAt(platform::SpellTextArea* a, int position) {
   QTextCursor c(a->document());
   c.setPosition(position + 1);
   return a->contextMenu(a->cursorRect(c).center());
+}
+// The chapter opened and unlocked with the notes shown, the spelling double
+// ready and suggesting up to five words.
+frmMain* openForSpelling(Edit& e) {
+  e.env.spelling->ready = true;
+  e.env.spelling->max = 5;
+  frmMain* w = e.openUnlocked("Trauma");
+  platform::push(w->cmdNotes);
+  return w;
 }
 }  // namespace
 
@@ -58,10 +73,7 @@ class EditSpellingTests : public QObject {
   // suggestions says so. "Learn" takes the word's marks away in every area.
   void contextMenusOfTheAreas() {
     Edit e;
-    e.env.spelling->ready = true;
-    e.env.spelling->max = 5;
-    frmMain* w = e.openUnlocked("Trauma");
-    platform::push(w->cmdNotes);
+    frmMain* w = openForSpelling(e);
     for (const char* name : kAreas) area(w, name)->setText("the hart zzyzx");
     const QStringList edit = {"Copy", "Paste", "Cut"};
     for (const char* name : kAreas) {
@@ -77,6 +89,72 @@ class EditSpellingTests : public QObject {
     menu->actions().at(1)->trigger();  // Learn
     QCOMPARE(e.env.spelling->learned, QStringList{"hart"});
     for (const char* name : kAreas) QCOMPARE(markedWords(area(w, name)), QStringList{"zzyzx"});
+  }
+
+  // "Learn" takes the word's wavy line off the screen in every area at once,
+  // not only in the area whose menu was used.
+  void learningClearsTheScreenInEveryArea() {
+    Edit e;
+    frmMain* w = openForSpelling(e);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (const char* name : kAreas) area(w, name)->setText("the hart of blood");
+    for (const char* name : kAreas) {
+      const QRect word = lineBox(area(w, name), 4, 8);
+      QCOMPARE(redColumns(shownOnScreen(area(w, name)->viewport()), word), word.width());
+    }
+    const std::unique_ptr<QMenu> menu = menuAt(w->txtA, 4);
+    menu->actions().at(menuEntries(*menu).indexOf("Learn"))->trigger();
+    for (const char* name : kAreas)
+      QCOMPARE(redColumns(shownOnScreen(area(w, name)->viewport()), lineBox(area(w, name), 4, 8)), 0);
+  }
+
+  // A suggestion picked for a word the focus coloured red replaces it in
+  // the colour of its neighbours, and the caret stands right after it.
+  void aSuggestionIsWrittenLikeItsNeighbours() {
+    Edit e;
+    frmMain* w = openForSpelling(e);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    platform::SpellTextArea* a = w->txtA;
+    a->setText("the hart of blood");
+    QTextCursor end(a->document());
+    end.movePosition(QTextCursor::End);
+    QTest::mouseClick(a->viewport(), Qt::LeftButton, {}, a->cursorRect(end).center() + QPoint(20, 0));
+    QVERIFY(a->hasFocus());
+    QCOMPARE(a->textCursor().position(), 17);
+    const QRect wrong = lineBox(a, 4, 8);
+    QCOMPARE(redColumns(shownOnScreen(a->viewport()), wrong), wrong.width());
+    const std::unique_ptr<QMenu> menu = menuAt(a, 4);
+    QCOMPARE(menuEntries(*menu), QStringList({"heart", "Learn"}));
+    menu->actions().at(0)->trigger();
+    QCOMPARE(a->text(), QString("the heart of blood"));
+    QCOMPARE(a->textCursor().position(), 9);
+    QTextCursor neighbour(a->document()), word(a->document());
+    neighbour.setPosition(1);
+    word.setPosition(6);
+    QCOMPARE(word.charFormat().foreground().color(), neighbour.charFormat().foreground().color());
+    QCOMPARE(redColumns(shownOnScreen(a->viewport()), lineBox(a, 4, 9)), 0);
+    QVERIFY(!w->cmdSave2->isHidden());  // an edit of the question, as typed
+  }
+
+  // A paste of a list in the middle of the question writes nothing on the
+  // console.
+  void pastingIntoTheQuestionWarnsNothing() {
+    Edit e;
+    e.env.spelling->ready = true;
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::SpellTextArea* a = w->txtQuestion;
+    a->setText("Which pulse is the hart of it?");
+    auto* list = new QMimeData;
+    list->setHtml("<ul><li>one</li><li>two</li></ul>");
+    list->setText("one\ntwo");
+    QGuiApplication::clipboard()->setMimeData(list);
+    QTextCursor c(a->document());
+    c.setPosition(6);
+    a->setTextCursor(c);
+    const testsupport::CursorWarnings console;
+    QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(console.warnings(), QStringList());
+    QVERIFY(a->text().contains("one\ntwo"));
   }
 };
 
