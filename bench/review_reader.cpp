@@ -5,12 +5,17 @@
 // the quiz window's against the text's own size; the misspelled words on
 // screen are marked as the program marks them. Then one long printed item
 // broken into pages, at growing lengths, against one measure of its text.
-// Each bank size runs in a child process (this program again, with
-// "--child"), so that every peak is its own. Run by hand:
-// bench_review_reader [N...]
+// Last, the reader on one very long question: 400,000 characters of words
+// and 200,000 characters without a blank, the time to open and the longest
+// stall of the event loop while it opens and while the user scrolls it.
+// Each bank size and each long question runs in a child process (this
+// program again, with "--child" or "--item"), so that every peak is its own.
+// Run by hand: bench_review_reader [N...]
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -181,6 +186,95 @@ int child(int argc, char** argv) {
   std::_Exit(0);
 }
 
+// The question of one long item: words, a few of them misspelled, or one
+// run of letters without a blank.
+QString longQuestion(int length, bool blanks) {
+  static const QStringList words = QStringLiteral(
+      "the patient airway is open and the scene is safe check pulse breathing hert rate before moving on")
+                                       .split(' ');
+  QString q;
+  q.reserve(length + 16);
+  for (int i = 0; q.size() < length; ++i) {
+    q += words[i % words.size()];
+    if (blanks) q += QLatin1Char(' ');
+  }
+  q.truncate(length);
+  return q;
+}
+
+// The reader opened on the one long question of the bank in HOME: the time
+// until its text is built and painted, the longest stall of the event loop
+// while it opens, and the longest a key, the wheel or the scroll bar keeps
+// the event loop with the text repainted after it.
+int itemChild(int argc, char** argv) {
+  App application(argc, argv);
+  application.Constructor();
+  platform::Services services = platform::realServices();
+  services.speech = std::make_shared<WaitingSpeech>();
+  platform::install(services);
+  platform::spelling().initialize(platform::child(
+      platform::child(platform::files().applicationFolder(), "base dictionary"), "MagicSpeller SCOWL-6 base dict"));
+  if (!platform::spelling().isReady()) std::fprintf(stderr, "no word list: nothing marked\n");
+  app::installPictureLookup();
+  MenuBar1::instance();
+  frmContents* toc = bench::contentsOn("Long");
+  toc->show();
+  frmMain* quiz = frmMain::instance();
+  quiz->show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+
+  frmRead* reader = nullptr;
+  std::unique_ptr<PaintWatch> painted;
+  QElapsedTimer clock;
+  double open = 0;
+  const Stalls opening = runWatched(
+      [&] {
+        clock.start();
+        reader = frmRead::instance();
+        painted = std::make_unique<PaintWatch>(reader->txtRead);
+        reader->show();
+      },
+      [&] {
+        if (painted->painted && !reader->building() && open == 0) open = clock.nsecsElapsed() / 1e6;
+        return open > 0;
+      });
+
+  platform::LongTextArea* text = reader->txtRead;
+  text->setFocus();
+  const auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, k, m);
+    QCoreApplication::sendEvent(text, &press);
+  };
+  std::vector<std::function<void()>> moves;
+  moves.push_back([&] { key(Qt::Key_End, Qt::ControlModifier); });
+  for (int i = 0; i < 5; ++i) moves.push_back([&] { key(Qt::Key_PageUp); });
+  for (int i = 0; i < 5; ++i) moves.push_back([&] { key(Qt::Key_Down); });
+  moves.push_back([&] { key(Qt::Key_Home, Qt::ControlModifier); });
+  for (int i = 0; i < 5; ++i) moves.push_back([&] { key(Qt::Key_PageDown); });
+  moves.push_back([&] {
+    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), {}, QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(text, &wheel);
+  });
+  moves.push_back([&] {
+    QScrollBar* bar = text->findChild<QScrollBar*>();
+    bar->setValue(bar->maximum());
+  });
+  moves.push_back([&] { key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier); });
+  double scrolling = 0;
+  for (const auto& move : moves) {
+    const double ms = bench::msOf([&] {
+      move();
+      text->repaint();
+    });
+    scrolling = std::max(scrolling, ms);
+    QCoreApplication::processEvents();
+  }
+  std::printf("%.2f %.2f %.2f %lld\n", open, opening.longest, scrolling, (long long)text->size());
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
 // One question of the given length printed as the review prints it, into a
 // PDF file; against one measure of the whole question.
 std::pair<double, double> pagingTimes(int length) {
@@ -205,6 +299,7 @@ std::pair<double, double> pagingTimes(int length) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc > 1 && QByteArray(argv[1]) == "--child") return child(argc, argv);
+  if (argc > 1 && QByteArray(argv[1]) == "--item") return itemChild(argc, argv);
   QApplication application(argc, argv);
   const QString self = QCoreApplication::applicationFilePath();
   std::vector<QByteArray> lines;
@@ -242,6 +337,36 @@ int main(int argc, char** argv) {
     const auto [program, once] = pagingTimes(length);
     bench::row(length, program, once);
   }
-  std::printf("(questions column: characters of the item)\n");
+  std::printf("(questions column: characters of the item)\n\n");
+
+  std::printf("The reader on one long question\n%-34s %10s %10s %10s\n", "question", "open ms", "stall ms",
+              "scroll ms");
+  for (const auto& [length, blanks] : {std::pair{400000, true}, std::pair{200000, false}}) {
+    app::BankContent bank;
+    bank.chapters = {"Long"};
+    app::BankQuestion q;
+    q.chapter = "Long";
+    q.question = longQuestion(length, blanks);
+    q.a = "The first choice";
+    q.b = "The second choice";
+    q.answer = "B";
+    bank.questions << q;
+    bench::Home home(bank);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(self, {"--item"});
+    p.waitForFinished(600000);
+    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+    const QString name = QStringLiteral("%1 characters %2").arg(length).arg(blanks ? "of words" : "without a blank");
+    if (f.size() < 3) {
+      std::printf("%-34s (no result)\n", qPrintable(name));
+      continue;
+    }
+    std::printf("%-34s %10.1f %10.1f %10.1f\n", qPrintable(name), f[0].toDouble(), f[1].toDouble(), f[2].toDouble());
+    std::fflush(stdout);
+  }
+  std::printf("(open: the reader opened until its text is built and painted; stall: the longest time the event\n"
+              " loop stood still while it opened; scroll: the longest a key, the wheel or the scroll bar took,\n"
+              " with the text repainted)\n");
   return 0;
 }
