@@ -205,7 +205,9 @@ QString longQuestion(int length, bool blanks) {
 // The reader opened on the one long question of the bank in HOME: the time
 // until its text is built and painted, the longest stall of the event loop
 // while it opens, and the longest a key, the wheel or the scroll bar keeps
-// the event loop with the text repainted after it.
+// the event loop with the text repainted after it. Opening shows the quiz
+// window's first question again; the time the quiz window takes to show the
+// question is given apart.
 int itemChild(int argc, char** argv) {
   App application(argc, argv);
   application.Constructor();
@@ -222,6 +224,10 @@ int itemChild(int argc, char** argv) {
   frmMain* quiz = frmMain::instance();
   quiz->show();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  const double display = bench::msOf([&] {
+    quiz->UpdateDisplay();
+    QCoreApplication::processEvents();
+  });
 
   frmRead* reader = nullptr;
   std::unique_ptr<PaintWatch> painted;
@@ -270,7 +276,7 @@ int itemChild(int argc, char** argv) {
     scrolling = std::max(scrolling, ms);
     QCoreApplication::processEvents();
   }
-  std::printf("%.2f %.2f %.2f %lld\n", open, opening.longest, scrolling, (long long)text->size());
+  std::printf("%.2f %.2f %.2f %.2f %lld\n", open, opening.longest, scrolling, display, (long long)text->size());
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -339,8 +345,8 @@ int main(int argc, char** argv) {
   }
   std::printf("(questions column: characters of the item)\n\n");
 
-  std::printf("The reader on one long question\n%-34s %10s %10s %10s\n", "question", "open ms", "stall ms",
-              "scroll ms");
+  std::printf("The reader on one long question\n%-34s %10s %10s %10s %12s\n", "question", "open ms", "stall ms",
+              "scroll ms", "quiz shows");
   for (const auto& [length, blanks] : {std::pair{400000, true}, std::pair{200000, false}}) {
     app::BankContent bank;
     bank.chapters = {"Long"};
@@ -358,15 +364,17 @@ int main(int argc, char** argv) {
     p.waitForFinished(600000);
     const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
     const QString name = QStringLiteral("%1 characters %2").arg(length).arg(blanks ? "of words" : "without a blank");
-    if (f.size() < 3) {
+    if (f.size() < 4) {
       std::printf("%-34s (no result)\n", qPrintable(name));
       continue;
     }
-    std::printf("%-34s %10.1f %10.1f %10.1f\n", qPrintable(name), f[0].toDouble(), f[1].toDouble(), f[2].toDouble());
+    std::printf("%-34s %10.1f %10.1f %10.1f %12.1f\n", qPrintable(name), f[0].toDouble(), f[1].toDouble(),
+                f[2].toDouble(), f[3].toDouble());
     std::fflush(stdout);
   }
   std::printf("(open: the reader opened until its text is built and painted; stall: the longest time the event\n"
               " loop stood still while it opened; scroll: the longest a key, the wheel or the scroll bar took,\n"
-              " with the text repainted)\n");
+              " with the text repainted; quiz shows: the quiz window showing the question once, as the opening\n"
+              " has it do, a part of open)\n");
   return 0;
 }
