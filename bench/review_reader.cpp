@@ -83,12 +83,10 @@ Stalls runWatched(const std::function<void()>& fn, const std::function<bool()>& 
   return s;
 }
 
-int child(int argc, char** argv) {
-  platform::prepareStartupHeap();
-  App application(argc, argv);
-  application.Constructor();
+// The program's own services, with speech that never speaks, as a child
+// starts them.
+void startServices(const std::shared_ptr<WaitingSpeech>& speech) {
   platform::Services services = platform::realServices();
-  auto speech = std::make_shared<WaitingSpeech>();
   services.speech = speech;
   platform::install(services);
   // The spell checker as the splash window readies it, its word list loaded
@@ -99,6 +97,42 @@ int child(int argc, char** argv) {
   if (!platform::spelling().isReady()) std::fprintf(stderr, "no word list: nothing marked\n");
   app::installPictureLookup();
   MenuBar1::instance();
+}
+
+// The reader as "Review Chapter" opens it: the time until its first screen
+// is painted (once the text area has been painted) and until its text is
+// whole, and the stalls of the event loop meanwhile.
+struct Opening {
+  frmRead* reader = nullptr;
+  Stalls stalls;
+  double firstScreen = 0;
+  double whole = 0;
+};
+Opening openReader() {
+  Opening o;
+  QElapsedTimer clock;
+  std::unique_ptr<PaintWatch> text;
+  o.stalls = runWatched(
+      [&] {
+        clock.start();
+        o.reader = frmRead::instance();
+        text = std::make_unique<PaintWatch>(o.reader->txtRead);
+        o.reader->show();
+      },
+      [&] {
+        if (text->painted && o.firstScreen == 0) o.firstScreen = clock.nsecsElapsed() / 1e6;
+        return o.firstScreen > 0 && !o.reader->building();
+      });
+  o.whole = clock.nsecsElapsed() / 1e6;
+  return o;
+}
+
+int child(int argc, char** argv) {
+  platform::prepareStartupHeap();
+  App application(argc, argv);
+  application.Constructor();
+  auto speech = std::make_shared<WaitingSpeech>();
+  startServices(speech);
 
   // The select the goals are measured against: the whole bank into a record
   // set on a connection that has run it before (median of 5).
@@ -130,25 +164,11 @@ int child(int argc, char** argv) {
   double above = 0;
   for (int round = 0; round < 3; ++round) {
     speech->said = 0;
-    frmRead* reader = nullptr;
-    double firstScreen = 0;
+    const Opening opened = openReader();
+    frmRead* reader = opened.reader;
     QElapsedTimer clock;
-    std::unique_ptr<PaintWatch> text;
-    // The first screen is there once the text area has been painted; the
-    // turns of the event loop until then are watched like the others.
-    const Stalls opened = runWatched(
-        [&] {
-          clock.start();
-          reader = frmRead::instance();
-          text = std::make_unique<PaintWatch>(reader->txtRead);
-          reader->show();
-        },
-        [&] {
-          if (text->painted && firstScreen == 0) firstScreen = clock.nsecsElapsed() / 1e6;
-          return firstScreen > 0 && !reader->building();
-        });
-    openingWholes.push_back(clock.nsecsElapsed() / 1e6);
-    firstScreens.push_back(firstScreen);
+    openingWholes.push_back(opened.whole);
+    firstScreens.push_back(opened.firstScreen);
     numberedChars = reader->txtRead->size();
 
     const Stalls shown = runWatched(
@@ -160,7 +180,7 @@ int child(int argc, char** argv) {
     showAllWholes.push_back(clock.nsecsElapsed() / 1e6);
     showAllChars = reader->txtRead->size();
     if (round == 0) above = bench::peakResidentMegabytes() - quizPeak;
-    opening.longest = std::max(opening.longest, opened.longest);
+    opening.longest = std::max(opening.longest, opened.stalls.longest);
     showAll.longest = std::max(showAll.longest, shown.longest);
 
     // Exit, and the closed reader and its text freed before the next round.
@@ -211,14 +231,7 @@ QString longQuestion(int length, bool blanks) {
 int itemChild(int argc, char** argv) {
   App application(argc, argv);
   application.Constructor();
-  platform::Services services = platform::realServices();
-  services.speech = std::make_shared<WaitingSpeech>();
-  platform::install(services);
-  platform::spelling().initialize(platform::child(
-      platform::child(platform::files().applicationFolder(), "base dictionary"), "MagicSpeller SCOWL-6 base dict"));
-  if (!platform::spelling().isReady()) std::fprintf(stderr, "no word list: nothing marked\n");
-  app::installPictureLookup();
-  MenuBar1::instance();
+  startServices(std::make_shared<WaitingSpeech>());
   frmContents* toc = bench::contentsOn("Long");
   toc->show();
   frmMain* quiz = frmMain::instance();
@@ -229,23 +242,8 @@ int itemChild(int argc, char** argv) {
     QCoreApplication::processEvents();
   });
 
-  frmRead* reader = nullptr;
-  std::unique_ptr<PaintWatch> painted;
-  QElapsedTimer clock;
-  double open = 0;
-  const Stalls opening = runWatched(
-      [&] {
-        clock.start();
-        reader = frmRead::instance();
-        painted = std::make_unique<PaintWatch>(reader->txtRead);
-        reader->show();
-      },
-      [&] {
-        if (painted->painted && !reader->building() && open == 0) open = clock.nsecsElapsed() / 1e6;
-        return open > 0;
-      });
-
-  platform::LongTextArea* text = reader->txtRead;
+  const Opening opening = openReader();
+  platform::LongTextArea* text = opening.reader->txtRead;
   text->setFocus();
   const auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, k, m);
@@ -276,7 +274,8 @@ int itemChild(int argc, char** argv) {
     scrolling = std::max(scrolling, ms);
     QCoreApplication::processEvents();
   }
-  std::printf("%.2f %.2f %.2f %.2f %lld\n", open, opening.longest, scrolling, display, (long long)text->size());
+  std::printf("%.2f %.2f %.2f %.2f %lld\n", opening.whole, opening.stalls.longest, scrolling, display,
+              (long long)text->size());
   std::fflush(stdout);
   std::_Exit(0);
 }
