@@ -5,12 +5,17 @@
 // the quiz window's against the text's own size; the misspelled words on
 // screen are marked as the program marks them. Then one long printed item
 // broken into pages, at growing lengths, against one measure of its text.
-// Each bank size runs in a child process (this program again, with
-// "--child"), so that every peak is its own. Run by hand:
-// bench_review_reader [N...]
+// Last, the reader on one very long question: 400,000 characters of words
+// and 200,000 characters without a blank, the time to open and the longest
+// stall of the event loop while it opens and while the user scrolls it.
+// Each bank size and each long question runs in a child process (this
+// program again, with "--child" or "--item"), so that every peak is its own.
+// Run by hand: bench_review_reader [N...]
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -78,12 +83,10 @@ Stalls runWatched(const std::function<void()>& fn, const std::function<bool()>& 
   return s;
 }
 
-int child(int argc, char** argv) {
-  platform::prepareStartupHeap();
-  App application(argc, argv);
-  application.Constructor();
+// The program's own services, with speech that never speaks, as a child
+// starts them.
+void startServices(const std::shared_ptr<WaitingSpeech>& speech) {
   platform::Services services = platform::realServices();
-  auto speech = std::make_shared<WaitingSpeech>();
   services.speech = speech;
   platform::install(services);
   // The spell checker as the splash window readies it, its word list loaded
@@ -94,6 +97,42 @@ int child(int argc, char** argv) {
   if (!platform::spelling().isReady()) std::fprintf(stderr, "no word list: nothing marked\n");
   app::installPictureLookup();
   MenuBar1::instance();
+}
+
+// The reader as "Review Chapter" opens it: the time until its first screen
+// is painted (once the text area has been painted) and until its text is
+// whole, and the stalls of the event loop meanwhile.
+struct Opening {
+  frmRead* reader = nullptr;
+  Stalls stalls;
+  double firstScreen = 0;
+  double whole = 0;
+};
+Opening openReader() {
+  Opening o;
+  QElapsedTimer clock;
+  std::unique_ptr<PaintWatch> text;
+  o.stalls = runWatched(
+      [&] {
+        clock.start();
+        o.reader = frmRead::instance();
+        text = std::make_unique<PaintWatch>(o.reader->txtRead);
+        o.reader->show();
+      },
+      [&] {
+        if (text->painted && o.firstScreen == 0) o.firstScreen = clock.nsecsElapsed() / 1e6;
+        return o.firstScreen > 0 && !o.reader->building();
+      });
+  o.whole = clock.nsecsElapsed() / 1e6;
+  return o;
+}
+
+int child(int argc, char** argv) {
+  platform::prepareStartupHeap();
+  App application(argc, argv);
+  application.Constructor();
+  auto speech = std::make_shared<WaitingSpeech>();
+  startServices(speech);
 
   // The select the goals are measured against: the whole bank into a record
   // set on a connection that has run it before (median of 5).
@@ -125,25 +164,11 @@ int child(int argc, char** argv) {
   double above = 0;
   for (int round = 0; round < 3; ++round) {
     speech->said = 0;
-    frmRead* reader = nullptr;
-    double firstScreen = 0;
+    const Opening opened = openReader();
+    frmRead* reader = opened.reader;
     QElapsedTimer clock;
-    std::unique_ptr<PaintWatch> text;
-    // The first screen is there once the text area has been painted; the
-    // turns of the event loop until then are watched like the others.
-    const Stalls opened = runWatched(
-        [&] {
-          clock.start();
-          reader = frmRead::instance();
-          text = std::make_unique<PaintWatch>(reader->txtRead);
-          reader->show();
-        },
-        [&] {
-          if (text->painted && firstScreen == 0) firstScreen = clock.nsecsElapsed() / 1e6;
-          return firstScreen > 0 && !reader->building();
-        });
-    openingWholes.push_back(clock.nsecsElapsed() / 1e6);
-    firstScreens.push_back(firstScreen);
+    openingWholes.push_back(opened.whole);
+    firstScreens.push_back(opened.firstScreen);
     numberedChars = reader->txtRead->size();
 
     const Stalls shown = runWatched(
@@ -155,7 +180,7 @@ int child(int argc, char** argv) {
     showAllWholes.push_back(clock.nsecsElapsed() / 1e6);
     showAllChars = reader->txtRead->size();
     if (round == 0) above = bench::peakResidentMegabytes() - quizPeak;
-    opening.longest = std::max(opening.longest, opened.longest);
+    opening.longest = std::max(opening.longest, opened.stalls.longest);
     showAll.longest = std::max(showAll.longest, shown.longest);
 
     // Exit, and the closed reader and its text freed before the next round.
@@ -177,6 +202,80 @@ int child(int argc, char** argv) {
   std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %d %lld %lld %.2f %.2f\n", select, firstScreen, openingWhole,
               opening.longest, showAllWhole, showAll.longest, 0.0, speech->said, (long long)numberedChars,
               (long long)showAllChars, textMb, above);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// The question of one long item: words, a few of them misspelled, or one
+// run of letters without a blank.
+QString longQuestion(int length, bool blanks) {
+  static const QStringList words = QStringLiteral(
+      "the patient airway is open and the scene is safe check pulse breathing hert rate before moving on")
+                                       .split(' ');
+  QString q;
+  q.reserve(length + 16);
+  for (int i = 0; q.size() < length; ++i) {
+    q += words[i % words.size()];
+    if (blanks) q += QLatin1Char(' ');
+  }
+  q.truncate(length);
+  return q;
+}
+
+// The reader opened on the one long question of the bank in HOME: the time
+// until its text is built and painted, the longest stall of the event loop
+// while it opens, and the longest a key, the wheel or the scroll bar keeps
+// the event loop with the text repainted after it. Opening shows the quiz
+// window's first question again; the time the quiz window takes to show the
+// question is given apart.
+int itemChild(int argc, char** argv) {
+  App application(argc, argv);
+  application.Constructor();
+  startServices(std::make_shared<WaitingSpeech>());
+  frmContents* toc = bench::contentsOn("Long");
+  toc->show();
+  frmMain* quiz = frmMain::instance();
+  quiz->show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  const double display = bench::msOf([&] {
+    quiz->UpdateDisplay();
+    QCoreApplication::processEvents();
+  });
+
+  const Opening opening = openReader();
+  platform::LongTextArea* text = opening.reader->txtRead;
+  text->setFocus();
+  const auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, k, m);
+    QCoreApplication::sendEvent(text, &press);
+  };
+  std::vector<std::function<void()>> moves;
+  moves.push_back([&] { key(Qt::Key_End, Qt::ControlModifier); });
+  for (int i = 0; i < 5; ++i) moves.push_back([&] { key(Qt::Key_PageUp); });
+  for (int i = 0; i < 5; ++i) moves.push_back([&] { key(Qt::Key_Down); });
+  moves.push_back([&] { key(Qt::Key_Home, Qt::ControlModifier); });
+  for (int i = 0; i < 5; ++i) moves.push_back([&] { key(Qt::Key_PageDown); });
+  moves.push_back([&] {
+    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), {}, QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(text, &wheel);
+  });
+  moves.push_back([&] {
+    QScrollBar* bar = text->findChild<QScrollBar*>();
+    bar->setValue(bar->maximum());
+  });
+  moves.push_back([&] { key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier); });
+  double scrolling = 0;
+  for (const auto& move : moves) {
+    const double ms = bench::msOf([&] {
+      move();
+      text->repaint();
+    });
+    scrolling = std::max(scrolling, ms);
+    QCoreApplication::processEvents();
+  }
+  std::printf("%.2f %.2f %.2f %.2f %lld\n", opening.whole, opening.stalls.longest, scrolling, display,
+              (long long)text->size());
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -205,6 +304,7 @@ std::pair<double, double> pagingTimes(int length) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc > 1 && QByteArray(argv[1]) == "--child") return child(argc, argv);
+  if (argc > 1 && QByteArray(argv[1]) == "--item") return itemChild(argc, argv);
   QApplication application(argc, argv);
   const QString self = QCoreApplication::applicationFilePath();
   std::vector<QByteArray> lines;
@@ -242,6 +342,38 @@ int main(int argc, char** argv) {
     const auto [program, once] = pagingTimes(length);
     bench::row(length, program, once);
   }
-  std::printf("(questions column: characters of the item)\n");
+  std::printf("(questions column: characters of the item)\n\n");
+
+  std::printf("The reader on one long question\n%-34s %10s %10s %10s %12s\n", "question", "open ms", "stall ms",
+              "scroll ms", "quiz shows");
+  for (const auto& [length, blanks] : {std::pair{400000, true}, std::pair{200000, false}}) {
+    app::BankContent bank;
+    bank.chapters = {"Long"};
+    app::BankQuestion q;
+    q.chapter = "Long";
+    q.question = longQuestion(length, blanks);
+    q.a = "The first choice";
+    q.b = "The second choice";
+    q.answer = "B";
+    bank.questions << q;
+    bench::Home home(bank);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(self, {"--item"});
+    p.waitForFinished(600000);
+    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+    const QString name = QStringLiteral("%1 characters %2").arg(length).arg(blanks ? "of words" : "without a blank");
+    if (f.size() < 4) {
+      std::printf("%-34s (no result)\n", qPrintable(name));
+      continue;
+    }
+    std::printf("%-34s %10.1f %10.1f %10.1f %12.1f\n", qPrintable(name), f[0].toDouble(), f[1].toDouble(),
+                f[2].toDouble(), f[3].toDouble());
+    std::fflush(stdout);
+  }
+  std::printf("(open: the reader opened until its text is built and painted; stall: the longest time the event\n"
+              " loop stood still while it opened; scroll: the longest a key, the wheel or the scroll bar took,\n"
+              " with the text repainted; quiz shows: the quiz window showing the question once, as the opening\n"
+              " has it do, a part of open)\n");
   return 0;
 }

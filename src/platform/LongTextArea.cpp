@@ -20,12 +20,29 @@ constexpr int kMargin = 4;
 constexpr int kKeptLayouts = 400;
 // How often a drag held above or below the area scrolls it by a line.
 constexpr int kDragScrollMs = 50;
+// Runs of characters with no place to break a line longer than this are
+// laid out with care (no word is this long).
+constexpr int kLongRun = 256;
 
 QTextCharFormat misspelledFormat() {
   QTextCharFormat f;
   f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
   f.setUnderlineColor(Qt::red);
   return f;
+}
+
+// The runs of a text longer than kLongRun between two places where a line
+// may break, as [start, end) pairs.
+QList<std::pair<int, int>> longRuns(const QString& text) {
+  QList<std::pair<int, int>> runs;
+  if (text.size() <= kLongRun) return runs;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  int from = 0;
+  for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+    if (at - from > kLongRun) runs.append({from, int(at)});
+    from = int(at);
+  }
+  return runs;
 }
 }  // namespace
 
@@ -41,10 +58,9 @@ LongTextArea::LongTextArea(QWidget* parent) : ControlWidget(parent), bar_(new QS
   setPalette(p);
   bar_->setSingleStep(1);
   connect(bar_, &QScrollBar::valueChanged, this, [this](int v) {
-    if (v == top_ && topLine_ == 0) return;
-    top_ = v;
-    topLine_ = 0;
-    update();
+    // The bar at its end shows the end of the text.
+    const Place place = v >= bar_->maximum() ? lastPlace() : Place{v, 0};
+    if (place != Place{top_, topLine_}) showAt(place);
   });
   clear();
 }
@@ -70,6 +86,7 @@ void LongTextArea::clear() {
   anchor_ = caret_ = 0;
   dragging_ = false;
   dragScroll_.stop();
+  last_.reset();
   forgetLayouts();
   misspellings_.clear();
   updateScrollRange();
@@ -97,6 +114,7 @@ void LongTextArea::appendBy(const std::function<void(QString&)>& write) {
   const int last = int(starts_.size()) - 1;
   layouts_.remove(last);
   misspellings_.remove(last);
+  last_.reset();
   // The breaks are found with Qt's vectorised search for each kind, the
   // nearer one taken first.
   const QStringView added(text_);
@@ -131,7 +149,8 @@ QString LongTextArea::paragraph(int index) const {
 }
 
 int LongTextArea::textWidth() const {
-  const int bar = bar_->isVisible() ? bar_->width() : 0;
+  // The bar's own width, as it is given once the area is shown.
+  const int bar = bar_->isHidden() ? 0 : bar_->sizeHint().width();
   return std::max(1, width() - bar - 2 * kMargin);
 }
 
@@ -140,18 +159,44 @@ int LongTextArea::pageLines() const { return std::max(1, height() / std::max(1, 
 void LongTextArea::forgetLayouts() { layouts_.clear(); }
 
 QTextLayout& LongTextArea::layoutOf(int index) {
+  // The lines kept stay as they are while the width does.
+  const int width = textWidth();
+  if (width != layoutWidth_) {
+    forgetLayouts();
+    last_.reset();
+    layoutWidth_ = width;
+  }
   if (auto found = layouts_.constFind(index); found != layouts_.constEnd()) return **found;
   if (layouts_.size() >= kKeptLayouts) layouts_.clear();
-  auto layout = std::make_shared<QTextLayout>(paragraph(index), font());
+  const QString text = paragraph(index);
+  auto layout = std::make_shared<QTextLayout>(text, font());
   // Shaped once: a repaint draws the glyphs kept, without shaping the text again.
   layout->setCacheEnabled(true);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout->setTextOption(option);
+  QTextOption byWords, anywhere;
+  byWords.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  anywhere.setWrapMode(QTextOption::WrapAnywhere);
+  layout->setTextOption(byWords);
+  // Breaking at words, each line looks for its break to the end of the run
+  // it starts in, and breaks anywhere only when that run does not fit: down
+  // a long run that is one search over the rest of it for every line. A
+  // line that starts within a long run is broken anywhere at once (the
+  // layout takes the option of each line as it is laid out), and laid out
+  // again by words when the run ends on it.
+  const QList<std::pair<int, int>> runs = longRuns(text);
+  qsizetype run = 0;
   layout->beginLayout();
   qreal y = 0;
   for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-    line.setLineWidth(textWidth());
+    const int start = line.textStart();
+    while (run < runs.size() && runs[run].second <= start) ++run;
+    if (run < runs.size() && runs[run].first <= start) {
+      layout->setTextOption(anywhere);
+      line.setLineWidth(width);
+      layout->setTextOption(byWords);
+      if (line.textStart() + line.textLength() > runs[run].second) line.setLineWidth(width);
+    } else {
+      line.setLineWidth(width);
+    }
     line.setPosition(QPointF(0, y));
     y += line.height();
   }
@@ -192,13 +237,15 @@ const QList<QTextLayout::FormatRange>& LongTextArea::misspellingsOf(int index) {
   return *misspellings_.insert(index, marks);
 }
 
-// The marks of a paragraph as drawn: its misspelled words, then the selection
-// over them.
-QList<QTextLayout::FormatRange> LongTextArea::formatsOf(int index) {
+// The marks of a part of a paragraph as drawn: its misspelled words, then the
+// selection over them.
+QList<QTextLayout::FormatRange> LongTextArea::formatsOf(int index, int partFrom, int partTo) {
   QList<QTextLayout::FormatRange> formats;
-  if (spellChecking_) formats = misspellingsOf(index);
-  const qsizetype start = starts_[index], end = paragraphEnd(index);
-  const qsizetype from = std::max(selectionStart(), start), to = std::min(selectionEnd(), end);
+  if (spellChecking_)
+    for (const QTextLayout::FormatRange& mark : misspellingsOf(index))
+      if (mark.start < partTo && mark.start + mark.length > partFrom) formats.append(mark);
+  const qsizetype start = starts_[index];
+  const qsizetype from = std::max(selectionStart(), start + partFrom), to = std::min(selectionEnd(), start + partTo);
   if (from < to) {
     QTextCharFormat selected;
     selected.setBackground(palette().brush(QPalette::Highlight));
@@ -220,7 +267,14 @@ void LongTextArea::paintEvent(QPaintEvent* e) {
     const bool breakSelected = selectionStart() <= end && end < selectionEnd();
     QRectF breakBox(kMargin, s.top, blank, s.height);
     if (s.layout) {
-      s.layout->draw(&p, QPointF(kMargin, s.top - s.shift), formatsOf(s.index));
+      // Only the lines on screen are drawn, with only the marks over them:
+      // the layout goes through every line it is given for every mark.
+      const QPointF origin(kMargin, s.top - s.shift);
+      int lowest = s.skip;
+      while (lowest + 1 < s.layout->lineCount() && origin.y() + s.layout->lineAt(lowest + 1).y() < height()) ++lowest;
+      const QTextLine first = s.layout->lineAt(s.skip), bottom = s.layout->lineAt(lowest);
+      s.layout->draw(&p, origin, formatsOf(s.index, first.textStart(), bottom.textStart() + bottom.textLength()),
+                     QRectF(rect()));
       const QTextLine last = s.layout->lineAt(s.layout->lineCount() - 1);
       breakBox = QRectF(kMargin + last.naturalTextWidth(), s.top - s.shift + last.y(), blank, last.height());
     }
@@ -269,60 +323,86 @@ QRect LongTextArea::cursorRect(qsizetype position) {
   return r.intersects(rect()) ? r : QRect();
 }
 
-void LongTextArea::resizeEvent(QResizeEvent*) {
+void LongTextArea::resizeEvent(QResizeEvent* e) {
   const int w = bar_->sizeHint().width();
   bar_->setGeometry(width() - w, 0, w, height());
-  topLine_ = 0;
-  forgetLayouts();
+  last_.reset();
+  // Lines of another width are other lines: the view keeps its paragraph.
+  showAt({top_, e->oldSize().width() == width() ? topLine_ : 0});
 }
 
 void LongTextArea::changeEvent(QEvent* e) {
   if (e->type() == QEvent::FontChange) {
     forgetLayouts();
-    update();
+    last_.reset();
+    showAt({top_, topLine_});
   }
   QWidget::changeEvent(e);
 }
 
 void LongTextArea::updateScrollRange() {
   const QSignalBlocker quiet(bar_);
-  bar_->setRange(0, std::max(0, int(starts_.size()) - 1));
+  bar_->setRange(0, lastPlace().paragraph);
   bar_->setPageStep(std::max(1, height() / std::max(1, fontMetrics().lineSpacing())));
   bar_->setValue(top_);
 }
 
-void LongTextArea::scrollToParagraph(int index) {
-  top_ = std::clamp(index, 0, int(starts_.size()) - 1);
+LongTextArea::Place LongTextArea::lastPlace() {
+  if (last_) return *last_;
+  // Lines are taken from the end up as long as they fit the area.
+  const qreal room = height() - 2 * kMargin;
+  const int lineHeight = fontMetrics().lineSpacing();
+  const int lastIndex = int(starts_.size()) - 1;
+  Place place{lastIndex, linesOf(lastIndex) - 1};
+  qreal used = 0;
+  for (int i = lastIndex; i >= 0; --i) {
+    if (starts_[i] == paragraphEnd(i)) {
+      if (used + lineHeight > room) break;
+      used += lineHeight;
+      place = {i, 0};
+      continue;
+    }
+    const QTextLayout& layout = layoutOf(i);
+    const qreal height = layout.boundingRect().height();
+    int line = layout.lineCount() - 1;
+    for (; line >= 0 && used + height - layout.lineAt(line).y() <= room; --line) place = {i, line};
+    if (line >= 0) break;
+    used += height;
+  }
+  last_ = place;
+  return place;
+}
+
+void LongTextArea::showAt(Place place) {
+  place.paragraph = std::clamp(place.paragraph, 0, int(starts_.size()) - 1);
+  place.line = std::max(0, place.line);
+  place = std::min(place, lastPlace());
+  top_ = place.paragraph;
+  topLine_ = place.line;
   updateScrollRange();
   update();
 }
 
-void LongTextArea::showAt(int index, int line) {
-  scrollToParagraph(index);
-  topLine_ = line;
+void LongTextArea::scrollToTop() { showAt({0, 0}); }
+
+LongTextArea::Place LongTextArea::movedBy(Place at, int lines) {
+  const Place last = lastPlace();
+  for (; lines > 0 && at < last; --lines) {
+    if (at.line + 1 < linesOf(at.paragraph))
+      ++at.line;
+    else
+      at = {at.paragraph + 1, 0};
+  }
+  for (; lines < 0 && at > Place{}; ++lines) {
+    if (at.line > 0)
+      --at.line;
+    else
+      at = {at.paragraph - 1, linesOf(at.paragraph - 1) - 1};
+  }
+  return at;
 }
 
-void LongTextArea::scrollToTop() { showAt(0, 0); }
-
-void LongTextArea::scrollLines(int lines) {
-  for (; lines > 0; --lines) {
-    if (topLine_ + 1 < linesOf(top_))
-      ++topLine_;
-    else if (top_ + 1 < starts_.size()) {
-      ++top_;
-      topLine_ = 0;
-    }
-  }
-  for (; lines < 0; ++lines) {
-    if (topLine_ > 0)
-      --topLine_;
-    else if (top_ > 0) {
-      --top_;
-      topLine_ = linesOf(top_) - 1;
-    }
-  }
-  showAt(top_, topLine_);
-}
+void LongTextArea::scrollLines(int lines) { showAt(movedBy({top_, topLine_}, lines)); }
 
 void LongTextArea::setSpellChecking(bool on) {
   spellChecking_ = on;
@@ -431,10 +511,10 @@ void LongTextArea::moveCaret(qsizetype position, bool extend) {
 
 // Scrolls the least that shows the line of the position.
 void LongTextArea::ensureVisible(qsizetype position) {
-  const int index = paragraphOf(position);
-  const int line = lineOf(position);
-  if (index < top_ || (index == top_ && line < topLine_)) {
-    showAt(index, line);
+  const Place at{paragraphOf(position), lineOf(position)};
+  const int index = at.paragraph, line = at.line;
+  if (at < Place{top_, topLine_}) {
+    showAt(at);
     return;
   }
   const int lineHeight = std::max(1, fontMetrics().lineSpacing());
@@ -442,8 +522,7 @@ void LongTextArea::ensureVisible(qsizetype position) {
   // More paragraphs down than a page holds: the position's line goes to the
   // bottom of the area.
   if (index - top_ >= fits) {
-    showAt(index, line);
-    scrollLines(-(fits - 1));
+    showAt(movedBy(at, -(fits - 1)));
     return;
   }
   int below = line - topLine_;  // lines from the top of the area down to the position's
@@ -553,7 +632,7 @@ void LongTextArea::keyPressEvent(QKeyEvent* e) {
       case Qt::Key_PageDown: scrollLines(pageLines()); break;
       case Qt::Key_PageUp: scrollLines(-pageLines()); break;
       case Qt::Key_Home: scrollToTop(); break;
-      case Qt::Key_End: showAt(int(starts_.size()) - 1, 0); break;
+      case Qt::Key_End: showAt(lastPlace()); break;
       default: ControlWidget::keyPressEvent(e); return;
     }
   }

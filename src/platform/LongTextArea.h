@@ -8,7 +8,13 @@
 // is given back exactly as it was appended.
 //
 // The scroll bar moves by paragraphs; the wheel and the keys move by lines
-// (also within a paragraph taller than the area).
+// (also within a paragraph taller than the area). The view goes no further
+// down than where the text's last line stands at the bottom of the area.
+//
+// A paragraph is laid out at a cost linear in its length, also one holding a
+// run of characters far longer than a line with no place to break it (a
+// link, a row of signs), which is broken where the line is full; painting
+// draws and marks only the lines on screen.
 //
 // The text can be selected as in any read-only text area: by dragging the
 // mouse (a double-click takes a word, a shift-click extends), with the
@@ -26,6 +32,7 @@
 #include <QTextLayout>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Controls.h"
 
@@ -110,6 +117,12 @@ class LongTextArea : public ControlWidget<QWidget> {
     int skip = 0;
     qreal shift = 0;
   };
+  // A place the view may start at: a paragraph and a line of it.
+  struct Place {
+    int paragraph = 0;
+    int line = 0;
+    auto operator<=>(const Place&) const = default;
+  };
   // Calls visit for each paragraph on screen, from the top, until it returns false.
   void eachShown(const std::function<bool(const Shown&)>& visit);
   QTextLayout& layoutOf(int index);
@@ -119,8 +132,14 @@ class LongTextArea : public ControlWidget<QWidget> {
   int pageLines() const;
   void forgetLayouts();
   void updateScrollRange();
-  void scrollToParagraph(int index);
-  void showAt(int index, int line);
+  // Shows the text from a place, or from the last place when that is further down.
+  void showAt(Place place);
+  // The last place the view starts at: from there the text's last line
+  // stands at the bottom of the area (or the last line at the top, when the
+  // area holds less than a line).
+  Place lastPlace();
+  // The place lines away from another (negative: up), within the text.
+  Place movedBy(Place from, int lines);
   // The paragraph holding a text position, and where that paragraph's text ends.
   int paragraphOf(qsizetype position) const;
   qsizetype paragraphEnd(int index) const;
@@ -133,14 +152,16 @@ class LongTextArea : public ControlWidget<QWidget> {
   void ensureVisible(qsizetype position);
   void dragTo(QPoint point);
   const QList<QTextLayout::FormatRange>& misspellingsOf(int index);
-  QList<QTextLayout::FormatRange> formatsOf(int index);
+  QList<QTextLayout::FormatRange> formatsOf(int index, int from, int to);
 
   QString text_;
   QList<qsizetype> starts_;  // where each paragraph begins
   QScrollBar* bar_;
   int top_ = 0;
   int topLine_ = 0;
+  std::optional<Place> last_;  // lastPlace(), until the text or the area's size changes
   QHash<int, std::shared_ptr<QTextLayout>> layouts_;  // the paragraphs laid out lately
+  int layoutWidth_ = 0;                               // the width they were laid out for
   qsizetype anchor_ = 0;
   qsizetype caret_ = 0;
   bool dragging_ = false;

@@ -7,6 +7,12 @@
 
 namespace platform {
 
+namespace {
+// No word is longer (Hunspell takes none longer): a longer run of letters,
+// a link or a row of signs, is not a word and is not checked.
+constexpr qsizetype kLongestWord = 100;
+}  // namespace
+
 QList<WordSpan> misspelledWords(QStringView text) {
   QList<WordSpan> out;
   if (text.isEmpty() || !spelling().isReady()) return out;
@@ -18,7 +24,8 @@ QList<WordSpan> misspelledWords(QStringView text) {
       const QStringView word = text.sliced(start, at - start);
       const bool code = std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
       const bool letters = std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
-      if (letters && !code && !spelling().check(word.toString())) out.append({start, at - start});
+      if (word.size() <= kLongestWord && letters && !code && !spelling().check(word.toString()))
+        out.append({start, at - start});
       start = -1;
     }
     if (reasons & QTextBoundaryFinder::StartOfItem) start = at;

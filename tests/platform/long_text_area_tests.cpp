@@ -80,24 +80,37 @@ class LongTextAreaTests : public QObject {
   }
 
   // Lines down go through a paragraph taller than the area line by line,
-  // then on to the next paragraph; lines up come back the same way.
+  // then on to the next paragraph; lines up come back the same way. Down
+  // goes no further than where the last line stands at the bottom.
   void scrollsByLines() {
     platform::LongTextArea area;
     area.resize(120, 60);
     QStringList words;
     for (int i = 0; i < 60; ++i) words << "word";
-    area.append(words.join(' ') + "\rnext");
+    area.append(words.join(' ') + "\rnext\rand\rthe\rlast");
     area.show();
-    QCOMPARE(area.paragraphCount(), 2);
+    QCOMPARE(area.paragraphCount(), 5);
     area.scrollLines(1);
     QCOMPARE(area.topParagraph(), 0);
     QCOMPARE(area.topLine(), 1);
-    area.scrollLines(1000);
+    int lines = 1;
+    while (area.topParagraph() == 0 && lines < 100) area.scrollLines(1), ++lines;
+    QVERIFY(lines > 2);
     QCOMPARE(area.topParagraph(), 1);
     QCOMPARE(area.topLine(), 0);
     area.scrollLines(-1);
     QCOMPARE(area.topParagraph(), 0);
-    QVERIFY(area.topLine() > 1);
+    QCOMPARE(area.topLine(), lines - 1);
+    area.scrollLines(1000);
+    const int top = area.topParagraph();
+    QVERIFY2(top > 1 && top < 4, qPrintable(QString::number(top)));
+    const QRect end = area.cursorRect(area.size());
+    QVERIFY(!end.isEmpty());
+    QVERIFY(end.bottom() > area.height() - area.fontMetrics().lineSpacing() - 8);
+    area.scrollLines(1);
+    QCOMPARE(area.topParagraph(), top);
+    area.scrollLines(-1);
+    QCOMPARE(area.topParagraph(), top - 1);
     area.scrollToTop();
     QCOMPARE(area.topParagraph(), 0);
     QCOMPARE(area.topLine(), 0);
@@ -238,13 +251,51 @@ class LongTextAreaTests : public QObject {
     QCOMPARE(area->selectionEnd(), text.size());
     QVERIFY(highlighted() > 0);
     QTest::keyClick(area.get(), Qt::Key_End);
-    QCOMPARE(area->topParagraph(), 100000);
-    QCOMPARE(highlighted(), 0);  // the empty paragraph after the last break
+    QVERIFY(area->topParagraph() > 100000 - 20);
+    QVERIFY(!area->cursorRect(text.size()).isEmpty());  // the empty paragraph after the last break
+    QVERIFY(highlighted() > 0);
     QTest::keyClick(area.get(), Qt::Key_PageUp);
     QVERIFY(highlighted() > 0);
     QTest::keyClick(area.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(env.clipboard->content.size(), text.size());
     QCOMPARE(env.clipboard->content, copied(text));
+  }
+
+  // A run of letters far longer than a line, with no place to break it, is
+  // broken where each line is full; the words after it wrap at their ends
+  // as words do, none broken in two, the first of them on the run's last
+  // line when it fits there (runs of a few lengths, so that it does).
+  void longRunIsBrokenWhereTheLineIsFull() {
+    testsupport::TestEnv env;
+    QStringList after;
+    for (int i = 0; i < 40; ++i) after << QString("word%1").arg(i);
+    int shared = 0;
+    for (int length = 900; length < 940; length += 5) {
+      const QString run = QString("abcdefghijklmnopqrstuvwxyz").repeated(40).left(length);
+      const QString text = "Before the run " + run + " " + after.join(' ');
+      auto area = shownArea(text, {320, 400});
+      const int right = area->width() - area->findChild<QWidget*>()->width();
+      const int runStart = int(text.indexOf(run));
+      int lines = 1;
+      for (int i = runStart; i < runStart + run.size(); ++i) {
+        const QRect r = area->cursorRect(i);
+        QVERIFY2(!r.isEmpty() && r.x() < right, qPrintable(QString::number(i)));
+        lines += r.top() != area->cursorRect(i + 1).top();
+      }
+      QVERIFY2(lines > 5, qPrintable(QString::number(lines)));
+      const qsizetype first = text.indexOf("word0");
+      const QRect runEnd = area->cursorRect(first - 1);
+      const bool fits = runEnd.x() + area->fontMetrics().horizontalAdvance(" word0") < right - 8;
+      if (fits) {
+        QCOMPARE(area->cursorRect(first).top(), runEnd.top());
+        ++shared;
+      }
+      for (const QString& word : after) {
+        const qsizetype at = text.indexOf(word + (word == after.last() ? "" : " "));
+        QVERIFY2(area->cursorRect(at).top() == area->cursorRect(at + word.size() - 1).top(), qPrintable(word));
+      }
+    }
+    QVERIFY(shared > 0);
   }
 
   // With spell checking on, a word on screen that the dictionary does not
@@ -275,6 +326,36 @@ class LongTextAreaTests : public QObject {
     QVERIFY(testsupport::redPixels(area->grab().toImage(), wrong) > 0);
     area->append("rt beats.");
     QCOMPARE(testsupport::redPixels(area->grab().toImage(), wrong), 0);
+  }
+
+  // Within one long paragraph, a misspelled word far down is marked once
+  // its line is in view; a run of letters longer than any word is not a
+  // word and is not marked. The selection is painted on the lines in view.
+  void marksWithinALongParagraph() {
+    testsupport::TestEnv env;
+    testsupport::installRealSpelling(env);
+    QString run;
+    while (run.size() < 300) run += "heartbeats";
+    QString text = run + " ";
+    for (int i = 0; i < 1000; ++i) text += "The heart beats. ";
+    text += "The hert beats.";
+    auto area = shownArea(text);
+    area->setSpellChecking(true);
+    QImage shot = area->grab().toImage();
+    QCOMPARE(testsupport::redPixels(shot, shot.rect()), 0);
+    QTest::keyClick(area.get(), Qt::Key_End, Qt::ControlModifier);
+    shot = area->grab().toImage();
+    const qsizetype wrong = text.indexOf("hert");
+    QVERIFY(testsupport::redPixels(shot, lineBox(*area, wrong)) > 0);
+    QCOMPARE(testsupport::redPixels(shot, QRect(0, 0, area->width(), lineBox(*area, wrong).top())), 0);
+
+    QTest::keyClick(area.get(), Qt::Key_A, Qt::ControlModifier);
+    shot = area->grab().toImage();
+    const QRect last = lineBox(*area, wrong);
+    int highlighted = 0;
+    for (int x = 0; x < 100; ++x)
+      highlighted += shot.pixelColor(x, last.center().y()) == area->palette().color(QPalette::Highlight);
+    QVERIFY(highlighted > 0);
   }
 
   // Only the paragraphs on screen are checked: a misspelled word further
