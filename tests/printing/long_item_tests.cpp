@@ -112,12 +112,12 @@ QString printTo(Centre& c, frmBuild* w, const Printout& p, QPageSize::PageSizeId
   return path;
 }
 
-void addPrintoutsOnPapers(const QStringList& names) {
+void addPrintoutsOnPapers(const QStringList& names, const QList<QPageSize::PageSizeId>& papers = kPapers) {
   QTest::addColumn<int>("printout");
   QTest::addColumn<int>("paper");
   for (int i = 0; i < kPrintouts.size(); ++i)
     if (names.contains(kPrintouts[i].name))
-      for (QPageSize::PageSizeId id : kPapers)
+      for (QPageSize::PageSizeId id : papers)
         QTest::addRow("%s on %s", qPrintable(kPrintouts[i].name), qPrintable(QPageSize(id).key())) << i << int(id);
 }
 
@@ -184,6 +184,34 @@ class LongItemTests : public QObject {
     QVERIFY(std::any_of(words.begin(), words.end(), [](const PdfWord& x) { return x.text == "question?"; }));
     const QString fault = misplaced(words, p);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+
+  // A first item longer than a page starts at the top of the first page's
+  // body (its first words there, no page left empty before it), as much in
+  // the question printouts as in the term printouts.
+  void aLongFirstItemStartsOnTheFirstPage_data() {
+    addPrintoutsOnPapers({"test without answers", "test with answers and notes", "question and correct answer",
+                          "questions with images", "glossary", "random jeopardy test"},
+                         {QPageSize::Letter});
+  }
+  void aLongFirstItemStartsOnTheFirstPage() {
+    QFETCH(int, printout);
+    QFETCH(int, paper);
+    int count = 0;
+    app::BankContent b = twoQuestions("Long", longQuestion(&count).left(20000));
+    // One term, so that the random test has no other to put first.
+    b.terms = {{"Alpha", b.questions[0].question}};
+    Centre c(b);
+    frmBuild* w = openOn(c, "Long");
+    const QString path = printTo(c, w, kPrintouts[printout], QPageSize::PageSizeId(paper));
+    const QList<PdfWord> words = wordsOnLetter(path, QPageSize(QPageSize::PageSizeId(paper)));
+    const auto first = std::find_if(words.begin(), words.end(), [](const PdfWord& x) { return x.text == "w1"; });
+    QVERIFY(first != words.end());
+    QVERIFY2(first->page == 1 && first->box.top() < 60, qPrintable(describe(*first)));
+    const auto second = std::find_if(words.begin(), words.end(), [](const PdfWord& x) { return x.text == "w2"; });
+    QVERIFY(second != words.end());
+    QCOMPARE(second->page, 1);
+    QVERIFY2(words.last().page >= 3, qPrintable(QString::number(words.last().page)));
   }
 
   // The backs of the cards keep to the places of their fronts: the long
