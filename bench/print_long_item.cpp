@@ -1,12 +1,14 @@
 // One long question printed by each of the printing centre's printouts of the
 // quiz window's set (the tests, question and correct answer, questions with
 // images, both sides of the flash cards) into a PDF file, at 25,000, 50,000,
-// 100,000 and 200,000 characters: the time of the whole press, that time per
+// 100,000, 200,000 and 400,000 characters of words, and at 200,000
+// characters without a blank: the time of the whole press, that time per
 // 1,000 characters (flat when the time grows linearly with the length), and
 // the longest time the event loop stood still meanwhile, beside the time the
 // quiz window takes to show the question once (the walk over the set shows
-// it at its start and at its end). Run by hand:
-// bench_print_long_item [length...]
+// it at its start and at its end). Run by hand (a length written with a
+// leading "n" is a text without a blank):
+// bench_print_long_item [length | nlength ...]
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -37,21 +39,29 @@ class PdfPrinting : public platform::Printing {
   QString path_;
 };
 
-// Distinct numbered words up to the length.
-QString longText(int length) {
+// A question's length, and whether its text has blanks.
+struct Size {
+  int length = 0;
+  bool blanks = true;
+  QString chapter() const { return QStringLiteral("%1%2").arg(blanks ? "L" : "N").arg(length); }
+};
+
+// Distinct numbered words up to the length, or as many letters and digits
+// with no blank between them.
+QString longText(const Size& size) {
   QString text;
-  for (int i = 1; text.size() < length; ++i) text += QStringLiteral("word%1 ").arg(i);
-  text.truncate(length);
+  for (int i = 1; text.size() < size.length; ++i) text += QStringLiteral("word%1").arg(i) + (size.blanks ? " " : "");
+  text.truncate(size.length);
   return text;
 }
 
-// A chapter per length, holding one question of that length.
-app::BankContent content(const std::vector<int>& lengths) {
+// A chapter per size, holding one question of that size.
+app::BankContent content(const std::vector<Size>& sizes) {
   app::BankContent c;
-  for (int length : lengths) {
+  for (const Size& size : sizes) {
     app::BankQuestion q;
-    q.chapter = QStringLiteral("L%1").arg(length);
-    q.question = longText(length);
+    q.chapter = size.chapter();
+    q.question = longText(size);
     q.a = "The first choice";
     q.b = "The second choice";
     q.c = "The third choice";
@@ -98,16 +108,19 @@ std::pair<double, double> watched(const std::function<void()>& press) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::vector<int> lengths;
-  for (int i = 1; i < argc; ++i)
-    if (const int n = QString(argv[i]).toInt(); n > 0) lengths.push_back(n);
-  if (lengths.empty()) lengths = {25000, 50000, 100000, 200000};
+  std::vector<Size> sizes;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg(argv[i]);
+    const bool blanks = !arg.startsWith('n');
+    if (const int n = arg.mid(blanks ? 0 : 1).toInt(); n > 0) sizes.push_back({n, blanks});
+  }
+  if (sizes.empty()) sizes = {{25000}, {50000}, {100000}, {200000}, {400000}, {200000, false}};
 
   QTemporaryDir home;
   qputenv("HOME", QFile::encodeName(home.path()));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
   QString error;
-  if (!app::createBank(home.filePath("Documents/Vantrel Data/QV2D.qdb"), content(lengths), {}, &error)) {
+  if (!app::createBank(home.filePath("Documents/Vantrel Data/QV2D.qdb"), content(sizes), {}, &error)) {
     std::fprintf(stderr, "cannot build the bank: %s\n", qPrintable(error));
     return 1;
   }
@@ -120,7 +133,7 @@ int main(int argc, char** argv) {
   app::installPictureLookup();
   MenuBar1::instance();
 
-  frmContents* toc = bench::contentsOn(QStringLiteral("L%1").arg(lengths.front()));
+  frmContents* toc = bench::contentsOn(sizes.front().chapter());
   toc->show();
   frmMain* quiz = frmMain::instance();
   quiz->show();
@@ -137,23 +150,24 @@ int main(int argc, char** argv) {
       {"flash cards, side 2", [&] { platform::push(centre->cmdFlash2); }},
   };
   std::printf("One question of the length printed into a PDF file (Letter)\n");
-  std::printf("%-28s %10s %10s %12s %10s %8s %6s\n", "printout", "characters", "ms", "ms per 1000", "stall ms",
+  std::printf("%-28s %11s %10s %12s %10s %8s %6s\n", "printout", "characters", "ms", "ms per 1000", "stall ms",
               "show ms", "pages");
   for (const auto& [name, press] : printouts) {
-    for (int length : lengths) {
-      // The quiz window's set: the one question of this length.
-      quiz->rs = quiz->QV2D->select("SELECT * FROM Questions WHERE Chapter = ?", {QStringLiteral("L%1").arg(length)});
+    for (const Size& size : sizes) {
+      // The quiz window's set: the one question of this size.
+      quiz->rs = quiz->QV2D->select("SELECT * FROM Questions WHERE Chapter = ?", {size.chapter()});
       quiz->rs.moveFirst();
       quiz->UpdateDisplay();
       for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
       const double show = bench::msOf([&] { quiz->UpdateDisplay(); });
       const auto [ms, stall] = watched(press);
-      std::printf("%-28s %10d %10.1f %12.2f %10.1f %8.1f %6d\n", name, length, ms, ms * 1000 / length, stall, show,
-                  pdfPages(pdf));
+      std::printf("%-28s %10d%c %10.1f %12.2f %10.1f %8.1f %6d\n", name, size.length, size.blanks ? ' ' : 'n', ms,
+                  ms * 1000 / size.length, stall, show, pdfPages(pdf));
       std::fflush(stdout);
     }
   }
-  std::printf("(stall: the longest time the event loop stood still during the press; show: the quiz\n"
-              " window showing the question once, which the press does at its start and its end)\n");
+  std::printf("(n: a text without a blank; stall: the longest time the event loop stood still during\n"
+              " the press; show: the quiz window showing the question once, which the press does at its\n"
+              " start and its end)\n");
   std::_Exit(0);
 }

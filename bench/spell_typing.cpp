@@ -9,7 +9,12 @@
 //     slowest key, against a frame (16 ms);
 //   - showing the next question (Next pressed, the window painted), median,
 //     and the ratio on/off: each question once with words not checked before,
-//     then the same questions again.
+//     then the same questions again;
+//   - a long question, 400,000 characters of words and 200,000 characters
+//     without a blank: showing it (its text, then the window's typeface,
+//     size and colour over it, painted) and one key typed at its end, median
+//     and slowest, against the longest stall allowed (200 ms; a key in the
+//     text without a blank within 1 s).
 // The questions use words of the word list itself, a few misspelled, so
 // that each question brings words not checked before. Every key and every
 // question is followed by the paint it causes. Run by hand:
@@ -40,13 +45,15 @@ QStringList dictionaryWords(const QString& dic, int count) {
 }
 
 // A text of words picked at random, one in twelve misspelled (two letters
-// swapped), of about the given length.
-QString wordsText(const QStringList& words, QRandomGenerator& random, int length) {
+// swapped), of about the given length; the words are joined by blanks, or
+// by nothing.
+QString wordsText(const QStringList& words, QRandomGenerator& random, int length,
+                  const QString& between = QStringLiteral(" ")) {
   QString out;
   while (out.size() < length) {
     QString w = words.at(random.bounded(int(words.size())));
     if (random.bounded(12) == 0) std::swap(w[1], w[2]);
-    out += (out.isEmpty() ? QString() : QStringLiteral(" ")) + w;
+    out += (out.isEmpty() ? QString() : between) + w;
   }
   return out;
 }
@@ -145,6 +152,34 @@ int main(int argc, char** argv) {
     }
   }
   quiz->txtNotes->setCheckSpelling(true);
+
+  // A long question shown, then keys typed at its end.
+  std::printf("A long question shown, and one key typed at its end (20 keys, ms)\n");
+  const QList<std::pair<const char*, QString>> longQuestions = {
+      {"400,000 of words", wordsText(words, random, 400000).left(400000)},
+      {"200,000 no blank", wordsText(words, random, 200000, QString()).left(200000)},
+  };
+  for (const auto& [name, text] : longQuestions) {
+    for (bool checking : {true, false}) {
+      quiz->txtQuestion->setCheckSpelling(checking);
+      const double show = bench::msOf([&] {
+        quiz->txtQuestion->setText(text);
+        quiz->CallFonts();
+        QCoreApplication::processEvents();
+      });
+      quiz->txtQuestion->moveCursor(QTextCursor::End);
+      QCoreApplication::processEvents();
+      std::vector<double> t;
+      for (int i = 0; i < 20; ++i)
+        t.push_back(bench::msOf([&] { typeKey(quiz->txtQuestion, kTyped.at(i % kTyped.size())); }));
+      std::printf("  %-17s checking %-3s show %9.1f   key median %9.1f   slowest %9.1f   (goal <= %d)\n", name,
+                  checking ? "on" : "off", show, bench::median(t), *std::max_element(t.begin(), t.end()),
+                  QString(name).contains("blank") ? 1000 : 200);
+      std::fflush(stdout);
+    }
+  }
+  quiz->txtQuestion->setText(question);
+  quiz->txtQuestion->setCheckSpelling(true);
 
   // Showing the next question, over the whole bank, checking on and off by
   // turns (each question is shown once, with words not seen before).
