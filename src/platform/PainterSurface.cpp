@@ -4,8 +4,10 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 #include <QtMath>
+#include <algorithm>
 
 namespace platform {
 
@@ -74,11 +76,27 @@ void PainterSurface::setBold(bool bold) {
   painter_.setFont(font_);
 }
 
+namespace {
+// True when the text offers no place to break a line but between characters
+// (no blank, no hyphen ...), its end aside.
+bool unbreakable(const QString& text) {
+  if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) return false;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  return breaks.toNextBoundary() >= text.size();
+}
+}  // namespace
+
 // Wrapped text breaks at blanks, and a word wider than the wrap width is
-// broken across lines; a width of 0 keeps one unwrapped line.
-QTextOption PainterSurface::textOption(int wrapWidth) {
+// broken across lines; a width of 0 keeps one unwrapped line. Qt measures a
+// word to its end before it breaks it, at every line of it; a text that is
+// one word is therefore broken anywhere, which gives the same lines with
+// each measured once.
+QTextOption PainterSurface::textOption(const QString& text, int wrapWidth) {
   QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-  option.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  if (wrapWidth <= 0)
+    option.setWrapMode(QTextOption::NoWrap);
+  else
+    option.setWrapMode(unbreakable(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
   return option;
 }
 
@@ -88,7 +106,10 @@ QTextOption PainterSurface::textOption(int wrapWidth) {
 QRectF PainterSurface::layoutBox(const QString& text, int wrapWidth) const {
   const qreal w = wrapWidth > 0 ? wrapWidth * scale_ : 1e6;
   const QRectF room(0, 0, w, 1e6);
-  if (painter_.isActive() && !text.isEmpty()) return painter_.boundingRect(room, plainLines(text), textOption(wrapWidth));
+  if (painter_.isActive() && !text.isEmpty()) {
+    const QString lines = plainLines(text);
+    return painter_.boundingRect(room, lines, textOption(lines, wrapWidth));
+  }
   const int flags = Qt::AlignLeft | Qt::AlignTop | (wrapWidth > 0 ? Qt::TextWordWrap : 0);
   return QFontMetricsF(font_, device_).boundingRect(room, flags, plainLines(text));
 }
@@ -104,7 +125,8 @@ void PainterSurface::drawText(const QString& text, int x, int y, int wrapWidth) 
   QFontMetricsF fm(font_, device_);
   const qreal w = wrapWidth > 0 ? wrapWidth * scale_ : 1e6;
   const QRectF box(x * scale_, y * scale_ - fm.ascent(), w, 1e6);
-  painter_.drawText(box, plainLines(text), textOption(wrapWidth));
+  const QString lines = plainLines(text);
+  painter_.drawText(box, lines, textOption(lines, wrapWidth));
 }
 
 int PainterSurface::stringHeight(const QString& text, int wrapWidth) const {

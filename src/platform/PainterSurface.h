@@ -62,7 +62,7 @@ class PainterSurface : public PageSurface {
   // The box the text occupies in device pixels, its top at the first line's
   // ascent above y.
   QRectF layoutBox(const QString& text, int wrapWidth) const;
-  static QTextOption textOption(int wrapWidth);
+  static QTextOption textOption(const QString& text, int wrapWidth);
   // Begins the pages asked for since the last drawing. A page is begun only
   // when something is drawn after it, so a job never ends on a blank sheet.
   void beforeDrawing();

@@ -61,8 +61,10 @@ int heightWithin(const platform::PageSurface& surface, const QString& text, int 
 
 int flowText(TextRegion& r, const QString& text) {
   const platform::PageSurface& s = r.surface;
+  // A piece longer than the region can hold is measured only until it is
+  // taller than the region.
   const auto fitsIn = [&](qsizetype from, qsizetype end, int room) {
-    return s.stringHeight(text.mid(from, end - from), r.wrap) <= room;
+    return heightWithin(s, text.mid(from, end - from), r.wrap, room) <= room;
   };
   const auto put = [&](qsizetype from, qsizetype end) {
     const QString piece = text.mid(from, end - from);
