@@ -7,12 +7,6 @@
 
 namespace platform {
 
-namespace {
-// No word is longer (Hunspell takes none longer): a longer run of letters,
-// a link or a row of signs, is not a word and is not checked.
-constexpr qsizetype kLongestWord = 100;
-}  // namespace
-
 QList<WordSpan> misspelledWords(QStringView text) {
   QList<WordSpan> out;
   if (text.isEmpty() || !spelling().isReady()) return out;

@@ -202,6 +202,31 @@ class SpellMarkerTests : public QObject {
     QCOMPARE(on->text(), given);
   }
 
+  // A run of letters longer than any word is no word: it is not marked,
+  // neither as given nor as a key extends it, while the words around it are;
+  // a run of the longest a word may be still is.
+  void aRunLongerThanAnyWordIsNoWord_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("the longest a word may be") << int(kLongestWord) << true;
+    QTest::newRow("one letter longer") << int(kLongestWord + 1) << false;
+    QTest::newRow("200,000 letters") << 200000 << false;
+  }
+  void aRunLongerThanAnyWordIsNoWord() {
+    QFETCH(int, length);
+    QFETCH(bool, marked);
+    RealSpelling sp;
+    const QString run = QString("qwrtp").repeated(length / 5 + 1).left(length);
+    auto a = RealSpelling::area("We recieve " + run + " teh");
+    const QStringList expected = marked ? QStringList({"recieve", run, "teh"}) : QStringList({"recieve", "teh"});
+    QCOMPARE(markedWords(a.get()), expected);
+    caretAt(a.get(), 11 + length);
+    QTest::keyClick(a.get(), 'z');
+    QTest::keyClick(a.get(), Qt::Key_End);
+    QCOMPARE(markedWords(a.get()), QStringList({"recieve", "teh"}));
+    QCOMPARE(a->text(), "We recieve " + run + "z teh");
+  }
+
   // Turning checking on marks the text there, in red on screen; off takes
   // every mark away.
   void checkingOnAndOff() {
