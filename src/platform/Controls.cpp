@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTextBlock>
 #include <QFileInfo>
@@ -614,6 +615,9 @@ TextArea::TextArea(QWidget* parent) : ControlWidget(parent) {
   connect(this, &QTextEdit::textChanged, this, [this] {
     if (hooks.textChange) guard(hooks.textChange);
   });
+  // Told before the changed text is laid out, so that it is laid out once
+  // in the wrapping it needs.
+  connect(document(), &QTextDocument::contentsChange, this, &TextArea::fitWrapToText);
 }
 
 void TextArea::apply(const ControlSettings& s) {
@@ -640,7 +644,18 @@ QString firstBreak(const QString& t) {
 void TextArea::setText(const QString& t) {
   QString plain = t;
   plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  // The scroll bar is shown while the text is replaced when it is shown now
+  // or the new text is longer than the area could show twice over: the text
+  // is then laid out once, at the width beside the bar, instead of first at
+  // the whole width and again once the bar appears.
+  const QFontMetrics metrics(font());
+  const qint64 shownAtOnce = qint64(viewport()->width() / std::max(1, metrics.averageCharWidth()) + 1) *
+                             (viewport()->height() / std::max(1, metrics.lineSpacing()) + 1);
+  const bool keepBar = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                       (verticalScrollBar()->isVisibleTo(this) || plain.size() > 2 * shownAtOnce);
+  if (keepBar) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setPlainText(plain);
+  if (keepBar) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   given_ = t;
   break_ = firstBreak(t);
   shownRaw_ = document()->toRawText();
@@ -675,14 +690,59 @@ QString TextArea::written(QString raw) const {
   return out;
 }
 
+namespace {
+// True when every character of the document already has the colour as its
+// own (the first block's format is not the text's).
+bool allInColour(const QTextDocument& doc, const QBrush& colour) {
+  const auto in = [&](const QTextCharFormat& f) {
+    return f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground() == colour;
+  };
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    if (b != doc.begin() && !in(b.charFormat())) return false;
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (!in(it.fragment().charFormat())) return false;
+  }
+  return true;
+}
+
+// A run of text with no blank longer than this is far longer than any word
+// or link: a text area holding one breaks its lines anywhere.
+constexpr qsizetype kLongRun = 1000;
+
+// A run longer than kLongRun with no blank at which lines may break.
+bool holdsLongRun(QStringView text) {
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    if (c.isSpace() && c.decompositionTag() != QChar::NoBreak)
+      run = 0;
+    else if (++run > kLongRun)
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
 void TextArea::setTextColor(const QColor& c) {
   applyTextColor(this, c);
-  QTextCursor cur(document());
-  cur.select(QTextCursor::Document);
+  // Giving the whole text the colour lays all of it out again: a text that
+  // has it already (shown after the colour was set) is left as it is.
   QTextCharFormat f;
   f.setForeground(c);
-  cur.mergeCharFormat(f);
+  if (!allInColour(*document(), f.foreground())) {
+    QTextCursor cur(document());
+    cur.select(QTextCursor::Document);
+    cur.mergeCharFormat(f);
+  }
   QTextEdit::setTextColor(c);
+}
+
+// Qt breaks a line inside a run with no blank only after measuring the run
+// to its end, at every line of it: a run of 200,000 characters takes seconds
+// to lay out that way. Breaking anywhere lays each line out once, and a run
+// wider than the area is broken between characters either way.
+void TextArea::fitWrapToText() {
+  setWordWrapMode(holdsLongRun(document()->toRawText()) ? QTextOption::WrapAnywhere
+                                                        : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 std::unique_ptr<QMenu> TextArea::contextMenu(const QPoint& pos) {

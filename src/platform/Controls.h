@@ -388,6 +388,9 @@ class TextArea : public ControlWidget<QTextEdit> {
  private:
   // The document's characters written as this area writes its line breaks.
   QString written(QString raw) const;
+  // Lines broken at word boundaries, or anywhere while the text holds a run
+  // far longer than any word.
+  void fitWrapToText();
   QString given_;      // the text as given
   QString shownRaw_;   // the document's characters right after it was given
   QString break_;      // the line break of the given text ("" when it had none)

@@ -1,10 +1,17 @@
 // The text controls give back exactly what they were given and what was
-// typed, at any length; a text area's contextual menu lists each entry once.
+// typed, at any length; a text area's contextual menu lists each entry once;
+// a text area shows all its text in its colour, breaks its lines between
+// words (a run far longer than any word between characters) and shows its
+// scroll bar as its text needs it.
 #include <QAction>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "platform/Controls.h"
+#include "support/SpellMarks.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 
@@ -17,6 +24,47 @@ QString longText(int length) {
   while (t.size() < length) t += QString("Line\u00A0%1 of a long text.\r").arg(t.size());
   return t.left(length);
 }
+// Distinct words, blank after blank, of about the given length.
+QString wordsText(int length) {
+  QString t;
+  for (int i = 0; t.size() < length; ++i) t += QString("word%1 ").arg(i);
+  return t;
+}
+
+// How many pixels the area shows in mostly blue.
+int bluePixels(QTextEdit* area) {
+  const QImage shown = area->grab().toImage();
+  int blue = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      blue += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+    }
+  return blue;
+}
+
+// The lines of the area's first block as laid out: the first that ends
+// inside a word (not after a blank), or none; and whether every line fits
+// the area's width.
+struct Lines {
+  QString brokenWord;
+  bool fit = true;
+};
+Lines linesOf(const TextArea& area) {
+  Lines out;
+  const QTextBlock block = area.document()->firstBlock();
+  const QTextLayout* layout = block.layout();
+  for (int i = 0; i < layout->lineCount(); ++i) {
+    const QTextLine line = layout->lineAt(i);
+    out.fit = out.fit && line.naturalTextWidth() <= area.viewport()->width();
+    const int end = line.textStart() + line.textLength();
+    if (i + 1 < layout->lineCount() && out.brokenWord.isEmpty() && !block.text().at(end - 1).isSpace())
+      out.brokenWord = block.text().mid(line.textStart(), line.textLength()).section(' ', -1) + "|" +
+                       block.text().mid(end, 10);
+  }
+  return out;
+}
+
 QString entryName(const QAction* a) {
   QString t = a->text();
   t.truncate(t.indexOf('\t') < 0 ? t.size() : t.indexOf('\t'));
@@ -64,6 +112,112 @@ class TextControlTests : public QObject {
       area->selectAll();
       QCOMPARE(area->selText(), area->text());
     }
+  }
+
+  // The text colour reaches every character, also one that had a colour
+  // of its own or all the text in another colour, and the text typed next.
+  void textAreaShowsAllItsTextInItsColour_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("the text given in the colour") << QString("given");
+    QTest::newRow("a word in its own colour") << QString("word");
+    QTest::newRow("the text in another colour") << QString("other");
+  }
+  void textAreaShowsAllItsTextInItsColour() {
+    QFETCH(QString, before);
+    testsupport::TestEnv env;
+    for (TextArea* area : {new TextArea, static_cast<TextArea*>(new SpellTextArea)}) {
+      std::unique_ptr<TextArea> owner(area);
+      area->setReadOnly(false);
+      area->resize(300, 120);
+      area->show();
+      area->setTextColor(Qt::blue);
+      area->setText("Several words of text\r\rand a last line");
+      area->setTextColor(Qt::blue);
+      QTextCursor c(area->document());
+      if (before == "word") {
+        c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        c.mergeCharFormat(red);
+      } else if (before == "other") {
+        area->setTextColor(Qt::red);
+      }
+      QVERIFY(testsupport::redPixels(area) > 0 || before == "given");
+      area->setTextColor(Qt::blue);
+      QCOMPARE(testsupport::redPixels(area), 0);
+      QVERIFY(bluePixels(area) > 0);
+      area->moveCursor(QTextCursor::End);
+      QTest::keyClicks(area, " more");
+      QCOMPARE(testsupport::redPixels(area), 0);
+    }
+  }
+
+  // A run far longer than any word is broken between characters to fit the
+  // area; words are broken between them, also once such a run was replaced
+  // or deleted, and before it has come.
+  void textAreaBreaksLinesBetweenWords_data() {
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("a word's length") << QString(40, 'x') << false;
+    QTest::newRow("a run replaced") << QString(20000, 'x') << false;
+    QTest::newRow("a run deleted") << QString(20000, 'x') << true;
+  }
+  void textAreaBreaksLinesBetweenWords() {
+    QFETCH(QString, run);
+    QFETCH(bool, deleted);
+    testsupport::TestEnv env;
+    TextArea area;
+    area.setReadOnly(false);
+    area.resize(300, 200);
+    area.show();
+    const QString words = wordsText(3000);
+    area.setText(words + run);
+    QVERIFY(linesOf(area).fit);
+    if (deleted) {
+      QTextCursor c = area.textCursor();
+      c.movePosition(QTextCursor::End);
+      c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, int(run.size()));
+      area.setTextCursor(c);
+      QTest::keyClick(&area, Qt::Key_Backspace);
+      QCOMPARE(area.text(), words);
+    } else {
+      area.setText(words);
+    }
+    const Lines lines = linesOf(area);
+    QVERIFY(lines.fit);
+    QVERIFY2(lines.brokenWord.isEmpty(), qPrintable(lines.brokenWord));
+    QVERIFY(area.document()->firstBlock().layout()->lineCount() > 10);
+  }
+
+  // The scroll bar shows while the text is taller than the area, whatever
+  // text it replaced.
+  void textAreaShowsItsScrollBarAsNeeded_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("shown");
+    const QString lines = QString("line\r").repeated(30), longer = wordsText(40000);
+    QTest::newRow("short after long") << longer << QString("short") << false;
+    QTest::newRow("empty after long") << longer << QString() << false;
+    QTest::newRow("long after short") << QString("short") << longer << true;
+    QTest::newRow("long after long") << longer << wordsText(30000) << true;
+    QTest::newRow("a few lines after short") << QString("short") << lines << true;
+    QTest::newRow("a few lines after long") << longer << lines << true;
+    QTest::newRow("short after a few lines") << lines << QString("short") << false;
+  }
+  void textAreaShowsItsScrollBarAsNeeded() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, shown);
+    testsupport::TestEnv env;
+    TextArea area;
+    area.resize(300, 200);
+    area.show();
+    area.setText(before);
+    area.setText(after);
+    QCoreApplication::processEvents();
+    QCOMPARE(area.verticalScrollBar()->isVisible(), shown);
+    QCOMPARE(area.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(area.text(), after);
   }
 
   // Typed line breaks of an area that was given none follow its setting.
