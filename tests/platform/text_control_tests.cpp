@@ -31,18 +31,6 @@ QString wordsText(int length) {
   return t;
 }
 
-// How many pixels the area shows in mostly blue.
-int bluePixels(QTextEdit* area) {
-  const QImage shown = area->grab().toImage();
-  int blue = 0;
-  for (int y = 0; y < shown.height(); ++y)
-    for (int x = 0; x < shown.width(); ++x) {
-      const QColor c = shown.pixelColor(x, y);
-      blue += c.blue() > 150 && c.red() < 100 && c.green() < 100;
-    }
-  return blue;
-}
-
 // The lines of the area's first block as laid out: the first that ends
 // inside a word (not after a blank), or none; and whether every line fits
 // the area's width.
@@ -145,7 +133,7 @@ class TextControlTests : public QObject {
       QVERIFY(testsupport::redPixels(area) > 0 || before == "given");
       area->setTextColor(Qt::blue);
       QCOMPARE(testsupport::redPixels(area), 0);
-      QVERIFY(bluePixels(area) > 0);
+      QVERIFY(testsupport::pixelsIn(area, Qt::blue) > 0);
       area->moveCursor(QTextCursor::End);
       QTest::keyClicks(area, " more");
       QCOMPARE(testsupport::redPixels(area), 0);

@@ -18,17 +18,23 @@ inline QStringList markedWords(const QTextEdit* area) {
   return marker ? marker->markedWords() : QStringList();
 }
 
-// How many red pixels the area shows (its text being black).
-inline int redPixels(QTextEdit* area) {
+// How many pixels the area shows in the primary colour (red, green or
+// blue): that one strong, the other two faint.
+inline int pixelsIn(QTextEdit* area, Qt::GlobalColor primary) {
+  const int p = primary == Qt::red ? 0 : primary == Qt::green ? 1 : 2;
   const QImage shown = area->grab().toImage();
-  int red = 0;
+  int count = 0;
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) {
       const QColor c = shown.pixelColor(x, y);
-      red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+      const int rgb[] = {c.red(), c.green(), c.blue()};
+      count += rgb[p] > 150 && rgb[(p + 1) % 3] < 100 && rgb[(p + 2) % 3] < 100;
     }
-  return red;
+  return count;
 }
+
+// How many red pixels the area shows (its text being black).
+inline int redPixels(QTextEdit* area) { return pixelsIn(area, Qt::red); }
 
 // What the screen shows of the widget once the events queued so far are
 // handled: the window as Qt last painted it, where only the regions a repaint
