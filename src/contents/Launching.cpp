@@ -3,7 +3,6 @@
 // opening reads txtK, txtSkin, txtDetect, txtChapter and txtLastScore, so a
 // launch sets txtK first.
 #include <QPointer>
-#include <utility>
 
 #include "contents/frmContents.h"
 #include "data/ChapterKey.h"
@@ -143,7 +142,7 @@ void frmContents::List1_DoubleClick() {
 // The row the double-click was on, not the one an earlier click selected:
 // a double-click on an empty part of the list is on no row.
 void frmContents::List2_DoubleClick() {
-  const int row = std::exchange(doubleClickedRow_, -1);
+  const int row = List2->takeDoubleClickedRow();
   if (row < 0 || List2->list(row).isEmpty()) return;
   txtQuestion->setText(List2->list(row));
   showQuizAndPress(&frmMain::cmdFindFast);

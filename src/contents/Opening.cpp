@@ -53,10 +53,6 @@ void frmContents::Event_Open() {
   ResizeMode = 0;
   OpenQuestionDatabase(QV2D);
   grpDrillforge->setVisible(true);
-  // The list tells which question a double-click was on (none when it was
-  // on an empty part of the list).
-  connect(List2, &QTreeWidget::itemDoubleClicked, this,
-          [this](QTreeWidgetItem* item) { doubleClickedRow_ = List2->indexOfTopLevelItem(item); });
 
   LoadList();
 

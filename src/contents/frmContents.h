@@ -264,7 +264,6 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
 
   int bankTotal_ = 0;
   bool lastTestRead_ = false;  // the last-session fields hold the stored last test
-  int doubleClickedRow_ = -1;  // the row of List2 being double-clicked
   bool saved_ = false;     // the last Save stored its chapter
   bool moved_ = false;     // the last Commit moved or copied the questions
   bool creating_ = false;  // a missing destination is being created

@@ -408,6 +408,9 @@ ListBox::ListBox(QWidget* parent) : ControlWidget(parent) {
   connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
     if (!quiet_ && hooks.change) guard(hooks.change);
   });
+  // Told only for a double-click on a row.
+  connect(this, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* item) { doubleClicked_ = indexOfTopLevelItem(item); });
 }
 
 void ListBox::apply(const ControlSettings& s) {
@@ -504,6 +507,7 @@ void ListBox::drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIn
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  doubleClicked_ = -1;
   QTreeWidget::mouseDoubleClickEvent(e);
   if (hooks.doubleClick) guard(hooks.doubleClick);
 }
@@ -740,9 +744,23 @@ void TextArea::setTextColor(const QColor& c) {
 // to its end, at every line of it: a run of 200,000 characters takes seconds
 // to lay out that way. Breaking anywhere lays each line out once, and a run
 // wider than the area is broken between characters either way.
-void TextArea::fitWrapToText() {
-  setWordWrapMode(holdsLongRun(document()->toRawText()) ? QTextOption::WrapAnywhere
-                                                        : QTextOption::WrapAtWordBoundaryOrAnywhere);
+//
+// A key typed costs a look at the text around it: while no long run is held,
+// a new one can only reach into the changed stretch, so the stretch with as
+// much text as a long run on either side tells. Only an area that holds one
+// looks through its whole text again, to see whether the run is gone.
+void TextArea::fitWrapToText(int from, int, int added) {
+  QString looked;
+  if (wordWrapMode() == QTextOption::WrapAnywhere) {
+    looked = document()->toRawText();
+  } else {
+    QTextCursor around(document());
+    const int end = document()->characterCount() - 1;
+    around.setPosition(std::clamp(from - int(kLongRun), 0, end));
+    around.setPosition(std::clamp(from + added + int(kLongRun), 0, end), QTextCursor::KeepAnchor);
+    looked = around.selectedText();
+  }
+  setWordWrapMode(holdsLongRun(looked) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 std::unique_ptr<QMenu> TextArea::contextMenu(const QPoint& pos) {

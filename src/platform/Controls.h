@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QPainter;
 class QMenu;
@@ -296,6 +297,9 @@ class ListBox : public ControlWidget<QTreeWidget> {
   void setColumnWidths(const QList<int>& widths);
   // Runs fn without raising Change (for the program's own refills).
   void quietly(const std::function<void()>& fn);
+  // The row the double-click being handled was on, given once: -1 when it
+  // was on an empty part of the list (whatever row an earlier click chose).
+  int takeDoubleClickedRow() { return std::exchange(doubleClicked_, -1); }
 
  protected:
   void drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
@@ -304,6 +308,7 @@ class ListBox : public ControlWidget<QTreeWidget> {
 
  private:
   bool quiet_ = false;
+  int doubleClicked_ = -1;
 };
 
 // Popup menu: a drop-down of fixed rows. Change when the chosen row changes
@@ -389,8 +394,8 @@ class TextArea : public ControlWidget<QTextEdit> {
   // The document's characters written as this area writes its line breaks.
   QString written(QString raw) const;
   // Lines broken at word boundaries, or anywhere while the text holds a run
-  // far longer than any word.
-  void fitWrapToText();
+  // far longer than any word; told of each change of the text.
+  void fitWrapToText(int from, int removed, int added);
   QString given_;      // the text as given
   QString shownRaw_;   // the document's characters right after it was given
   QString break_;      // the line break of the given text ("" when it had none)

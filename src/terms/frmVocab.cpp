@@ -3,7 +3,6 @@
 #include "terms/frmVocab.h"
 
 #include <QTreeWidgetItem>
-#include <utility>
 
 #include "platform/Services.h"
 #include "printing/frmBuild.h"
@@ -32,10 +31,6 @@ void frmVocab::List1_Open() {
 
 void frmVocab::Event_Open() {
   OpenQuestionDatabase(QV2D);
-  for (platform::ListBox* list : {List1, List2})
-    connect(list, &QTreeWidget::itemDoubleClicked, this, [this, list](QTreeWidgetItem* item) {
-      doubleClickedRow_ = item ? list->indexOfTopLevelItem(item) : -1;
-    });
   List2->setDragDropMode(QAbstractItemView::InternalMove);
   List2->setDefaultDropAction(Qt::MoveAction);
 
@@ -66,8 +61,6 @@ void frmVocab::Event_Open() {
 
 void frmVocab::Show() { terms::showInFront(this); }
 
-int frmVocab::takeDoubleClickedRow() { return std::exchange(doubleClickedRow_, -1); }
-
 void frmVocab::addToCount(int change) {
   const qint64 shown = terms::addToCount(txtCount, change);
   if (shown >= 0) N = qint32(shown);
@@ -87,7 +80,7 @@ void frmVocab::List2_Change() {
 // Adds the double-clicked term to the test: asks first when the test holds it
 // already, copies the library's term and definition, moves the row over.
 void frmVocab::List1_DoubleClick() {
-  const int row = takeDoubleClickedRow();
+  const int row = List1->takeDoubleClickedRow();
   if (row < 0) return;
   txtK->setText(List1->list(row));
 
@@ -131,7 +124,7 @@ void frmVocab::List1_DoubleClick() {
 // Takes the double-clicked entry out of the test: the first Vocab row with
 // its term goes, and the term returns to the end of the library's list.
 void frmVocab::List2_DoubleClick() {
-  const int row = takeDoubleClickedRow();
+  const int row = List2->takeDoubleClickedRow();
   if (row < 0) return;
   txtTerms1->setText(List2->list(row));
   txtK->setText(txtTerms1->text());

@@ -69,10 +69,6 @@ class frmVocab : public platform::Window, public platform::SingleInstance<frmVoc
   void CreateControls() override;
 
  private:
-  // The row the user double-clicked in a list (-1 for empty space); taken
-  // once by the list's DoubleClick handler.
-  int takeDoubleClickedRow();
   // Writes the entry count, starting from the number txtCount begins with.
   void addToCount(int change);
-  int doubleClickedRow_ = -1;
 };
