@@ -9,6 +9,7 @@
 #include "contents/Skins.h"
 
 #include "ContentsFixture.h"
+#include "support/Screen.h"
 
 using namespace contentstest;
 
@@ -228,11 +229,13 @@ class SkinsTest : public QObject {
     QCOMPARE(list->listCount(), 4);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, rowCentre(list, 0).y()));
     QCOMPARE(list->listIndex(), 0);
-    const QImage shown = list->grab().toImage();
+    // As the screen shows the rows after the click (a fresh rendering would
+    // paint every row anew).
+    const QImage shown = testsupport::shownOnScreen(list->viewport());
     for (int row = 0; row < list->listCount(); ++row) {
       const QPoint rightEdge(list->viewport()->width() - 1, rowCentre(list, row).y());
-      const QPoint at = list->viewport()->mapTo(list, rightEdge) * shown.devicePixelRatio();
-      QCOMPARE(shown.pixelColor(at), row == 0 ? QColor(148, 148, 148) : QColor(218, 218, 218));
+      QCOMPARE(shown.pixelColor(rightEdge * shown.devicePixelRatio()),
+               row == 0 ? QColor(148, 148, 148) : QColor(218, 218, 218));
     }
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     QCOMPARE(list->horizontalScrollBar()->maximum(), 0);

@@ -11,6 +11,7 @@
 #include "platform/LongTextArea.h"
 #include "support/Mouse.h"
 #include "support/RealSpelling.h"
+#include "support/Screen.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 
@@ -341,16 +342,16 @@ class LongTextAreaTests : public QObject {
     text += "The hert beats.";
     auto area = shownArea(text);
     area->setSpellChecking(true);
-    QImage shot = area->grab().toImage();
+    QImage shot = testsupport::shownOnScreen(area.get());
     QCOMPARE(testsupport::redPixels(shot, shot.rect()), 0);
     QTest::keyClick(area.get(), Qt::Key_End, Qt::ControlModifier);
-    shot = area->grab().toImage();
+    shot = testsupport::shownOnScreen(area.get());
     const qsizetype wrong = text.indexOf("hert");
     QVERIFY(testsupport::redPixels(shot, lineBox(*area, wrong)) > 0);
     QCOMPARE(testsupport::redPixels(shot, QRect(0, 0, area->width(), lineBox(*area, wrong).top())), 0);
 
     QTest::keyClick(area.get(), Qt::Key_A, Qt::ControlModifier);
-    shot = area->grab().toImage();
+    shot = testsupport::shownOnScreen(area.get());
     const QRect last = lineBox(*area, wrong);
     int highlighted = 0;
     for (int x = 0; x < 100; ++x)

@@ -45,9 +45,12 @@ class MessageBoxOnDesktopTests : public QObject {
     Qt::TextFormat format = Qt::AutoText;
     QRect box, screen;
     QList<QRect> buttons;
-    QTimer::singleShot(0, [&] {
+    // Looks until the box is up, so the test never waits on a box left open.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
       auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!b) return;
+      user.stop();
       // Placed and framed by the window manager.
       if (QTest::qWaitForWindowExposed(b)) QTest::qWait(200);
       if (auto* l = b->findChild<QLabel*>("qt_msgbox_label")) {
@@ -60,6 +63,7 @@ class MessageBoxOnDesktopTests : public QObject {
         buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
       b->done(QMessageBox::No);
     });
+    user.start(20);
     auto dialogs = platform::makeQtDialogs();
     if (question)
       QVERIFY(!dialogs->askYesNo(text));

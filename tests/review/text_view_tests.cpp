@@ -10,6 +10,7 @@
 
 #include "ReaderFixture.h"
 #include "support/Mouse.h"
+#include "support/Screen.h"
 #include "support/TestMain.h"
 
 using namespace reviewtest;
@@ -106,7 +107,7 @@ class ReviewTextViewTest : public QObject {
     }
     QVERIFY(text->topParagraph() > 0);
 
-    const QImage shot = text->grab().toImage();
+    const QImage shot = testsupport::shownOnScreen(text);
     const int right = text->width() - barOf(text)->width();
     const int line = text->fontMetrics().lineSpacing();
     // The text's end, the empty line after its last break, on the area's last line.
@@ -144,13 +145,13 @@ class ReviewTextViewTest : public QObject {
     const int right = text->width() - barOf(text)->width();
     const int line = text->fontMetrics().lineSpacing();
     // The question's first line is full, drawn to near the right edge.
-    QImage shot = text->grab().toImage();
+    QImage shot = testsupport::shownOnScreen(text);
     const QRect start = text->cursorRect(3);
     QVERIFY(inkIn(shot, QRect(right - 60, start.top(), 50, start.height())) > 0);
 
     clickInto(text);
     QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
-    shot = text->grab().toImage();
+    shot = testsupport::shownOnScreen(text);
     const qsizetype from = w->reviewText().indexOf(tail);
     const QRect first = text->cursorRect(from), last = text->cursorRect(from + tail.size());
     QVERIFY(!first.isEmpty() && !last.isEmpty());

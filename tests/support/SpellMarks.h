@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "platform/SpellMarker.h"
+#include "support/Screen.h"
 
 namespace testsupport {
 
@@ -35,17 +36,6 @@ inline int pixelsIn(QTextEdit* area, Qt::GlobalColor primary) {
 
 // How many red pixels the area shows (its text being black).
 inline int redPixels(QTextEdit* area) { return pixelsIn(area, Qt::red); }
-
-// What the screen shows of the widget once the events queued so far are
-// handled: the window as Qt last painted it, where only the regions a repaint
-// was asked for are painted again (not a fresh rendering, as grab() makes).
-inline QImage shownOnScreen(QWidget* widget) {
-  QCoreApplication::processEvents();
-  QWidget* window = widget->window();
-  const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
-  const qreal ratio = screen.devicePixelRatio();
-  return screen.copy(QRect(widget->mapTo(window, QPoint()) * ratio, widget->size() * ratio));
-}
 
 // The box of the viewport under the area's text between two positions of
 // one line, down to the wavy line beneath it.
