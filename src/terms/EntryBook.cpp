@@ -188,12 +188,13 @@ void EntryBook<Base>::cmdSave_Action() {
       sayNotDone(failure, QV2D.get());
       return;
     }
-    // Listed as typed, at the end (the list is not sorted again), and chosen:
-    // the new entry is the one on show, and the next Update changes it.
-    const QString typed = txtTerm->text();
-    fillList(List1, {typed});
+    // Listed as stored, so that choosing the row finds it again, at the end
+    // (the list is not sorted again), and chosen: the new entry is the one on
+    // show, and the next Update changes it.
+    const QString stored = rs.field(table_.titleColumn);
+    fillList(List1, {stored});
     List1->quietly([&] { List1->setListIndex(List1->listCount() - 1); });
-    txtK->setText(typed);
+    txtK->setText(stored);
     txtLook->setText("txtLook");
     showRows(rs, true);
   } else if (rs.eof()) {
@@ -273,7 +274,8 @@ void EntryBook<Base>::cmdDelete_Action() {
 
 template <class Base>
 void EntryBook<Base>::unlist(const QString& title, bool chosenRow) {
-  // Listed titles may carry what stood at their ends as they were typed.
+  // The title area may differ from the listed title by what stands at its
+  // ends (typed, or stored so by an earlier program).
   const QString key = table_.trim(title).toUpper();
   auto shows = [&](int row) { return table_.trim(List1->list(row)).toUpper() == key; };
   int row = List1->listIndex();

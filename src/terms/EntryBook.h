@@ -15,9 +15,10 @@
 //     both areas editable and enables New, Update and Delete, "Lock" undoes it;
 //   - Update changes the entry on show, unless New was pressed: New raises the
 //     shown count at once and puts "New" into the hidden mode word txtLook, so
-//     that the next Update inserts the entry, lists its title at the end and
-//     chooses that list row; the new entry is then the one on show and txtLook
-//     is back in edit mode, so a later Update changes it;
+//     that the next Update inserts the entry, lists its title as stored (so
+//     that choosing the row finds it) at the end and chooses that list row;
+//     the new entry is then the one on show and txtLook is back in edit
+//     mode, so a later Update changes it;
 //   - Delete acts on the entry the title area names: it first asks a Yes/No
 //     question naming it, then deletes the entry on show while the area still
 //     names it, else the first row with the title the area names (when no row

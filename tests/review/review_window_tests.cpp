@@ -122,7 +122,7 @@ class ReviewWindowTest : public QObject {
     QVERIFY(f.env.dialogs->allAnswersUsed());
 
     // New counts at once; Update inserts the trimmed entry and lists the
-    // title as typed; Read speaks the entry after stopping the speech.
+    // title as stored; Read speaks the entry after stopping the speech.
     platform::push(w->cmdUnlock);
     QCOMPARE(w->cmdUnlock->text(), "Lock");
     QTest::mouseClick(w->cmdNew, Qt::LeftButton);
@@ -131,7 +131,7 @@ class ReviewWindowTest : public QObject {
     QTest::keyClicks(w->txtDef, "Bleeding first. ");
     QTest::mouseClick(w->cmdSave, Qt::LeftButton);
     QCOMPARE(f.rows(), deleted + QStringList{"|Trauma|Bleeding first."});
-    QCOMPARE(listed(w->List1).last(), " Trauma ");
+    QCOMPARE(listed(w->List1).last(), "Trauma");
     QTest::mouseClick(w->cmdRead, Qt::LeftButton);
     QCOMPARE(f.env.speech->texts(), (QStringList{" ", "Trauma !", "Bleeding first. ."}));
   }
@@ -141,6 +141,13 @@ class ReviewWindowTest : public QObject {
   void newUpdateUpdateDelete() {
     Fixture f;
     entrybook::newUpdateUpdateDelete(*f.db, f.env, f.open());
+  }
+
+  // A title pasted with blanks at its ends is listed as stored, without
+  // them, and found again by choosing that row and by Delete.
+  void pastedTitleIsReachable() {
+    Fixture f;
+    entrybook::pastedTitleIsReachable(*f.db, f.env, f.open(), "  Title  ", "Title");
   }
 
   void deleteAfterDelete() {

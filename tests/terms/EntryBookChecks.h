@@ -4,6 +4,8 @@
 // the entry a New and Update made stays the one on show, Delete acts on the
 // title the title area names, titles of any length, and a bank that is
 // locked, damaged or missing the window's table.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <optional>
 
@@ -78,9 +80,9 @@ void newUpdateUpdateDelete(app::Connection& db, testsupport::TestEnv& env, W* w)
   type(w->txtDef, "Fainting.");
   QTest::mouseClick(w->cmdSave, Qt::LeftButton);
   QCOMPARE(stored(db, w), before + QStringList{"Syncope"});
-  QCOMPARE(termstest::rows(w->List1), listedBefore + QStringList{" Syncope "});
+  QCOMPARE(termstest::rows(w->List1), listedBefore + QStringList{"Syncope"});
   QCOMPARE(w->List1->listIndex(), listedBefore.size());
-  QCOMPARE(w->txtK->text(), " Syncope ");
+  QCOMPARE(w->txtK->text(), "Syncope");
   QCOMPARE(shown(w), showing("Syncope", "Fainting."));
   QCOMPARE(w->txtCount->text(), QString::number(before.size() + 1));
   QCOMPARE(buttons(w), "101");
@@ -93,7 +95,7 @@ void newUpdateUpdateDelete(app::Connection& db, testsupport::TestEnv& env, W* w)
   QTest::mouseClick(w->cmdSave, Qt::LeftButton);
   QCOMPARE(stored(db, w), before + QStringList{"Syncope, fainting"});
   QCOMPARE(stored(db, w, true).last(), "Fainting. Brief.!");
-  QCOMPARE(termstest::rows(w->List1), listedBefore + QStringList{" Syncope "});
+  QCOMPARE(termstest::rows(w->List1), listedBefore + QStringList{"Syncope"});
   QCOMPARE(w->txtCount->text(), QString::number(before.size() + 1));
 
   env.dialogs->expectYesNo(true, deleteQuestion("Syncope, fainting"));
@@ -103,6 +105,37 @@ void newUpdateUpdateDelete(app::Connection& db, testsupport::TestEnv& env, W* w)
   QCOMPARE(shown(w), showing("", ""));
   QCOMPARE(w->txtCount->text(), QString::number(before.size()));
   QVERIFY(env.dialogs->allAnswersUsed());
+}
+
+// A title pasted with what its window trims at its ends (New, the paste, a
+// text, Update) is listed as stored: choosing another entry and then that row
+// shows the new entry, and Delete finds and deletes it.
+template <class W>
+void pastedTitleIsReachable(app::Connection& db, testsupport::TestEnv& env, W* w, const QString& pasted,
+                            const QString& storedTitle) {
+  const QStringList before = stored(db, w);
+  const QStringList listedBefore = termstest::rows(w->List1);
+  QTest::mouseClick(w->cmdUnlock, Qt::LeftButton);
+  QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keyClick(w->txtTerm, Qt::Key_V, Qt::ControlModifier);
+  type(w->txtDef, "Pasted.");
+  QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+  QCOMPARE(stored(db, w), before + QStringList{storedTitle});
+  QCOMPARE(termstest::rows(w->List1), listedBefore + QStringList{storedTitle});
+
+  clickRow(w->List1, 0);
+  QCOMPARE(shown(w).first(), listedBefore.first());
+  clickRow(w->List1, listedBefore.size());
+  QCOMPARE(shown(w), showing(storedTitle, "Pasted."));
+
+  env.dialogs->expectYesNo(true, deleteQuestion(storedTitle));
+  QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+  QVERIFY(env.dialogs->allAnswersUsed());
+  QCOMPARE(env.dialogs->unexpected(), QStringList());
+  QCOMPARE(stored(db, w), before);
+  QCOMPARE(termstest::rows(w->List1), listedBefore);
+  QCOMPARE(w->txtCount->text(), QString::number(before.size()));
 }
 
 // Delete acts on the title the title area names, also after an earlier

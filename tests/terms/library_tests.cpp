@@ -244,6 +244,13 @@ class LibraryTest : public QObject {
     entrybook::newUpdateUpdateDelete(*f.db, f.env, frmTerms::instance());
   }
 
+  // A term pasted with white space at its ends is listed as stored, and
+  // found again by choosing that row and by Delete.
+  void pastedTermIsReachable() {
+    Fixture f;
+    entrybook::pastedTitleIsReachable(*f.db, f.env, frmTerms::instance(), "  Title\r\n", "Title");
+  }
+
   void deleteAfterDelete() {
     Fixture f;
     entrybook::deleteAfterDelete(*f.db, f.env, frmTerms::instance(), "Bradycardia", "Pulse");
@@ -262,7 +269,7 @@ class LibraryTest : public QObject {
     QTest::newRow("failed search") << "search";
     QTest::newRow("empty table") << "empty";
     QTest::newRow("right after a delete") << "delete";
-    QTest::newRow("untrimmed list row") << "untrimmed";
+    QTest::newRow("renamed list row") << "renamed";
   }
   void nothingOnShowChangesNoRow() {
     QFETCH(QString, how);
@@ -277,13 +284,14 @@ class LibraryTest : public QObject {
       platform::push(w->cmdUnlock);
       platform::push(w->cmdUnlock);
     }
-    if (how == "untrimmed") {
-      // Inserted trimmed, listed as typed: choosing the row finds nothing.
-      platform::push(w->cmdNew);
-      type(w->txtTerm, " Dyspnea ");
+    if (how == "renamed") {
+      // A changed term keeps its old text in the list: choosing that row
+      // finds nothing.
+      clickRow(w->List1, rowOf(w->List1, "Pulse"));
+      w->txtTerm->setText("Heart beat");
       platform::push(w->cmdSave);
       clickRow(w->List1, 0);
-      clickRow(w->List1, rowOf(w->List1, " Dyspnea "));
+      clickRow(w->List1, rowOf(w->List1, "Pulse"));
     }
     COMPARE_SHOWN(w, "", "");
     const QStringList terms = f.terms(), defs = f.definitions();
@@ -351,7 +359,7 @@ class LibraryTest : public QObject {
 
   // A typed term and definition lose the white space at their ends (spaces,
   // tabs, line breaks of every kind, no-break spaces), on New and on Update;
-  // what stands between the words stays. The list shows the term as typed.
+  // what stands between the words stays. The list shows the term as stored.
   void typedTextsLoseTheWhiteSpaceAtTheirEnds_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
@@ -383,7 +391,7 @@ class LibraryTest : public QObject {
       QCOMPARE(f.terms().value(row), term);
       QCOMPARE(f.definitions().value(row), def);
       QCOMPARE(f.terms().size(), asNew ? 7 : 6);
-      if (asNew) QCOMPARE(rows(w->List1).last(), typedTerm);
+      if (asNew) QCOMPARE(rows(w->List1).last(), term);
     }
   }
 
@@ -415,7 +423,7 @@ class LibraryTest : public QObject {
   }
 
   // New raises the count at once; Update inserts, trimmed, and lists the term
-  // as typed at the end. The new term is then the one on show: the next
+  // as stored at the end. The new term is then the one on show: the next
   // Update changes it.
   void newAndUpdateInsert() {
     Fixture f;
@@ -436,7 +444,7 @@ class LibraryTest : public QObject {
     QTest::mouseClick(w->cmdSave, Qt::LeftButton);
     QCOMPARE(f.terms().last(), "Dyspnéa's");
     QCOMPARE(f.definitions().last(), "Hard breathing.");
-    QCOMPARE(rows(w->List1).last(), " Dyspnéa's ");
+    QCOMPARE(rows(w->List1).last(), "Dyspnéa's");
     QCOMPARE(w->txtCount->text(), "7");
     QCOMPARE(buttons(w), kAfterUpdate);
 
@@ -448,7 +456,7 @@ class LibraryTest : public QObject {
     platform::push(w->cmdSave);
     QCOMPARE(f.terms().count("Dyspnéa's"), 1);
     QCOMPARE(f.definitions().last(), "Hard breathing.\nMore.");
-    QCOMPARE(rows(w->List1).count(" Dyspnéa's "), 1);
+    QCOMPARE(rows(w->List1).count("Dyspnéa's"), 1);
 
     // The stored term is found by search.
     type(w->txtSearch, "DYSPNÉA'S");
