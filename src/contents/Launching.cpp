@@ -116,10 +116,13 @@ void frmContents::cmdReLoad_Action() {
 
 // The report is of the last test's chapter; the chapter chosen here stays
 // the one the statistics and the other buttons use. The box for the
-// incorrectly answered questions stays as the user set it: ticked, the report
-// adds those of the last test's chapter, however many there are.
+// incorrectly answered questions stays as the user set it (ticked, the report
+// adds those of the last test's chapter, however many there are), unless no
+// statistics could be read: with no count of incorrectly answered questions
+// the box is unticked.
 void frmContents::cmdPrint_Action() {
   app::NotDoneBox notDone;
+  if (txtN->text().isEmpty()) chkQuestions->setValue(false);
   if (!lastTestRead_ && !readLastTest()) return;
   const QString chosen = txtK->text();
   txtK->setText(txtChapterLook->text());

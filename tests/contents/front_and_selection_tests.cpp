@@ -3,8 +3,10 @@
 // launch buttons use.
 #include <QApplication>
 #include <QRegularExpression>
+#include <optional>
 
 #include "ContentsFixture.h"
+#include "support/BankFaults.h"
 #include "exam/frmNR.h"
 #include "exam/frmSkill.h"
 #include "printing/frmBuild.h"
@@ -155,36 +157,58 @@ class FrontAndSelectionTest : public QObject {
     QCOMPARE(toc->List1->listIndex(), 1);
   }
 
-  // "Print Test Results" keeps the box as the user ticked it, and the
-  // questions it adds are those answered incorrectly in the last test's
-  // chapter, whatever chapter is chosen in the list.
+  // "Print Test Results" reports the last test's chapter, whatever chapter
+  // is chosen in the list: the questions it adds and its count of
+  // incorrectly answered questions are that chapter's. The box stays as the
+  // user ticked it while the statistics hold a count, 0 included; when they
+  // could not be read it is unticked and no questions are added.
   void printResultsKeepsTheTick_data() {
-    QTest::addColumn<QString>("wrong");
+    QTest::addColumn<QStringList>("wrong");
+    QTest::addColumn<bool>("statisticsRead");
+    QTest::addColumn<bool>("ticked");
     QTest::addColumn<QStringList>("printed");
-    QTest::newRow("wrong in the last test's chapter, none in the chosen one")
-        << "Airway q2" << QStringList{"1) Airway q2"};
-    QTest::newRow("wrong in the chosen chapter, none in the last test's") << "Cardiac q1" << QStringList{};
+    QTest::addColumn<QString>("count");
+    const QStringList airway{"Airway q1", "Airway q2"};
+    QTest::newRow("2 wrong in the last test's chapter, none in the chosen one")
+        << airway << true << true << QStringList{"1) Airway q1", "2) Airway q2"} << "2";
+    QTest::newRow("wrong in the chosen chapter, none in the last test's")
+        << QStringList{"Cardiac q1"} << true << true << QStringList{} << "0";
+    QTest::newRow("statistics of the chosen chapter not read")
+        << airway << false << false << QStringList{} << "2";
   }
   void printResultsKeepsTheTick() {
-    QFETCH(QString, wrong);
-    QFETCH(QStringList, printed);
+    QFETCH(QStringList, wrong);
+    QFETCH(bool, statisticsRead);
     Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
-    f.flag(wrong, "X", "X");
+    for (const QString& question : wrong) f.flag(question, "X", "X");
     f.settings("Chapter", "Airway");
     frmContents* toc = f.open();
     toc->show();
     QVERIFY(QTest::qWaitForWindowExposed(toc));
-    clickRow(toc->List1, 1);
+    {
+      // Another program holds the bank while the chapter is chosen.
+      std::optional<testsupport::BankLocker> other;
+      if (!statisticsRead) other.emplace(f.env.bankPath());
+      f.env.dialogs->declineUnscripted = true;
+      clickRow(toc->List1, 1);
+      f.env.dialogs->declineUnscripted = false;
+    }
     QCOMPARE(toc->txtK->text(), "Cardiac");
+    QCOMPARE(toc->txtN->text().isEmpty(), !statisticsRead);
     QTest::mouseClick(toc->chkQuestions, Qt::LeftButton);
     QVERIFY(toc->chkQuestions->value());
     f.env.printing->expectPrint();
     QTest::mouseClick(toc->cmdPrint, Qt::LeftButton);
     QVERIFY(f.env.printing->allAnswersUsed());
-    QVERIFY(toc->chkQuestions->value());
+    QTEST(toc->chkQuestions->value(), "ticked");
     const QStringList report = f.env.printing->last().strings();
-    QVERIFY(report.last().startsWith("Chapter Name: Airway\r"));
-    QCOMPARE(report.filter(QRegularExpression("^\\d+\\) ")), printed);
+    const QString summary = report.last();
+    QVERIFY(summary.startsWith("Chapter Name: Airway\r"));
+    QTEST(report.filter(QRegularExpression("^\\d+\\) ")), "printed");
+    QFETCH(QString, count);
+    QVERIFY2(summary.contains("\rTotal Number Of Incorrectly Answered Questions Since Last Reset: " + count +
+                              "\r\r"),
+             qPrintable(summary));
   }
 };
 

@@ -4,6 +4,7 @@
 // of the quiz window's chapter key, print one block per question when they
 // print questions, and end with a summary page. And the "Print" button,
 // which shows the printing centre.
+#include <optional>
 #include <tuple>
 
 #include "contents/frmContents.h"
@@ -43,15 +44,28 @@ bool loadLastSession(frmMain& w) {
   return true;
 }
 
-// The number of questions of a chapter key; -1 when it cannot be read.
-qint64 questionsOf(frmMain& w, const QString& key) {
-  return app::isWholeBank(key)
-             ? w.QV2D->count("SELECT COUNT(*) FROM Questions")
-             : w.QV2D->count("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {key});
+// The questions of a chapter key (the whole bank for "All"): how many there
+// are and how many of them were answered incorrectly (those the report
+// lists), read together; nothing when they cannot be read.
+struct KeyCounts {
+  qint64 total = 0;
+  qint64 incorrect = 0;
+};
+std::optional<KeyCounts> countsOf(frmMain& w, const QString& key) {
+  const QString counts =
+      QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN UPPER(X) = 'X' THEN 1 END) FROM Questions");
+  const QStringList row = app::isWholeBank(key)
+                              ? w.QV2D->firstRow(counts)
+                              : w.QV2D->firstRow(counts + " WHERE UPPER(Chapter) = UPPER(?)", {key});
+  if (row.size() < 2) return std::nullopt;
+  return KeyCounts{row[0].toLongLong(), row[1].toLongLong()};
 }
 
 // The last-session summary: each row's words and value, then its line breaks.
-QString lastSessionSummary(frmMain& w, const frmContents& toc, qint64 total) {
+// Every count is of the last test's chapter, whatever the table of contents
+// has chosen since.
+QString lastSessionSummary(frmMain& w, const frmContents& toc, const KeyCounts& chapter) {
+  const qint64 total = chapter.total;
   const qint64 answered = app::limitCount(toc.txtIncorrect->text()) + app::limitCount(toc.txtCorrect->text());
   const std::tuple<QString, QString, int> rows[] = {
       {"Chapter Name: ", toc.txtChapterLook->text(), 2},
@@ -65,7 +79,8 @@ QString lastSessionSummary(frmMain& w, const frmContents& toc, qint64 total) {
       {"Score:  ", toc.txtScore->text(), 1},
       {"Last Question Answered:  ", toc.txtCount->text(), 2},
       {toc.txtChapterLook->text(), " Has A Total Of " + QString::number(total) + " Questions.", 1},
-      {"Total Number Of Incorrectly Answered Questions Since Last Reset: ", toc.txtN->text(), 2},
+      {"Total Number Of Incorrectly Answered Questions Since Last Reset: ",
+       QString::number(chapter.incorrect), 2},
       {"Total Number Of Questions In Application:", w.txtSqlCall->text(), 1},
   };
   QString text;
@@ -100,9 +115,9 @@ QuestionBlock shownBlock(frmMain& w, int number) {
 void printReport(frmMain& w, Report report) {
   frmContents* toc = frmContents::instance();
   if (report == Report::LastSession && !loadLastSession(w)) return;
-  // The summary's question count, read before the printer is asked for.
-  const qint64 total = report == Report::LastSession ? questionsOf(w, toc->txtChapterLook->text()) : 0;
-  if (total < 0) {
+  // The summary's counts, read before the printer is asked for.
+  std::optional<KeyCounts> counts;
+  if (report == Report::LastSession && !(counts = countsOf(w, toc->txtChapterLook->text()))) {
     app::sayNotDone("The number of questions could not be read from the database.", w.QV2D.get());
     return;
   }
@@ -114,7 +129,7 @@ void printReport(frmMain& w, Report report) {
   std::unique_ptr<platform::PageSurface> surface = platform::printing().openPrinterDialog();
   if (!surface) return;
   const QString summary =
-      report == Report::LastSession ? lastSessionSummary(w, *toc, total) : toc->staCount->text();
+      report == Report::LastSession ? lastSessionSummary(w, *toc, *counts) : toc->staCount->text();
   ReportPages pages(*surface);
   if (report == Report::Incorrect || toc->chkQuestions->value()) {
     int number = 0;

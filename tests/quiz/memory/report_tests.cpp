@@ -6,6 +6,7 @@
 
 #include "TestPaths.h"
 #include "MemoryFixture.h"
+#include "support/BankFaults.h"
 #include "support/PdfOutput.h"
 #include "printing/frmBuild.h"
 #include "support/TestMain.h"
@@ -174,6 +175,26 @@ class ReportTests : public QObject {
                           w->txtCount1->text(), w->txtQNUMLook->text(), w->txtChapterLook->text()}),
              QStringList({"3", "1", "75", "4", "2", "Trauma"}));
     QCOMPARE(questions(w), QStringList({"Splint first?", "Bleeding control?"}));
+  }
+
+  // Counts of the last test's chapter that cannot be read are said once, and
+  // no report of invented numbers is printed.
+  void unreadCountsPrintNoReport() {
+    Memory m;
+    markIncorrect(m);
+    m.storeLastTest();
+    frmContents* toc = m.contents("Airway");
+    toc->chkQuestions->setValue(true);
+    m.env.printing->expectCancel();
+    toc->cmdPrint_Action();  // the quiz window opens on the last test's chapter
+    QVERIFY(frmMain::existing());
+    QVERIFY(testsupport::corruptTable(m.env.bankPath(), "Questions"));
+    m.env.dialogs->declineUnscripted = true;
+    toc->cmdPrint_Action();
+    QCOMPARE(m.env.dialogs->unexpected(),
+             QStringList{"The number of questions could not be read from the database."});
+    QVERIFY(m.env.printing->allAnswersUsed());
+    QCOMPARE(m.env.printing->surfaces.size(), 0);
   }
 
   // No incorrectly answered question: the summary is page 1. A cancelled
