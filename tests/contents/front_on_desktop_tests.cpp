@@ -11,24 +11,11 @@
 #include "exam/frmSkill.h"
 #include "platform/RealServiceParts.h"
 #include "quiz/layout/frmMain.h"
+#include "support/FrontWindow.h"
 
 using namespace contentstest;
 
 namespace {
-
-// The window is the active one, holds the keyboard focus and is the window
-// the desktop shows at its centre.
-void checkOnTop(QWidget* window) {
-  QVERIFY(window);
-  QTRY_COMPARE(QApplication::activeWindow(), window);
-  QTRY_VERIFY(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()));
-  QTRY_COMPARE(QApplication::topLevelAt(window->geometry().center()), window);
-}
-#define VERIFY_ON_TOP(window)               \
-  do {                                      \
-    checkOnTop(window);                     \
-    if (QTest::currentTestFailed()) return; \
-  } while (false)
 
 // The real question box in place of the scripted one, answered Yes by a
 // user once it shows.
@@ -69,15 +56,15 @@ class RaisedOnDesktopTest : public QObject {
     Fixture f(bank({{"Airway", 2}}));
     frmContents* toc = f.open();
     platform::bringToFront(toc);
-    VERIFY_ON_TOP(toc);
+    VERIFY_IN_FRONT(toc);
     const auto show = exam ? &frmContents::cmdNR_Action : &frmContents::cmdSkill_Action;
     (toc->*show)();
     QWidget* shown = exam ? static_cast<QWidget*>(frmNR::existing()) : frmSkill::existing();
-    VERIFY_ON_TOP(shown);
+    VERIFY_IN_FRONT(shown);
     platform::bringToFront(toc);
-    VERIFY_ON_TOP(toc);
+    VERIFY_IN_FRONT(toc);
     (toc->*show)();
-    VERIFY_ON_TOP(shown);
+    VERIFY_IN_FRONT(shown);
   }
 };
 
@@ -92,11 +79,11 @@ class FrontOnDesktopTest : public QObject {
     f.settings("Chapter", "Airway");
     frmContents* toc = f.open();
     platform::bringToFront(toc);
-    VERIFY_ON_TOP(toc);
+    VERIFY_IN_FRONT(toc);
     RealBoxAnsweredYes user;
     platform::push(toc->cmdReLoad);
     QCOMPARE(user.asked, QStringList{"Are you sure you would like to resume the last saved test? "});
-    VERIFY_ON_TOP(frmMain::existing());
+    VERIFY_IN_FRONT(frmMain::existing());
   }
 };
 

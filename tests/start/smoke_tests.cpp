@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "TestPaths.h"
+#include "support/FrontWindow.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -25,17 +26,7 @@ QProcessEnvironment homeIn(const QString& home) {
   return env;
 }
 
-// Runs a desktop tool and returns what it printed (empty when it failed).
-QString xdotool(const QStringList& args) {
-  QProcess p;
-  p.start("xdotool", args);
-  if (!p.waitForFinished(20000)) {
-    p.kill();
-    p.waitForFinished(5000);
-    return {};
-  }
-  return p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()).trimmed() : QString();
-}
+QString xdotool(const QStringList& args) { return testsupport::desktopTool("xdotool", args); }
 
 QString activeTitle() { return xdotool({"getactivewindow", "getwindowname"}); }
 
@@ -107,10 +98,11 @@ class SmokeTests : public QObject {
     QVERIFY2(program.process.waitForStarted(10000), qPrintable(program.process.errorString()));
     QVERIFY2(program.launch(), "the splash window did not show");
     const QString contents = "Table Of Contents - Quorvane Version 1.0  -  Apple Version - Normal";
-    QVERIFY2(waitFor([&] { return activeTitle() == contents; }),
-             qPrintable("the table of contents did not come up; in front: \"" + activeTitle() + '"'));
+    if (!waitFor([&] { return activeTitle() == contents; }))
+      QFAIL(qPrintable("The table of contents did not come up.\n" + testsupport::frontAsWindowManagerSeesIt()));
     // The table of contents answers the keyboard: Ctrl+Q ends the program.
-    QVERIFY(program.pressUntilEnded(contents, "ctrl+q"));
+    if (!program.pressUntilEnded(contents, "ctrl+q"))
+      QFAIL(qPrintable("Ctrl+Q did not end the program.\n" + testsupport::frontAsWindowManagerSeesIt()));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process.exitCode(), 0);
     // The program created nothing beside the bank.
@@ -126,9 +118,10 @@ class SmokeTests : public QObject {
     QVERIFY2(program.launch(), "the splash window did not show");
     // The program's box, titled with its name, is in front; once it is
     // dismissed the program ends (any other box would leave it running).
-    QVERIFY2(waitFor([&] { return activeTitle() == "Quorvane"; }),
-             qPrintable("no box came up; in front: \"" + activeTitle() + '"'));
-    QVERIFY(program.pressUntilEnded("Quorvane", "Return"));
+    if (!waitFor([&] { return activeTitle() == "Quorvane"; }))
+      QFAIL(qPrintable("No box came up.\n" + testsupport::frontAsWindowManagerSeesIt()));
+    if (!program.pressUntilEnded("Quorvane", "Return"))
+      QFAIL(qPrintable("Return did not end the program.\n" + testsupport::frontAsWindowManagerSeesIt()));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process.exitCode(), 0);
     // The program never makes its database.
