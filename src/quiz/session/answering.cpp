@@ -3,6 +3,8 @@
 #include <QSignalBlocker>
 #include <array>
 
+#include "platform/ControlText.h"
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
@@ -140,15 +142,28 @@ bool frmMain::lblD_KeyDown(const QString&) { return lblD_MouseDown(0, 0); }
 // the question that was on screen when the button was pressed, even when
 // Update's reload lands on another row or on none, and through the loaded
 // set wherever it holds that question, so that moving back to it shows them.
+// A saved session's copy is the exception: Update takes the chapter from the
+// bank again, and the flags go to the bank's question it comes back to.
 void frmMain::cmdAnswer_Action() {
   platform::speech().say(" ", true);
   app::RecordSet checked = rs;  // the question being checked, by its row
+  // The number Update looks for when it comes back.
+  const QString number = QString::number(quiz::int32Value(txtQNUM->text()));
   lblX->setText("X");
   cmdSave2->setEnabled(true);
   platform::push(cmdSave2);
   cmdSave->setEnabled(false);
   // No question on screen: Update has said so, and there is nothing to check.
   if (checked.eof()) return;
+  if (checked.table().compare(rs.table(), Qt::CaseInsensitive) != 0) {
+    // The bank's chapter holds no question of that number to come back to.
+    if (rs.eof() || !quiz::sameText(rs.field("QNUM"), number)) {
+      platform::dialogs().message("Question " + number + " is no longer in chapter " +
+                                  txtK->text() + " of the question bank. The answer was not checked.");
+      return;
+    }
+    checked = rs;
+  }
 
   // The check's flags are saved in one commit.
   const bool saved = saveAnswer(*this, [&] {

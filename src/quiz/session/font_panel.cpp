@@ -12,30 +12,13 @@ void frmMain::showFontPanel() {
   cmb2->quietly([&] { cmb2->setText("Select A New Type Face"); });
 }
 
-namespace {
-// Whether a value differs from the one the settings row held when this
-// window last read or stored it. A colour is the same colour in any of its
-// stored forms, and the Size field showing the size that a stored size
-// stands for ("0", "" or "abc": the default size) shows no change.
-bool changes(const app::RecordSet& row, const QString& column, const QString& value) {
-  const QString held = row.field(column);
-  if (column == "backcolor") return app::textToColor(value) != app::textToColor(held);
-  if (column == "fontbold") return value != held && value != quiz::shownTextSize(held);
-  return value != held;
-}
-}  // namespace
-
-// Writes those of the named columns that the user changed, and nothing when
-// none is; a failed write is said (in the box of the command it belongs to,
-// when one is open), and false.
+// Writes the named columns of the settings row, selected anew, in one
+// statement; a failed write is said (in the box of the command it belongs
+// to, when one is open), and false.
 bool frmMain::storeSettings(const QList<QPair<QString, QString>>& values) {
-  QList<QPair<QString, QString>> changed;
-  for (const auto& v : values)
-    if (changes(rs2, v.first, v.second)) changed << v;
-  if (changed.isEmpty()) return true;
   rs2 = QV2D->select(quiz::sql::kSettings);
   rs2.edit();
-  for (const auto& [column, value] : changed) rs2.setField(column, value);
+  for (const auto& [column, value] : values) rs2.setField(column, value);
   if (rs2.update() && QV2D->commit()) return true;
   app::sayNotDone("The type face, size and colour could not be saved.", QV2D.get());
   return false;
@@ -53,15 +36,19 @@ bool frmMain::recTextColor_MouseDown(int, int) {
   return false;
 }
 
+// Stores the typeface, size and colour the panel shows, then closes the
+// panel on them; a store that fails leaves the panel open as it was.
 void frmMain::cmdOk_Action() {
+  if (!storeSettings({{"fontmain", txtFont->text()},
+                      {"fontbold", txtFontSize->text()},
+                      {"backcolor", app::colorToText(recTextColor->fillColor())}}))
+    return;
   canFont->hide();
   applyFonts();
-  storeSettings({{"fontmain", txtFont->text()},
-                 {"fontbold", txtFontSize->text()},
-                 {"backcolor", app::colorToText(recTextColor->fillColor())}});
 }
 
-// The defaults show and apply only once they are stored.
+// The defaults show and apply only once they are stored, and as "Ok" closes
+// the panel on them; the row holds them already, so they are not written twice.
 void frmMain::cmdDefaults_Action() {
   if (!storeSettings({{"backcolor", app::colorToText(Qt::black)},
                       {"fontmain", "System"},
@@ -71,16 +58,17 @@ void frmMain::cmdDefaults_Action() {
   recTextColor->setFillColor(Qt::black);
   txtFont->setText("System");
   txtFontSize->setText("0");
-  platform::push(cmdOk);
+  canFont->hide();
+  applyFonts();
   txtFontSize->setText(quiz::shownTextSize("0"));
 }
 
-// The chosen colour fills the swatch and is stored at once; "Ok" applies it.
+// The chosen colour is stored at once and then fills the swatch; "Ok"
+// applies it.
 void frmMain::cmdColor_Action() {
   const auto chosen = platform::dialogs().pickColor(recTextColor->fillColor(), "Choose a color");
   if (!chosen) return;
-  recTextColor->setFillColor(*chosen);
-  storeSettings({{"backcolor", app::colorToText(*chosen)}});
+  if (storeSettings({{"backcolor", app::colorToText(*chosen)}})) recTextColor->setFillColor(*chosen);
 }
 
 // The installed typefaces, in the platform's order.

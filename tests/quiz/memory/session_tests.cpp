@@ -1,6 +1,8 @@
 // Saved sessions: saving the loaded set under a new number, the sessions
 // panel, loading (by button and by double-click), deleting one or all, the
 // numbering after deletes, and answering on a loaded session.
+#include <functional>
+
 #include "TestPaths.h"
 #include "MemoryFixture.h"
 #include "support/BankFaults.h"
@@ -51,6 +53,50 @@ void loadSession(Memory& m, frmMain* w, const QString& id) {
   choose(w, id);
   m.env.dialogs->expectYesNo(true);
   platform::push(w->cmdLoad);
+}
+
+// Saves Trauma at its third question ("Shared question", A is right), loads
+// the session, picks B (wrong) and presses the authoring group's Answer,
+// all by clicks; `before` runs just before that press.
+frmMain* checkOnSavedCopy(Memory& m, const std::function<void()>& before = {}) {
+  frmMain* w = openAtThird(m);
+  m.env.dialogs->expectMessage("Cloning Operation Completed");
+  QTest::mouseClick(w->cmdClone, Qt::LeftButton);
+  platform::push(w->cmdFirst);
+  QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
+  QTest::qWait(1);
+  const QRect item = w->List2->visualItemRect(w->List2->topLevelItem(0));
+  QTest::mouseClick(w->List2->viewport(), Qt::LeftButton, {}, item.center());
+  m.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+  QTest::mouseClick(w->cmdLoad, Qt::LeftButton);
+  [&] {
+    QCOMPARE(w->rs.table(), QString("Clone"));
+    QCOMPARE(w->txtQuestion->text(), QString("Shared question"));
+  }();
+  QTest::mouseClick(w->optB, Qt::LeftButton);
+  QTest::mouseClick(w->cmdTransfer, Qt::LeftButton);
+  if (before) before();
+  QTest::mouseClick(w->cmdAnswer, Qt::LeftButton);
+  [&] { QVERIFY(m.env.dialogs->allAnswersUsed()); }();
+  return w;
+}
+
+const QStringList kFlags = {"X", "Elephant", "E", "Snoop", "Remember"};
+
+// The flags of Trauma's "Shared question" in the bank, joined by blanks.
+QString bankFlags(Memory& m) {
+  app::RecordSet r = m.db()->select(
+      "SELECT * FROM Questions WHERE Chapter = 'Trauma' AND Question = 'Shared question'");
+  QStringList out;
+  for (const QString& f : kFlags) out << r.field(f);
+  return out.join(' ');
+}
+
+// The flags and XX of its copy in session 1, joined by blanks.
+QString copyFlags(Memory& m) {
+  QStringList out;
+  for (const QString& f : kFlags + QStringList{"XX"}) out << cloneColumn(m, "1", f).value(2);
+  return out.join(' ');
 }
 
 }  // namespace
@@ -246,6 +292,56 @@ class SessionTests : public QObject {
     save(m, w);
     QCOMPARE(cloneColumn(m, "2", "Question").size(), 4);
     QCOMPARE(cloneColumn(m, "1", "Snoop"), QStringList({"", "", "B", ""}));
+  }
+
+  // The authoring group's Answer on a loaded session: its Update takes the
+  // chapter from the bank again, and the check's flags go to the bank's
+  // question it comes back to, so that Next and Back show them and the table
+  // of contents counts the wrong answer. The session's copy keeps what the
+  // option click wrote into it, and the answered mark Update stored.
+  void authoringCheckOnALoadedSession() {
+    Memory m;
+    frmMain* w = checkOnSavedCopy(m);
+    QCOMPARE(w->txtSA->text(), QString("Incorrect"));
+    QCOMPARE(w->txtIncorrect->text() + ' ' + w->txtCount1->text(), QString("3 2"));
+    QCOMPARE(bankFlags(m), QString("X X X B X"));
+    QCOMPARE(copyFlags(m), QString("X X X B X X"));
+
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QTest::mouseClick(w->cmdPrevious, Qt::LeftButton);
+    QCOMPARE(w->rs.table(), QString("Questions"));
+    QCOMPARE(w->txtQuestion->text(), QString("Shared question"));
+    QCOMPARE(w->txtChapter->text(), QString("Trauma"));
+    QCOMPARE(QStringList({w->txtX->text(), w->txtElephant->text(), w->txtE->text(),
+                          w->txtSnoop->text(), w->txtRemember->text()})
+                 .join(' '),
+             QString("X X X B X"));
+
+    QTest::mouseClick(w->cmdExit, Qt::LeftButton);
+    Memory::settle();
+    frmContents* toc = frmContents::instance();
+    QVERIFY(toc->isVisible());
+    QCOMPARE(toc->txtChapter->text(), QString("Trauma"));
+    QVERIFY2(toc->staCount->text().contains("1  Incorrectly Answered Questions."),
+             qPrintable(toc->staCount->text()));
+    QCOMPARE(toc->List2->listCount(), 2);
+    QCOMPARE(toc->List2->list(0), QString("Shared question"));
+  }
+
+  // When the bank's chapter no longer holds the checked question's number
+  // (renumbered by another window since the session was loaded), the check
+  // has no question to write to: it says so once and counts nothing.
+  void authoringCheckOnALoadedSessionWhoseQuestionIsGone() {
+    Memory m;
+    frmMain* w = checkOnSavedCopy(m, [&] {
+      QVERIFY(m.db()->execute("UPDATE Questions SET QNUM = '9' WHERE Question = 'Shared question'"));
+      m.env.dialogs->expectMessage(
+          "Question 3 is no longer in chapter Trauma of the question bank. The answer was not "
+          "checked.");
+    });
+    QCOMPARE(w->txtIncorrect->text() + ' ' + w->txtCount1->text(), QString("2 1"));
+    QCOMPARE(bankFlags(m), QString("    R"));
+    QCOMPARE(copyFlags(m), QString("X X X B X X"));
   }
 
   // Deleting the loaded session, alone or with all others, loads the

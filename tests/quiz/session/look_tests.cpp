@@ -258,9 +258,9 @@ class QuizLookTests : public QObject {
     QCOMPARE(s.setting("fontbold"), QString("16"));
   }
 
-  // A pick stores the typeface; the size the Size field shows for a stored
-  // "0" is no change of the size, which stays stored as it was.
-  void aPickLeavesAnUntouchedSizeAsStored() {
+  // A pick stores the typeface together with the size the Size field shows,
+  // which for a stored "0" is the default size it stands for.
+  void aPickStoresTheSizeTheFieldShows() {
     Session s;
     s.setSetting("fontbold", "0");
     frmMain* w = s.open("Trauma");
@@ -268,7 +268,51 @@ class QuizLookTests : public QObject {
     QCOMPARE(w->txtFontSize->text(), QString::number(platform::kSystemTextPixels));
     w->cmb2->setCurrentIndex(1);
     QCOMPARE(s.setting("fontmain"), s.env.dialogs->families.at(1));
-    QCOMPARE(s.setting("fontbold"), QString("0"));
+    QCOMPARE(s.setting("fontbold"), QString::number(platform::kSystemTextPixels));
+  }
+
+  // Ok stores the typeface, size and colour the panel shows, all three, also
+  // when another window stored a typeface after this one read the row: the
+  // file then holds what the screen shows.
+  void okStoresWhatThePanelShows() {
+    Session s;
+    s.setSetting("fontmain", "Times");
+    s.setSetting("fontbold", "22");
+    s.setSetting("backcolor", "#FF0000");
+    frmMain* w = s.open("Trauma");
+    s.setSetting("fontmain", "Courier");  // another window, meanwhile
+    QTest::mouseClick(w->lblFont, Qt::LeftButton);
+    QVERIFY(w->canFont->isVisible());
+    QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    QVERIFY(w->canFont->isHidden());
+    QCOMPARE(s.setting("fontmain") + '|' + s.setting("fontbold") + '|' + s.setting("backcolor"),
+             QString("Times|22|#FF0000"));
+    QCOMPARE(w->txtQuestion->font().family(), QString("Times"));
+  }
+
+  // A store that fails stores none of the three: one box says so, and the
+  // panel stays open on what was typed, not applied.
+  void okThatCannotStoreSaysSo() {
+    Session s;
+    s.setSetting("fontmain", "Times");
+    s.setSetting("fontbold", "22");
+    frmMain* w = s.open("Trauma");
+    QVERIFY(s.db()->execute("CREATE TRIGGER refuse BEFORE UPDATE OF backcolor ON Settings1 "
+                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    QTest::mouseClick(w->lblFont, Qt::LeftButton);
+    w->txtFont->setText("");
+    QTest::keyClicks(w->txtFont, "Courier");
+    w->txtFontSize->setText("");
+    QTest::keyClicks(w->txtFontSize, "30");
+    const QString message = "The type face, size and colour could not be saved.";
+    s.env.dialogs->expectMessage(message);
+    QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    QCOMPARE(s.env.dialogs->messages(), QStringList{message});
+    QVERIFY(w->canFont->isVisible());
+    QCOMPARE(w->txtFont->text() + '|' + w->txtFontSize->text(), QString("Courier|30"));
+    QCOMPARE(w->txtQuestion->font().family(), QString("Times"));
+    QCOMPARE(w->txtQuestion->font().pixelSize(), 22);
+    QCOMPARE(s.setting("fontmain") + '|' + s.setting("fontbold"), QString("Times|22"));
   }
 
   void defaultsWriteOnlyTheirColumns() {

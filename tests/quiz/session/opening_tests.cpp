@@ -174,8 +174,10 @@ class QuizOpeningTests : public QObject {
 
   // Opening a chapter leaves the settings row byte for byte as it was,
   // whatever size is stored; the Size field shows the size it stands for.
-  // Ok pressed without a change writes nothing either. The text colour is
-  // the stored one, applied, and its swatch is hidden and disabled.
+  // The text colour is the stored one, applied, and its swatch is hidden and
+  // disabled. Ok, pressed without a change, then stores the three values the
+  // panel shows: the size as the Size field shows it ("12" for a stored
+  // "abc"), the colour in the program's own form.
   void openingLeavesTheSettingsRowAsItWas_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
@@ -200,8 +202,12 @@ class QuizOpeningTests : public QObject {
     QCOMPARE(w->recTextColor->fillColor(), QColor(0, 0, 255));
     QVERIFY(w->canFont->isHidden());
     w->_ChangeType_Action();
-    platform::push(w->cmdOk);
-    QCOMPARE(settingsRow(s), before);
+    QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    QVERIFY(w->canFont->isHidden());
+    QStringList after = before.split('|');  // ID, fontmain, fontbold, fontItal, fontColor, backcolor, ...
+    after[2] = "'" + shown + "'";
+    after[5] = "'#0000FF'";
+    QCOMPARE(settingsRow(s), after.join('|'));
   }
 
   // Marks left by a lost session are cleared as the window opens; on a bank
