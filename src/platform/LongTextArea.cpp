@@ -295,8 +295,12 @@ void LongTextArea::paintEvent(QPaintEvent* e) {
       int lowest = s.skip;
       while (lowest + 1 < s.layout->lineCount() && origin.y() + s.layout->lineAt(lowest + 1).y() < height()) ++lowest;
       const QTextLine first = s.layout->lineAt(s.skip), bottom = s.layout->lineAt(lowest);
+      // The lines above the view stay out of its top margin.
+      const QRectF below(0, s.top, width(), height() - s.top);
+      p.setClipRect(below);
       s.layout->draw(&p, origin, formatsOf(s.index, first.textStart(), bottom.textStart() + bottom.textLength()),
-                     QRectF(rect()));
+                     below);
+      p.setClipping(false);
       const QTextLine last = s.layout->lineAt(s.layout->lineCount() - 1);
       breakBox = QRectF(kMargin + last.naturalTextWidth(), s.top - s.shift + last.y(), blank, last.height());
     }

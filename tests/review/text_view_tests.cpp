@@ -63,16 +63,7 @@ app::BankContent mixedBank() {
   return b;
 }
 
-bool isInk(QColor c) { return c.red() < 110 && c.green() < 110 && c.blue() < 110; }
-
-// The text drawn in a box of the picture: its dark pixels.
-int inkIn(const QImage& shot, const QRect& box) {
-  int n = 0;
-  const QRect inside = box & shot.rect();
-  for (int y = inside.top(); y <= inside.bottom(); ++y)
-    for (int x = inside.left(); x <= inside.right(); ++x) n += isInk(shot.pixelColor(x, y));
-  return n;
-}
+using testsupport::inkIn;
 
 // The lowest row of the picture, left of the scroll bar, with text drawn on it.
 int lowestInk(const QImage& shot, int right) {
@@ -310,7 +301,7 @@ class ReviewTextViewTest : public QObject {
     QTest::addColumn<int>("angle");
     QTest::addColumn<int>("pixels");
     QTest::newRow("parts of a notch") << 30 << 0;
-    QTest::newRow("pixels of a touchpad") << 15 << 5;
+    QTest::newRow("pixels of a touchpad") << 4 << 5;
   }
   void wheelScrollsByPartsOfANotch() {
     QFETCH(int, angle);
@@ -325,6 +316,10 @@ class ReviewTextViewTest : public QObject {
     pressUntil(text, Qt::Key_Down, [&] { return text->topParagraph() == question && text->topLine() == 20; });
     const QImage start = testsupport::shownOnScreen(text);
     const auto from = topOf(text);
+    // Nothing of the line above the view shows above its top line.
+    const int top = text->cursorRect(text->positionAt(QPoint(6, 6))).top();
+    QVERIFY(top > 0);
+    QCOMPARE(inkIn(start, QRect(0, 0, text->width() - barOf(text)->width(), top)), 0);
     turnWheel(text, -120);
     const QImage notch = testsupport::shownOnScreen(text);
     QVERIFY(notch != start);
