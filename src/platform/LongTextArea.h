@@ -12,13 +12,14 @@
 // the parts of a notch a touchpad or a smooth wheel sends, kept until they
 // make a line. The view goes no further down than where the text's last line
 // stands at the bottom of the area. The scroll bar counts lines: each
-// paragraph is taken as tall as one line and its length in lines of the
-// characters a line holds (measured on the text's longest paragraph), and a
-// paragraph's lines share its part of the bar equally; so the handle tells
-// the share of the text on screen and before it, and moving it finds its
-// place by a search over the paragraphs, laying out none but the one it
-// lands in. A change of width keeps the text at the top of the view there
-// (and the end of the text at the bottom, when the view was at the end).
+// paragraph counts as one line more than its characters fill at the number
+// a line holds (measured on the first characters of the text's longest
+// paragraph), and a paragraph's lines share its part of the bar equally; so
+// the handle tells the share of the text on screen and above it, and moving
+// the handle finds its place by a search over the paragraphs, laying out
+// none but the one it lands in. A change of width keeps the text at the top
+// of the view there (and the end of the text at the bottom, when the user
+// had taken the view to the end).
 //
 // A paragraph is laid out at a cost linear in its length, also one holding a
 // run of characters far longer than a line with no place to break it (a
