@@ -1,15 +1,14 @@
 // The review text as the user moves through it: Ctrl+End, the scroll bar
-// dragged to its bottom and Page Down at the end each show the text's last
-// lines at the bottom of the area, the area filled above them, also after
-// the window's width changes there; a question of any length without a
-// blank is shown whole, broken where each line is full, down to its last
-// characters. The scroll bar's handle tells the share of the text on screen
-// and above it, however long one question is, and dragging it moves through
-// the text in proportion; the wheel scrolls by parts of a notch and by
-// pixels as touchpads send them; a change of width keeps the text at the
-// top of the view there.
+// dragged to its bottom, Page Down and the wheel at the end each show the
+// text's last lines at the bottom of the area, the area filled above them,
+// also after the window's width changes there; a question of any length
+// without a blank is shown whole, broken where each line is full, down to
+// its last characters. The scroll bar's handle tells the share of the text
+// on screen and above it, however long one question is, and dragging it
+// moves through the text in proportion; the wheel scrolls by parts of a
+// notch and by pixels as touchpads send them; a change of width keeps the
+// text at the top of the view there.
 #include <QApplication>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -151,6 +150,7 @@ class ReviewTextViewTest : public QObject {
     QTest::newRow("Ctrl+End") << "Ctrl+End";
     QTest::newRow("scroll bar dragged to the bottom") << "bar";
     QTest::newRow("Page Down at the end") << "Page Down";
+    QTest::newRow("the wheel turned on past the end") << "wheel";
     QTest::newRow("Ctrl+End, then the window narrower") << "narrower";
     QTest::newRow("Ctrl+End, then the window wider") << "wider";
   }
@@ -171,6 +171,8 @@ class ReviewTextViewTest : public QObject {
         w->resize(w->width() + (way == "wider" ? 300 : -300), w->height());
         QTRY_VERIFY(text->width() != 931);
       }
+    } else if (way == "wheel") {
+      for (int i = 0; i < 40; ++i) turnWheel(text, -120);
     } else if (way == "bar") {
       dragBarToBottom(barOf(text));
       QCOMPARE(barOf(text)->value(), barOf(text)->maximum());
