@@ -7,7 +7,8 @@
 // broken into pages, at growing lengths, against one measure of its text.
 // Last, the reader on one very long question: 400,000 characters of words
 // and 200,000 characters without a blank, the time to open and the longest
-// stall of the event loop while it opens and while the user scrolls it.
+// stall of the event loop while it opens, while the user scrolls it and
+// when the window's width changes.
 // Each bank size and each long question runs in a child process (this
 // program again, with "--child" or "--item"), so that every peak is its own.
 // Run by hand: bench_review_reader [N...]
@@ -255,15 +256,24 @@ int itemChild(int argc, char** argv) {
   for (int i = 0; i < 5; ++i) moves.push_back([&] { key(Qt::Key_Down); });
   moves.push_back([&] { key(Qt::Key_Home, Qt::ControlModifier); });
   for (int i = 0; i < 5; ++i) moves.push_back([&] { key(Qt::Key_PageDown); });
-  moves.push_back([&] {
-    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), {}, QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(text, &wheel);
-  });
-  moves.push_back([&] {
-    QScrollBar* bar = text->findChild<QScrollBar*>();
-    bar->setValue(bar->maximum());
-  });
+  const auto wheel = [&](int angle) {
+    QWheelEvent turn(QPointF(50, 50), QPointF(50, 50), {}, QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(text, &turn);
+  };
+  moves.push_back([&] { wheel(-360); });
+  // A touchpad's parts of a notch.
+  for (int i = 0; i < 4; ++i) moves.push_back([&] { wheel(-30); });
+  QScrollBar* bar = text->findChild<QScrollBar*>();
+  // The bar's handle dragged: to the middle, a step further, to the end.
+  const auto drag = [&](int to) {
+    bar->setSliderDown(true);
+    bar->setSliderPosition(to);
+    bar->setSliderDown(false);
+  };
+  moves.push_back([&] { drag(bar->maximum() / 2); });
+  moves.push_back([&] { drag(bar->sliderPosition() + std::max(1, bar->maximum() / 25)); });
+  moves.push_back([&] { bar->setValue(bar->maximum()); });
   moves.push_back([&] { key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier); });
   double scrolling = 0;
   for (const auto& move : moves) {
@@ -274,8 +284,19 @@ int itemChild(int argc, char** argv) {
     scrolling = std::max(scrolling, ms);
     QCoreApplication::processEvents();
   }
-  std::printf("%.2f %.2f %.2f %.2f %lld\n", opening.whole, opening.stalls.longest, scrolling, display,
-              (long long)text->size());
+  // The window made narrower and wide again, half-way down the question.
+  drag(bar->maximum() / 2);
+  double resizing = 0;
+  for (const int change : {-40, 40}) {
+    const double ms = bench::msOf([&] {
+      opening.reader->resize(opening.reader->width() + change, opening.reader->height());
+      text->repaint();
+    });
+    resizing = std::max(resizing, ms);
+    QCoreApplication::processEvents();
+  }
+  std::printf("%.2f %.2f %.2f %.2f %.2f %lld\n", opening.whole, opening.stalls.longest, scrolling, display,
+              resizing, (long long)text->size());
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -344,8 +365,8 @@ int main(int argc, char** argv) {
   }
   std::printf("(questions column: characters of the item)\n\n");
 
-  std::printf("The reader on one long question\n%-34s %10s %10s %10s %12s\n", "question", "open ms", "stall ms",
-              "scroll ms", "quiz shows");
+  std::printf("The reader on one long question\n%-34s %10s %10s %10s %10s %12s\n", "question", "open ms",
+              "stall ms", "scroll ms", "resize ms", "quiz shows");
   for (const auto& [length, blanks] : {std::pair{400000, true}, std::pair{200000, false}}) {
     app::BankContent bank;
     bank.chapters = {"Long"};
@@ -363,17 +384,18 @@ int main(int argc, char** argv) {
     p.waitForFinished(600000);
     const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
     const QString name = QStringLiteral("%1 characters %2").arg(length).arg(blanks ? "of words" : "without a blank");
-    if (f.size() < 4) {
+    if (f.size() < 5) {
       std::printf("%-34s (no result)\n", qPrintable(name));
       continue;
     }
-    std::printf("%-34s %10.1f %10.1f %10.1f %12.1f\n", qPrintable(name), f[0].toDouble(), f[1].toDouble(),
-                f[2].toDouble(), f[3].toDouble());
+    std::printf("%-34s %10.1f %10.1f %10.1f %10.1f %12.1f\n", qPrintable(name), f[0].toDouble(), f[1].toDouble(),
+                f[2].toDouble(), f[4].toDouble(), f[3].toDouble());
     std::fflush(stdout);
   }
   std::printf("(open: the reader opened until its text is built and painted; stall: the longest time the event\n"
-              " loop stood still while it opened; scroll: the longest a key, the wheel or the scroll bar took,\n"
-              " with the text repainted; quiz shows: the quiz window showing the question once, as the opening\n"
+              " loop stood still while it opened; scroll: the longest a key, the wheel (a notch or a part of one)\n"
+              " or the scroll bar (set, or its handle dragged) took, with the text repainted; resize: the window\n"
+              " made narrower or wider half-way down the question, repainted; quiz shows: the quiz window showing the question once, as the opening\n"
               " has it do, a part of open)\n");
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/LongTextArea.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -23,6 +24,8 @@ constexpr int kDragScrollMs = 50;
 // Runs of characters with no place to break a line longer than this are
 // laid out with care (no word is this long).
 constexpr int kLongRun = 256;
+// The characters laid out to measure how many a line holds.
+constexpr qsizetype kLineSample = 4000;
 
 QTextCharFormat misspelledFormat() {
   QTextCharFormat f;
@@ -57,11 +60,14 @@ LongTextArea::LongTextArea(QWidget* parent) : ControlWidget(parent), bar_(new QS
   p.setColor(QPalette::WindowText, Qt::black);
   setPalette(p);
   bar_->setSingleStep(1);
-  connect(bar_, &QScrollBar::valueChanged, this, [this](int v) {
-    // The bar at its end shows the end of the text.
-    const Place place = v >= bar_->maximum() ? lastPlace() : Place{v, 0};
-    if (place != Place{top_, topLine_}) showAt(place);
-  });
+  // The wheel turned over the bar scrolls as over the text.
+  bar_->installEventFilter(this);
+  connect(bar_, &QAbstractSlider::actionTriggered, this, &LongTextArea::barAction);
+  // A value given to the bar from elsewhere shows the text there (the
+  // user's moves of the bar come as its actions, and leave the value as
+  // the view sets it).
+  connect(bar_, &QScrollBar::valueChanged, this,
+          [this](int v) { showAt(v >= bar_->maximum() ? lastPlace() : placeAtBar(v)); });
   clear();
 }
 
@@ -83,6 +89,12 @@ void LongTextArea::clear() {
   starts_ = {0};
   top_ = 0;
   topLine_ = 0;
+  kept_ = {};
+  atEnd_ = false;
+  wheelRest_ = 0;
+  longest_ = 0;
+  longestLength_ = 0;
+  perLineWidth_ = 0;
   anchor_ = caret_ = 0;
   dragging_ = false;
   dragScroll_.stop();
@@ -115,18 +127,28 @@ void LongTextArea::appendBy(const std::function<void(QString&)>& write) {
   layouts_.remove(last);
   misspellings_.remove(last);
   last_.reset();
+  atEnd_ = false;  // the text goes on below the view now
   // The breaks are found with Qt's vectorised search for each kind, the
   // nearer one taken first.
   const QStringView added(text_);
   const qsizetype end = text_.size();
   qsizetype cr = added.indexOf(QChar(13), from), lf = added.indexOf(QChar(10), from);
+  // The longest paragraph, of those the text ended in and gained.
+  const auto measure = [this](qsizetype end) {
+    if (end - starts_.back() > longestLength_) {
+      longestLength_ = end - starts_.back();
+      longest_ = int(starts_.size()) - 1;
+    }
+  };
   while (cr >= 0 || lf >= 0) {
     qsizetype i = (lf < 0 || (cr >= 0 && cr < lf)) ? cr : lf;
     if (s[i] == QChar(13) && i + 1 < end && s[i + 1] == QChar(10)) ++i;
+    measure(i + 1);
     starts_.append(i + 1);
     if (cr >= 0 && cr < i + 1) cr = added.indexOf(QChar(13), i + 1);
     if (lf >= 0 && lf < i + 1) lf = added.indexOf(QChar(10), i + 1);
   }
+  measure(end);
   updateScrollRange();
   // Repainted only when the new text may be on screen.
   if (last <= top_ + height() / std::max(1, fontMetrics().lineSpacing())) update();
@@ -273,8 +295,12 @@ void LongTextArea::paintEvent(QPaintEvent* e) {
       int lowest = s.skip;
       while (lowest + 1 < s.layout->lineCount() && origin.y() + s.layout->lineAt(lowest + 1).y() < height()) ++lowest;
       const QTextLine first = s.layout->lineAt(s.skip), bottom = s.layout->lineAt(lowest);
+      // The lines above the view stay out of its top margin.
+      const QRectF below(0, s.top, width(), height() - s.top);
+      p.setClipRect(below);
       s.layout->draw(&p, origin, formatsOf(s.index, first.textStart(), bottom.textStart() + bottom.textLength()),
-                     QRectF(rect()));
+                     below);
+      p.setClipping(false);
       const QTextLine last = s.layout->lineAt(s.layout->lineCount() - 1);
       breakBox = QRectF(kMargin + last.naturalTextWidth(), s.top - s.shift + last.y(), blank, last.height());
     }
@@ -323,28 +349,112 @@ QRect LongTextArea::cursorRect(qsizetype position) {
   return r.intersects(rect()) ? r : QRect();
 }
 
-void LongTextArea::resizeEvent(QResizeEvent* e) {
+void LongTextArea::resizeEvent(QResizeEvent*) {
   const int w = bar_->sizeHint().width();
   bar_->setGeometry(width() - w, 0, w, height());
-  last_.reset();
-  // Lines of another width are other lines: the view keeps its paragraph.
-  showAt({top_, e->oldSize().width() == width() ? topLine_ : 0});
+  keepPlace();
 }
 
 void LongTextArea::changeEvent(QEvent* e) {
   if (e->type() == QEvent::FontChange) {
     forgetLayouts();
-    last_.reset();
-    showAt({top_, topLine_});
+    perLineWidth_ = 0;
+    keepPlace();
   }
   QWidget::changeEvent(e);
 }
 
+int LongTextArea::lineHolding(int index, int offset) {
+  if (starts_[index] == paragraphEnd(index)) return 0;
+  return layoutOf(index).lineForTextPosition(offset).lineNumber();
+}
+
+// Lines of another width are other lines: the line holding the character
+// the user left at the top goes to the top (as near as the end of the text
+// lets it), and a view the user took to the end of the text stays at its
+// end. The place the user left is kept through any number of changes, so a
+// narrowing and a widening bring the same line back to the top.
+void LongTextArea::keepPlace() {
+  last_.reset();
+  const Kept kept = kept_;
+  const bool end = atEnd_;
+  showAt(end ? lastPlace() : Place{kept.paragraph, lineHolding(kept.paragraph, kept.at)});
+  kept_ = kept;
+  atEnd_ = end;
+}
+
+double LongTextArea::charsPerLine() {
+  const int width = textWidth();
+  if (width == perLineWidth_ && longestLength_ <= 2 * perLineSample_) return perLine_;
+  perLineWidth_ = width;
+  perLineSample_ = longestLength_;
+  perLine_ = double(width) / std::max(1, fontMetrics().averageCharWidth());
+  // The longest paragraph tells best how the text fills its lines: its
+  // first characters are laid out, and its full lines counted.
+  const qsizetype length = std::min(paragraphEnd(longest_) - starts_[longest_], kLineSample);
+  QTextLayout sample(text_.mid(starts_[longest_], length), font());
+  QTextOption byWords;
+  byWords.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  sample.setTextOption(byWords);
+  sample.beginLayout();
+  for (QTextLine line = sample.createLine(); line.isValid(); line = sample.createLine()) line.setLineWidth(width);
+  sample.endLayout();
+  if (const int lines = sample.lineCount(); lines > 1)
+    perLine_ = double(sample.lineAt(lines - 1).textStart()) / (lines - 1);
+  perLine_ = std::max(1.0, perLine_);
+  return perLine_;
+}
+
+double LongTextArea::linesBefore(int index) {
+  const qsizetype characters = index < starts_.size() ? starts_[index] : text_.size();
+  return index + double(characters) / charsPerLine();
+}
+
+double LongTextArea::barValueOf(Place place) {
+  const double from = linesBefore(place.paragraph), to = linesBefore(place.paragraph + 1);
+  return from + (to - from) * place.line / linesOf(place.paragraph);
+}
+
+LongTextArea::Place LongTextArea::placeAtBar(double value) {
+  // The last paragraph that begins at or above the value.
+  int low = 0, high = int(starts_.size()) - 1;
+  while (low < high) {
+    const int middle = low + (high - low + 1) / 2;
+    if (linesBefore(middle) <= value)
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  const double from = linesBefore(low), to = linesBefore(low + 1);
+  const int lines = linesOf(low);
+  return {low, std::clamp(int((value - from) / (to - from) * lines + 1e-6), 0, lines - 1)};
+}
+
 void LongTextArea::updateScrollRange() {
   const QSignalBlocker quiet(bar_);
-  bar_->setRange(0, lastPlace().paragraph);
-  bar_->setPageStep(std::max(1, height() / std::max(1, fontMetrics().lineSpacing())));
-  bar_->setValue(top_);
+  const auto onBar = [this](Place place) { return int(std::min(std::round(barValueOf(place)), 1e9)); };
+  bar_->setRange(0, onBar(lastPlace()));
+  bar_->setPageStep(std::max(1, (height() - 2 * kMargin) / std::max(1, fontMetrics().lineSpacing())));
+  bar_->setValue(onBar({top_, topLine_}));
+}
+
+void LongTextArea::barAction(int action) {
+  const Place at{top_, topLine_};
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: showAt(movedBy(at, 1)); break;
+    case QAbstractSlider::SliderSingleStepSub: showAt(movedBy(at, -1)); break;
+    case QAbstractSlider::SliderPageStepAdd: showAt(movedBy(at, pageLines())); break;
+    case QAbstractSlider::SliderPageStepSub: showAt(movedBy(at, -pageLines())); break;
+    case QAbstractSlider::SliderToMinimum: scrollToTop(); break;
+    case QAbstractSlider::SliderToMaximum: showAt(lastPlace()); break;
+    case QAbstractSlider::SliderMove: {
+      // The bar at its end shows the end of the text.
+      const int v = bar_->sliderPosition();
+      showAt(v >= bar_->maximum() ? lastPlace() : placeAtBar(v));
+      break;
+    }
+    default: break;
+  }
 }
 
 LongTextArea::Place LongTextArea::lastPlace() {
@@ -375,10 +485,13 @@ LongTextArea::Place LongTextArea::lastPlace() {
 
 void LongTextArea::showAt(Place place) {
   place.paragraph = std::clamp(place.paragraph, 0, int(starts_.size()) - 1);
-  place.line = std::max(0, place.line);
-  place = std::min(place, lastPlace());
+  place.line = std::clamp(place.line, 0, linesOf(place.paragraph) - 1);
+  const Place last = lastPlace();
+  place = std::min(place, last);
   top_ = place.paragraph;
   topLine_ = place.line;
+  kept_ = {top_, starts_[top_] == paragraphEnd(top_) ? 0 : layoutOf(top_).lineAt(topLine_).textStart()};
+  atEnd_ = place == last && place != Place{};
   updateScrollRange();
   update();
 }
@@ -459,8 +572,7 @@ void LongTextArea::contextMenuEvent(QContextMenuEvent* e) { contextMenu()->exec(
 
 int LongTextArea::lineOf(qsizetype position) {
   const int index = paragraphOf(position);
-  if (starts_[index] == paragraphEnd(index)) return 0;
-  return layoutOf(index).lineForTextPosition(int(position - starts_[index])).lineNumber();
+  return lineHolding(index, int(position - starts_[index]));
 }
 
 qsizetype LongTextArea::stepped(qsizetype position, int step) {
@@ -593,11 +705,28 @@ void LongTextArea::mouseDoubleClickEvent(QMouseEvent* e) {
   }
 }
 
+// A notch of the wheel (120) scrolls the lines the desktop sets. A touchpad
+// or a smooth wheel sends parts of a notch, or the pixels it moved: they are
+// added up until they make a line (a turn the other way starts afresh).
 void LongTextArea::wheelEvent(QWheelEvent* e) {
-  const int notches = e->angleDelta().y() / 120;
-  if (notches == 0) return;
-  scrollLines(-3 * notches);
+  const double turned = e->pixelDelta().isNull()
+                            ? e->angleDelta().y() * QApplication::wheelScrollLines() / 120.0
+                            : double(e->pixelDelta().y()) / std::max(1, fontMetrics().lineSpacing());
+  if (turned == 0) return ControlWidget::wheelEvent(e);
+  if (wheelRest_ * turned < 0) wheelRest_ = 0;
+  wheelRest_ += turned;
+  const int lines = int(wheelRest_);
+  wheelRest_ -= lines;
+  if (lines != 0) scrollLines(-lines);
   e->accept();
+}
+
+bool LongTextArea::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == bar_ && e->type() == QEvent::Wheel) {
+    wheelEvent(static_cast<QWheelEvent*>(e));
+    return true;
+  }
+  return ControlWidget::eventFilter(watched, e);
 }
 
 void LongTextArea::keyPressEvent(QKeyEvent* e) {

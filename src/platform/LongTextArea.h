@@ -7,9 +7,19 @@
 // of the rest. Line breaks are carriage returns, line feeds or both; the text
 // is given back exactly as it was appended.
 //
-// The scroll bar moves by paragraphs; the wheel and the keys move by lines
-// (also within a paragraph taller than the area). The view goes no further
-// down than where the text's last line stands at the bottom of the area.
+// The view starts at a line of a paragraph; the wheel and the keys move it
+// by lines (also within a paragraph taller than the area), the wheel also by
+// the parts of a notch a touchpad or a smooth wheel sends, kept until they
+// make a line. The view goes no further down than where the text's last line
+// stands at the bottom of the area. The scroll bar counts lines: each
+// paragraph counts as one line more than its characters fill at the number
+// a line holds (measured on the first characters of the text's longest
+// paragraph), and a paragraph's lines share its part of the bar equally; so
+// the handle tells the share of the text on screen and above it, and moving
+// the handle finds its place by a search over the paragraphs, laying out
+// none but the one it lands in. A change of width keeps the text at the top
+// of the view there (and the end of the text at the bottom, when the user
+// had taken the view to the end).
 //
 // A paragraph is laid out at a cost linear in its length, also one holding a
 // run of characters far longer than a line with no place to break it (a
@@ -105,6 +115,7 @@ class LongTextArea : public ControlWidget<QWidget> {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   // A paragraph as it stands on screen: its top, its height there, its
@@ -132,6 +143,21 @@ class LongTextArea : public ControlWidget<QWidget> {
   int pageLines() const;
   void forgetLayouts();
   void updateScrollRange();
+  // The scroll bar moved by the user: by a line, a page, to an end, or dragged.
+  void barAction(int action);
+  // How many characters a line holds, at this width and font.
+  double charsPerLine();
+  // Where a paragraph begins on the scroll bar, in lines (the paragraph
+  // count: where the text ends).
+  double linesBefore(int index);
+  // Where on the scroll bar a place stands, and the place that stands there.
+  double barValueOf(Place place);
+  Place placeAtBar(double value);
+  // The line of a paragraph holding one of its characters.
+  int lineHolding(int index, int offset);
+  // Shows the text from the place it was at again after a change of width,
+  // height or font.
+  void keepPlace();
   // Shows the text from a place, or from the last place when that is further down.
   void showAt(Place place);
   // The last place the view starts at: from there the text's last line
@@ -159,6 +185,22 @@ class LongTextArea : public ControlWidget<QWidget> {
   QScrollBar* bar_;
   int top_ = 0;
   int topLine_ = 0;
+  // The character the user left at the top of the view (its paragraph and
+  // its place there), and whether the user took the view to the text's end.
+  struct Kept {
+    int paragraph = 0;
+    int at = 0;
+  };
+  Kept kept_;
+  bool atEnd_ = false;
+  double wheelRest_ = 0; // lines the wheel has turned that the view has not yet moved
+  // The characters a line holds, for the width it was measured at, from the
+  // first characters of the longest paragraph (of the length given).
+  double perLine_ = 0;
+  int perLineWidth_ = 0;
+  qsizetype perLineSample_ = 0;
+  int longest_ = 0;
+  qsizetype longestLength_ = 0;
   std::optional<Place> last_;  // lastPlace(), until the text or the area's size changes
   QHash<int, std::shared_ptr<QTextLayout>> layouts_;  // the paragraphs laid out lately
   int layoutWidth_ = 0;                               // the width they were laid out for

@@ -117,6 +117,44 @@ class LongTextAreaTests : public QObject {
     QCOMPARE(area.topLine(), 0);
   }
 
+  // A change of width keeps the place: the line holding the character at
+  // the top of the view comes to the top again, through a narrowing and a
+  // widening; a view at the end of the text keeps its last line at the
+  // bottom, painted there.
+  void widthChangeKeepsThePlace_data() {
+    QTest::addColumn<bool>("atEnd");
+    QTest::newRow("in the middle") << false;
+    QTest::newRow("at the end") << true;
+  }
+  void widthChangeKeepsThePlace() {
+    QFETCH(bool, atEnd);
+    testsupport::TestEnv env;
+    QStringList words;
+    for (int i = 0; i < 3000; ++i) words << QString("word%1").arg(i);
+    const QString text = "A first line.\r" + words.join(' ') + "\rThe last line.";
+    auto area = shownArea(text, {360, 200});
+    const int line = area->fontMetrics().lineSpacing();
+    if (atEnd)
+      QTest::keyClick(area.get(), Qt::Key_End, Qt::ControlModifier);
+    else
+      area->scrollLines(300);
+    const qsizetype atTop = area->positionAt(QPoint(6, 6));
+    for (const int width : {240, 420, 360}) {
+      area->resize(width, 200);
+      const QImage shot = testsupport::shownOnScreen(area.get());
+      const QString step = QString("at a width of %1").arg(width);
+      if (atEnd) {
+        const QRect last = area->cursorRect(text.size());
+        QVERIFY2(!last.isEmpty() && last.bottom() > area->height() - line - 8, qPrintable(step));
+        QVERIFY2(testsupport::inkIn(shot, QRect(0, last.top(), last.x(), last.height())) > 0, qPrintable(step));
+      } else {
+        const QRect kept = area->cursorRect(atTop);
+        QVERIFY2(!kept.isEmpty() && kept.top() < line, qPrintable(step));
+        QVERIFY2(testsupport::inkIn(shot, QRect(0, 0, area->width() - 20, line)) > 0, qPrintable(step));
+      }
+    }
+  }
+
   // Dragging the mouse selects exactly the text between where it was
   // pressed and where it was let go, either way and across paragraphs and
   // their breaks of every kind; Ctrl+C copies it with line feeds.
