@@ -709,9 +709,7 @@ bool allInColour(const QTextDocument& doc, const QBrush& colour) {
   return true;
 }
 
-// A run of text with no blank longer than this is far longer than any word
-// or link: a text area holding one breaks its lines anywhere.
-constexpr qsizetype kLongRun = 1000;
+constexpr qsizetype kLongRun = TextArea::kLongestRunBetweenWords;
 
 // A run longer than kLongRun with no blank at which lines may break.
 bool holdsLongRun(QStringView text) {
@@ -740,10 +738,19 @@ void TextArea::setTextColor(const QColor& c) {
   QTextEdit::setTextColor(c);
 }
 
-// Qt breaks a line inside a run with no blank only after measuring the run
-// to its end, at every line of it: a run of 200,000 characters takes seconds
-// to lay out that way. Breaking anywhere lays each line out once, and a run
-// wider than the area is broken between characters either way.
+// Qt's document has one way of breaking lines for all its paragraphs, and it
+// breaks a line inside a run with no blank only after measuring the run to
+// its end, at every line of it: the cost grows with the square of the run
+// (in an area 300 wide, about 40 ms for a run of 10,000 characters, 110 ms
+// for 20,000, 680 ms for 50,000), and a run of 200,000 characters takes
+// seconds. Breaking anywhere lays each line out once, and a run wider than
+// the area is broken between characters either way, but so are ordinary
+// words beside it. So an area breaks lines between words while none of its
+// runs is longer than kLongRun, and anywhere once one is. Runs up to kLongRun
+// cost at most the text's length times kLongRun together: 100,000
+// characters made of runs of 1,999 in one paragraph lay out in about 120 ms
+// in an area 311 wide (the terminology library's definition, the narrowest
+// that shows a stored text), 400,000 in about 480 ms.
 //
 // A key typed costs a look at the text around it: while no long run is held,
 // a new one can only reach into the changed stretch, so the stretch with as

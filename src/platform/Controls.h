@@ -373,6 +373,10 @@ class PopupArrow : public ControlWidget<QWidget> {
 class TextArea : public ControlWidget<QTextEdit> {
   Q_OBJECT
  public:
+  // Lines break between words, and a word wider than the area between its
+  // characters, while no run of the text without a blank is longer than
+  // this; beyond it they break anywhere (see fitWrapToText).
+  static constexpr int kLongestRunBetweenWords = 2000;
   explicit TextArea(QWidget* parent = nullptr);
   void apply(const ControlSettings& s) override;
   QString text() const;
