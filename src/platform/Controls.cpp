@@ -756,7 +756,15 @@ void TextArea::setTextColor(const QColor& c) {
 // a new one can only reach into the changed stretch, so the stretch with as
 // much text as a long run on either side tells. Only an area that holds one
 // looks through its whole text again, to see whether the run is gone.
+//
+// A change of the way lines break lays the whole text out again, and the
+// changed paragraphs are laid out after this is told. Breaking anywhere
+// starts at once, so that a long run is never laid out between words;
+// breaking between words again waits until the change is laid out (anywhere,
+// at little cost), so that a paragraph that takes the key is not laid out
+// twice between words.
 void TextArea::fitWrapToText(int from, int, int added) {
+  disconnect(wordsAfterChange_);
   QString looked;
   if (wordWrapMode() == QTextOption::WrapAnywhere) {
     looked = document()->toRawText();
@@ -767,7 +775,12 @@ void TextArea::fitWrapToText(int from, int, int added) {
     around.setPosition(std::clamp(from + added + int(kLongRun), 0, end), QTextCursor::KeepAnchor);
     looked = around.selectedText();
   }
-  setWordWrapMode(holdsLongRun(looked) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  if (holdsLongRun(looked))
+    setWordWrapMode(QTextOption::WrapAnywhere);
+  else if (wordWrapMode() == QTextOption::WrapAnywhere)
+    wordsAfterChange_ = connect(
+        document(), &QTextDocument::contentsChanged, this,
+        [this] { setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); }, Qt::SingleShotConnection);
 }
 
 std::unique_ptr<QMenu> TextArea::contextMenu(const QPoint& pos) {

@@ -404,6 +404,7 @@ class TextArea : public ControlWidget<QTextEdit> {
   QString shownRaw_;   // the document's characters right after it was given
   QString break_;      // the line break of the given text ("" when it had none)
   QString defaultBreak_ = QStringLiteral("\n");
+  QMetaObject::Connection wordsAfterChange_;  // lines break between words once the change is laid out
 };
 
 // The spell-checking text area: styled, read-only by default, no border. Its
