@@ -748,9 +748,9 @@ void TextArea::setTextColor(const QColor& c) {
 // words beside it. So an area breaks lines between words while none of its
 // runs is longer than kLongRun, and anywhere once one is. Runs up to kLongRun
 // cost at most the text's length times kLongRun together: 100,000
-// characters made of runs of 1,999 in one paragraph lay out in about 120 ms
+// characters made of runs of 1,999 in one paragraph lay out in about 100 ms
 // in an area 311 wide (the terminology library's definition, the narrowest
-// that shows a stored text), 400,000 in about 480 ms.
+// that shows a stored text), 400,000 in about 400 ms (bench_text_area_runs).
 //
 // A key typed costs a look at the text around it: while no long run is held,
 // a new one can only reach into the changed stretch, so the stretch with as
