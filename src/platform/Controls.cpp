@@ -709,9 +709,7 @@ bool allInColour(const QTextDocument& doc, const QBrush& colour) {
   return true;
 }
 
-// A run of text with no blank longer than this is far longer than any word
-// or link: a text area holding one breaks its lines anywhere.
-constexpr qsizetype kLongRun = 1000;
+constexpr qsizetype kLongRun = TextArea::kLongestRunBetweenWords;
 
 // A run longer than kLongRun with no blank at which lines may break.
 bool holdsLongRun(QStringView text) {
@@ -740,16 +738,33 @@ void TextArea::setTextColor(const QColor& c) {
   QTextEdit::setTextColor(c);
 }
 
-// Qt breaks a line inside a run with no blank only after measuring the run
-// to its end, at every line of it: a run of 200,000 characters takes seconds
-// to lay out that way. Breaking anywhere lays each line out once, and a run
-// wider than the area is broken between characters either way.
+// Qt's document has one way of breaking lines for all its paragraphs, and it
+// breaks a line inside a run with no blank only after measuring the run to
+// its end, at every line of it: the cost grows with the square of the run
+// (in an area 300 wide, about 40 ms for a run of 10,000 characters, 110 ms
+// for 20,000, 680 ms for 50,000), and a run of 200,000 characters takes
+// seconds. Breaking anywhere lays each line out once, and a run wider than
+// the area is broken between characters either way, but so are ordinary
+// words beside it. So an area breaks lines between words while none of its
+// runs is longer than kLongRun, and anywhere once one is. Runs up to kLongRun
+// cost at most the text's length times kLongRun together: 100,000
+// characters made of runs of 1,999 in one paragraph lay out in about 100 ms
+// in an area 311 wide (the terminology library's definition, the narrowest
+// that shows a stored text), 400,000 in about 400 ms (bench_text_area_runs).
 //
 // A key typed costs a look at the text around it: while no long run is held,
 // a new one can only reach into the changed stretch, so the stretch with as
 // much text as a long run on either side tells. Only an area that holds one
 // looks through its whole text again, to see whether the run is gone.
+//
+// A change of the way lines break lays the whole text out again, and the
+// changed paragraphs are laid out after this is told. Breaking anywhere
+// starts at once, so that a long run is never laid out between words;
+// breaking between words again waits until the change is laid out (anywhere,
+// at little cost), so that a paragraph that takes the key is not laid out
+// twice between words.
 void TextArea::fitWrapToText(int from, int, int added) {
+  disconnect(wordsAfterChange_);
   QString looked;
   if (wordWrapMode() == QTextOption::WrapAnywhere) {
     looked = document()->toRawText();
@@ -760,7 +775,12 @@ void TextArea::fitWrapToText(int from, int, int added) {
     around.setPosition(std::clamp(from + added + int(kLongRun), 0, end), QTextCursor::KeepAnchor);
     looked = around.selectedText();
   }
-  setWordWrapMode(holdsLongRun(looked) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  if (holdsLongRun(looked))
+    setWordWrapMode(QTextOption::WrapAnywhere);
+  else if (wordWrapMode() == QTextOption::WrapAnywhere)
+    wordsAfterChange_ = connect(
+        document(), &QTextDocument::contentsChanged, this,
+        [this] { setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); }, Qt::SingleShotConnection);
 }
 
 std::unique_ptr<QMenu> TextArea::contextMenu(const QPoint& pos) {

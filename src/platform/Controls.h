@@ -373,6 +373,10 @@ class PopupArrow : public ControlWidget<QWidget> {
 class TextArea : public ControlWidget<QTextEdit> {
   Q_OBJECT
  public:
+  // Lines break between words, and a word wider than the area between its
+  // characters, while no run of the text without a blank is longer than
+  // this; beyond it they break anywhere (see fitWrapToText).
+  static constexpr int kLongestRunBetweenWords = 2000;
   explicit TextArea(QWidget* parent = nullptr);
   void apply(const ControlSettings& s) override;
   QString text() const;
@@ -400,6 +404,7 @@ class TextArea : public ControlWidget<QTextEdit> {
   QString shownRaw_;   // the document's characters right after it was given
   QString break_;      // the line break of the given text ("" when it had none)
   QString defaultBreak_ = QStringLiteral("\n");
+  QMetaObject::Connection wordsAfterChange_;  // lines break between words once the change is laid out
 };
 
 // The spell-checking text area: styled, read-only by default, no border. Its

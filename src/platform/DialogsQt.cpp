@@ -3,7 +3,11 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/RealServiceParts.h"
 
@@ -13,33 +17,80 @@ namespace {
 // A box shows at most this many characters of its text, and this many of its
 // lines.
 constexpr qsizetype kShownMost = 1200;
-constexpr qsizetype kLinesShownMost = 21;
+constexpr int kLinesShownMost = 21;
+
+// The screen every box fits, with its frame and buttons and room for a
+// desktop's panels: its text takes at most three fifths of its height.
+constexpr QSize kScreenFitted(1280, 800);
+constexpr double kTextShareOfHeight = 0.6;
 
 // The end of the text's first n characters, not inside a surrogate pair.
 qsizetype cutBefore(const QString& text, qsizetype n) {
   return n > 0 && text.at(n - 1).isHighSurrogate() ? n - 1 : n;
 }
 
+// The text's first and last n characters with a mark for what is left out
+// between them.
+QString headAndTail(const QString& text, qsizetype n) {
+  const qsizetype tail = text.size() - cutBefore(text, text.size() - n);
+  return text.left(cutBefore(text, n)) + QStringLiteral(" \u2026 ") + text.right(tail);
+}
+
 // Stored texts keep carriage returns; Qt's boxes want "\n". Every line break
-// counts as one line: CR LF, CR, LF and the Unicode line and paragraph
-// separators (which Qt's labels break lines at too). A text too long or of
-// too many lines for any screen (one naming a title of thousands of
-// characters or hundreds of lines) is shown with its middle left out, so that
-// the box and its buttons stay in view.
+// counts as one line: CR LF, CR, LF, the Unicode line and paragraph
+// separators and the marks Qt's text layout ends a paragraph at (U+FDD0 and
+// U+FDD1), which the box shows as line breaks too. A text too long or of too
+// many lines for any screen (one naming a title of thousands of characters
+// or hundreds of lines) is shown with its middle left out.
 QString forDisplay(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  for (const QChar lineBreak : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
-    text.replace(lineBreak, u'\n');
+  for (const char16_t lineBreak : {u'\r', char16_t(QChar::LineSeparator), char16_t(QChar::ParagraphSeparator),
+                                   u'\xfdd0', u'\xfdd1'})
+    text.replace(QChar(lineBreak), u'\n');
   if (text.count('\n') >= kLinesShownMost) {
     const QStringList lines = text.split('\n');
     const qsizetype kept = kLinesShownMost / 2;  // before and after the mark
     text = lines.first(kept).join('\n') + QStringLiteral("\n\u2026\n") +
            lines.last(kept).join('\n');
   }
-  if (text.size() <= kShownMost) return text;
-  const qsizetype head = cutBefore(text, kShownMost / 2);
-  const qsizetype tail = text.size() - cutBefore(text, text.size() - kShownMost / 2);
-  return text.left(head) + QStringLiteral(" \u2026 ") + text.right(tail);
+  return text.size() <= kShownMost ? text : headAndTail(text, kShownMost / 2);
+}
+
+// What is left of the box's text once it fits the height of the screen its
+// box stands on: a few hundred characters can still lay out taller than any
+// screen (tabs stand 80 pixels apart, a wide character may take as much as
+// ten narrow ones). The text is laid out as the box's own label lays it out,
+// at the narrowest width the box gives it: QMessageBox wraps a text that is
+// wider than half the screen (at most 500 pixels), less its icon and margins,
+// at that width, and a wider box only takes fewer lines. As much of the
+// text's beginning and end is kept as fits, in equal parts.
+QString fitToScreen(QMessageBox& box, const QString& text) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label || !box.layout()) return text;
+  box.ensurePolished();
+  box.layout()->activate();
+  const QRect screen = box.screen()->availableGeometry();
+  const int boxWidth = std::min(std::min(screen.width(), kScreenFitted.width()) / 2, 500);
+  const int width = boxWidth - label->x() - box.layout()->contentsMargins().right();
+  const int height = int(std::min(screen.height(), kScreenFitted.height()) * kTextShareOfHeight);
+  const bool wrapped = label->wordWrap();
+  label->setWordWrap(true);
+  const auto fits = [&](const QString& t) {
+    label->setText(t);
+    return label->heightForWidth(width) <= height;
+  };
+  QString shown = text;
+  if (!fits(text)) {
+    // The most characters kept on either side of the mark that fit.
+    qsizetype fitting = 0, tooMany = text.size() / 2 + 1;
+    while (tooMany - fitting > 1) {
+      const qsizetype kept = (fitting + tooMany) / 2;
+      (fits(headAndTail(text, kept)) ? fitting : tooMany) = kept;
+    }
+    shown = headAndTail(text, fitting);
+  }
+  label->setWordWrap(wrapped);
+  return shown;
 }
 
 // Runs a box showing the text as it stands: texts come from the bank and from
@@ -50,7 +101,7 @@ QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString& text,
   QMessageBox box(icon, QApplication::applicationName(), QString(), buttons,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
-  box.setText(forDisplay(text));
+  box.setText(fitToScreen(box, forDisplay(text)));
   box.setDefaultButton(defaultButton);
   return QMessageBox::StandardButton(box.exec());
 }

@@ -3,7 +3,10 @@
 // a text area shows all its text in its colour, breaks its lines between
 // words (a run far longer than any word between characters) and shows its
 // scroll bar as its text needs it.
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -31,24 +34,33 @@ QString wordsText(int length) {
   return t;
 }
 
-// The lines of the area's first block as laid out: the first that ends
-// inside a word (not after a blank), or none; and whether every line fits
-// the area's width.
+// The lines of the area's text as laid out: the first word broken between
+// two lines although it is no wider than a line (a bar marks the break), or
+// none; and whether every line fits the area's width.
 struct Lines {
   QString brokenWord;
   bool fit = true;
 };
 Lines linesOf(const TextArea& area) {
   Lines out;
-  const QTextBlock block = area.document()->firstBlock();
-  const QTextLayout* layout = block.layout();
-  for (int i = 0; i < layout->lineCount(); ++i) {
-    const QTextLine line = layout->lineAt(i);
-    out.fit = out.fit && line.naturalTextWidth() <= area.viewport()->width();
-    const int end = line.textStart() + line.textLength();
-    if (i + 1 < layout->lineCount() && out.brokenWord.isEmpty() && !block.text().at(end - 1).isSpace())
-      out.brokenWord = block.text().mid(line.textStart(), line.textLength()).section(' ', -1) + "|" +
-                       block.text().mid(end, 10);
+  QTextDocument& doc = *area.document();
+  doc.documentLayout()->blockBoundingRect(doc.lastBlock());  // lays all of it out
+  const QFontMetricsF metrics(doc.defaultFont());
+  for (QTextBlock block = doc.firstBlock(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    const QTextLayout* layout = block.layout();
+    out.fit = out.fit && layout->lineCount() > 0;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      out.fit = out.fit && line.naturalTextWidth() <= area.viewport()->width();
+      const int end = line.textStart() + line.textLength();
+      if (i + 1 == layout->lineCount() || text.at(end - 1).isSpace() || !out.brokenWord.isEmpty()) continue;
+      qsizetype from = end, to = end;
+      while (from > 0 && !text.at(from - 1).isSpace()) --from;
+      while (to < text.size() && !text.at(to).isSpace()) ++to;
+      if (metrics.horizontalAdvance(text.mid(from, to - from)) <= line.width())
+        out.brokenWord = text.mid(from, end - from) + "|" + text.mid(end, to - end);
+    }
   }
   return out;
 }
@@ -175,6 +187,44 @@ class TextControlTests : public QObject {
     QVERIFY(lines.fit);
     QVERIFY2(lines.brokenWord.isEmpty(), qPrintable(lines.brokenWord));
     QVERIFY(area.document()->firstBlock().layout()->lineCount() > 10);
+  }
+
+  // Beside a run without a blank as long as lines are broken between words
+  // for (in the text as given, in a paragraph of its own, a few of them, or
+  // pasted among the words), the words stay whole: only the run, wider than
+  // a line, is broken between characters.
+  void textAreaKeepsWordsWholeBesideARun_data() {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("pasted");
+    const QString run(TextArea::kLongestRunBetweenWords - 1, 'x');
+    const QString words = wordsText(1500);
+    QTest::newRow("a run, then words") << run + " " + words << QString();
+    QTest::newRow("words, a run, words") << words + run + " " + words << QString();
+    QTest::newRow("a run in a paragraph of its own") << words + "\r" + run + "\r" + words << QString();
+    QTest::newRow("runs between words") << (words + run + " ").repeated(3) + words << QString();
+    QTest::newRow("a run pasted among words") << words + words << run;
+  }
+  void textAreaKeepsWordsWholeBesideARun() {
+    QFETCH(QString, given);
+    QFETCH(QString, pasted);
+    testsupport::TestEnv env;
+    TextArea area;
+    area.setReadOnly(false);
+    area.resize(300, 200);
+    area.show();
+    area.setText(given);
+    if (!pasted.isEmpty()) {
+      QTextCursor c = area.textCursor();
+      c.setPosition(int(given.size() / 2));
+      c.movePosition(QTextCursor::StartOfWord);
+      area.setTextCursor(c);
+      QGuiApplication::clipboard()->setText(pasted + " ");
+      QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);
+      QVERIFY(area.text().contains(pasted));
+    }
+    const Lines lines = linesOf(area);
+    QVERIFY(lines.fit);
+    QVERIFY2(lines.brokenWord.isEmpty(), qPrintable(lines.brokenWord));
   }
 
   // The scroll bar shows while the text is taller than the area, whatever
