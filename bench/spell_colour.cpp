@@ -177,10 +177,9 @@ int main(int argc, char** argv) {
   quiz->show();
   quiz->activateWindow();
   quiz->_QuestionsUnlockQuestions_Action();
-  quiz->cmdNext->setFocus();
   QCoreApplication::processEvents();
   for (int length : lengths) {
-    quiz->cmdNext->setFocus();
+    quiz->txtC->setFocus();  // an area whose focus colours nothing
     QCoreApplication::processEvents();
     line("quiz", "show the question", length, watched([&] {
            quiz->rs = quiz->QV2D->select("SELECT * FROM Questions WHERE Chapter = ?", {chapterOf(length)});

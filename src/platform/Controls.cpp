@@ -286,14 +286,26 @@ void Label::fitText() {
   if (fitting_ || box.isEmpty() || QLabel::text().isEmpty()) return;
   fitting_ = true;
   const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
-  auto fits = [&](const QFont& f) {
-    const QRect need = QFontMetrics(f).boundingRect(
-        QRect(0, 0, wordWrap() ? box.width() : 100000, 100000), flags, QLabel::text());
+  auto fits = [&](const QFont& f, const QString& text) {
+    const QRect need =
+        QFontMetrics(f).boundingRect(QRect(0, 0, wordWrap() ? box.width() : 100000, 100000), flags, text);
     return need.width() <= box.width() && need.height() <= box.height();
   };
   QFont f = font();
   f.setStretch(QFont::AnyStretch);
-  for (int stretch = 95; !fits(f) && stretch >= 70; stretch -= 5) f.setStretch(stretch);
+  // A text many times longer than the box holds fits at no width: when a
+  // part of it that long overflows at the narrowest, the whole text is not
+  // laid out once per width tried to tell so.
+  QFont narrowest = f;
+  narrowest.setStretch(70);
+  const QFontMetrics narrow(narrowest);
+  const qsizetype holds = qsizetype(box.width() / std::max(1, narrow.averageCharWidth()) + 1) *
+                          (box.height() / std::max(1, narrow.lineSpacing()) + 1);
+  const QString part = QLabel::text().left(4 * holds);
+  if (part.size() < QLabel::text().size() && !fits(narrowest, part))
+    f = narrowest;
+  else
+    for (int stretch = 95; !fits(f, QLabel::text()) && stretch >= 70; stretch -= 5) f.setStretch(stretch);
   if (f.stretch() != font().stretch()) setFont(f);
   fitting_ = false;
 }
@@ -695,20 +707,6 @@ QString TextArea::written(QString raw) const {
 }
 
 namespace {
-// True when every character of the document already has the colour as its
-// own (the first block's format is not the text's).
-bool allInColour(const QTextDocument& doc, const QBrush& colour) {
-  const auto in = [&](const QTextCharFormat& f) {
-    return f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground() == colour;
-  };
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    if (b != doc.begin() && !in(b.charFormat())) return false;
-    for (auto it = b.begin(); !it.atEnd(); ++it)
-      if (!in(it.fragment().charFormat())) return false;
-  }
-  return true;
-}
-
 // A run of text with no blank longer than this is far longer than any word
 // or link: a text area holding one breaks its lines anywhere.
 constexpr qsizetype kLongRun = 1000;
@@ -726,19 +724,7 @@ bool holdsLongRun(QStringView text) {
 }
 }  // namespace
 
-void TextArea::setTextColor(const QColor& c) {
-  applyTextColor(this, c);
-  // Giving the whole text the colour lays all of it out again: a text that
-  // has it already (shown after the colour was set) is left as it is.
-  QTextCharFormat f;
-  f.setForeground(c);
-  if (!allInColour(*document(), f.foreground())) {
-    QTextCursor cur(document());
-    cur.select(QTextCursor::Document);
-    cur.mergeCharFormat(f);
-  }
-  QTextEdit::setTextColor(c);
-}
+void TextArea::setTextColor(const QColor& c) { applyTextColor(this, c); }
 
 // Qt breaks a line inside a run with no blank only after measuring the run
 // to its end, at every line of it: a run of 200,000 characters takes seconds
@@ -836,30 +822,35 @@ void SpellTextArea::replaceAsTyped(QTextCursor cursor, const QString& word) {
     format = around.charFormat();
   } else {
     format = cursor.charFormat();
-    format.setForeground(palette().color(QPalette::Text));
+    format.clearForeground();
   }
   cursor.insertText(word, format);
   if (hooks.keyDown) guardBool([&] { return hooks.keyDown(QString()); });
 }
 
-void SpellTextArea::hiliteErrors() {
-  QColor normal = palette().color(QPalette::Text);
-  QTextCursor cur(document());
-  cur.select(QTextCursor::Document);
-  QTextCharFormat plain;
-  plain.setForeground(normal);
-  plain.setUnderlineStyle(QTextCharFormat::NoUnderline);
-  cur.mergeCharFormat(plain);
-  QTextCharFormat wrong;
-  wrong.setForeground(Qt::red);
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-    for (const WordSpan& w : misspelledWords(b.text())) {
-      QTextCursor c(document());
-      c.setPosition(b.position() + int(w.start));
-      c.setPosition(b.position() + int(w.start + w.length), QTextCursor::KeepAnchor);
-      c.mergeCharFormat(wrong);
-    }
-  }
+void SpellTextArea::hiliteErrors() { hiliteErrors(palette().color(QPalette::Text)); }
+
+void SpellTextArea::hiliteErrors(const QColor& rest) {
+  applyTextColor(this, rest);
+  marker_->colour(rest);
+}
+
+bool SpellTextArea::isHilited() const { return marker_->isColoured(); }
+
+void SpellTextArea::setTextHilited(const QString& t) {
+  marker_->colourReplacedText(palette().color(QPalette::Text));
+  TextArea::setText(t);
+}
+
+// A new text or text colour shows the text in the area's colour alone.
+void SpellTextArea::setText(const QString& t) {
+  marker_->uncolour(true);
+  TextArea::setText(t);
+}
+
+void SpellTextArea::setTextColor(const QColor& c) {
+  marker_->uncolour();
+  TextArea::setTextColor(c);
 }
 
 std::unique_ptr<QMenu> SpellTextArea::contextMenu(const QPoint& pos) {

@@ -130,24 +130,54 @@ SpellMarker::~SpellMarker() { markers().removeOne(this); }
 void SpellMarker::setOn(bool on) {
   if (on == on_) return;
   on_ = on;
-  quiet_ = true;
-  setDocument(on ? edit_->document() : nullptr);
-  if (on) rehighlight();
-  else  // no marks to place: the blocks shape their text afresh again
-    for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(false);
-  quiet_ = false;
+  // While coloured the blocks know their misspelled words already.
+  if (!coloured_) {
+    quiet_ = true;
+    setDocument(on ? edit_->document() : nullptr);
+    if (on) rehighlight();
+    else  // no marks to place: the blocks shape their text afresh again
+      for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(false);
+    quiet_ = false;
+  }
   layer_->update();
 }
 
+void SpellMarker::colour(const QColor& rest) {
+  if (coloured_ && rest_.foreground() == QBrush(rest)) return;
+  colourReplacedText(rest);
+  rehighlightAll();
+}
+
+void SpellMarker::colourReplacedText(const QColor& rest) {
+  coloured_ = true;
+  rest_.setForeground(rest);
+  wrong_.setForeground(QColor(255, 0, 0));
+  if (!document()) {
+    quiet_ = true;
+    setDocument(edit_->document());
+    quiet_ = false;
+  }
+}
+
+void SpellMarker::uncolour(bool replacingText) {
+  if (!coloured_) return;
+  coloured_ = false;
+  // The highlighter stays with the document: the blocks keep their words.
+  if (!replacingText) rehighlightAll();
+}
+
 void SpellMarker::recheck() {
-  if (!on_) return;
+  if (checking()) rehighlightAll();
+}
+
+void SpellMarker::rehighlightAll() {
   quiet_ = true;
   rehighlight();
   quiet_ = false;
 }
 
 void SpellMarker::rehighlightQuietly(const QTextBlock& block) {
-  if (!on_) return;
+  if (!checking()) return;
   quiet_ = true;
   rehighlightBlock(block);
   quiet_ = false;
@@ -179,6 +209,12 @@ void SpellMarker::changed(int from, int, int added) {
 }
 
 void SpellMarker::highlightBlock(const QString& text) {
+  // Neither marked nor coloured: the block is shown as it is, and its words
+  // as last found tell what changed when it is checked again.
+  if (!checking()) {
+    currentBlock().layout()->setCacheEnabled(false);
+    return;
+  }
   const int base = currentBlock().position();
   const bool typingHere = !open_.isNull() && open_.block() == currentBlock();
   const qsizetype caret = typingHere ? open_.position() - base : -1;
@@ -214,7 +250,30 @@ void SpellMarker::highlightBlock(const QString& text) {
   // A block with marks keeps its shaped text after it is drawn: the marks
   // are placed on the same glyphs without shaping the lines again.
   currentBlock().layout()->setCacheEnabled(!shown.isEmpty());
+  if (coloured_) colourWords(text, shown);
   words->shown = std::move(shown);
+}
+
+// The words red, the rest of the text in the colour. The blanks between two
+// red words are red too: no ink shows their colour, and the line is laid
+// out in as few runs of one colour as it can be (a run of words each of
+// them unknown is one red run, however long).
+void SpellMarker::colourWords(const QString& text, const QList<WordSpan>& words) {
+  setFormat(0, int(text.size()), rest_);
+  const auto blanks = [&](qsizetype from, qsizetype to) {
+    return std::all_of(text.begin() + from, text.begin() + to, isBlank);
+  };
+  qsizetype from = -1, to = -1;
+  for (const WordSpan& w : words) {
+    if (from >= 0 && blanks(to, w.start)) {
+      to = w.start + w.length;
+      continue;
+    }
+    if (from >= 0) setFormat(int(from), int(to - from), wrong_);
+    from = w.start;
+    to = w.start + w.length;
+  }
+  if (from >= 0) setFormat(int(from), int(to - from), wrong_);
 }
 
 QStringList SpellMarker::markedWords() const {

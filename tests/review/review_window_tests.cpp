@@ -143,6 +143,12 @@ class ReviewWindowTest : public QObject {
     entrybook::newUpdateUpdateDelete(*f.db, f.env, f.open());
   }
 
+  void spellingIsColouredAndNoEdit() {
+    Fixture f;
+    f.db->insert("Recall", {{"Chapter", "Spelling"}, {"Time", "the hart of it"}});
+    entrybook::spellingIsColouredAndNoEdit(f.env, f.open(), "Spelling");
+  }
+
   void deleteAfterDelete() {
     Fixture f;
     entrybook::deleteAfterDelete(*f.db, f.env, f.open(), "Airway", "Cardiac");

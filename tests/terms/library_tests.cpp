@@ -244,6 +244,11 @@ class LibraryTest : public QObject {
     entrybook::newUpdateUpdateDelete(*f.db, f.env, frmTerms::instance());
   }
 
+  void spellingIsColouredAndNoEdit() {
+    Fixture f(QList<app::BankTerm>{{"Pulse", "The beat of the heart."}, {"Spelling", "the hart of it"}});
+    entrybook::spellingIsColouredAndNoEdit(f.env, frmTerms::instance(), "Spelling");
+  }
+
   void deleteAfterDelete() {
     Fixture f;
     entrybook::deleteAfterDelete(*f.db, f.env, frmTerms::instance(), "Bradycardia", "Pulse");
