@@ -300,6 +300,7 @@ void spellingIsColouredAndNoEdit(testsupport::TestEnv& env, W* w, const QString&
   testsupport::clickAfterText(text);
   QVERIFY(text->hasFocus());
   type(text, " blud");
+  QVERIFY(red(4, 8));
   QCOMPARE(letters(15, 19, Qt::red), 0);  // still being typed
   QTest::keyClick(text, Qt::Key_Home);
   QVERIFY(red(15, 19));

@@ -154,12 +154,15 @@ class EditSpellingTests : public QObject {
     QVERIFY(q->hasFocus());
     QCOMPARE(q->document()->availableUndoSteps(), 0);
     QTest::keyClicks(q, " blud");
+    const auto red = [q](int from, int to) {
+      return redColumns(shownOnScreen(q->viewport()), letterBox(q, from, to)) > letterBox(q, from, to).width() / 2;
+    };
+    QVERIFY(red(4, 8));
     QCOMPARE(redColumns(shownOnScreen(q->viewport()), letterBox(q, 15, 19)), 0);  // being typed
     QTest::keyClick(q, Qt::Key_Home);
-    const QImage shown = shownOnScreen(q->viewport());
-    QVERIFY(redColumns(shown, letterBox(q, 15, 19)) > letterBox(q, 15, 19).width() / 2);
-    QVERIFY(redColumns(shown, letterBox(q, 4, 8)) > letterBox(q, 4, 8).width() / 2);
-    QCOMPARE(redColumns(shown, letterBox(q, 0, 3)), 0);
+    QVERIFY(red(15, 19));
+    QVERIFY(red(4, 8));
+    QCOMPARE(redColumns(shownOnScreen(q->viewport()), letterBox(q, 0, 3)), 0);
     for (int i = 0; i < 5; ++i) QTest::keyClick(q, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(q->text(), QString("the hart of it"));
   }
