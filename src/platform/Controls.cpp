@@ -807,8 +807,8 @@ void SpellTextArea::inputMethodEvent(QInputMethodEvent* e) {
 
 // The correction takes the format of the text around the word: of the
 // character before it, or after it when the word opens its line; a word alone
-// in its line keeps its own format in the area's text colour. So a word the
-// highlighting coloured red is written like its neighbours once corrected.
+// in its line keeps its own format, shown in the area's text colour. So a
+// corrected word is written like its neighbours.
 void SpellTextArea::replaceAsTyped(QTextCursor cursor, const QString& word) {
   const QTextBlock block = cursor.block();
   const int start = cursor.selectionStart(), end = cursor.selectionEnd();
@@ -834,8 +834,6 @@ void SpellTextArea::hiliteErrors(const QColor& rest) {
   applyTextColor(this, rest);
   marker_->colour(rest);
 }
-
-bool SpellTextArea::isHilited() const { return marker_->isColoured(); }
 
 void SpellTextArea::setTextHilited(const QString& t) {
   marker_->colourReplacedText(palette().color(QPalette::Text));

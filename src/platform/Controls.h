@@ -421,7 +421,6 @@ class SpellTextArea : public TextArea {
   // into the text: no undo step, and one layout of each paragraph.
   void hiliteErrors();
   void hiliteErrors(const QColor& rest);
-  bool isHilited() const;
   // The text given and coloured at once, as setText then hiliteErrors, with
   // the text laid out once.
   void setTextHilited(const QString& t);

@@ -48,7 +48,6 @@ class SpellMarker : public QSyntaxHighlighter {
   // Shows the text in its own colours again. When the whole text is about to
   // be replaced, the text on show is not laid out again first.
   void uncolour(bool replacingText = false);
-  bool isColoured() const { return coloured_; }
   // Runs a change the user types (a key, an input method's text): the word
   // the caret then stands in is left unmarked until the caret leaves it.
   void typing(const std::function<void()>& edit);
