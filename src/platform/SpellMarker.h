@@ -68,6 +68,11 @@ class SpellMarker : public QSyntaxHighlighter {
   void leaveWord();
   void rehighlightQuietly(const QTextBlock& block);
   void rehighlightAll();
+  // What may still be checked in this turn of the event loop.
+  static qsizetype allowance();
+  static void spend(qsizetype checked);
+  void checkLater();
+  void checkSome();
   void colourWords(const QString& text, const QList<WordSpan>& words);
   bool checking() const { return on_ || coloured_; }
   QTextEdit* edit_;
@@ -75,6 +80,7 @@ class SpellMarker : public QSyntaxHighlighter {
   bool on_ = false;
   bool coloured_ = false;
   QTextCharFormat rest_, wrong_;  // the colours while coloured
+  bool laterAsked_ = false;  // a turn to check the rest is asked for
   bool typing_ = false;
   bool quiet_ = false;  // our own highlighting, which the document reports as a change
   QTextCursor open_;    // the caret in the word being typed; null when none
