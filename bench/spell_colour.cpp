@@ -14,7 +14,6 @@
 // when it is shown first. Run by hand:
 // bench_spell_colour [characters ...]
 #include <QApplication>
-#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QMouseEvent>
 #include <QTimer>
@@ -61,58 +60,15 @@ app::BankContent bankOf(const std::vector<int>& lengths) {
   return c;
 }
 
-// A step's time until the event loop is idle again, and the longest time the
-// loop stood still meanwhile (the step's own time counts as one stall).
-struct Watched {
-  double ms = 0;
-  double stall = 0;
-};
-Watched watched(const std::function<void()>& step) {
-  QElapsedTimer clock;
-  qint64 last = 0;
-  double longest = 0;
-  QTimer ticks;
-  QObject::connect(&ticks, &QTimer::timeout, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    longest = std::max(longest, (now - last) / 1e6);
-    last = now;
-  });
-  ticks.start(0);
-  clock.start();
-  step();
-  longest = std::max(longest, (clock.nsecsElapsed() - last) / 1e6);
-  last = clock.nsecsElapsed();
-  // Work left for later (a timer, the paint) runs now: the loop is idle once
-  // 50 ms pass with turns of the loop and nothing else to do.
-  qint64 idleSince = clock.nsecsElapsed();
-  while (clock.nsecsElapsed() - idleSince < 50'000'000) {
-    const qint64 before = clock.nsecsElapsed();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (clock.nsecsElapsed() - before > 2'000'000) idleSince = clock.nsecsElapsed();
-  }
-  Watched w;
-  w.ms = (idleSince - 0) / 1e6;
-  w.stall = std::max(longest, (clock.nsecsElapsed() - last) / 1e6);
-  return w;
-}
-
-void typeKey(QWidget* area, QChar c) {
-  const int key = c == ' ' ? Qt::Key_Space : c.toUpper().unicode();
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-  QCoreApplication::sendEvent(area, &press);
-  QCoreApplication::sendEvent(area, &release);
-}
-
 // Keys typed at the end of the area: the median time and the longest stall.
-Watched keysAtEnd(platform::SpellTextArea* area, int keys) {
+bench::Watched keysAtEnd(platform::SpellTextArea* area, int keys) {
   area->moveCursor(QTextCursor::End);
   QCoreApplication::processEvents();
   std::vector<double> times;
   double stall = 0;
   const QString typed = QStringLiteral("zq xkcdv ");
   for (int i = 0; i < keys; ++i) {
-    const Watched w = watched([&] { typeKey(area, typed.at(i % typed.size())); });
+    const bench::Watched w = bench::watched([&] { bench::typeKey(area, typed.at(i % typed.size())); });
     times.push_back(w.ms);
     stall = std::max(stall, w.stall);
   }
@@ -131,7 +87,7 @@ void click(QTextEdit* area, const QPoint& at) {
   QApplication::sendEvent(w, &release);
 }
 
-void line(const char* window, const char* step, int length, const Watched& w) {
+void line(const char* window, const char* step, int length, const bench::Watched& w) {
   const double allowed = length <= 100000 ? 200 : 1000;
   std::printf("%-12s %-22s %10d %10.1f %10.1f %8.0f%s\n", window, step, length, w.ms, w.stall, allowed,
               w.stall > allowed ? "  over" : "");
@@ -165,7 +121,7 @@ int main(int argc, char** argv) {
   for (int length : lengths) {
     int row = 0;
     while (row < library->List1->listCount() && library->List1->list(row) != chapterOf(length)) ++row;
-    line("terms", "choose the term", length, watched([&] { library->List1->setListIndex(row); }));
+    line("terms", "choose the term", length, bench::watched([&] { library->List1->setListIndex(row); }));
     library->txtDef->setFocus();
     line("terms", "key in definition", length, keysAtEnd(library->txtDef, 5));
   }
@@ -181,12 +137,12 @@ int main(int argc, char** argv) {
   for (int length : lengths) {
     quiz->txtC->setFocus();  // an area whose focus colours nothing
     QCoreApplication::processEvents();
-    line("quiz", "show the question", length, watched([&] {
+    line("quiz", "show the question", length, bench::watched([&] {
            quiz->rs = quiz->QV2D->select("SELECT * FROM Questions WHERE Chapter = ?", {chapterOf(length)});
            quiz->rs.moveFirst();
            quiz->UpdateDisplay();
          }));
-    line("quiz", "click into it", length, watched([&] {
+    line("quiz", "click into it", length, bench::watched([&] {
            click(quiz->txtQuestion, QPoint(20, 8));
          }));
     line("quiz", "key at its end", length, keysAtEnd(quiz->txtQuestion, 5));
