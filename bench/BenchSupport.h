@@ -21,6 +21,7 @@
 
 #include "contents/frmContents.h"
 #include "data/BankBuilder.h"
+#include "platform/Services.h"
 
 namespace bench {
 
@@ -126,6 +127,17 @@ inline double peakResidentMegabytes() {
   for (const QByteArray& line : f.readAll().split('\n'))
     if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
   return 0;
+}
+
+// The program's own services, with the spell checker's word list read: the
+// word list's path, empty when it cannot be read.
+inline QString startRealServicesWithSpelling() {
+  platform::install(platform::realServices());
+  const QString dictionary = platform::child(
+      platform::child(platform::files().applicationFolder(), "base dictionary"), "MagicSpeller SCOWL-6 base dict");
+  if (!platform::spelling().initialize(dictionary)) return QString();
+  platform::spelling().check("word");  // read now, not during the first measure
+  return dictionary;
 }
 
 // A step's time until the event loop is idle again, and the longest time the

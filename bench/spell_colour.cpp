@@ -103,12 +103,7 @@ int main(int argc, char** argv) {
     if (const int n = QString(argv[i]).toInt(); n > 0) lengths.push_back(n);
   if (lengths.empty()) lengths = {20000, 100000, 400000};
   QApplication application(argc, argv);
-  platform::install(platform::realServices());
-  const QString dictionary = platform::child(
-      platform::child(platform::files().applicationFolder(), "base dictionary"),
-      "MagicSpeller SCOWL-6 base dict");
-  if (!platform::spelling().initialize(dictionary)) return 1;
-  platform::spelling().check("word");  // the word list read before the first measure
+  if (bench::startRealServicesWithSpelling().isEmpty()) return 1;
   bench::Home home(bankOf(lengths));
 
   std::printf("Every word unknown to the dictionary (ms; stall: the longest time the event loop stood still)\n");

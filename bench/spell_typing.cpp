@@ -92,11 +92,8 @@ void allAreas(frmMain* w, bool checking) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  platform::install(platform::realServices());
-  const QString dictionary = platform::child(
-      platform::child(platform::files().applicationFolder(), "base dictionary"),
-      "MagicSpeller SCOWL-6 base dict");
-  if (!platform::spelling().initialize(dictionary)) return 1;
+  const QString dictionary = bench::startRealServicesWithSpelling();
+  if (dictionary.isEmpty()) return 1;
   platform::spelling().setMaxSuggestions(5);
   const QStringList words = dictionaryWords(dictionary, 20000);
   const int questions = argc > 1 && QString(argv[1]).toInt() > 0 ? QString(argv[1]).toInt() : 1200;
