@@ -7,9 +7,13 @@
 // rest of the text in one colour. Both are the text's presentation, never a
 // change to it, so the text, its formats, its undo steps and what is stored
 // stay exactly as typed; each block keeps its misspelled words, and a change
-// has only its block checked and shown again. The word the caret is typing
-// stays unmarked (and not red) until it is finished: a separator typed after
-// it, the caret moved out of it, or the area left.
+// has only its block checked and shown again. A long text is checked a slice
+// at a time (about 20,000 characters in a turn of the event loop, in all
+// areas together), the rest while the program is idle; a block is marked
+// and coloured as far as it is checked, and once more when it is checked to
+// its end. The word the caret is typing stays unmarked (and not red) until
+// it is finished: a separator typed after it, the caret moved out of it, or
+// the area left.
 #include <QList>
 #include <QStringView>
 #include <QSyntaxHighlighter>
