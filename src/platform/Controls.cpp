@@ -830,8 +830,10 @@ void SpellTextArea::replaceAsTyped(QTextCursor cursor, const QString& word) {
 
 void SpellTextArea::hiliteErrors() { hiliteErrors(palette().color(QPalette::Text)); }
 
+// Called again as the text is typed, it finds the colours in place and
+// changes nothing.
 void SpellTextArea::hiliteErrors(const QColor& rest) {
-  applyTextColor(this, rest);
+  if (palette().color(QPalette::Text) != rest) applyTextColor(this, rest);
   marker_->colour(rest);
 }
 
