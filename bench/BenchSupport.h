@@ -4,10 +4,14 @@
 // timing, the peak resident memory, and one line of results per size.
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -17,6 +21,7 @@
 
 #include "contents/frmContents.h"
 #include "data/BankBuilder.h"
+#include "platform/Services.h"
 
 namespace bench {
 
@@ -122,6 +127,60 @@ inline double peakResidentMegabytes() {
   for (const QByteArray& line : f.readAll().split('\n'))
     if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
   return 0;
+}
+
+// The program's own services, with the spell checker's word list read: the
+// word list's path, empty when it cannot be read.
+inline QString startRealServicesWithSpelling() {
+  platform::install(platform::realServices());
+  const QString dictionary = platform::child(
+      platform::child(platform::files().applicationFolder(), "base dictionary"), "MagicSpeller SCOWL-6 base dict");
+  if (!platform::spelling().initialize(dictionary)) return QString();
+  platform::spelling().check("word");  // read now, not during the first measure
+  return dictionary;
+}
+
+// A step's time until the event loop is idle again, and the longest time the
+// loop stood still meanwhile (the step's own time counts as one stall):
+// work the step leaves for later (a timer, a paint, slices while idle) is
+// waited for until 50 ms pass with turns of the loop and nothing to do.
+struct Watched {
+  double ms = 0;
+  double stall = 0;
+};
+inline Watched watched(const std::function<void()>& step) {
+  QElapsedTimer clock;
+  qint64 last = 0;
+  double longest = 0;
+  QTimer ticks;
+  QObject::connect(&ticks, &QTimer::timeout, [&] {
+    const qint64 now = clock.nsecsElapsed();
+    longest = std::max(longest, (now - last) / 1e6);
+    last = now;
+  });
+  ticks.start(0);
+  clock.start();
+  step();
+  longest = std::max(longest, (clock.nsecsElapsed() - last) / 1e6);
+  last = clock.nsecsElapsed();
+  qint64 idleSince = last;
+  while (clock.nsecsElapsed() - idleSince < 50'000'000) {
+    const qint64 before = clock.nsecsElapsed();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (clock.nsecsElapsed() - before > 2'000'000) idleSince = clock.nsecsElapsed();
+  }
+  return {idleSince / 1e6, std::max(longest, (clock.nsecsElapsed() - last) / 1e6)};
+}
+
+// A key typed into the widget (pressed and released, as text), and what it
+// causes painted.
+inline void typeKey(QWidget* widget, QChar c) {
+  const int key = c == ' ' ? Qt::Key_Space : c.toUpper().unicode();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+  QCoreApplication::sendEvent(widget, &press);
+  QCoreApplication::sendEvent(widget, &release);
+  QCoreApplication::processEvents();
 }
 
 inline void header(const char* what, const char* unit = "ms") {

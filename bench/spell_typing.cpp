@@ -69,15 +69,6 @@ app::BankContent bankOf(int questions, const QStringList& words) {
   return c;
 }
 
-void typeKey(QWidget* area, QChar c) {
-  const int key = c == ' ' ? Qt::Key_Space : c.toUpper().unicode();
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-  QCoreApplication::sendEvent(area, &press);
-  QCoreApplication::sendEvent(area, &release);
-  QCoreApplication::processEvents();
-}
-
 const QString kTyped = QStringLiteral("the patient cannot recieve importent oxygen now ");
 
 // The time of each key of `keys` typed at the end of the area's text.
@@ -87,7 +78,7 @@ std::vector<double> typeAtEnd(platform::SpellTextArea* area, const QString& text
   QCoreApplication::processEvents();
   std::vector<double> times;
   for (int i = 0; i < keys; ++i)
-    times.push_back(bench::msOf([&] { typeKey(area, kTyped.at(i % kTyped.size())); }));
+    times.push_back(bench::msOf([&] { bench::typeKey(area, kTyped.at(i % kTyped.size())); }));
   return times;
 }
 
@@ -101,11 +92,8 @@ void allAreas(frmMain* w, bool checking) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  platform::install(platform::realServices());
-  const QString dictionary = platform::child(
-      platform::child(platform::files().applicationFolder(), "base dictionary"),
-      "MagicSpeller SCOWL-6 base dict");
-  if (!platform::spelling().initialize(dictionary)) return 1;
+  const QString dictionary = bench::startRealServicesWithSpelling();
+  if (dictionary.isEmpty()) return 1;
   platform::spelling().setMaxSuggestions(5);
   const QStringList words = dictionaryWords(dictionary, 20000);
   const int questions = argc > 1 && QString(argv[1]).toInt() > 0 ? QString(argv[1]).toInt() : 1200;
@@ -171,7 +159,7 @@ int main(int argc, char** argv) {
       QCoreApplication::processEvents();
       std::vector<double> t;
       for (int i = 0; i < 20; ++i)
-        t.push_back(bench::msOf([&] { typeKey(quiz->txtQuestion, kTyped.at(i % kTyped.size())); }));
+        t.push_back(bench::msOf([&] { bench::typeKey(quiz->txtQuestion, kTyped.at(i % kTyped.size())); }));
       std::printf("  %-17s checking %-3s show %9.1f   key median %9.1f   slowest %9.1f   (goal <= %d)\n", name,
                   checking ? "on" : "off", show, bench::median(t), *std::max_element(t.begin(), t.end()),
                   QString(name).contains("blank") ? 1000 : 200);

@@ -286,14 +286,26 @@ void Label::fitText() {
   if (fitting_ || box.isEmpty() || QLabel::text().isEmpty()) return;
   fitting_ = true;
   const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
-  auto fits = [&](const QFont& f) {
-    const QRect need = QFontMetrics(f).boundingRect(
-        QRect(0, 0, wordWrap() ? box.width() : 100000, 100000), flags, QLabel::text());
+  auto fits = [&](const QFont& f, const QString& text) {
+    const QRect need =
+        QFontMetrics(f).boundingRect(QRect(0, 0, wordWrap() ? box.width() : 100000, 100000), flags, text);
     return need.width() <= box.width() && need.height() <= box.height();
   };
   QFont f = font();
   f.setStretch(QFont::AnyStretch);
-  for (int stretch = 95; !fits(f) && stretch >= 70; stretch -= 5) f.setStretch(stretch);
+  // A text many times longer than the box holds fits at no width: when a
+  // part of it that long overflows at the narrowest, the whole text is not
+  // laid out once per width tried to tell so.
+  QFont narrowest = f;
+  narrowest.setStretch(70);
+  const QFontMetrics narrow(narrowest);
+  const qsizetype holds = qsizetype(box.width() / std::max(1, narrow.averageCharWidth()) + 1) *
+                          (box.height() / std::max(1, narrow.lineSpacing()) + 1);
+  const QString part = QLabel::text().left(4 * holds);
+  if (part.size() < QLabel::text().size() && !fits(narrowest, part))
+    f = narrowest;
+  else
+    for (int stretch = 95; !fits(f, QLabel::text()) && stretch >= 70; stretch -= 5) f.setStretch(stretch);
   if (f.stretch() != font().stretch()) setFont(f);
   fitting_ = false;
 }
@@ -695,20 +707,6 @@ QString TextArea::written(QString raw) const {
 }
 
 namespace {
-// True when every character of the document already has the colour as its
-// own (the first block's format is not the text's).
-bool allInColour(const QTextDocument& doc, const QBrush& colour) {
-  const auto in = [&](const QTextCharFormat& f) {
-    return f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground() == colour;
-  };
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    if (b != doc.begin() && !in(b.charFormat())) return false;
-    for (auto it = b.begin(); !it.atEnd(); ++it)
-      if (!in(it.fragment().charFormat())) return false;
-  }
-  return true;
-}
-
 constexpr qsizetype kLongRun = TextArea::kLongestRunBetweenWords;
 
 // A run longer than kLongRun with no blank at which lines may break.
@@ -724,19 +722,7 @@ bool holdsLongRun(QStringView text) {
 }
 }  // namespace
 
-void TextArea::setTextColor(const QColor& c) {
-  applyTextColor(this, c);
-  // Giving the whole text the colour lays all of it out again: a text that
-  // has it already (shown after the colour was set) is left as it is.
-  QTextCharFormat f;
-  f.setForeground(c);
-  if (!allInColour(*document(), f.foreground())) {
-    QTextCursor cur(document());
-    cur.select(QTextCursor::Document);
-    cur.mergeCharFormat(f);
-  }
-  QTextEdit::setTextColor(c);
-}
+void TextArea::setTextColor(const QColor& c) { applyTextColor(this, c); }
 
 // Qt's document has one way of breaking lines for all its paragraphs, and it
 // breaks a line inside a run with no blank only after measuring the run to
@@ -841,8 +827,8 @@ void SpellTextArea::inputMethodEvent(QInputMethodEvent* e) {
 
 // The correction takes the format of the text around the word: of the
 // character before it, or after it when the word opens its line; a word alone
-// in its line keeps its own format in the area's text colour. So a word the
-// highlighting coloured red is written like its neighbours once corrected.
+// in its line keeps its own format, shown in the area's text colour. So a
+// corrected word is written like its neighbours.
 void SpellTextArea::replaceAsTyped(QTextCursor cursor, const QString& word) {
   const QTextBlock block = cursor.block();
   const int start = cursor.selectionStart(), end = cursor.selectionEnd();
@@ -856,30 +842,35 @@ void SpellTextArea::replaceAsTyped(QTextCursor cursor, const QString& word) {
     format = around.charFormat();
   } else {
     format = cursor.charFormat();
-    format.setForeground(palette().color(QPalette::Text));
+    format.clearForeground();
   }
   cursor.insertText(word, format);
   if (hooks.keyDown) guardBool([&] { return hooks.keyDown(QString()); });
 }
 
-void SpellTextArea::hiliteErrors() {
-  QColor normal = palette().color(QPalette::Text);
-  QTextCursor cur(document());
-  cur.select(QTextCursor::Document);
-  QTextCharFormat plain;
-  plain.setForeground(normal);
-  plain.setUnderlineStyle(QTextCharFormat::NoUnderline);
-  cur.mergeCharFormat(plain);
-  QTextCharFormat wrong;
-  wrong.setForeground(Qt::red);
-  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-    for (const WordSpan& w : misspelledWords(b.text())) {
-      QTextCursor c(document());
-      c.setPosition(b.position() + int(w.start));
-      c.setPosition(b.position() + int(w.start + w.length), QTextCursor::KeepAnchor);
-      c.mergeCharFormat(wrong);
-    }
-  }
+void SpellTextArea::hiliteErrors() { hiliteErrors(palette().color(QPalette::Text)); }
+
+// Called again as the text is typed, it finds the colours in place and
+// changes nothing.
+void SpellTextArea::hiliteErrors(const QColor& rest) {
+  if (palette().color(QPalette::Text) != rest) applyTextColor(this, rest);
+  marker_->colour(rest);
+}
+
+void SpellTextArea::setTextHilited(const QString& t) {
+  marker_->colourReplacedText(palette().color(QPalette::Text));
+  TextArea::setText(t);
+}
+
+// A new text or text colour shows the text in the area's colour alone.
+void SpellTextArea::setText(const QString& t) {
+  marker_->uncolour(true);
+  TextArea::setText(t);
+}
+
+void SpellTextArea::setTextColor(const QColor& c) {
+  marker_->uncolour();
+  TextArea::setTextColor(c);
 }
 
 std::unique_ptr<QMenu> SpellTextArea::contextMenu(const QPoint& pos) {

@@ -380,9 +380,11 @@ class TextArea : public ControlWidget<QTextEdit> {
   explicit TextArea(QWidget* parent = nullptr);
   void apply(const ControlSettings& s) override;
   QString text() const;
-  void setText(const QString& t);
+  virtual void setText(const QString& t);
   QString selText() const;
-  void setTextColor(const QColor& c);
+  // The colour of the whole text, typed text included: the area's palette,
+  // no format of the text, so it is no edit and lays nothing out again.
+  virtual void setTextColor(const QColor& c);
   // The line break of typed text when the given text has none ("\n" unless set).
   QString lineBreak() const { return defaultBreak_; }
   void setLineBreak(const QString& lineBreak) { defaultBreak_ = lineBreak; }
@@ -417,9 +419,18 @@ class SpellTextArea : public TextArea {
  public:
   explicit SpellTextArea(QWidget* parent = nullptr);
   void apply(const ControlSettings& s) override;
-  // Colours misspelled words red and the rest of the text black (or the
-  // given text colour).
+  // Colours misspelled words red and the rest of the text in the area's
+  // text colour, or in the colour given, which becomes the area's text
+  // colour. The colours follow the text as it is typed or learnt, until the
+  // area is given a text or a text colour. They are shown, never written
+  // into the text: no undo step, and one layout of each paragraph.
   void hiliteErrors();
+  void hiliteErrors(const QColor& rest);
+  // The text given and coloured at once, as setText then hiliteErrors, with
+  // the text laid out once.
+  void setTextHilited(const QString& t);
+  void setText(const QString& t) override;
+  void setTextColor(const QColor& c) override;
   // Marking of misspelled words as they are typed (off unless declared).
   void setCheckSpelling(bool on);
   bool checksSpelling() const;

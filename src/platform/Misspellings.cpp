@@ -27,9 +27,17 @@ QList<WordSpan> misspelledWords(QStringView text) {
   return out;
 }
 
+// Only the text between the blanks around the position is checked (no word
+// crosses a blank), however long the whole text.
 std::optional<WordSpan> misspelledWordAt(QStringView text, qsizetype position) {
-  for (const WordSpan& w : misspelledWords(text))
+  const qsizetype at = std::clamp<qsizetype>(position, 0, text.size());
+  qsizetype from = at, to = at;
+  while (from > 0 && !text.at(from - 1).isSpace()) --from;
+  while (to < text.size() && !text.at(to).isSpace()) ++to;
+  for (WordSpan w : misspelledWords(text.sliced(from, to - from))) {
+    w.start += from;
     if (position >= w.start && position <= w.start + w.length) return w;
+  }
   return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/SpellMarker.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVarLengthArray>
 #include <algorithm>
 
@@ -33,13 +36,17 @@ void drawWave(QPainter& p, qreal x1, qreal x2, qreal y) {
 
 // A block's misspelled words as last found, with the text they were found
 // in: a block highlighted again (a key typed, a colour or font applied) has
-// only the words around its change checked.
+// only the words around its change checked. A long text is checked a slice
+// at a time: the words are known up to checkedTo (a blank or the end), and
+// the rest is checked while the program is idle.
 struct BlockWords : QTextBlockUserData {
   QString text;
-  QList<WordSpan> misspelled;
+  QList<WordSpan> misspelled;  // those before checkedTo, in order
   QList<WordSpan> shown;  // the marked ones: all but the word being typed
+  qsizetype checkedTo = 0;
   bool ready = false;
   int learnt = 0;  // the learnt words' count when they were found
+  bool checked() const { return checkedTo >= text.size(); }
 };
 
 int& learntWords() {
@@ -49,8 +56,33 @@ int& learntWords() {
 
 bool isBlank(QChar c) { return c.isSpace(); }
 
-// The misspelled words of `now`, knowing those of the text it was.
-QList<WordSpan> misspelledSince(const BlockWords& was, const QString& now) {
+// How much text is checked at most in one turn of the event loop (about
+// 20 ms of words the checker has not seen), beyond the words around a
+// change typed.
+constexpr qsizetype kCheckedAtOnce = 20000;
+
+struct Allowance {
+  qsizetype left = 0;
+  QElapsedTimer since;
+  bool turnEnded = true;
+};
+Allowance& allowanceOfTurn() {
+  static Allowance a;
+  return a;
+}
+
+// The misspelled words of the text between two positions, in the text's
+// positions.
+QList<WordSpan> misspelledBetween(const QString& text, qsizetype from, qsizetype to) {
+  QList<WordSpan> out = misspelledWords(QStringView(text).sliced(from, to - from));
+  for (WordSpan& w : out) w.start += from;
+  return out;
+}
+
+// The words of `now`, knowing those of the text it was: the changed stretch
+// is checked (unless it is longer than a turn's allowance, when what follows
+// its start is left to be checked afresh), the rest is kept.
+void checkSince(BlockWords& was, const QString& now) {
   const qsizetype shorter = std::min(was.text.size(), now.size());
   qsizetype prefix = std::mismatch(now.begin(), now.begin() + shorter, was.text.begin()).first - now.begin();
   qsizetype suffix = 0;
@@ -62,16 +94,34 @@ QList<WordSpan> misspelledSince(const BlockWords& was, const QString& now) {
   qsizetype to = now.size() - suffix;
   while (to < now.size() && !isBlank(now.at(to))) ++to;
   const qsizetype shift = now.size() - was.text.size();
+  was.text = now;
+  if (from >= was.checkedTo) return;  // beyond what was checked: nothing known changed
   QList<WordSpan> out;
-  for (const WordSpan& w : was.misspelled)
+  for (const WordSpan& w : std::as_const(was.misspelled))
     if (w.start + w.length <= from) out.append(w);
-  for (WordSpan w : misspelledWords(QStringView(now).sliced(from, to - from))) {
-    w.start += from;
-    out.append(w);
+  if (to - from > kCheckedAtOnce) {
+    was.misspelled = out;
+    was.checkedTo = from;
+    return;
   }
-  for (const WordSpan& w : was.misspelled)
+  out.append(misspelledBetween(now, from, to));
+  for (const WordSpan& w : std::as_const(was.misspelled))
     if (w.start >= to - shift) out.append({w.start + shift, w.length});
-  return out;
+  was.misspelled = out;
+  was.checkedTo = was.checkedTo >= to - shift ? was.checkedTo + shift : to;
+}
+
+// Checks on from where the words are known, up to the allowance (and on to
+// the next blank); returns the amount of text checked.
+qsizetype checkOn(BlockWords& words, qsizetype allowance) {
+  if (allowance <= 0) return 0;
+  const QString& text = words.text;
+  const qsizetype from = words.checkedTo;
+  qsizetype to = std::min(text.size(), from + allowance);
+  while (to < text.size() && !isBlank(text.at(to))) ++to;
+  if (to > from) words.misspelled.append(misspelledBetween(text, from, to));
+  words.checkedTo = to;
+  return to - from;
 }
 
 }  // namespace
@@ -130,24 +180,97 @@ SpellMarker::~SpellMarker() { markers().removeOne(this); }
 void SpellMarker::setOn(bool on) {
   if (on == on_) return;
   on_ = on;
-  quiet_ = true;
-  setDocument(on ? edit_->document() : nullptr);
-  if (on) rehighlight();
-  else  // no marks to place: the blocks shape their text afresh again
-    for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(false);
-  quiet_ = false;
+  // While coloured the blocks know their misspelled words already.
+  if (!coloured_) {
+    quiet_ = true;
+    setDocument(on ? edit_->document() : nullptr);
+    if (on) rehighlight();
+    else  // no marks to place: the blocks shape their text afresh again
+      for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(false);
+    quiet_ = false;
+  }
   layer_->update();
 }
 
+void SpellMarker::colour(const QColor& rest) {
+  if (coloured_ && rest_.foreground() == QBrush(rest)) return;
+  colourReplacedText(rest);
+  rehighlightAll();
+}
+
+void SpellMarker::colourReplacedText(const QColor& rest) {
+  coloured_ = true;
+  rest_.setForeground(rest);
+  wrong_.setForeground(QColor(255, 0, 0));
+  if (!document()) {
+    quiet_ = true;
+    setDocument(edit_->document());
+    quiet_ = false;
+  }
+}
+
+void SpellMarker::uncolour(bool replacingText) {
+  if (!coloured_) return;
+  coloured_ = false;
+  // The highlighter stays with the document: the blocks keep their words.
+  if (!replacingText) rehighlightAll();
+}
+
+// The text checked in this turn of the event loop, in every area, is
+// counted from its first check on; the next turn starts afresh, and so does
+// a turn that has gone on for a while with other work.
+qsizetype SpellMarker::allowance() {
+  Allowance& a = allowanceOfTurn();
+  if (a.turnEnded || a.since.elapsed() > 50) {
+    a.turnEnded = false;
+    a.left = kCheckedAtOnce;
+    a.since.start();
+    QTimer::singleShot(0, qApp, [] { allowanceOfTurn().turnEnded = true; });
+  }
+  return a.left;
+}
+
+void SpellMarker::spend(qsizetype checked) { allowanceOfTurn().left -= checked; }
+
+void SpellMarker::checkLater() {
+  if (!laterAsked_) {
+    laterAsked_ = true;
+    QTimer::singleShot(0, this, &SpellMarker::checkSome);
+  }
+}
+
+// A slice of the words not yet checked, the blocks in order; a block checked
+// to its end is marked and coloured at once, and laid out once for it.
+void SpellMarker::checkSome() {
+  laterAsked_ = false;
+  if (!checking()) return;
+  for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) {
+    auto* words = static_cast<BlockWords*>(b.userData());
+    if (!words || words->checked() || words->text != b.text()) continue;
+    if (allowance() <= 0) break;
+    spend(checkOn(*words, allowance()));
+    if (words->checked()) rehighlightQuietly(b);
+  }
+  for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next())
+    if (const auto* words = static_cast<BlockWords*>(b.userData());
+        words && !words->checked() && words->text == b.text()) {
+      checkLater();
+      break;
+    }
+}
+
 void SpellMarker::recheck() {
-  if (!on_) return;
+  if (checking()) rehighlightAll();
+}
+
+void SpellMarker::rehighlightAll() {
   quiet_ = true;
   rehighlight();
   quiet_ = false;
 }
 
 void SpellMarker::rehighlightQuietly(const QTextBlock& block) {
-  if (!on_) return;
+  if (!checking()) return;
   quiet_ = true;
   rehighlightBlock(block);
   quiet_ = false;
@@ -179,6 +302,12 @@ void SpellMarker::changed(int from, int, int added) {
 }
 
 void SpellMarker::highlightBlock(const QString& text) {
+  // Neither marked nor coloured: the block is shown as it is, and its words
+  // as last found tell what changed when it is checked again.
+  if (!checking()) {
+    currentBlock().layout()->setCacheEnabled(false);
+    return;
+  }
   const int base = currentBlock().position();
   const bool typingHere = !open_.isNull() && open_.block() == currentBlock();
   const qsizetype caret = typingHere ? open_.position() - base : -1;
@@ -188,16 +317,21 @@ void SpellMarker::highlightBlock(const QString& text) {
   if (!words) {
     words = new BlockWords;
     setCurrentBlockUserData(words);
-    words->misspelled = misspelledWords(text);
+    words->text = text;
   } else if (words->ready != ready || words->learnt != learntWords()) {
     // Checked afresh; the marks on show are kept to tell what changes.
-    words->misspelled = misspelledWords(text);
+    words->text = text;
+    words->misspelled.clear();
+    words->checkedTo = 0;
   } else if (words->text != text) {
-    words->misspelled = misspelledSince(*words, text);
+    checkSince(*words, text);
   }
-  words->text = text;
   words->ready = ready;
   words->learnt = learntWords();
+  if (!words->checked()) {
+    spend(checkOn(*words, allowance()));
+    if (!words->checked()) checkLater();
+  }
   QList<WordSpan> shown;
   for (const WordSpan& w : std::as_const(words->misspelled)) {
     if (caret >= w.start && caret <= w.start + w.length) {
@@ -214,7 +348,30 @@ void SpellMarker::highlightBlock(const QString& text) {
   // A block with marks keeps its shaped text after it is drawn: the marks
   // are placed on the same glyphs without shaping the lines again.
   currentBlock().layout()->setCacheEnabled(!shown.isEmpty());
+  if (coloured_) colourWords(text, shown);
   words->shown = std::move(shown);
+}
+
+// The words red, the rest of the text in the colour. The blanks between two
+// red words are red too: no ink shows their colour, and the line is laid
+// out in as few runs of one colour as it can be (a run of words each of
+// them unknown is one red run, however long).
+void SpellMarker::colourWords(const QString& text, const QList<WordSpan>& words) {
+  setFormat(0, int(text.size()), rest_);
+  const auto blanks = [&](qsizetype from, qsizetype to) {
+    return std::all_of(text.begin() + from, text.begin() + to, isBlank);
+  };
+  qsizetype from = -1, to = -1;
+  for (const WordSpan& w : words) {
+    if (from >= 0 && blanks(to, w.start)) {
+      to = w.start + w.length;
+      continue;
+    }
+    if (from >= 0) setFormat(int(from), int(to - from), wrong_);
+    from = w.start;
+    to = w.start + w.length;
+  }
+  if (from >= 0) setFormat(int(from), int(to - from), wrong_);
 }
 
 QStringList SpellMarker::markedWords() const {

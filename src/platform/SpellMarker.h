@@ -3,13 +3,21 @@
 // word boundaries and checked by the spelling service (which remembers its
 // verdicts, so a text checked again costs little). A text area's marker
 // underlines its misspelled words with the desktop's red wavy line, painted
-// over the text, never a change to it, so the text, its formats, its undo
-// steps and what is stored stay exactly as typed. The word the caret is typing stays
-// unmarked until it is finished: a separator typed after it, the caret moved
-// out of it, or the area left.
+// over the text, and, while the area is coloured, shows them in red and the
+// rest of the text in one colour. Both are the text's presentation, never a
+// change to it, so the text, its formats, its undo steps and what is stored
+// stay exactly as typed; each block keeps its misspelled words, and a change
+// has only its block checked and shown again. A long text is checked a slice
+// at a time (about 20,000 characters in a turn of the event loop, in all
+// areas together), the rest while the program is idle; a block is marked
+// and coloured as far as it is checked, and once more when it is checked to
+// its end. The word the caret is typing stays unmarked (and not red) until
+// it is finished: a separator typed after it, the caret moved out of it, or
+// the area left.
 #include <QList>
 #include <QStringView>
 #include <QSyntaxHighlighter>
+#include <QTextCharFormat>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <functional>
@@ -33,6 +41,17 @@ class SpellMarker : public QSyntaxHighlighter {
   ~SpellMarker() override;
   void setOn(bool on);
   bool isOn() const { return on_; }
+  // Shows the misspelled words red and the rest of the text in the colour,
+  // from now on and as the text changes, until uncolour(). Each block is
+  // laid out once with its colours; a second call with the same colour
+  // costs nothing.
+  void colour(const QColor& rest);
+  // Colours so from now on, the text on show being about to be replaced:
+  // the new text is laid out once, in its colours.
+  void colourReplacedText(const QColor& rest);
+  // Shows the text in its own colours again. When the whole text is about to
+  // be replaced, the text on show is not laid out again first.
+  void uncolour(bool replacingText = false);
   // Runs a change the user types (a key, an input method's text): the word
   // the caret then stands in is left unmarked until the caret leaves it.
   void typing(const std::function<void()>& edit);
@@ -52,9 +71,20 @@ class SpellMarker : public QSyntaxHighlighter {
   void caretMoved();
   void leaveWord();
   void rehighlightQuietly(const QTextBlock& block);
+  void rehighlightAll();
+  // What may still be checked in this turn of the event loop.
+  static qsizetype allowance();
+  static void spend(qsizetype checked);
+  void checkLater();
+  void checkSome();
+  void colourWords(const QString& text, const QList<WordSpan>& words);
+  bool checking() const { return on_ || coloured_; }
   QTextEdit* edit_;
   QWidget* layer_;
   bool on_ = false;
+  bool coloured_ = false;
+  QTextCharFormat rest_, wrong_;  // the colours while coloured
+  bool laterAsked_ = false;  // a turn to check the rest is asked for
   bool typing_ = false;
   bool quiet_ = false;  // our own highlighting, which the document reports as a change
   QTextCursor open_;    // the caret in the word being typed; null when none

@@ -120,12 +120,11 @@ template <class Base>
 void EntryBook<Base>::UpDateDisplay() {
   const QString title = rs.field(table_.titleColumn);
   const QString text = rs.field(table_.textColumn);
-  txtTerm->setText(title);
-  txtDef->setText(text);
+  // Shown with their misspelled words red, each laid out once.
+  txtTerm->setTextHilited(title);
+  txtDef->setTextHilited(text);
   lblTerm->setText(title);
   lblDef->setText(text);
-  markSpelling(txtTerm);
-  markSpelling(txtDef);
 }
 
 // The connection is kept for the window's life: a choice reuses it.
@@ -322,7 +321,8 @@ void EntryBook<Base>::setButtons(bool newOn, bool updateOn, bool deleteOn) {
   cmdDelete->setEnabled(deleteOn);
 }
 
-// The areas check their spelling as the text changes: misspelled words red.
+// The areas show their misspelled words red from a key on, and keep them so
+// as the text changes (a key that finds them so costs nothing more).
 template <class Base>
 void EntryBook<Base>::markSpelling(platform::SpellTextArea* area) {
   area->hiliteErrors();

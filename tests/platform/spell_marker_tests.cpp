@@ -203,8 +203,9 @@ class SpellMarkerTests : public QObject {
   }
 
   // A run of letters longer than any word is no word: it is not marked,
-  // neither as given nor as a key extends it, while the words around it are;
-  // a run of the longest a word may be still is.
+  // neither as given nor as a key extends it, while the words around it are
+  // (the words of a long text once the program is idle); a run of the
+  // longest a word may be still is.
   void aRunLongerThanAnyWordIsNoWord_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("marked");
@@ -219,11 +220,11 @@ class SpellMarkerTests : public QObject {
     const QString run = QString("qwrtp").repeated(length / 5 + 1).left(length);
     auto a = RealSpelling::area("We recieve " + run + " teh");
     const QStringList expected = marked ? QStringList({"recieve", run, "teh"}) : QStringList({"recieve", "teh"});
-    QCOMPARE(markedWords(a.get()), expected);
+    QTRY_COMPARE(markedWords(a.get()), expected);
     caretAt(a.get(), 11 + length);
     QTest::keyClick(a.get(), 'z');
     QTest::keyClick(a.get(), Qt::Key_End);
-    QCOMPARE(markedWords(a.get()), QStringList({"recieve", "teh"}));
+    QTRY_COMPARE(markedWords(a.get()), QStringList({"recieve", "teh"}));
     QCOMPARE(a->text(), "We recieve " + run + "z teh");
   }
 

@@ -114,31 +114,31 @@ class TextControlTests : public QObject {
     }
   }
 
-  // The text colour reaches every character, also one that had a colour
-  // of its own or all the text in another colour, and the text typed next.
+  // The text colour reaches every character, also the misspelled words the
+  // spelling coloured red or all the text in another colour, and the text
+  // typed next.
   void textAreaShowsAllItsTextInItsColour_data() {
     QTest::addColumn<QString>("before");
     QTest::newRow("the text given in the colour") << QString("given");
-    QTest::newRow("a word in its own colour") << QString("word");
+    QTest::newRow("misspelled words coloured red") << QString("spelling");
     QTest::newRow("the text in another colour") << QString("other");
   }
   void textAreaShowsAllItsTextInItsColour() {
     QFETCH(QString, before);
     testsupport::TestEnv env;
+    env.spelling->ready = true;
     for (TextArea* area : {new TextArea, static_cast<TextArea*>(new SpellTextArea)}) {
       std::unique_ptr<TextArea> owner(area);
+      auto* spelling = dynamic_cast<SpellTextArea*>(area);
+      if (before == "spelling" && !spelling) continue;  // a plain area has no spelling to colour
       area->setReadOnly(false);
       area->resize(300, 120);
       area->show();
       area->setTextColor(Qt::blue);
       area->setText("Several words of text\r\rand a last line");
       area->setTextColor(Qt::blue);
-      QTextCursor c(area->document());
-      if (before == "word") {
-        c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
-        QTextCharFormat red;
-        red.setForeground(Qt::red);
-        c.mergeCharFormat(red);
+      if (before == "spelling") {
+        spelling->hiliteErrors();
       } else if (before == "other") {
         area->setTextColor(Qt::red);
       }

@@ -150,6 +150,12 @@ class ReviewWindowTest : public QObject {
     entrybook::pastedTitleIsReachable(*f.db, f.env, f.open(), "  Title  ", "Title");
   }
 
+  void spellingIsColouredAndNoEdit() {
+    Fixture f;
+    f.db->insert("Recall", {{"Chapter", "Spelling"}, {"Time", "the hart of it"}});
+    entrybook::spellingIsColouredAndNoEdit(f.env, f.open(), "Spelling");
+  }
+
   void deleteAfterDelete() {
     Fixture f;
     entrybook::deleteAfterDelete(*f.db, f.env, f.open(), "Airway", "Cardiac");

@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "platform/SpellMarker.h"
 #include "support/Screen.h"
@@ -48,20 +51,48 @@ inline QRect lineBox(const QTextEdit* area, int from, int to) {
   return QRect(QPoint(start.left() + 1, start.top()), QPoint(end.left() - 1, start.bottom() + 3));
 }
 
-// How many columns of the box hold a clearly red pixel.
-inline int redColumns(const QImage& picture, const QRect& box) {
+// A click into the area right after its text, as a user clicks into it to
+// type: the area takes the focus and the caret stands at the end.
+inline void clickAfterText(QTextEdit* area) {
+  QTextCursor end(area->document());
+  end.movePosition(QTextCursor::End);
+  QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, area->cursorRect(end).center() + QPoint(20, 0));
+}
+
+// The box of the viewport over the letters of the area's text between two
+// positions of one line, above its baseline: the wavy line beneath is not in
+// it, so its colour is the letters' own.
+inline QRect letterBox(const QTextEdit* area, int from, int to) {
+  const QRect box = lineBox(area, from, to);
+  QTextCursor c(area->document());
+  c.setPosition(from);
+  const QTextLine line = c.block().layout()->lineForTextPosition(c.positionInBlock());
+  return QRect(box.topLeft(), QSize(box.width(), int(line.ascent())));
+}
+
+// How many columns of the box hold a pixel of the colour: clearly red or
+// clearly blue (that one strong, the other two well below it), or black.
+inline int columnsIn(const QImage& picture, const QRect& box, Qt::GlobalColor colour) {
+  const auto is = [colour](const QColor& c) {
+    switch (colour) {
+      case Qt::red: return c.red() - std::max(c.green(), c.blue()) > 80;
+      case Qt::blue: return c.blue() - std::max(c.red(), c.green()) > 80;
+      default: return std::max({c.red(), c.green(), c.blue()}) < 70;  // black
+    }
+  };
   int columns = 0;
   const QRect inside = box & picture.rect();
   for (int x = inside.left(); x <= inside.right(); ++x)
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-      const QColor c = picture.pixelColor(x, y);
-      if (c.red() - std::max(c.green(), c.blue()) > 80) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      if (is(picture.pixelColor(x, y))) {
         ++columns;
         break;
       }
-    }
   return columns;
 }
+
+// How many columns of the box hold a clearly red pixel.
+inline int redColumns(const QImage& picture, const QRect& box) { return columnsIn(picture, box, Qt::red); }
 
 // While it lives, collects the console's warnings of a text cursor set out of
 // the text's range; every other message goes on as before.

@@ -6,11 +6,14 @@
 // locked, damaged or missing the window's table.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 #include "TermsFixture.h"
 #include "support/BankFaults.h"
+#include "support/SpellMarks.h"
 
 namespace entrybook {
 
@@ -300,6 +303,54 @@ void commandUnderALock(app::Connection& db, testsupport::TestEnv& env, W* w, con
   locker.release();
   QCOMPARE(stored(db, w), titles);
   QCOMPARE(stored(db, w, true), texts);
+}
+
+// The text areas colour misspelled words as the screen shows them, and
+// colouring is never an edit. Choosing the entry (its text "the hart of it")
+// shows its misspelled words red and the rest black, with no step in the
+// undo history; a misspelled word typed is red once it is finished; five
+// keys typed are taken back by five Ctrl+Z; "Learn" takes the red away.
+template <class W>
+void spellingIsColouredAndNoEdit(testsupport::TestEnv& env, W* w, const QString& title) {
+  using testsupport::columnsIn;
+  using testsupport::letterBox;
+  env.spelling->ready = true;
+  QVERIFY(QTest::qWaitForWindowExposed(w));
+  clickRow(w->List1, rowOf(w->List1, title));
+  platform::SpellTextArea* text = w->txtDef;
+  QCOMPARE(text->text(), "the hart of it");
+  const auto letters = [&](int from, int to, Qt::GlobalColor colour) {
+    return columnsIn(testsupport::shownOnScreen(text->viewport()), letterBox(text, from, to), colour);
+  };
+  const auto red = [&](int from, int to) { return letters(from, to, Qt::red) > letterBox(text, from, to).width() / 2; };
+  QVERIFY(red(4, 8));
+  QVERIFY(red(12, 14));
+  QCOMPARE(letters(0, 3, Qt::red), 0);
+  QVERIFY(letters(0, 3, Qt::black) > 0);
+  QCOMPARE(text->document()->availableUndoSteps(), 0);
+  QCOMPARE(w->txtTerm->document()->availableUndoSteps(), 0);
+
+  testsupport::clickAfterText(text);
+  QVERIFY(text->hasFocus());
+  type(text, " blud");
+  QVERIFY(red(4, 8));
+  QCOMPARE(letters(15, 19, Qt::red), 0);  // still being typed
+  QTest::keyClick(text, Qt::Key_Home);
+  QVERIFY(red(15, 19));
+  QVERIFY(red(4, 8));
+  for (int i = 0; i < 5; ++i) QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(text->text(), "the hart of it");
+  QTest::keyClick(text, Qt::Key_Home);  // the word the caret was in is finished
+
+  QTextCursor hart(text->document());
+  hart.setPosition(5);
+  const std::unique_ptr<QMenu> menu = text->contextMenu(text->cursorRect(hart).center());
+  const QList<QAction*> entries = menu->actions();
+  const auto learn = std::find_if(entries.begin(), entries.end(), [](QAction* a) { return a->text() == "Learn"; });
+  QVERIFY(learn != entries.end());
+  (*learn)->trigger();
+  QCOMPARE(letters(4, 8, Qt::red), 0);
+  QVERIFY(red(12, 14));
 }
 
 }  // namespace entrybook

@@ -251,6 +251,29 @@ class LibraryTest : public QObject {
     entrybook::pastedTitleIsReachable(*f.db, f.env, frmTerms::instance(), "  Title\r\n", "Title");
   }
 
+  void spellingIsColouredAndNoEdit() {
+    Fixture f(QList<app::BankTerm>{{"Pulse", "The beat of the heart."}, {"Spelling", "the hart of it"}});
+    entrybook::spellingIsColouredAndNoEdit(f.env, frmTerms::instance(), "Spelling");
+  }
+
+  // A definition far longer than the screen is checked a slice at a time
+  // while the program is idle: its last misspelled word is red in the end.
+  void aLongDefinitionIsColouredToItsEnd() {
+    QString text;
+    while (text.size() < 100000) text += "the hart of ";
+    text += "blud";
+    Fixture f(QList<app::BankTerm>{{"Pulse", "The beat of the heart."}, {"Long", text}});
+    f.env.spelling->ready = true;
+    frmTerms* w = frmTerms::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    clickRow(w->List1, rowOf(w->List1, "Long"));
+    QTest::keyClick(w->txtDef, Qt::Key_End, Qt::ControlModifier);
+    const int end = int(text.size());
+    const QRect last = testsupport::letterBox(w->txtDef, end - 4, end);
+    QTRY_VERIFY(testsupport::redColumns(testsupport::shownOnScreen(w->txtDef->viewport()), last) > last.width() / 2);
+    QCOMPARE(w->txtDef->document()->availableUndoSteps(), 0);
+  }
+
   void deleteAfterDelete() {
     Fixture f;
     entrybook::deleteAfterDelete(*f.db, f.env, frmTerms::instance(), "Bradycardia", "Pulse");

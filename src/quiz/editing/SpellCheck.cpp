@@ -34,8 +34,7 @@ void hiliteErrors() {
   const auto areas = std::exchange(fieldsToCheck(), {});
   for (const auto& area : areas) {
     if (!area) continue;
-    area->setTextColor(Qt::black);
-    area->hiliteErrors();
+    area->hiliteErrors(Qt::black);
   }
 }
 

@@ -32,12 +32,6 @@ void focusIn(QWidget* area) {
   QFocusEvent in(QEvent::FocusIn);
   QCoreApplication::sendEvent(area, &in);
 }
-// The colour of the character at the position of the area's text.
-QColor colourAt(platform::SpellTextArea* area, int position) {
-  QTextCursor c(area->document());
-  c.setPosition(position + 1);
-  return c.charFormat().foreground().color();
-}
 void savePicture(QWidget* w, const QString& name) {
   w->show();
   QCoreApplication::processEvents();
@@ -251,22 +245,38 @@ class EditEditorTests : public QObject {
     QVERIFY(!frmImage::existing());
   }
 
-  // Focus colours the misspelled words of four of the areas; without the
-  // dictionary nothing changes and the full check says so.
+  // Focus colours the misspelled words of four of the areas red and the
+  // rest black, whatever text colour the settings gave them, as the screen
+  // shows, and puts no step into the undo history; focusing txtC colours
+  // nothing, and the next question is shown in the settings' colour again.
+  // Without the dictionary nothing changes and the full check says so.
   void focusHighlighting() {
     Edit e;
     e.env.spelling->ready = true;
+    QVERIFY(e.db()->execute("UPDATE Settings1 SET backcolor = '#0000FF'"));
+    QVERIFY(e.db()->execute("UPDATE Questions SET A = 'the hart', C = 'the hart' WHERE Chapter = 'Trauma'"));
     frmMain* w = e.open("Trauma");
-    for (auto* area : {w->txtA, w->txtC}) {
-      area->setTextColor(Qt::blue);
-      area->setPlainText("the hart");
-    }
-    focusIn(w->txtA);
-    QCOMPARE(colourAt(w->txtA, 0), QColor(Qt::black));
-    QCOMPARE(colourAt(w->txtA, 5), QColor(Qt::red));
-    focusIn(w->txtC);
-    QCOMPARE(colourAt(w->txtC, 5), QColor(Qt::blue));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const auto letters = [](platform::SpellTextArea* area, int from, int to, Qt::GlobalColor colour) {
+      return testsupport::columnsIn(testsupport::shownOnScreen(area->viewport()),
+                                    testsupport::letterBox(area, from, to), colour);
+    };
+    QVERIFY(letters(w->txtA, 0, 8, Qt::blue) > 0);
+    testsupport::clickAfterText(w->txtA);
+    QVERIFY(w->txtA->hasFocus());
+    QCOMPARE(letters(w->txtA, 0, 8, Qt::blue), 0);
+    QVERIFY(letters(w->txtA, 0, 3, Qt::black) > 0);
+    QCOMPARE(letters(w->txtA, 0, 3, Qt::red), 0);
+    QVERIFY(letters(w->txtA, 4, 8, Qt::red) > testsupport::letterBox(w->txtA, 4, 8).width() / 2);
+    QCOMPARE(w->txtA->document()->availableUndoSteps(), 0);
+    testsupport::clickAfterText(w->txtC);
+    QVERIFY(w->txtC->hasFocus());
+    QCOMPARE(letters(w->txtC, 0, 8, Qt::red), 0);
+    QVERIFY(letters(w->txtC, 0, 8, Qt::blue) > 0);
     QVERIFY(spellkit::fieldsToCheck().isEmpty());
+    platform::push(w->cmdNext);
+    QCOMPARE(letters(w->txtA, 0, 8, Qt::red), 0);
+    QVERIFY(letters(w->txtA, 0, 8, Qt::blue) > 0);
 
     e.env.spelling->ready = false;
     focusIn(w->txtB);

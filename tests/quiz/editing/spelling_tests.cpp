@@ -12,6 +12,7 @@
 #include "support/TestMain.h"
 
 using namespace edittest;
+using testsupport::letterBox;
 using testsupport::lineBox;
 using testsupport::markedWords;
 using testsupport::menuEntries;
@@ -92,12 +93,15 @@ class EditSpellingTests : public QObject {
   }
 
   // "Learn" takes the word's wavy line off the screen in every area at once,
-  // not only in the area whose menu was used.
+  // not only in the area whose menu was used, and its red letters where the
+  // focus coloured them.
   void learningClearsTheScreenInEveryArea() {
     Edit e;
     frmMain* w = openForSpelling(e);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     for (const char* name : kAreas) area(w, name)->setText("the hart of blood");
+    testsupport::clickAfterText(w->txtQuestion);
+    QVERIFY(redColumns(shownOnScreen(w->txtQuestion->viewport()), letterBox(w->txtQuestion, 4, 8)) > 0);
     for (const char* name : kAreas) {
       const QRect word = lineBox(area(w, name), 4, 8);
       QCOMPARE(redColumns(shownOnScreen(area(w, name)->viewport()), word), word.width());
@@ -134,6 +138,33 @@ class EditSpellingTests : public QObject {
     QCOMPARE(word.charFormat().foreground().color(), neighbour.charFormat().foreground().color());
     QCOMPARE(redColumns(shownOnScreen(a->viewport()), lineBox(a, 4, 9)), 0);
     QVERIFY(!w->cmdSave2->isHidden());  // an edit of the question, as typed
+  }
+
+  // In the question the focus coloured, a misspelled word typed is red once
+  // it is finished, the words before it stay as they were, and the five
+  // keys are taken back by five Ctrl+Z: colouring is never an undo step.
+  void typingIntoTheColouredQuestion() {
+    Edit e;
+    e.env.spelling->ready = true;
+    frmMain* w = e.openUnlocked("Trauma");
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    platform::SpellTextArea* q = w->txtQuestion;
+    q->setText("the hart of it");
+    testsupport::clickAfterText(q);
+    QVERIFY(q->hasFocus());
+    QCOMPARE(q->document()->availableUndoSteps(), 0);
+    QTest::keyClicks(q, " blud");
+    const auto red = [q](int from, int to) {
+      return redColumns(shownOnScreen(q->viewport()), letterBox(q, from, to)) > letterBox(q, from, to).width() / 2;
+    };
+    QVERIFY(red(4, 8));
+    QCOMPARE(redColumns(shownOnScreen(q->viewport()), letterBox(q, 15, 19)), 0);  // being typed
+    QTest::keyClick(q, Qt::Key_Home);
+    QVERIFY(red(15, 19));
+    QVERIFY(red(4, 8));
+    QCOMPARE(redColumns(shownOnScreen(q->viewport()), letterBox(q, 0, 3)), 0);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(q, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(q->text(), QString("the hart of it"));
   }
 
   // A paste of a list in the middle of the question writes nothing on the
