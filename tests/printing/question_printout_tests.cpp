@@ -7,9 +7,39 @@
 #include "platform/Services.h"
 #include "platform/Numbers.h"
 #include "printing/PageFrame.h"
+#include "review/frmRead.h"
 #include "support/TestMain.h"
 
 using namespace printtest;
+
+namespace {
+// The printouts that walk the quiz window's set, pressed as the user presses
+// them (the chapter review's Print over the same quiz window among them).
+const QList<std::pair<QString, std::function<void(frmBuild*)>>> kWalkingPrintouts = {
+    {"test without answers", [](frmBuild* w) { w->PrintQuestions(); }},
+    {"test with answers", [](frmBuild* w) { w->PrintAnswers(); }},
+    {"test with notes", [](frmBuild* w) { w->PrintNotesNoAnswers(); }},
+    {"test with answers and notes", [](frmBuild* w) { w->PrintAnswersAndNotes(); }},
+    {"question and correct answer", [](frmBuild* w) { platform::push(w->PushButton1); }},
+    {"questions with images", [](frmBuild* w) { platform::push(w->cmdPrintPictures); }},
+    {"flash cards, side 1", [](frmBuild* w) { platform::push(w->cmdFlash1); }},
+    {"flash cards, side 2", [](frmBuild* w) { platform::push(w->cmdFlash2); }},
+    {"answer sheet", [](frmBuild* w) { w->AnswerSheet(); }},
+    {"chapter review", [](frmBuild*) { platform::push(frmRead::existing()->cmdPrint); }},
+};
+
+// Counts the changes of the quiz window's six text areas' texts (each
+// setting of a text is one or more), every one of which lays the area's
+// text out again.
+class TextChanges : public QObject {
+ public:
+  explicit TextChanges(frmMain* quiz) {
+    for (platform::TextArea* area : {quiz->txtQuestion, quiz->txtA, quiz->txtB, quiz->txtC, quiz->txtD, quiz->txtNotes})
+      connect(area->document(), &QTextDocument::contentsChange, this, [this] { ++count; });
+  }
+  int count = 0;
+};
+}  // namespace
 
 class QuestionWalkTests : public QObject {
   Q_OBJECT
@@ -148,6 +178,44 @@ class QuestionWalkTests : public QObject {
     QVERIFY(c.env.printing->surfaces.isEmpty());
     QCOMPARE(quiz->rs.position(), 1);
     QCOMPARE(quiz->txtQuestion->text(), QString("Signs of shock?"));
+  }
+
+  // The quiz window's texts are set as seldom as showing the set's first row
+  // at the end needs: never when it shows that row already, each once when
+  // it showed another. A printout does not show the rows it prints, each of
+  // which would lay out every long text of it on screen (and the first row's
+  // again at the end) while the event loop waits.
+  void printoutsSetTheQuizWindowsTextsOnlyToShowTheFirstRow_data() {
+    QTest::addColumn<int>("printout");
+    for (int i = 0; i < kWalkingPrintouts.size(); ++i) QTest::newRow(qPrintable(kWalkingPrintouts[i].first)) << i;
+  }
+  void printoutsSetTheQuizWindowsTextsOnlyToShowTheFirstRow() {
+    QFETCH(int, printout);
+    Centre c;
+    frmBuild* w = c.open();
+    frmMain* quiz = frmMain::existing();
+    frmRead::instance()->show();
+    const auto press = [&] {
+      c.env.printing->expectPrint();
+      kWalkingPrintouts[printout].second(w);
+      QVERIFY(c.env.printing->last().finished);
+    };
+    TextChanges changes(quiz);
+    press();
+    QCOMPARE(changes.count, 0);
+    QCOMPARE(quiz->txtQuestion->text(), QString("Splint first?"));
+
+    // Showing the first row from the second takes as many changes as Next
+    // from the first to the second took (all six texts differ).
+    platform::push(quiz->cmdNext);
+    const int oneRowShown = changes.count;
+    QVERIFY(oneRowShown >= 6);
+    changes.count = 0;
+    press();
+    QCOMPARE(changes.count, oneRowShown);
+    QCOMPARE(quiz->txtQuestion->text(), QString("Splint first?"));
+    QCOMPARE(quiz->txtNotes->text(), QString("scq: a scenario"));
+    QCOMPARE(quiz->rs.position(), 0);
   }
 
   void anEmptySetDrawsNothing() {
