@@ -28,14 +28,19 @@ const QList<std::pair<QString, std::function<void(frmBuild*)>>> kWalkingPrintout
     {"chapter review", [](frmBuild*) { platform::push(frmRead::existing()->cmdPrint); }},
 };
 
-// Counts the changes of the quiz window's six text areas' texts (each
-// setting of a text is one or more), every one of which lays the area's
-// text out again.
+// Counts what lays the quiz window's six text areas' texts out again: a
+// change of a text (each setting of a text is one or more) or of a font.
 class TextChanges : public QObject {
  public:
   explicit TextChanges(frmMain* quiz) {
-    for (platform::TextArea* area : {quiz->txtQuestion, quiz->txtA, quiz->txtB, quiz->txtC, quiz->txtD, quiz->txtNotes})
+    for (platform::TextArea* area : {quiz->txtQuestion, quiz->txtA, quiz->txtB, quiz->txtC, quiz->txtD, quiz->txtNotes}) {
       connect(area->document(), &QTextDocument::contentsChange, this, [this] { ++count; });
+      area->installEventFilter(this);
+    }
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FontChange) ++count;
+    return false;
   }
   int count = 0;
 };
@@ -180,20 +185,30 @@ class QuestionWalkTests : public QObject {
     QCOMPARE(quiz->txtQuestion->text(), QString("Signs of shock?"));
   }
 
-  // The quiz window's texts are set as seldom as showing the set's first row
-  // at the end needs: never when it shows that row already, each once when
-  // it showed another. A printout does not show the rows it prints, each of
-  // which would lay out every long text of it on screen (and the first row's
-  // again at the end) while the event loop waits.
-  void printoutsSetTheQuizWindowsTextsOnlyToShowTheFirstRow_data() {
+  // The quiz window's texts are laid out as seldom as showing the set's
+  // first row at the end needs: never when it shows that row already, once
+  // when it showed another; in a quiz window of its first size or enlarged
+  // (its text sizes scaled). A printout does not show the rows it prints,
+  // each of which would lay out every long text of it on screen (and the
+  // first row's again at the end) while the event loop waits.
+  void printoutsLayOutTheQuizWindowsTextsOnlyToShowTheFirstRow_data() {
     QTest::addColumn<int>("printout");
-    for (int i = 0; i < kWalkingPrintouts.size(); ++i) QTest::newRow(qPrintable(kWalkingPrintouts[i].first)) << i;
+    QTest::addColumn<bool>("enlarged");
+    for (bool enlarged : {false, true})
+      for (int i = 0; i < kWalkingPrintouts.size(); ++i)
+        QTest::addRow("%s%s", qPrintable(kWalkingPrintouts[i].first), enlarged ? ", enlarged" : "") << i << enlarged;
   }
-  void printoutsSetTheQuizWindowsTextsOnlyToShowTheFirstRow() {
+  void printoutsLayOutTheQuizWindowsTextsOnlyToShowTheFirstRow() {
     QFETCH(int, printout);
+    QFETCH(bool, enlarged);
     Centre c;
     frmBuild* w = c.open();
     frmMain* quiz = frmMain::existing();
+    if (enlarged) {
+      const int before = quiz->txtQuestion->font().pixelSize();
+      quiz->resize(quiz->size() * 3 / 2);
+      QVERIFY(quiz->txtQuestion->font().pixelSize() > before);
+    }
     frmRead::instance()->show();
     const auto press = [&] {
       c.env.printing->expectPrint();
