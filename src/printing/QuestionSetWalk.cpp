@@ -11,14 +11,14 @@
 namespace printing {
 
 namespace {
-// The texts of the row the quiz window's set stands on, from the columns its
-// display fields show them from.
+// The texts of the row the quiz window's set stands on, as its display
+// fields show them: the answer letter as its one-letter field holds it.
 PrintedQuestion currentRow(const frmMain& quiz, const QString& number) {
   const app::RecordSet& rs = quiz.rs;
   return {number,
           rs.field("Question"),
           {rs.field("A"), rs.field("B"), rs.field("C"), rs.field("D")},
-          rs.field("Answer"),
+          rs.field("Answer").left(quiz.txtAnswer->maxLength()),
           rs.field("Memo"),
           rs.field("Picture"),
           rs.field("Chapter")};

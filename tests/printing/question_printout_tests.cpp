@@ -265,6 +265,8 @@ class CorrectAnswerTests : public QObject {
         {"A", "All the above.", {{"A) ", 24}, {"Notes) ", 60}}},
         {"", "", {{"Notes) ", 24}}},
         {"E", "", {{"Notes) ", 24}}},
+        // As the quiz window's one-letter answer field holds it.
+        {"bc", "", {{"B) ", 24}, {"Notes) ", 60}}},
     };
     app::BankContent b;
     b.chapters = {"QA"};
