@@ -77,11 +77,15 @@ bool guardBool(const std::function<bool()>& fn) {
 // any screen.
 int textPixels(int points) { return points > 0 ? points : kSystemTextPixels; }
 
+// A control of an elastic window takes the size scaled to the window's size
+// at once: set and then scaled, its text would be laid out twice, and again
+// at every setting of the size it has.
 void setTextSize(QWidget* w, int points) {
+  const int pixels = textPixels(points);
+  if (auto* window = dynamic_cast<ElasticWindow*>(w->window()); window && window->takeTextSize(w, pixels)) return;
   QFont f = w->font();
-  f.setPixelSize(textPixels(points));
+  f.setPixelSize(pixels);
   w->setFont(f);
-  if (auto* window = dynamic_cast<ElasticWindow*>(w->window())) window->rememberTextSize(w);
 }
 
 void useSystemTextSize() {

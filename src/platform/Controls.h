@@ -49,7 +49,8 @@ QString keyText(const QKeyEvent* event);
 constexpr int kSystemTextPixels = 12;
 int textPixels(int points);
 // Sets a control's text size (points as laid out; 0 = the system size). A
-// window that scales its controls keeps the new size as the control's own.
+// window that scales its controls keeps the new size as the control's own
+// and gives the control that size scaled to the window's size.
 void setTextSize(QWidget* w, int points);
 // Makes the system text size the application's default font size.
 void useSystemTextSize();

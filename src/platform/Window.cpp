@@ -276,18 +276,18 @@ static void setScaledTextSize(QWidget* w, qreal textPixels, qreal sf) {
   w->setFont(f);
 }
 
-void ElasticWindow::rememberTextSize(QWidget* w) {
+bool ElasticWindow::takeTextSize(QWidget* w, int pixels) {
   for (Recorded& r : recorded_)
     if (r.widget == w) {
-      // The size just set is the size at the recorded window size.
-      r.textPixels = w->font().pixelSize();
-      if (recordedSize_.isEmpty()) return;
+      r.textPixels = pixels;
       const QSize now = contentSize();
-      const qreal sf = std::min(qreal(now.width()) / recordedSize_.width(),
-                                qreal(now.height()) / recordedSize_.height());
+      const qreal sf = recordedSize_.isEmpty() ? 1.0
+                                               : std::min(qreal(now.width()) / recordedSize_.width(),
+                                                          qreal(now.height()) / recordedSize_.height());
       setScaledTextSize(w, r.textPixels, sf);
-      return;
+      return true;
     }
+  return false;
 }
 
 void ElasticWindow::scale() {

@@ -148,9 +148,10 @@ class ElasticWindow : public Window {
   // Records the current bounds and text sizes as the reference (done by open()).
   void record();
   void scale();
-  // Takes the control's current text size (set at the window's current size)
-  // as its own from now on.
-  void rememberTextSize(QWidget* w);
+  // Takes the text size as the recorded control's own (the size at the
+  // recorded window size) and gives it the size scaled to the window's
+  // current size; false for a control it does not record.
+  bool takeTextSize(QWidget* w, int pixels);
 
  protected:
   void beforeOpen() override { record(); }

@@ -81,12 +81,12 @@ void frmBuild::AnswerSheet() {
     printing::PrintStyle style = printStyle();
     style.bodySize = kGridSize;
     printing::WalkFrame frame;
-    frame.laterTitle = [](frmMain& quiz) { return quiz.txtChapter->text(); };
-    printing::walkQuestionSet(style, frame, [&](printing::PageFrame& page, frmMain& quiz) {
-      const QString line = quiz.txtN->text() + ")  A B C D";
+    frame.laterTitle = [](const printing::PrintedQuestion& q) { return q.chapter; };
+    printing::walkQuestionSet(style, frame, [&](printing::PageFrame& page, const printing::PrintedQuestion& q) {
+      const QString line = q.number + ")  A B C D";
       page.useBodySize();
       page.fitOrBreak(page.height(line) + 8 * page.lineHeight());
-      page.body(line, 1, quiz.txtN->text().toInt() <= kLinesPerColumn ? printing::kBodyWrap : 1300);
+      page.body(line, 1, q.number.toInt() <= kLinesPerColumn ? printing::kBodyWrap : 1300);
     });
   });
 }

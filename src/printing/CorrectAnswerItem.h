@@ -6,11 +6,11 @@
 // correct answer printout and the chapter review's printout both print it.
 #include "printing/PageFrame.h"
 
-class frmMain;
-
 namespace printing {
 
-// The item's lines, read from the quiz window's display fields.
-QList<PrintedLine> correctAnswerItem(const frmMain& quiz);
+struct PrintedQuestion;
+
+// The item's lines.
+QList<PrintedLine> correctAnswerItem(const PrintedQuestion& q);
 
 }  // namespace printing

@@ -8,7 +8,6 @@
 #include "printing/FlowingText.h"
 #include "printing/QuestionSetWalk.h"
 #include "printing/frmBuild.h"
-#include "quiz/layout/frmMain.h"
 
 namespace {
 constexpr int kCardX = 150;
@@ -44,11 +43,10 @@ void frmBuild::printFlashCards(bool backs) {
     frame.framed = false;
     int place = 0;
     const printing::PrintStyle style = printStyle();
-    printing::walkQuestionSet(style, frame, [&](printing::PageFrame& page, frmMain& quiz) {
-      const QString front = quiz.txtQuestion->text();
-      const std::array choices{quiz.txtA, quiz.txtB, quiz.txtC, quiz.txtD};
-      const int correct = printing::correctChoice(quiz.txtAnswer->text());
-      const QString back = correct < 0 ? QString() : choices[correct]->text();
+    printing::walkQuestionSet(style, frame, [&](printing::PageFrame& page, const printing::PrintedQuestion& q) {
+      const QString& front = q.question;
+      const int correct = printing::correctChoice(q.answer);
+      const QString back = correct < 0 ? QString() : q.choices[correct];
       platform::PageSurface& s = page.surface();
       s.setTextColor(style.textColour);
       s.setTextSize(style.bodySize);

@@ -1,6 +1,6 @@
-// The printouts of the quiz window's question set read from its display
-// fields: the four tests, question and correct answer, and the questions
-// with their pictures.
+// The printouts of the quiz window's question set that print its questions:
+// the four tests, question and correct answer, and the questions with their
+// pictures.
 #include <QImage>
 #include <algorithm>
 
@@ -8,22 +8,14 @@
 #include "printing/CorrectAnswerItem.h"
 #include "printing/QuestionSetWalk.h"
 #include "printing/frmBuild.h"
-#include "quiz/layout/frmMain.h"
 
 using printing::PageFrame;
+using printing::PrintedQuestion;
 
 namespace {
 // An item of the test printouts is given the item line and 13 more lines,
 // measured in the size in force before the body size is set.
 constexpr int kReservedLines = 13;
-
-QString itemLine(const frmMain& quiz) { return quiz.txtN->text() + ") " + quiz.txtQuestion->text(); }
-
-// "A) " and the text of choice A, and so on.
-std::array<QString, 4> choiceLines(const frmMain& quiz) {
-  return {"A) " + quiz.txtA->text(), "B) " + quiz.txtB->text(), "C) " + quiz.txtC->text(),
-          "D) " + quiz.txtD->text()};
-}
 
 // A question's picture is printed at its own size, one pixel to the point,
 // unless it is wider than the text or taller than a fresh page leaves below
@@ -38,11 +30,10 @@ QSize printedPictureSize(QSize own, int textHeight, int lineHeight) {
   return own.scaled(printing::kBodyWrap, room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-
 // The item line, then choices A to D with an empty line after D.
-QList<printing::PrintedLine> questionLines(const frmMain& quiz) {
-  const auto choices = choiceLines(quiz);
-  return {{itemLine(quiz), 1}, {choices[0]}, {choices[1]}, {choices[2]}, {choices[3], 1}};
+QList<printing::PrintedLine> questionLines(const PrintedQuestion& q) {
+  const auto choices = printing::choiceLines(q);
+  return {{printing::itemLine(q), 1}, {choices[0]}, {choices[1]}, {choices[2]}, {choices[3], 1}};
 }
 }  // namespace
 
@@ -57,10 +48,10 @@ void frmBuild::printTest(bool answers, bool notes, int titleY) {
   runPrintout([&] {
     printing::WalkFrame frame;
     frame.layout.titleY = titleY;
-    printing::walkQuestionSet(printStyle(), frame, [&](PageFrame& page, frmMain& quiz) {
-      QList<printing::PrintedLine> lines = questionLines(quiz);
-      if (answers) lines.append({"Answer -->  " + quiz.txtAnswer->text(), 1});
-      if (notes) lines.append({"Notes) " + quiz.txtNotes->text(), 1});
+    printing::walkQuestionSet(printStyle(), frame, [&](PageFrame& page, const PrintedQuestion& q) {
+      QList<printing::PrintedLine> lines = questionLines(q);
+      if (answers) lines.append({"Answer -->  " + q.answer, 1});
+      if (notes) lines.append({"Notes) " + q.notes, 1});
       page.beginItem(lines.first().text, kReservedLines);
       page.flow(lines);
     });
@@ -71,8 +62,8 @@ void frmBuild::printTest(bool answers, bool notes, int titleY) {
 // and D reads "All the above."), then its notes. Escape prints it as well.
 void frmBuild::PushButton1_Action() {
   runPrintout([&] {
-    printing::walkQuestionSet(printStyle(), {}, [&](PageFrame& page, frmMain& quiz) {
-      const auto lines = printing::correctAnswerItem(quiz);
+    printing::walkQuestionSet(printStyle(), {}, [&](PageFrame& page, const PrintedQuestion& q) {
+      const auto lines = printing::correctAnswerItem(q);
       page.beginItem(lines.first().text, kReservedLines);
       page.flow(lines);
     });
@@ -88,17 +79,17 @@ void frmBuild::PushButton1_Action() {
 void frmBuild::cmdPrintPictures_Action() {
   runPrintout([&] {
     printing::WalkFrame frame;
-    frame.laterTitle = [](frmMain& quiz) { return quiz.txtChapter->text(); };
-    printing::walkQuestionSet(printStyle(), frame, [&](PageFrame& page, frmMain& quiz) {
+    frame.laterTitle = [](const PrintedQuestion& q) { return q.chapter; };
+    printing::walkQuestionSet(printStyle(), frame, [&](PageFrame& page, const PrintedQuestion& q) {
       page.useBodySize();
-      const QList<printing::PrintedLine> lines = questionLines(quiz);
+      const QList<printing::PrintedLine> lines = questionLines(q);
       const int L = page.lineHeight();
       int needed = L + L;
       for (const printing::PrintedLine& line : lines) needed += page.heightWithin(line.text, printing::kFooterY);
       QImage picture;
-      if (!quiz.txtImage->text().isEmpty()) {
+      if (!q.picture.isEmpty()) {
         const QString folder = platform::child(platform::files().applicationFolder(), "Pictures");
-        const QString path = platform::fileInFolder(folder, quiz.txtImage->text());
+        const QString path = platform::fileInFolder(folder, q.picture);
         if (!path.isEmpty()) picture.load(path);
       }
       const QSize size = picture.isNull() ? QSize() : printedPictureSize(picture.size(), needed, L);

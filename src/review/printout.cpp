@@ -7,7 +7,6 @@
 #include "platform/ControlText.h"
 #include "printing/QuestionSetWalk.h"
 #include "printing/frmBuild.h"
-#include "quiz/layout/frmMain.h"
 #include "review/ReviewPrintout.h"
 #include "review/frmRead.h"
 
@@ -23,9 +22,9 @@ void frmRead::cmdPrint_Action() {
   // The printing centre whose settings the pages take is opened only once a
   // printer was chosen: a cancelled dialog opens nothing.
   printing::walkQuestionSet([] { return frmBuild::instance()->printStyle(); }, {},
-                            [](printing::PageFrame& page, frmMain& quiz) {
+                            [](printing::PageFrame& page, const printing::PrintedQuestion& q) {
     page.useBodySize();
-    review::printItem(page, printing::correctAnswerItem(quiz));
+    review::printItem(page, printing::correctAnswerItem(q));
   });
 }
 

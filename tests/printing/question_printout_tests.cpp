@@ -7,9 +7,44 @@
 #include "platform/Services.h"
 #include "platform/Numbers.h"
 #include "printing/PageFrame.h"
+#include "review/frmRead.h"
 #include "support/TestMain.h"
 
 using namespace printtest;
+
+namespace {
+// The printouts that walk the quiz window's set, pressed as the user presses
+// them (the chapter review's Print over the same quiz window among them).
+const QList<std::pair<QString, std::function<void(frmBuild*)>>> kWalkingPrintouts = {
+    {"test without answers", [](frmBuild* w) { w->PrintQuestions(); }},
+    {"test with answers", [](frmBuild* w) { w->PrintAnswers(); }},
+    {"test with notes", [](frmBuild* w) { w->PrintNotesNoAnswers(); }},
+    {"test with answers and notes", [](frmBuild* w) { w->PrintAnswersAndNotes(); }},
+    {"question and correct answer", [](frmBuild* w) { platform::push(w->PushButton1); }},
+    {"questions with images", [](frmBuild* w) { platform::push(w->cmdPrintPictures); }},
+    {"flash cards, side 1", [](frmBuild* w) { platform::push(w->cmdFlash1); }},
+    {"flash cards, side 2", [](frmBuild* w) { platform::push(w->cmdFlash2); }},
+    {"answer sheet", [](frmBuild* w) { w->AnswerSheet(); }},
+    {"chapter review", [](frmBuild*) { platform::push(frmRead::existing()->cmdPrint); }},
+};
+
+// Counts what lays the quiz window's six text areas' texts out again: a
+// change of a text (each setting of a text is one or more) or of a font.
+class TextChanges : public QObject {
+ public:
+  explicit TextChanges(frmMain* quiz) {
+    for (platform::TextArea* area : {quiz->txtQuestion, quiz->txtA, quiz->txtB, quiz->txtC, quiz->txtD, quiz->txtNotes}) {
+      connect(area->document(), &QTextDocument::contentsChange, this, [this] { ++count; });
+      area->installEventFilter(this);
+    }
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FontChange) ++count;
+    return false;
+  }
+  int count = 0;
+};
+}  // namespace
 
 class QuestionWalkTests : public QObject {
   Q_OBJECT
@@ -150,6 +185,54 @@ class QuestionWalkTests : public QObject {
     QCOMPARE(quiz->txtQuestion->text(), QString("Signs of shock?"));
   }
 
+  // The quiz window's texts are laid out as seldom as showing the set's
+  // first row at the end needs: never when it shows that row already, once
+  // when it showed another; in a quiz window of its first size or enlarged
+  // (its text sizes scaled). A printout does not show the rows it prints,
+  // each of which would lay out every long text of it on screen (and the
+  // first row's again at the end) while the event loop waits.
+  void printoutsLayOutTheQuizWindowsTextsOnlyToShowTheFirstRow_data() {
+    QTest::addColumn<int>("printout");
+    QTest::addColumn<bool>("enlarged");
+    for (bool enlarged : {false, true})
+      for (int i = 0; i < kWalkingPrintouts.size(); ++i)
+        QTest::addRow("%s%s", qPrintable(kWalkingPrintouts[i].first), enlarged ? ", enlarged" : "") << i << enlarged;
+  }
+  void printoutsLayOutTheQuizWindowsTextsOnlyToShowTheFirstRow() {
+    QFETCH(int, printout);
+    QFETCH(bool, enlarged);
+    Centre c;
+    frmBuild* w = c.open();
+    frmMain* quiz = frmMain::existing();
+    if (enlarged) {
+      const int before = quiz->txtQuestion->font().pixelSize();
+      quiz->resize(quiz->size() * 3 / 2);
+      QVERIFY(quiz->txtQuestion->font().pixelSize() > before);
+    }
+    frmRead::instance()->show();
+    const auto press = [&] {
+      c.env.printing->expectPrint();
+      kWalkingPrintouts[printout].second(w);
+      QVERIFY(c.env.printing->last().finished);
+    };
+    TextChanges changes(quiz);
+    press();
+    QCOMPARE(changes.count, 0);
+    QCOMPARE(quiz->txtQuestion->text(), QString("Splint first?"));
+
+    // Showing the first row from the second takes as many changes as Next
+    // from the first to the second took (all six texts differ).
+    platform::push(quiz->cmdNext);
+    const int oneRowShown = changes.count;
+    QVERIFY(oneRowShown >= 6);
+    changes.count = 0;
+    press();
+    QCOMPARE(changes.count, oneRowShown);
+    QCOMPARE(quiz->txtQuestion->text(), QString("Splint first?"));
+    QCOMPARE(quiz->txtNotes->text(), QString("scq: a scenario"));
+    QCOMPARE(quiz->rs.position(), 0);
+  }
+
   void anEmptySetDrawsNothing() {
     Centre c;
     frmBuild* w = c.open();
@@ -182,6 +265,8 @@ class CorrectAnswerTests : public QObject {
         {"A", "All the above.", {{"A) ", 24}, {"Notes) ", 60}}},
         {"", "", {{"Notes) ", 24}}},
         {"E", "", {{"Notes) ", 24}}},
+        // As the quiz window's one-letter answer field holds it.
+        {"bc", "", {{"B) ", 24}, {"Notes) ", 60}}},
     };
     app::BankContent b;
     b.chapters = {"QA"};

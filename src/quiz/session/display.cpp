@@ -31,9 +31,14 @@ const std::pair<const char*, const char*> kSessionColumns[] = {
 };
 }  // namespace
 
+// A field that shows its column's text already keeps it as it is: a long
+// question shown again is not laid out again.
 void frmMain::UpdateDisplay() {
-  for (auto [column, control] : kShownColumns)
-    quiz::setControlText(controlNamed(control), rs.field(column));
+  for (auto [column, control] : kShownColumns) {
+    QObject* shown = controlNamed(control);
+    const QString text = rs.field(column);
+    if (quiz::controlText(shown) != text) quiz::setControlText(shown, text);
+  }
   txtCount->setText(QString::number(rs.recordCount()));
   CallFonts();
   lblX->setText(wq.field("XX"));
