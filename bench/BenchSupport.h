@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
 #include <QStringList>
@@ -127,6 +128,20 @@ inline double peakResidentMegabytes() {
   for (const QByteArray& line : f.readAll().split('\n'))
     if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
   return 0;
+}
+
+// Words of four to nine random letters up to the length: none is in the
+// word list, so every one of them is misspelled.
+inline QString unknownWords(int length, quint32 seed) {
+  QRandomGenerator random(seed);
+  QString out;
+  out.reserve(length + 10);
+  while (out.size() < length) {
+    if (!out.isEmpty()) out += ' ';
+    for (int n = 4 + random.bounded(6); n > 0; --n) out += QChar('a' + random.bounded(26));
+  }
+  out.truncate(length);
+  return out;
 }
 
 // The program's own services, with the spell checker's word list read: the

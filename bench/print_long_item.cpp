@@ -62,24 +62,15 @@ struct Size {
   QChar mark() const { return QChar(" ucn"[int(kind)]); }
 };
 
-// Four letters for a number: "aaab" for 1.
-QString letters(int n) {
-  QString s;
-  for (int k = 0; k < 4; ++k, n /= 26) s.prepend(QChar('a' + n % 26));
-  return s;
-}
-
-// Numbered words ("q00001 q00002 ...") up to the length; with unknown words
-// distinct words of letters only ("qxaaab qxaaac ..."), which no dictionary
-// holds; or as many letters and digits with no blank between them.
+// Numbered words ("q00001 q00002 ...") up to the length; or words of letters
+// only, which no dictionary holds; or as many letters and digits with no
+// blank between them.
 QString longText(QChar first, int length, Kind kind) {
+  if (kind == Kind::Unknown) return bench::unknownWords(length, first.unicode());
   QString text;
   text.reserve(length + 8);
   for (int i = 1; text.size() < length; ++i) {
-    if (kind == Kind::Unknown)
-      text += QStringLiteral("%1x%2").arg(first, letters(i));
-    else
-      text += QStringLiteral("%1%2").arg(first).arg(i, 5, 10, QChar('0'));
+    text += QStringLiteral("%1%2").arg(first).arg(i, 5, 10, QChar('0'));
     if (kind != Kind::Run) text += u' ';
   }
   text.truncate(length);
@@ -127,26 +118,6 @@ int pdfPages(const QString& path) {
   int n = 0;
   for (auto m = page.globalMatch(QString::fromLatin1(f.readAll())); m.hasNext(); m.next()) ++n;
   return n;
-}
-
-// The press's whole time and the longest time between two turns of the
-// event loop (the press's start and end count as turns).
-std::pair<double, double> watched(const std::function<void()>& press) {
-  QElapsedTimer clock;
-  qint64 last = 0;
-  double longest = 0;
-  QTimer ticks;
-  QObject::connect(&ticks, &QTimer::timeout, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    longest = std::max(longest, (now - last) / 1e6);
-    last = now;
-  });
-  ticks.start(0);
-  clock.start();
-  press();
-  const qint64 end = clock.nsecsElapsed();
-  longest = std::max(longest, (end - last) / 1e6);
-  return {end / 1e6, longest};
 }
 
 void settle() {
@@ -276,7 +247,7 @@ int main(int argc, char** argv) {
       const bool isReview = std::string(name) == "review's printout";
       if (isReview && review) readerOver();
       QFile::remove(pdf);
-      const auto [ms, stall] = watched(press);
+      const auto [ms, stall] = bench::watched(press);
       if (isReview) closeReader();
       std::printf("%-28s %10d%c %10.1f %12.2f %10.1f %8.1f %6d\n", name, size.length, size.mark().toLatin1(), ms,
                   ms * 1000 / size.length, stall, show, pdfPages(pdf));

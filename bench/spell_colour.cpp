@@ -14,7 +14,6 @@
 // when it is shown first. Run by hand:
 // bench_spell_colour [characters ...]
 #include <QApplication>
-#include <QRandomGenerator>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -25,19 +24,6 @@
 
 namespace {
 
-// Words of four to nine random letters: none is in the word list.
-QString unknownWords(int length, quint32 seed) {
-  QRandomGenerator random(seed);
-  QString out;
-  out.reserve(length + 10);
-  while (out.size() < length) {
-    if (!out.isEmpty()) out += ' ';
-    for (int n = 4 + random.bounded(6); n > 0; --n) out += QChar('a' + random.bounded(26));
-  }
-  out.truncate(length);
-  return out;
-}
-
 QString chapterOf(int length) { return QStringLiteral("Long %1").arg(length); }
 
 app::BankContent bankOf(const std::vector<int>& lengths) {
@@ -47,7 +33,7 @@ app::BankContent bankOf(const std::vector<int>& lengths) {
     c.chapters << chapterOf(length);
     app::BankQuestion q;
     q.chapter = chapterOf(length);
-    q.question = unknownWords(length, seed++);
+    q.question = bench::unknownWords(length, seed++);
     q.a = "One";
     q.b = "Two";
     q.c = "Three";
@@ -55,7 +41,7 @@ app::BankContent bankOf(const std::vector<int>& lengths) {
     q.answer = "A";
     q.notes = "Short notes.";
     c.questions << q;
-    c.terms << app::BankTerm{chapterOf(length), unknownWords(length, seed++)};
+    c.terms << app::BankTerm{chapterOf(length), bench::unknownWords(length, seed++)};
   }
   return c;
 }
