@@ -247,16 +247,13 @@ void SpellMarker::checkSome() {
   for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) {
     auto* words = static_cast<BlockWords*>(b.userData());
     if (!words || words->checked() || words->text != b.text()) continue;
-    if (allowance() <= 0) break;
     spend(checkOn(*words, allowance()));
-    if (words->checked()) rehighlightQuietly(b);
-  }
-  for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next())
-    if (const auto* words = static_cast<BlockWords*>(b.userData());
-        words && !words->checked() && words->text == b.text()) {
+    if (!words->checked()) {  // this turn's allowance is spent: the rest in a later one
       checkLater();
-      break;
+      return;
     }
+    rehighlightQuietly(b);
+  }
 }
 
 void SpellMarker::recheck() {
