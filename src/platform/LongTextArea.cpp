@@ -66,8 +66,7 @@ LongTextArea::LongTextArea(QWidget* parent) : ControlWidget(parent), bar_(new QS
   // A value given to the bar from elsewhere shows the text there (the
   // user's moves of the bar come as its actions, and leave the value as
   // the view sets it).
-  connect(bar_, &QScrollBar::valueChanged, this,
-          [this](int v) { showAt(v >= bar_->maximum() ? lastPlace() : placeAtBar(v)); });
+  connect(bar_, &QScrollBar::valueChanged, this, &LongTextArea::showAtBar);
   clear();
 }
 
@@ -438,6 +437,11 @@ void LongTextArea::updateScrollRange() {
   bar_->setValue(onBar({top_, topLine_}));
 }
 
+// The bar at its end shows the end of the text.
+void LongTextArea::showAtBar(int value) {
+  showAt(value >= bar_->maximum() ? lastPlace() : placeAtBar(value));
+}
+
 void LongTextArea::barAction(int action) {
   const Place at{top_, topLine_};
   switch (action) {
@@ -447,12 +451,7 @@ void LongTextArea::barAction(int action) {
     case QAbstractSlider::SliderPageStepSub: showAt(movedBy(at, -pageLines())); break;
     case QAbstractSlider::SliderToMinimum: scrollToTop(); break;
     case QAbstractSlider::SliderToMaximum: showAt(lastPlace()); break;
-    case QAbstractSlider::SliderMove: {
-      // The bar at its end shows the end of the text.
-      const int v = bar_->sliderPosition();
-      showAt(v >= bar_->maximum() ? lastPlace() : placeAtBar(v));
-      break;
-    }
+    case QAbstractSlider::SliderMove: showAtBar(bar_->sliderPosition()); break;
     default: break;
   }
 }

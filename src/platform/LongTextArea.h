@@ -145,6 +145,8 @@ class LongTextArea : public ControlWidget<QWidget> {
   void updateScrollRange();
   // The scroll bar moved by the user: by a line, a page, to an end, or dragged.
   void barAction(int action);
+  // Shows the text from where the bar's value stands.
+  void showAtBar(int value);
   // How many characters a line holds, at this width and font.
   double charsPerLine();
   // Where a paragraph begins on the scroll bar, in lines (the paragraph
