@@ -15,7 +15,9 @@ struct DrillStatements {
 };
 // Unanswered questions (Remember "R").
 extern const DrillStatements kUnanswered;
-// The question memory (X "X": the last answer was wrong).
+// The question memory (X "X": the last answer was wrong), and its condition
+// alone.
+extern const QString kInQuestionMemory;
 extern const DrillStatements kQuestionMemory;
 // The Elephant memory (Elephant "X": answered wrongly since it was cleared).
 extern const DrillStatements kElephantMemory;

@@ -17,7 +17,8 @@ DrillStatements drill(const QString& condition) {
 }  // namespace
 
 const DrillStatements kUnanswered = drill("UPPER(Remember) = 'R'");
-const DrillStatements kQuestionMemory = drill("UPPER(X) = 'X'");
+const QString kInQuestionMemory = QStringLiteral("UPPER(X) = 'X'");
+const DrillStatements kQuestionMemory = drill(kInQuestionMemory);
 const DrillStatements kElephantMemory = drill("UPPER(Elephant) = 'X'");
 
 void showRenumberItems(frmMain& w) {

@@ -53,7 +53,7 @@ struct KeyCounts {
 };
 std::optional<KeyCounts> countsOf(frmMain& w, const QString& key) {
   const QString counts =
-      QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN UPPER(X) = 'X' THEN 1 END) FROM Questions");
+      "SELECT COUNT(*), COUNT(CASE WHEN " + quiz::memory::kInQuestionMemory + " THEN 1 END) FROM Questions";
   const QStringList row = app::isWholeBank(key)
                               ? w.QV2D->firstRow(counts)
                               : w.QV2D->firstRow(counts + " WHERE UPPER(Chapter) = UPPER(?)", {key});
