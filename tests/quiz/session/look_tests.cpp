@@ -258,17 +258,50 @@ class QuizLookTests : public QObject {
     QCOMPARE(s.setting("fontbold"), QString("16"));
   }
 
-  // A pick stores the typeface together with the size the Size field shows,
-  // which for a stored "0" is the default size it stands for.
-  void aPickStoresTheSizeTheFieldShows() {
+  // The Size field shows the size as stored, also one that gives no size
+  // (shown in the default size), so an untouched Ok and a typeface pick keep
+  // the stored text; Defaults then Ok store "0".
+  void theSizeFieldShowsTheStoredText_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("pixels");  // 0: the default size
+    QTest::newRow("default size \"0\"") << "0" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("no number") << "abc" << 0;
+    QTest::newRow("a size") << "14" << 14;
+  }
+  void theSizeFieldShowsTheStoredText() {
+    QFETCH(QString, stored);
+    QFETCH(int, pixels);
     Session s;
-    s.setSetting("fontbold", "0");
+    s.setSetting("fontbold", stored);
     frmMain* w = s.open("Trauma");
-    w->_ChangeType_Action();
-    QCOMPARE(w->txtFontSize->text(), QString::number(platform::kSystemTextPixels));
-    w->cmb2->setCurrentIndex(1);
-    QCOMPARE(s.setting("fontmain"), s.env.dialogs->families.at(1));
-    QCOMPARE(s.setting("fontbold"), QString::number(platform::kSystemTextPixels));
+    const auto sizes = [&] {
+      QList<int> out;
+      for (auto* area : {w->txtQuestion, w->txtA, w->txtB, w->txtC, w->txtD, w->txtNotes})
+        out << area->font().pixelSize();
+      return out;
+    };
+    const QList<int> shownSize(6, pixels ? pixels : platform::textPixels(0));
+    QTest::mouseClick(w->lblFont, Qt::LeftButton);
+    QCOMPARE(w->txtFontSize->text(), stored);
+    QCOMPARE(sizes(), shownSize);
+    QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    QCOMPARE(s.setting("fontbold"), stored);
+    QCOMPARE(sizes(), shownSize);
+    QTest::mouseClick(w->lblFont, Qt::LeftButton);
+    w->cmb2->setCurrentIndex(1);  // a pick from the list
+    QCOMPARE(s.setting("fontmain") + '|' + s.setting("fontbold"),
+             s.env.dialogs->families.at(1) + '|' + stored);
+    // The next question reads the row again and shows it as stored.
+    w->cmdNext_Action();
+    QCOMPARE(w->txtFontSize->text(), stored);
+    QTest::mouseClick(w->lblFont, Qt::LeftButton);
+    QTest::mouseClick(w->cmdDefaults, Qt::LeftButton);
+    QCOMPARE(w->txtFontSize->text(), QString("0"));
+    QTest::mouseClick(w->lblFont, Qt::LeftButton);
+    QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    QCOMPARE(s.setting("fontbold"), QString("0"));
+    QCOMPARE(sizes(), QList<int>(6, platform::textPixels(0)));
   }
 
   // Ok stores the typeface, size and colour the panel shows, all three, also
