@@ -53,6 +53,13 @@ QStringList notIn(frmMain* w, const QStringList& labels, const QColor& colour) {
   }
   return out;
 }
+// The text size of the six areas that show a question, in pixels.
+QList<int> areaSizes(frmMain* w) {
+  QList<int> out;
+  for (auto* area : {w->txtQuestion, w->txtA, w->txtB, w->txtC, w->txtD, w->txtNotes})
+    out << area->font().pixelSize();
+  return out;
+}
 }  // namespace
 
 class QuizLookTests : public QObject {
@@ -192,23 +199,17 @@ class QuizLookTests : public QObject {
     frmMain* w = s.open("Trauma");
     const int chosen = pixels ? pixels : platform::textPixels(0);
     const QSize declared = w->contentSize();
-    auto sizes = [&] {
-      QList<int> out;
-      for (auto* area : {w->txtQuestion, w->txtA, w->txtB, w->txtC, w->txtD, w->txtNotes})
-        out << area->font().pixelSize();
-      return out;
-    };
-    QCOMPARE(sizes(), QList<int>(6, chosen));
+    QCOMPARE(areaSizes(w), QList<int>(6, chosen));
     w->setContentSize(declared.width() * 2, declared.height() * 2);
     QCoreApplication::processEvents();
     QCOMPARE(w->contentSize(), declared * 2);
-    QCOMPARE(sizes(), QList<int>(6, chosen * 2));
+    QCOMPARE(areaSizes(w), QList<int>(6, chosen * 2));
     w->rs.moveNext();
     w->UpdateDisplay();
-    QCOMPARE(sizes(), QList<int>(6, chosen * 2));
+    QCOMPARE(areaSizes(w), QList<int>(6, chosen * 2));
     w->setContentSize(declared.width(), declared.height());
     QCoreApplication::processEvents();
-    QCOMPARE(sizes(), QList<int>(6, chosen));
+    QCOMPARE(areaSizes(w), QList<int>(6, chosen));
   }
 
   void sizeTextsAreReadAsNumbers_data() {
@@ -275,25 +276,20 @@ class QuizLookTests : public QObject {
     Session s;
     s.setSetting("fontbold", stored);
     frmMain* w = s.open("Trauma");
-    const auto sizes = [&] {
-      QList<int> out;
-      for (auto* area : {w->txtQuestion, w->txtA, w->txtB, w->txtC, w->txtD, w->txtNotes})
-        out << area->font().pixelSize();
-      return out;
-    };
     const QList<int> shownSize(6, pixels ? pixels : platform::textPixels(0));
     QTest::mouseClick(w->lblFont, Qt::LeftButton);
     QCOMPARE(w->txtFontSize->text(), stored);
-    QCOMPARE(sizes(), shownSize);
+    QCOMPARE(areaSizes(w), shownSize);
     QTest::mouseClick(w->cmdOk, Qt::LeftButton);
     QCOMPARE(s.setting("fontbold"), stored);
-    QCOMPARE(sizes(), shownSize);
+    QCOMPARE(areaSizes(w), shownSize);
     QTest::mouseClick(w->lblFont, Qt::LeftButton);
     w->cmb2->setCurrentIndex(1);  // a pick from the list
     QCOMPARE(s.setting("fontmain") + '|' + s.setting("fontbold"),
              s.env.dialogs->families.at(1) + '|' + stored);
     // The next question reads the row again and shows it as stored.
-    w->cmdNext_Action();
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("Signs of shock?"));
     QCOMPARE(w->txtFontSize->text(), stored);
     QTest::mouseClick(w->lblFont, Qt::LeftButton);
     QTest::mouseClick(w->cmdDefaults, Qt::LeftButton);
@@ -301,7 +297,7 @@ class QuizLookTests : public QObject {
     QTest::mouseClick(w->lblFont, Qt::LeftButton);
     QTest::mouseClick(w->cmdOk, Qt::LeftButton);
     QCOMPARE(s.setting("fontbold"), QString("0"));
-    QCOMPARE(sizes(), QList<int>(6, platform::textPixels(0)));
+    QCOMPARE(areaSizes(w), QList<int>(6, platform::textPixels(0)));
   }
 
   // Ok stores the typeface, size and colour the panel shows, all three, also
