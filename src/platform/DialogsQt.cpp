@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "platform/RealServiceParts.h"
@@ -24,16 +25,21 @@ constexpr int kLinesShownMost = 21;
 constexpr QSize kScreenFitted(1280, 800);
 constexpr double kTextShareOfHeight = 0.6;
 
-// The end of the text's first n characters, not inside a surrogate pair.
-qsizetype cutBefore(const QString& text, qsizetype n) {
-  return n > 0 && text.at(n - 1).isHighSurrogate() ? n - 1 : n;
-}
-
-// The text's first and last n characters with a mark for what is left out
-// between them.
+// The text's first and last n code units, or as many whole characters as lie
+// within them, with a mark for what is left out between them. A cut falls
+// between characters as the reader sees them: a letter keeps its accents, an
+// emoji its skin tone, a family joined into one its members and a flag both
+// its letters.
 QString headAndTail(const QString& text, qsizetype n) {
-  const qsizetype tail = text.size() - cutBefore(text, text.size() - n);
-  return text.left(cutBefore(text, n)) + QStringLiteral(" \u2026 ") + text.right(tail);
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  const auto cutAt = [&](qsizetype at, bool onwards) {
+    graphemes.setPosition(at);
+    if (graphemes.isAtBoundary()) return at;
+    return onwards ? graphemes.toNextBoundary() : graphemes.toPreviousBoundary();
+  };
+  const qsizetype head = cutAt(n, false);
+  const qsizetype tail = cutAt(std::max(text.size() - n, head), true);
+  return text.left(head) + QStringLiteral(" \u2026 ") + text.mid(tail);
 }
 
 // Stored texts keep carriage returns; Qt's boxes want "\n". Every line break

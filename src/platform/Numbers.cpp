@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/Controls.h"
-
 namespace quiz {
 
 namespace {
@@ -87,10 +85,6 @@ QString stopwatchText(qint64 seconds) {
   const qint64 minutes = seconds / 60;
   const qint64 rest = seconds % 60;
   return QStringLiteral("%1:%2").arg(minutes, 2, 10, QChar('0')).arg(rest, 2, 10, QChar('0'));
-}
-
-QString shownTextSize(const QString& stored) {
-  return numericValue(stored) > 0 ? stored : QString::number(platform::kSystemTextPixels);
 }
 
 }  // namespace quiz

@@ -37,10 +37,6 @@ constexpr int kLargestTextSize = 72;
 // within the readable range. The stored text itself stays as it was typed.
 int readableTextSize(const QString& stored);
 
-// The font size as the font panel's Size field shows it: the stored text when
-// it gives a size, else (0, empty, no number) the default size it stands for.
-QString shownTextSize(const QString& stored);
-
 // The stopwatch reading for a count of whole seconds: minutes and seconds,
 // each with at least two digits ("03:07", "100:00").
 QString stopwatchText(qint64 seconds);

@@ -52,17 +52,46 @@ class PointSizedApplicationFont {
   bool changed_ = false;
 };
 
+// The printer, paper and orientation last chosen in the print dialog: for
+// the rest of the run the next dialog starts on them; the first starts on
+// the default printer with Letter paper upright.
+struct PrinterChoice {
+  QPrinter::OutputFormat format = QPrinter::NativeFormat;
+  QString printerName;
+  QString fileName;  // printing to a PDF file
+  QPageSize paper{QPageSize::Letter};
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+
+  static PrinterChoice of(const QPrinter& printer) {
+    const QPageLayout layout = printer.pageLayout();
+    return {printer.outputFormat(), printer.printerName(), printer.outputFileName(),
+            layout.pageSize(), layout.orientation()};
+  }
+  // The printer first: choosing one may set its own paper.
+  void applyTo(QPrinter& printer) const {
+    if (format == QPrinter::PdfFormat) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(fileName);
+    } else if (!printerName.isEmpty()) {
+      printer.setPrinterName(printerName);
+    }
+    printer.setPageSize(paper);
+    printer.setPageOrientation(orientation);
+  }
+};
+
 class QtPrinting : public Printing {
  public:
   std::unique_ptr<PageSurface> openPrinterDialog() override {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageSize(QPageSize(QPageSize::Letter));
+    chosen_.applyTo(*printer);
     printer->setFullPage(true);  // points count from the paper's corner
     {
       const PointSizedApplicationFont quietPreview;
       QPrintDialog dialog(printer.get(), QApplication::activeWindow());
       if (dialog.exec() != QDialog::Accepted) return nullptr;
     }
+    chosen_ = PrinterChoice::of(*printer);
     auto surface = std::make_unique<PrinterSurface>(std::move(printer));
     if (!surface->ok()) {
       dialogs().message(QStringLiteral("The printer could not be opened."));
@@ -70,6 +99,9 @@ class QtPrinting : public Printing {
     }
     return surface;
   }
+
+ private:
+  PrinterChoice chosen_;
 };
 
 }  // namespace

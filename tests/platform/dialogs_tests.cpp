@@ -1,8 +1,10 @@
 // The real message boxes: a text of any length leaves the box, its buttons
-// included, within the screen, and still shows how the text begins and ends.
+// included, within the screen, and still shows how the text begins and ends,
+// in whole characters.
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +58,50 @@ class DialogsTests : public QObject {
     QFETCH(QString, ends);
     QVERIFY(shown.startsWith(begins));
     QVERIFY(shown.endsWith(ends));
+  }
+
+  // A text cut to fit keeps whole characters on both sides of the mark: a
+  // letter keeps its accents, an emoji its skin tone, a family its members
+  // and a flag both its letters, and no half of a surrogate pair is shown.
+  void aCutKeepsWholeCharacters_data() {
+    QTest::addColumn<QString>("character");
+    QTest::newRow("emoji beyond the basic plane") << QString::fromUtf8("\U0001F600");
+    QTest::newRow("letter and accent") << QString::fromUtf8("e\u0301");
+    QTest::newRow("letter and two accents") << QString::fromUtf8("a\u0323\u0302");
+    QTest::newRow("family joined by ZWJ")
+        << QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+    QTest::newRow("flag") << QString::fromUtf8("\U0001F1EB\U0001F1F7");
+    QTest::newRow("skin tone") << QString::fromUtf8("\U0001F44D\U0001F3FD");
+  }
+  void aCutKeepsWholeCharacters() {
+    QFETCH(QString, character);
+    // Long enough to be cut for its length.
+    const QString text = "Do you really want to delete definition x" + character.repeated(1500) + "? ";
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shown = box->text();
+      box->done(QMessageBox::No);
+    });
+    QVERIFY(!platform::makeQtDialogs()->askYesNo(text));
+    const QString mark = QStringLiteral(" \u2026 ");
+    QCOMPARE(shown.count(mark), 1);
+    const QString head = shown.left(shown.indexOf(mark));
+    const QString tail = shown.mid(shown.indexOf(mark) + mark.size());
+    QVERIFY(text.startsWith(head) && text.endsWith(tail));
+    QVERIFY2(head.size() > 41 && tail.size() > 2, qPrintable(shown));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      const bool paired = shown.at(i).isHighSurrogate()
+                              ? i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate()
+                              : !shown.at(i).isLowSurrogate() || (i > 0 && shown.at(i - 1).isHighSurrogate());
+      QVERIFY2(paired, qPrintable(QString("lone surrogate at %1").arg(i)));
+    }
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (const qsizetype cut : {head.size(), text.size() - tail.size()}) {
+      graphemes.setPosition(cut);
+      QVERIFY2(graphemes.isAtBoundary(), qPrintable(QString("cut at %1 of %2").arg(cut).arg(text.size())));
+    }
   }
 };
 

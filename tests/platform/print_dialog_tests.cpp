@@ -1,21 +1,76 @@
 // The real print dialog: opening its printer properties and changing the
 // paper there leave the console quiet, and the program's text keeps its size
-// in pixels afterwards.
+// in pixels afterwards; the next dialog starts on the printer, paper and
+// orientation last chosen.
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/Controls.h"
 #include "platform/RealServiceParts.h"
+#include "support/PdfOutput.h"
 #include "support/TestMain.h"
 
 namespace {
 QStringList consoleLines;
 void collect(QtMsgType, const QMessageLogContext&, const QString& text) { consoleLines << text; }
+
+// What a print dialog showed when it opened: the printer, the file it
+// prints to, and in its printer properties the paper and whether it lies
+// in landscape.
+struct Shown {
+  QString printer, file, paper;
+  bool landscape = false;
+};
+
+// One printout as the user goes through its dialog: the properties are
+// opened and read, the paper (and landscape) chosen there when one is
+// given, and the job printed to a PDF file. Returns what the dialog showed;
+// the printout draws one word.
+Shown printOnce(platform::Printing& printing, const QString& file, const QString& paper = {},
+                bool landscape = false) {
+  Shown shown;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    auto* fileName = dialog->findChild<QLineEdit*>("filename");
+    auto* properties = dialog->findChild<QPushButton*>("properties");
+    if (!printers || !fileName || !properties) return dialog->reject();
+    shown.printer = printers->currentText();
+    shown.file = fileName->text();
+    // Never a real printer: the job goes to the file.
+    printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+    QTimer::singleShot(0, [&] {
+      QWidget* sheet = QApplication::activeModalWidget();
+      auto* size = sheet ? sheet->findChild<QComboBox*>("pageSizeCombo") : nullptr;
+      auto* turned = sheet ? sheet->findChild<QAbstractButton*>("landscape") : nullptr;
+      if (!size || !turned) {
+        if (sheet) QMetaObject::invokeMethod(sheet, "reject");
+        return;
+      }
+      shown.paper = size->currentText();
+      shown.landscape = turned->isChecked();
+      if (!paper.isEmpty()) {
+        size->setCurrentIndex(size->findText(paper));
+        if (auto* upright = sheet->findChild<QAbstractButton*>("portrait"))
+          (landscape ? turned : upright)->click();
+      }
+      QMetaObject::invokeMethod(sheet, "accept");
+    });
+    properties->click();
+    fileName->setText(file);
+    dialog->accept();
+  });
+  if (auto surface = printing.openPrinterDialog()) surface->drawText("Printed", 50, 100);
+  return shown;
+}
 }  // namespace
 
 class PrintDialogTests : public QObject {
@@ -57,6 +112,43 @@ class PrintDialogTests : public QObject {
     consoleLines.removeAll("This plugin does not support propagateSizeHints()");
     QCOMPARE(consoleLines, QStringList());
     QCOMPARE(QApplication::font().pixelSize(), platform::kSystemTextPixels);
+  }
+
+  // The paper and orientation chosen for one printout are where the next
+  // printout's dialog starts, with the same printer and file: untouched, it
+  // prints on that paper.
+  void theNextDialogStartsOnTheLastChoice_data() {
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("A4") << QPageSize::A4 << false;
+    QTest::newRow("A5 in landscape") << QPageSize::A5 << true;
+    QTest::newRow("Letter in landscape") << QPageSize::Letter << true;
+  }
+  void theNextDialogStartsOnTheLastChoice() {
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(bool, landscape);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = dir.filePath("first.pdf"), second = dir.filePath("second.pdf");
+    const QString name = QPageSize(paper).name();
+    auto printing = platform::makeQtPrinting();
+    const Shown fresh = printOnce(*printing, first, name, landscape);
+    QCOMPARE(fresh.paper, QPageSize(QPageSize::Letter).name());
+    QVERIFY(!fresh.landscape);
+    const Shown next = printOnce(*printing, second);
+    QCOMPARE(next.printer, QString("Print to File (PDF)"));
+    QCOMPARE(next.file, first);
+    QCOMPARE(next.paper, name);
+    QCOMPARE(next.landscape, landscape);
+    QSizeF expected = QPageSize(paper).size(QPageSize::Point);
+    if (landscape) expected.transpose();
+    for (const QString& file : {first, second}) {
+      const QList<testsupport::PdfWord> words = testsupport::pdfWords(file);
+      QCOMPARE(words.size(), 1);
+      const QSizeF page = words.first().pageSize;
+      QVERIFY2(qAbs(page.width() - expected.width()) < 1 && qAbs(page.height() - expected.height()) < 1,
+               qPrintable(QString("%1 x %2").arg(page.width()).arg(page.height())));
+    }
   }
 };
 

@@ -77,7 +77,7 @@ void frmMain::readStoredFonts() {
   }
   recTextColor->setFillColor(app::textToColor(rs2.field("backcolor")));
   txtFont->setText(rs2.field("fontmain"));
-  txtFontSize->setText(quiz::shownTextSize(rs2.field("fontbold")));
+  txtFontSize->setText(rs2.field("fontbold"));
 }
 
 // The font panel's typeface, size and colour on the six text areas: all

@@ -60,7 +60,6 @@ void frmMain::cmdDefaults_Action() {
   txtFontSize->setText("0");
   canFont->hide();
   applyFonts();
-  txtFontSize->setText(quiz::shownTextSize("0"));
 }
 
 // The chosen colour is stored at once and then fills the swatch; "Ok"

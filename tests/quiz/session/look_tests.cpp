@@ -53,6 +53,13 @@ QStringList notIn(frmMain* w, const QStringList& labels, const QColor& colour) {
   }
   return out;
 }
+// The text size of the six areas that show a question, in pixels.
+QList<int> areaSizes(frmMain* w) {
+  QList<int> out;
+  for (auto* area : {w->txtQuestion, w->txtA, w->txtB, w->txtC, w->txtD, w->txtNotes})
+    out << area->font().pixelSize();
+  return out;
+}
 }  // namespace
 
 class QuizLookTests : public QObject {
@@ -192,23 +199,17 @@ class QuizLookTests : public QObject {
     frmMain* w = s.open("Trauma");
     const int chosen = pixels ? pixels : platform::textPixels(0);
     const QSize declared = w->contentSize();
-    auto sizes = [&] {
-      QList<int> out;
-      for (auto* area : {w->txtQuestion, w->txtA, w->txtB, w->txtC, w->txtD, w->txtNotes})
-        out << area->font().pixelSize();
-      return out;
-    };
-    QCOMPARE(sizes(), QList<int>(6, chosen));
+    QCOMPARE(areaSizes(w), QList<int>(6, chosen));
     w->setContentSize(declared.width() * 2, declared.height() * 2);
     QCoreApplication::processEvents();
     QCOMPARE(w->contentSize(), declared * 2);
-    QCOMPARE(sizes(), QList<int>(6, chosen * 2));
+    QCOMPARE(areaSizes(w), QList<int>(6, chosen * 2));
     w->rs.moveNext();
     w->UpdateDisplay();
-    QCOMPARE(sizes(), QList<int>(6, chosen * 2));
+    QCOMPARE(areaSizes(w), QList<int>(6, chosen * 2));
     w->setContentSize(declared.width(), declared.height());
     QCoreApplication::processEvents();
-    QCOMPARE(sizes(), QList<int>(6, chosen));
+    QCOMPARE(areaSizes(w), QList<int>(6, chosen));
   }
 
   void sizeTextsAreReadAsNumbers_data() {
@@ -258,17 +259,45 @@ class QuizLookTests : public QObject {
     QCOMPARE(s.setting("fontbold"), QString("16"));
   }
 
-  // A pick stores the typeface together with the size the Size field shows,
-  // which for a stored "0" is the default size it stands for.
-  void aPickStoresTheSizeTheFieldShows() {
+  // The Size field shows the size as stored, also one that gives no size
+  // (shown in the default size), so an untouched Ok and a typeface pick keep
+  // the stored text; Defaults then Ok store "0".
+  void theSizeFieldShowsTheStoredText_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("pixels");  // 0: the default size
+    QTest::newRow("default size \"0\"") << "0" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("no number") << "abc" << 0;
+    QTest::newRow("a size") << "14" << 14;
+  }
+  void theSizeFieldShowsTheStoredText() {
+    QFETCH(QString, stored);
+    QFETCH(int, pixels);
     Session s;
-    s.setSetting("fontbold", "0");
+    s.setSetting("fontbold", stored);
     frmMain* w = s.open("Trauma");
-    w->_ChangeType_Action();
-    QCOMPARE(w->txtFontSize->text(), QString::number(platform::kSystemTextPixels));
-    w->cmb2->setCurrentIndex(1);
-    QCOMPARE(s.setting("fontmain"), s.env.dialogs->families.at(1));
-    QCOMPARE(s.setting("fontbold"), QString::number(platform::kSystemTextPixels));
+    const QList<int> shownSize(6, pixels ? pixels : platform::textPixels(0));
+    QTest::mouseClick(w->lblFont, Qt::LeftButton);
+    QCOMPARE(w->txtFontSize->text(), stored);
+    QCOMPARE(areaSizes(w), shownSize);
+    QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    QCOMPARE(s.setting("fontbold"), stored);
+    QCOMPARE(areaSizes(w), shownSize);
+    QTest::mouseClick(w->lblFont, Qt::LeftButton);
+    w->cmb2->setCurrentIndex(1);  // a pick from the list
+    QCOMPARE(s.setting("fontmain") + '|' + s.setting("fontbold"),
+             s.env.dialogs->families.at(1) + '|' + stored);
+    // The next question reads the row again and shows it as stored.
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("Signs of shock?"));
+    QCOMPARE(w->txtFontSize->text(), stored);
+    QTest::mouseClick(w->lblFont, Qt::LeftButton);
+    QTest::mouseClick(w->cmdDefaults, Qt::LeftButton);
+    QCOMPARE(w->txtFontSize->text(), QString("0"));
+    QTest::mouseClick(w->lblFont, Qt::LeftButton);
+    QTest::mouseClick(w->cmdOk, Qt::LeftButton);
+    QCOMPARE(s.setting("fontbold"), QString("0"));
+    QCOMPARE(areaSizes(w), QList<int>(6, platform::textPixels(0)));
   }
 
   // Ok stores the typeface, size and colour the panel shows, all three, also

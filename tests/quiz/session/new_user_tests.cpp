@@ -76,9 +76,9 @@ class NewUserQuizTests : public QObject {
     verifyNothingChosen(w);
   }
 
-  // The font panel shows the size the default size "0" stands for. The text
-  // colour is not chosen here: the swatch only carries the stored colour,
-  // hidden and disabled, so a click on its place asks for no colour.
+  // The font panel shows the stored size as it stands. The text colour is
+  // not chosen here: the swatch only carries the stored colour, hidden and
+  // disabled, so a click on its place asks for no colour.
   void fontPanelShowsSizeAndCarriesTheColour() {
     Session s;
     s.setSetting("backcolor", "#123456");
@@ -89,7 +89,7 @@ class NewUserQuizTests : public QObject {
     QVERIFY(!w->recTextColor->isVisibleTo(w));
     QVERIFY(!w->recTextColor->isEnabled());
     QCOMPARE(w->recTextColor->fillColor(), QColor(0x12, 0x34, 0x56));
-    QCOMPARE(w->txtFontSize->text(), QString::number(platform::kSystemTextPixels));
+    QCOMPARE(w->txtFontSize->text(), QString("0"));
     QTest::mouseClick(w->recTextColor, Qt::LeftButton);  // the double fails on a colour dialog
     QCOMPARE(s.setting("backcolor"), QString("#123456"));
     // A size that was typed shows as typed.

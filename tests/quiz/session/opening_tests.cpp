@@ -173,30 +173,26 @@ class QuizOpeningTests : public QObject {
   }
 
   // Opening a chapter leaves the settings row byte for byte as it was,
-  // whatever size is stored; the Size field shows the size it stands for.
+  // whatever size is stored; the Size field shows the size as stored.
   // The text colour is the stored one, applied, and its swatch is hidden and
   // disabled. Ok, pressed without a change, then stores the three values the
-  // panel shows: the size as the Size field shows it ("12" for a stored
-  // "abc"), the colour in the program's own form.
+  // panel shows: the size as stored, the colour in the program's own form.
   void openingLeavesTheSettingsRowAsItWas_data() {
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("shown");
-    const QString standard = QString::number(platform::kSystemTextPixels);
-    QTest::newRow("default size \"0\"") << "0" << standard;
-    QTest::newRow("empty") << "" << standard;
-    QTest::newRow("no number") << "abc" << standard;
-    QTest::newRow("a size") << "14" << "14";
+    QTest::newRow("default size \"0\"") << "0";
+    QTest::newRow("empty") << "";
+    QTest::newRow("no number") << "abc";
+    QTest::newRow("a size") << "14";
   }
   void openingLeavesTheSettingsRowAsItWas() {
     QFETCH(QString, stored);
-    QFETCH(QString, shown);
     Session s;
     s.setSetting("fontbold", stored);
     s.setSetting("backcolor", "&h0000FF");  // an older stored form of a colour
     const QString before = settingsRow(s);
     frmMain* w = s.open("Trauma");
     QCOMPARE(settingsRow(s), before);
-    QCOMPARE(w->txtFontSize->text(), shown);
+    QCOMPARE(w->txtFontSize->text(), stored);
     QVERIFY(w->recTextColor->isHidden());
     QVERIFY(!w->recTextColor->isEnabled());
     QCOMPARE(w->recTextColor->fillColor(), QColor(0, 0, 255));
@@ -205,7 +201,6 @@ class QuizOpeningTests : public QObject {
     QTest::mouseClick(w->cmdOk, Qt::LeftButton);
     QVERIFY(w->canFont->isHidden());
     QStringList after = before.split('|');  // ID, fontmain, fontbold, fontItal, fontColor, backcolor, ...
-    after[2] = "'" + shown + "'";
     after[5] = "'#0000FF'";
     QCOMPARE(settingsRow(s), after.join('|'));
   }
