@@ -104,4 +104,16 @@ void PageFrame::flow(const QList<PrintedLine>& lines) {
   for (const PrintedLine& line : lines) flow(line.text, line.emptyLines);
 }
 
+void PageFrame::item(const QList<PrintedLine>& lines) {
+  const int bottom = bodyBottom();
+  int whole = 0;
+  for (const PrintedLine& line : lines) whole += heightWithin(line.text, bottom) + line.emptyLines * lineHeight();
+  if (!lines.isEmpty()) whole -= lines.last().emptyLines * lineHeight();
+  if (y + whole > bottom && y > kBodyStart) {
+    nextPage();
+    useBodySize();
+  }
+  flow(lines);
+}
+
 }  // namespace printing

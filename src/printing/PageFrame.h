@@ -12,6 +12,7 @@
 //   page.useBodySize();
 //   page.body(text, 1);               // text, then one empty line
 //   page.flow(longText, 1);           // the same, going on over the pages
+//   page.item(lines);                 // lines kept on one page when they fit
 //
 // Pages are numbered 1, 2, 3 ... in the order they are begun. The page number
 // passes through a holder text field when one is given (the quiz window's or
@@ -122,6 +123,11 @@ class PageFrame {
   // below the frame of the next pages, in the body size (FlowingText.h).
   void flow(const QString& text, int emptyLines = 0);
   void flow(const QList<PrintedLine>& lines);
+  // An item's lines, kept whole on one page: on the next page when they do
+  // not end above the footer of this one (the empty lines after the last
+  // need not fit). An item taller than a page, or one on a page that holds
+  // nothing yet, goes on over the pages from where it starts (flow).
+  void item(const QList<PrintedLine>& lines);
 
  private:
   void drawFrame(const QString& title);

@@ -4,7 +4,9 @@
 // Software" (size 10, red, at 50,730) and its number (size 10, dark grey, at
 // 300,730); question blocks below the title from y = 50, wrapped at 468.
 #include <QString>
-#include <QStringList>
+#include <optional>
+
+#include "printing/PageFrame.h"
 
 namespace platform {
 class PageSurface;
@@ -24,24 +26,27 @@ struct QuestionBlock {
 class ReportPages {
  public:
   explicit ReportPages(platform::PageSurface& surface) : s_(surface) {}
+  ReportPages(const ReportPages&) = delete;
+  ReportPages& operator=(const ReportPages&) = delete;
 
   // True once the first page has its frame.
-  bool started() const { return page_ > 0; }
-  int page() const { return page_; }
-  // Prints a block under the title, on a new page when it would not end
-  // above the footer; a block taller than a page runs on over further pages
-  // line by line.
+  bool started() const { return frame_.has_value(); }
+  // The number of the page begun last (0 before the first).
+  int page() const { return frame_ ? frame_->pageCounter() - 1 : 0; }
+  // Prints a block, on a new page under the title when it would not end
+  // above the footer of this one. A block taller than a page goes on over
+  // the next pages, each under the same title, as the printing centre's
+  // printouts page their items: every word above the footer, in order.
   void printBlock(const QuestionBlock& block, const QString& title);
   // The last page: a new one when pages were printed before, framed with the
   // title, and the summary text (size 12, black, at 50,150).
   void printSummary(const QString& title, const QString& summary);
 
  private:
-  void frame(const QString& title);
   void newPage(const QString& title);
   platform::PageSurface& s_;
-  int page_ = 0;
-  int y_ = 50;
+  std::optional<printing::PageFrame> frame_;
+  QString title_;  // of the pages begun from now on
 };
 
 }  // namespace quiz::memory

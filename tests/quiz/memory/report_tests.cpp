@@ -1,17 +1,21 @@
 // Score reports on the recording surface: positions, sizes, colours, page
-// breaks and the summary page; a cancelled dialog; one report into a real
-// PDF file. And the "Print" button showing the printing centre.
+// breaks and the summary page; a cancelled dialog; reports into real PDF
+// files, a question longer than a page among them. And the "Print" button
+// showing the printing centre.
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "TestPaths.h"
 #include "MemoryFixture.h"
+#include "printing/PaperPlacement.h"
 #include "support/BankFaults.h"
 #include "support/PdfOutput.h"
 #include "printing/frmBuild.h"
 #include "support/TestMain.h"
 
 using namespace memorytest;
+using testsupport::PdfWord;
 using testsupport::PrintRecord;
 
 namespace {
@@ -44,6 +48,53 @@ void markIncorrect(Memory& m) {
   m.flag("Bleeding control?", "X", "x");
   m.flag("Bleeding control?", "Answer", "E");
   m.flag("Suction when?", "X", "X");
+}
+
+// "w1 w2 ..." of about 40,000 characters; count takes the number of words.
+QString numberedWords(int* count) {
+  QString text;
+  int n = 0;
+  while (text.size() < 40000) text += QStringLiteral("w%1 ").arg(++n);
+  text.chop(1);
+  *count = n;
+  return text;
+}
+// A run of 3,000 characters without a blank, of letters nothing else prints.
+const QString kWideRun = QString("KLMNOPQRST").repeated(300);
+
+// The words of the report's PDF file on the paper, each moved back onto the
+// Letter page the report lays out; a word off the sheet fails the test.
+QList<PdfWord> wordsOnLetter(const QString& path, QPageSize::PageSizeId paper) {
+  const printtest::Placement& placed = printtest::placementOn(paper);
+  QList<PdfWord> words = testsupport::pdfWords(path);
+  for (PdfWord& w : words) {
+    if (!QRectF(QPointF(0, 0), w.pageSize).contains(w.box)) {
+      QTest::qFail(qPrintable(QString("\"%1\" off the sheet of page %2").arg(w.text.left(20)).arg(w.page)), __FILE__,
+                   __LINE__);
+      return {};
+    }
+    w.box = QRectF((w.box.topLeft() - QPointF(placed.left, placed.top)) / placed.scale, w.box.size() / placed.scale);
+  }
+  return words;
+}
+
+// The first word of a question page's body that lies left or right of the
+// column (50 to 518) or reaches below the top of the footer's line; empty
+// when there is none.
+QString outOfTheBody(const QList<PdfWord>& words, int lastQuestionPage) {
+  QHash<int, qreal> footerTop;
+  for (const PdfWord& w : words)
+    if (w.text == "Vantrel") footerTop[w.page] = w.box.top();
+  for (const PdfWord& w : words) {
+    const bool footer = w.text == "Vantrel" || w.text == "Software" ||
+                        (w.text == QString::number(w.page) && qAbs(w.box.left() - 300) < 2 && w.box.top() > 700);
+    const bool frame = w.box.bottom() < 30 || footer;  // the title, or the footer's line
+    if (w.page > lastQuestionPage || frame) continue;
+    if (w.box.left() < 49 || w.box.right() > 519 || w.box.bottom() > footerTop.value(w.page, -1))
+      return QString("\"%1\" on page %2 at %3,%4 - %5,%6")
+          .arg(w.text.left(20)).arg(w.page).arg(w.box.left()).arg(w.box.top()).arg(w.box.right()).arg(w.box.bottom());
+  }
+  return {};
 }
 
 }  // namespace
@@ -228,6 +279,82 @@ class ReportTests : public QObject {
     // Kept beside the build so the page can be looked at.
     QFile::remove(QUORVANE_BUILD_DIR "/report.pdf");
     QVERIFY(file.copy(QUORVANE_BUILD_DIR "/report.pdf"));
+  }
+
+  // A wrongly answered question of 40,000 characters, its choice B a run
+  // wider than the column: both reports print every word of it, in order,
+  // from the top of page 1 on over the pages, within the column and above
+  // the footer, then the rest of its block, the next question and the
+  // summary.
+  void aLongQuestionOnEveryPaper_data() {
+    QTest::addColumn<bool>("lastSession");
+    QTest::addColumn<int>("paper");
+    for (const bool lastSession : {false, true})
+      for (const QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::A4, QPageSize::A5})
+        QTest::addRow("%s on %s", lastSession ? "last session" : "incorrect questions",
+                      qPrintable(QPageSize(id).key()))
+            << lastSession << int(id);
+  }
+  void aLongQuestionOnEveryPaper() {
+    QFETCH(bool, lastSession);
+    QFETCH(int, paper);
+    Memory m;
+    markIncorrect(m);
+    int count = 0;
+    const QString question = numberedWords(&count);
+    m.flag("Splint first?", "B", kWideRun);
+    m.flag("Splint first?", "Question", question);
+    m.storeLastTest();
+    frmContents* toc = m.contents("Trauma");
+    const QString path = m.env.home() + "/long.pdf";
+    testsupport::printToPdf(path, QPageSize(QPageSize::PageSizeId(paper)));
+    if (lastSession) {
+      toc->chkQuestions->setValue(true);
+      toc->cmdPrint_Action();
+    } else {
+      toc->cmdReport2_Action();
+    }
+    const QList<PdfWord> words = wordsOnLetter(path, QPageSize::PageSizeId(paper));
+    QVERIFY(!words.isEmpty());
+    const int summaryPage = words.last().page;
+    QVERIFY2(summaryPage >= 5, qPrintable(QString::number(summaryPage)));
+
+    // The words in the order they were read, one mark for the wide run's
+    // pieces; the numbered words one after another, each once.
+    QStringList read;
+    QString wide;
+    int expected = 1;
+    for (const PdfWord& w : words) {
+      if (QRegularExpression("^[K-T]+$").match(w.text).hasMatch()) {
+        if (wide.isEmpty()) read << "<wide>";
+        wide += w.text;
+      } else if (QRegularExpression("^w\\d+$").match(w.text).hasMatch()) {
+        QCOMPARE(w.text, QString("w%1").arg(expected));
+        if (expected == 1) QVERIFY2(w.page == 1 && w.box.top() < 60, "the question does not open page 1");
+        if (expected == count) read << "<last word>";
+        ++expected;
+      } else {
+        read << w.text;
+      }
+    }
+    QCOMPARE(expected - 1, count);
+    QCOMPARE(wide, kWideRun.repeated(2));  // choice B, then the correct answer (b)
+    const auto at = [&](const QString& word) { return read.indexOf(word); };
+    const QList<qsizetype> order = {at("1)"),     at("<last word>"), at("A)"),     at("B)"),   at("<wide>"),
+                                    at("C)"),     at("D)"),          at("Notes:"), at("2)"),   at("Bleeding"),
+                                    at("Report")};
+    QVERIFY2(!order.contains(-1) && std::is_sorted(order.begin(), order.end()), qPrintable(read.mid(0, 60).join(' ')));
+    // The summary alone on the last page, numbered after the question pages.
+    QVERIFY(std::none_of(words.begin(), words.end(),
+                         [&](const PdfWord& w) { return w.page < summaryPage && w.text == "Report"; }));
+    QCOMPARE(frmMain::existing()->txtP->text(), QString::number(summaryPage));
+    const QString fault = outOfTheBody(words, summaryPage - 1);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // Kept beside the build so the pages can be looked at.
+    const QString kept = QString(QUORVANE_BUILD_DIR "/report-long-%1-%2.pdf")
+                             .arg(lastSession ? "last-session" : "incorrect", QPageSize(QPageSize::PageSizeId(paper)).key());
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(path, kept));
   }
 
   // "Print" shows the printing centre, the open one when there is one.
