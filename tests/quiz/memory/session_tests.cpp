@@ -7,6 +7,7 @@
 #include "TestPaths.h"
 #include "MemoryFixture.h"
 #include "support/BankFaults.h"
+#include "support/Screen.h"
 #include "support/TestMain.h"
 
 using namespace memorytest;
@@ -346,6 +347,7 @@ class SessionTests : public QObject {
     loadSession(m, w, "1");
     QCOMPARE(w->txtK->text(), QString("Trauma"));
     QTest::mouseClick(w->cmdLast, Qt::LeftButton);
+    QTest::qWait(20);  // what the moves leave to the event loop is done before the next click
     QCOMPARE(w->txtQuestion->text() + " / " + w->txtChapter->text() + " " + w->txtQNUM->text(),
              QString("Suction when? / Airway 2"));
     QTest::mouseClick(w->optB, Qt::LeftButton);  // C is right
@@ -368,8 +370,9 @@ class SessionTests : public QObject {
     QCOMPARE(w->txtQuestion->text() + " / " + w->txtChapter->text() + " " + w->txtQNUM->text(),
              QString("Suction when? / Airway 2"));
     QCOMPARE(w->txtK->text(), QString("Airway"));
-    QVERIFY(w->txtSA->isVisible());
     QCOMPARE(w->txtSA->text(), QString("Incorrect"));
+    const QImage verdict = testsupport::shownOnScreen(w->txtSA);
+    QVERIFY(testsupport::inkIn(verdict, verdict.rect()) > 100);
     QCOMPARE(w->txtX->text() + w->txtSnoop->text(), QString("XB"));
 
     QTest::mouseClick(w->cmdExit, Qt::LeftButton);
