@@ -9,6 +9,9 @@
 #include "platform/Services.h"
 #include "quiz/editing/BankEdits.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/memory/MemorySets.h"
+#include "quiz/memory/SessionQuestions.h"
+#include "quiz/session/Queries.h"
 #include "quiz/session/QuestionSets.h"
 
 namespace {
@@ -95,13 +98,19 @@ void frmMain::cmdSave_Action() {
 
 // Writes the shown fields into the current row, loads the set again and
 // shows the same question: by its number in a chapter, by its ID in the
-// whole bank.
+// whole bank. A saved session's copy is stored into the session, and the
+// set loaded again is the chapter of the bank's question it was copied from
+// (a session saved from the whole bank holds several chapters), shown on
+// that question.
 bool frmMain::writeShownQuestion() {
   if (!canWriteShownQuestion()) return false;
   txtTemp->setText(txtNotes->text());
   const QString number = QString::number(quiz::int32Value(txtQNUM->text()));
   lblB->setText(number);
   const QString id = rs.field("ID");
+  // The copy as saved, before this write changes it.
+  const bool savedCopy = quiz::memory::isSessionRow(rs) && !rs.field("Chapter").isEmpty();
+  const quiz::memory::SavedQuestion saved = quiz::memory::savedQuestion(rs);
   // One statement naming only the fields that were changed: a field left as
   // it was shown keeps its stored bytes (a NULL, text that is not valid
   // UTF-8, an answer longer than its one-letter field).
@@ -121,16 +130,25 @@ bool frmMain::writeShownQuestion() {
   }
   {
     WaitCursor wait;
-    if (quiz::sets::reloadSet(*this, quiz::sets::selectByKey(*this, txtK->text()))) {
-      // By its number in a chapter; by its ID in the whole bank, and when
-      // no row carries the number. A question gone from the set (moved to
-      // another chapter) leaves the set on its first row.
+    app::RecordSet reloaded = savedCopy ? QV2D->select(quiz::sql::kChapter, {saved.chapter})
+                                        : quiz::sets::selectByKey(*this, txtK->text());
+    if (quiz::sets::reloadSet(*this, std::move(reloaded))) {
+      if (savedCopy && !quiz::sameText(txtK->text(), saved.chapter)) {
+        txtK->setText(saved.chapter);
+        quiz::memory::showRenumberItems(*this);
+      }
+      // A saved copy's question first; then by its number in a chapter; by
+      // its ID in the whole bank, and when no row carries the number. A
+      // question gone from the set (moved to another chapter) leaves the set
+      // on its first row.
       const auto find = [&](bool byId) {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
           if (byId ? rs.field("ID") == id : quiz::sameText(rs.field("QNUM"), number)) return true;
         return false;
       };
-      if (!(!isAllKey() && find(false)) && !find(true)) rs.moveFirst();
+      if (!(savedCopy && quiz::memory::findSavedQuestion(rs, saved)) &&
+          !(!isAllKey() && find(false)) && !find(true))
+        rs.moveFirst();
     }
     showRowAt(rs.position() + 1);
   }

@@ -5,6 +5,7 @@
 #include "data/ChapterKey.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
+#include "quiz/memory/SessionQuestions.h"
 #include "quiz/session/QuestionSets.h"
 
 namespace quiz::memory {
@@ -30,7 +31,7 @@ void showRenumberItems(frmMain& w) {
 }
 
 QString loadedSession(const frmMain& w) {
-  if (w.rs.table().compare("Clone", Qt::CaseInsensitive) != 0) return QString();
+  if (!isSessionRow(w.rs)) return QString();
   app::RecordSet rows = w.rs;
   rows.moveFirst();
   return rows.field("Bookmark");

@@ -2,12 +2,12 @@
 // authoring group's Answer button.
 #include <QSignalBlocker>
 #include <array>
+#include <optional>
 
-#include "platform/ControlText.h"
-#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/PositionMarks.h"
+#include "quiz/memory/SessionQuestions.h"
 #include "quiz/session/AnswerSteps.h"
 #include "quiz/session/QuestionSets.h"
 
@@ -142,27 +142,28 @@ bool frmMain::lblD_KeyDown(const QString&) { return lblD_MouseDown(0, 0); }
 // the question that was on screen when the button was pressed, even when
 // Update's reload lands on another row or on none, and through the loaded
 // set wherever it holds that question, so that moving back to it shows them.
-// A saved session's copy is the exception: Update takes the chapter from the
-// bank again, and the flags go to the bank's question it comes back to.
+// A saved session's copy is answered in the bank: the flags go to the bank's
+// question it was copied from (its own chapter and number, and the same
+// texts), which Update comes back to. When the bank no longer holds that
+// question, or Update stored nothing, that is said once and nothing is
+// written or counted.
 void frmMain::cmdAnswer_Action() {
   platform::speech().say(" ", true);
   app::RecordSet checked = rs;  // the question being checked, by its row
-  // The number Update looks for when it comes back.
-  const QString number = QString::number(quiz::int32Value(txtQNUM->text()));
+  if (!rs.eof() && quiz::memory::isSessionRow(rs)) {
+    std::optional<app::RecordSet> inBank =
+        quiz::memory::bankRowOfSavedQuestion(*this, rs, "The answer was not checked.");
+    if (!inBank) return;
+    checked = *inBank;
+  }
+  const QString mark = lblX->text();
   lblX->setText("X");
   cmdSave2->setEnabled(true);
-  platform::push(cmdSave2);
+  const bool stored = writeShownQuestion();  // what pressing Update does
   cmdSave->setEnabled(false);
-  // No question on screen: Update has said so, and there is nothing to check.
-  if (checked.eof()) return;
-  if (checked.table().compare(rs.table(), Qt::CaseInsensitive) != 0) {
-    // The bank's chapter holds no question of that number to come back to.
-    if (rs.eof() || !quiz::sameText(rs.field("QNUM"), number)) {
-      platform::dialogs().message("Question " + number + " is no longer in chapter " +
-                                  txtK->text() + " of the question bank. The answer was not checked.");
-      return;
-    }
-    checked = rs;
+  if (!stored) {
+    lblX->setText(mark);
+    return;
   }
 
   // The check's flags are saved in one commit.

@@ -1,5 +1,7 @@
 // Showing the current question of the loaded set.
+#include <QLineEdit>
 #include <QPainter>
+#include <QTextDocument>
 
 #include "contents/frmContents.h"
 #include "platform/WindowBuilder.h"
@@ -29,15 +31,34 @@ const std::pair<const char*, const char*> kSessionColumns[] = {
     {"Score", "txtScore"},
     {"MarkLast", "txtLastClone"},
 };
+
+// A field that keeps its text as it is keeps no edit from before the row was
+// shown either: what was typed there is stored now, or was the stored text
+// all along, and undoing it would show what the bank no longer holds. The
+// history goes without the text being given again (nothing laid out).
+void forgetEdits(QObject* shown) {
+  if (auto* area = dynamic_cast<platform::TextArea*>(shown)) {
+    QTextDocument* document = area->document();
+    if (document->isUndoAvailable() || document->isRedoAvailable()) document->clearUndoRedoStacks();
+  } else if (auto* field = qobject_cast<QLineEdit*>(shown)) {
+    // A text field has no other way to forget; its text is short.
+    if (field->isUndoAvailable() || field->isRedoAvailable()) field->setText(field->text());
+  }
+}
 }  // namespace
 
 // A field that shows its column's text already keeps it as it is: a long
-// question shown again is not laid out again.
+// question shown again is not laid out again. Giving a field its text, or
+// keeping it, ends the field's undo history: undo reaches only what is typed
+// after the row is shown.
 void frmMain::UpdateDisplay() {
   for (auto [column, control] : kShownColumns) {
     QObject* shown = controlNamed(control);
     const QString text = rs.field(column);
-    if (quiz::controlText(shown) != text) quiz::setControlText(shown, text);
+    if (quiz::controlText(shown) != text)
+      quiz::setControlText(shown, text);
+    else
+      forgetEdits(shown);
   }
   txtCount->setText(QString::number(rs.recordCount()));
   CallFonts();

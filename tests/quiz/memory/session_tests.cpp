@@ -2,10 +2,12 @@
 // panel, loading (by button and by double-click), deleting one or all, the
 // numbering after deletes, and answering on a loaded session.
 #include <functional>
+#include <optional>
 
 #include "TestPaths.h"
 #include "MemoryFixture.h"
 #include "support/BankFaults.h"
+#include "support/Screen.h"
 #include "support/TestMain.h"
 
 using namespace memorytest;
@@ -57,11 +59,14 @@ void loadSession(Memory& m, frmMain* w, const QString& id) {
 
 // Saves Trauma at its third question ("Shared question", A is right), loads
 // the session, picks B (wrong) and presses the authoring group's Answer,
-// all by clicks; `before` runs just before that press.
-frmMain* checkOnSavedCopy(Memory& m, const std::function<void()>& before = {}) {
+// all by clicks; `afterSave` runs right after the save, `before` just before
+// that press.
+frmMain* checkOnSavedCopy(Memory& m, const std::function<void()>& before = {},
+                          const std::function<void(frmMain*)>& afterSave = {}) {
   frmMain* w = openAtThird(m);
   m.env.dialogs->expectMessage("Cloning Operation Completed");
   QTest::mouseClick(w->cmdClone, Qt::LeftButton);
+  if (afterSave) afterSave(w);
   platform::push(w->cmdFirst);
   QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
   QTest::qWait(1);
@@ -328,20 +333,171 @@ class SessionTests : public QObject {
     QCOMPARE(toc->List2->list(0), QString("Shared question"));
   }
 
-  // When the bank's chapter no longer holds the checked question's number
-  // (renumbered by another window since the session was loaded), the check
-  // has no question to write to: it says so once and counts nothing.
-  void authoringCheckOnALoadedSessionWhoseQuestionIsGone() {
+  // A session saved from all chapters holds questions of several chapters
+  // and takes the chapter of the question shown when it was saved (Trauma).
+  // The check on Airway's second question flags that question in the bank,
+  // not Trauma's second, and the window shows it with its verdict; the table
+  // of contents counts its wrong answer in Airway and none in Trauma.
+  void authoringCheckOnASessionSavedFromAllChapters() {
     Memory m;
-    frmMain* w = checkOnSavedCopy(m, [&] {
-      QVERIFY(m.db()->execute("UPDATE Questions SET QNUM = '9' WHERE Question = 'Shared question'"));
-      m.env.dialogs->expectMessage(
-          "Question 3 is no longer in chapter Trauma of the question bank. The answer was not "
-          "checked.");
-    });
-    QCOMPARE(w->txtIncorrect->text() + ' ' + w->txtCount1->text(), QString("2 1"));
-    QCOMPARE(bankFlags(m), QString("    R"));
-    QCOMPARE(copyFlags(m), QString("X X X B X X"));
+    frmMain* w = m.open("All");
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);  // Trauma 2, "Signs of shock?"
+    m.env.dialogs->expectMessage("Cloning Operation Completed");
+    QTest::mouseClick(w->cmdClone, Qt::LeftButton);
+    loadSession(m, w, "1");
+    QCOMPARE(w->txtK->text(), QString("Trauma"));
+    QTest::mouseClick(w->cmdLast, Qt::LeftButton);
+    QTest::qWait(20);  // what the moves leave to the event loop is done before the next click
+    QCOMPARE(w->txtQuestion->text() + " / " + w->txtChapter->text() + " " + w->txtQNUM->text(),
+             QString("Suction when? / Airway 2"));
+    QTest::mouseClick(w->optB, Qt::LeftButton);  // C is right
+    const int wrong = w->txtIncorrect->text().toInt();
+    QTest::mouseClick(w->cmdTransfer, Qt::LeftButton);
+    QTest::mouseClick(w->cmdAnswer, Qt::LeftButton);
+    QVERIFY(m.env.dialogs->allAnswersUsed());
+
+    const auto flags = [&](const QString& chapter, const QString& question) {
+      app::RecordSet r = m.db()->select(
+          "SELECT * FROM Questions WHERE Chapter = ? AND Question = ?", {chapter, question});
+      QStringList out;
+      for (const QString& f : kFlags) out << r.field(f);
+      return out.join(' ');
+    };
+    QCOMPARE(flags("Airway", "Suction when?"), QString("X X X B X"));
+    QCOMPARE(flags("Trauma", "Signs of shock?"), QString("    R"));
+    QCOMPARE(w->txtIncorrect->text().toInt(), wrong + 1);
+    QCOMPARE(w->rs.table(), QString("Questions"));
+    QCOMPARE(w->txtQuestion->text() + " / " + w->txtChapter->text() + " " + w->txtQNUM->text(),
+             QString("Suction when? / Airway 2"));
+    QCOMPARE(w->txtK->text(), QString("Airway"));
+    QCOMPARE(w->txtSA->text(), QString("Incorrect"));
+    const QImage verdict = testsupport::shownOnScreen(w->txtSA);
+    QVERIFY(testsupport::inkIn(verdict, verdict.rect()) > 100);
+    QCOMPARE(w->txtX->text() + w->txtSnoop->text(), QString("XB"));
+
+    QTest::mouseClick(w->cmdExit, Qt::LeftButton);
+    Memory::settle();
+    frmContents* toc = frmContents::instance();
+    QCOMPARE(toc->txtChapter->text(), QString("Airway"));
+    QVERIFY2(toc->staCount->text().contains("1  Incorrectly Answered Questions."),
+             qPrintable(toc->staCount->text()));
+    QCOMPARE(toc->List2->list(0), QString("Suction when?"));
+    m.contents("Trauma");
+    QVERIFY2(toc->staCount->text().contains("0  Incorrectly Answered Questions."),
+             qPrintable(toc->staCount->text()));
+  }
+
+  // When the bank no longer holds the question a session's row was copied
+  // from (its chapter renumbered after a delete, so that another question
+  // now carries its number, or the question reworded), the check says so
+  // once, naming it and its chapter, and writes and counts nothing: no
+  // question of the bank is flagged, Update stores nothing, and the window
+  // stays on the session's question.
+  void authoringCheckOnASavedQuestionNoLongerInTheBank_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("renumbered") << "renumbered";
+    QTest::newRow("reworded") << "reworded";
+  }
+  void authoringCheckOnASavedQuestionNoLongerInTheBank() {
+    QFETCH(QString, change);
+    Memory m;
+    const auto renumber = [&](frmMain* w) {
+      if (change != "renumbered") return;
+      // The user deletes Trauma's first question: the chapter is numbered
+      // again, and "Bleeding control?" becomes question 3.
+      w->_QuestionsUnlockQuestions_Action();
+      QTest::mouseClick(w->cmdFirst, Qt::LeftButton);
+      m.env.dialogs->expectYesNo(true, "Do you really want to delete this question? ");
+      QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+      w->_QuestionsLockQuestions_Action();
+      QCOMPARE(m.db()->select("SELECT * FROM Questions WHERE Chapter = 'Trauma' AND QNUM = '3'")
+                   .field("Question"),
+               QString("Bleeding control?"));
+    };
+    QString counts;
+    frmMain* w = checkOnSavedCopy(
+        m,
+        [&] {
+          if (change == "reworded")
+            QVERIFY(m.db()->execute("UPDATE Questions SET Question = 'Shared question, reworded' "
+                                    "WHERE Chapter = 'Trauma' AND Question = 'Shared question'"));
+          frmMain* shown = frmMain::existing();
+          counts = shown->txtIncorrect->text() + ' ' + shown->txtCount1->text();
+          m.env.dialogs->expectMessage(
+              "Question 3 of chapter Trauma, as saved in this session, is no longer in the "
+              "question bank. The answer was not checked.");
+        },
+        renumber);
+    QCOMPARE(w->txtIncorrect->text() + ' ' + w->txtCount1->text(), counts);
+    for (const QString& f : kFlags.mid(0, 4) + QStringList{"XX"})
+      QCOMPARE(m.column(f).remove('|'), QString());
+    QCOMPARE(copyFlags(m), QString("X X X B X "));
+    QCOMPARE(w->rs.table(), QString("Clone"));
+    QCOMPARE(w->txtQuestion->text(), QString("Shared question"));
+    QCOMPARE(w->txtK->text(), QString("Trauma"));
+  }
+
+  // One click, one box: when the bank cannot be written (another program
+  // writing it, or a bank that takes no writes), the check's Update says the
+  // question was not saved, and the check stops there: no second box, no
+  // count, no flag, on a chapter and on a loaded session alike.
+  void authoringCheckOnABankThatTakesNoWritesSaysOnce_data() {
+    QTest::addColumn<bool>("session");
+    QTest::addColumn<QString>("fault");
+    for (const bool session : {false, true})
+      for (const QString fault : {"locked", "read-only"})
+        QTest::newRow(qPrintable((session ? "session, " : "chapter, ") + fault)) << session << fault;
+  }
+  void authoringCheckOnABankThatTakesNoWritesSaysOnce() {
+    QFETCH(bool, session);
+    QFETCH(QString, fault);
+    Memory m;
+    std::optional<testsupport::BankLocker> other;
+    QString counts, mark;
+    QStringList flagsBefore;
+    const auto breakBank = [&](frmMain* w) {
+      counts = w->txtCorrect->text() + ' ' + w->txtIncorrect->text() + ' ' +
+               w->txtCount1->text() + ' ' + w->txtScore->text();
+      mark = w->lblX->text();
+      for (const QString& f : kFlags + QStringList{"XX"}) flagsBefore << m.column(f);
+      if (fault == "locked") {
+        other.emplace(m.env.bankPath(), testsupport::Held::Writing);
+        QVERIFY(other->locked());
+      } else {
+        for (const char* table : {"Questions", "Clone"})
+          QVERIFY(m.db()->execute(QStringLiteral(
+              "CREATE TRIGGER no_%1 BEFORE UPDATE ON %1 "
+              "BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END")
+                                      .arg(table)));
+      }
+      m.env.dialogs->declineUnscripted = true;
+    };
+    frmMain* w = nullptr;
+    QString copyBefore;
+    if (session) {
+      w = checkOnSavedCopy(m, [&] {
+        copyBefore = copyFlags(m);
+        breakBank(frmMain::existing());
+      });
+    } else {
+      w = openAtThird(m);
+      QTest::mouseClick(w->optB, Qt::LeftButton);
+      QTest::mouseClick(w->cmdTransfer, Qt::LeftButton);
+      breakBank(w);
+      QTest::mouseClick(w->cmdAnswer, Qt::LeftButton);
+    }
+    QCOMPARE(m.env.dialogs->unexpected().size(), 1);
+    QVERIFY2(m.env.dialogs->unexpected().first().startsWith("The question was not saved."),
+             qPrintable(m.env.dialogs->unexpected().first()));
+    QCOMPARE(w->txtCorrect->text() + ' ' + w->txtIncorrect->text() + ' ' + w->txtCount1->text() +
+                 ' ' + w->txtScore->text(),
+             counts);
+    QCOMPARE(w->lblX->text(), mark);
+    other.reset();
+    QStringList flagsAfter;
+    for (const QString& f : kFlags + QStringList{"XX"}) flagsAfter << m.column(f);
+    QCOMPARE(flagsAfter, flagsBefore);
+    if (session) QCOMPARE(copyFlags(m), copyBefore);
   }
 
   // Deleting the loaded session, alone or with all others, loads the
