@@ -26,6 +26,7 @@
 #include <limits>
 
 #include "platform/DeviceModule.h"
+#include "platform/OneLineRows.h"
 #include "platform/Services.h"
 #include "platform/SpellMarker.h"
 #include "platform/Window.h"
@@ -420,6 +421,8 @@ ListBox::ListBox(QWidget* parent) : ControlWidget(parent) {
   setRootIsDecorated(false);
   setHeaderHidden(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every row one line high: measured once, on the first row.
+  setItemDelegate(new OneLineRows(this));
   setUniformRowHeights(true);
   connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
     if (!quiet_ && hooks.change) guard(hooks.change);
@@ -515,7 +518,9 @@ void ListBox::drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIn
     if (bg && !tx) {
       p->save();
       p->setPen(textColour);
-      p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, cell(row, c));
+      // One line: as much of the text as the cell is wide.
+      const QRect text = r.adjusted(2, 0, -2, 0);
+      p->drawText(text, Qt::AlignVCenter | Qt::AlignLeft, oneLine(cell(row, c), text.width()));
       p->restore();
     }
   }
