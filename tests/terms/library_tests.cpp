@@ -280,8 +280,8 @@ class LibraryTest : public QObject {
   // away at once and leaves the other words red; the same word in capitals
   // loses its red as the check goes over the text again, down to the last
   // line. Neither colouring nor learning is a step of the undo history. The
-  // word list is as slow as on a busy machine: a slice of the check takes
-  // well over 50 ms.
+  // word list is as slow as on a busy machine (a slice of the check takes
+  // about 100 ms): the program still answers between the slices.
   void aLongDefinitionIsColouredToItsEnd_data() {
     QTest::addColumn<QString>("text");
     QString paragraph, lines;
@@ -311,6 +311,7 @@ class LibraryTest : public QObject {
     };
     const auto red = [&](int from, int to) { return redShare(from, to) > 0.5; };
 
+    // A blank typed now waits in the queue, as the window system's keys do.
     QCoreApplication::postEvent(def, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
     QCoreApplication::postEvent(def, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
     QCoreApplication::processEvents();
