@@ -1,19 +1,26 @@
 // Misspelled words coloured red in a long text whose every word is unknown to
 // the dictionary (letters only, so each is checked), with the program's
-// Hunspell word list, at 20,000, 100,000 and 400,000 characters:
+// Hunspell word list, at 20,000, 100,000 and 400,000 characters, in one
+// paragraph and in lines of at most 60 characters (one paragraph a line):
 //   - the terminology library: a term chosen in the list (its definition shown
-//     and coloured) and one key typed at the end of the definition (the key
-//     released colours it again);
+//     and coloured), one key typed at the end of the definition (the key
+//     released colours it again) and "Learn" picked for its first word from
+//     the definition's contextual menu (every area checked again);
 //   - the quiz window: the question shown (its text, then the typeface, size
-//     and colour over it), a click into it (its focus colours it) and one key
-//     typed at its end while it is coloured.
-// Each step: the time until the event loop is idle again (the step and the
-// paint it causes), and the longest time the event loop stood still
-// meanwhile, against the longest stall allowed (200 ms up to 100,000
-// characters, 1 s up to 400,000). Every text is new to the spelling checker
-// when it is shown first. Run by hand:
+//     and colour over it), a click into it (its focus colours it), one key
+//     typed at its end while it is coloured, and "Learn" for its first word.
+// Each step: the time of the step itself, the time until the event loop is
+// idle again (the paint it causes and the check of the rest of the text
+// while the program is idle, to the text's end), and the longest time the
+// event loop stood still meanwhile, against the longest stall allowed
+// (200 ms up to 100,000 characters, 1 s up to 400,000). Every text is new to
+// the spelling checker when it is shown first; the word list is a copy in the
+// benchmark's own home folder, which keeps the learned words. Run by hand:
 // bench_spell_colour [characters ...]
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -24,41 +31,106 @@
 
 namespace {
 
-QString chapterOf(int length) { return QStringLiteral("Long %1").arg(length); }
+// The texts: every word unknown, in one paragraph or in short lines.
+struct TextKind {
+  const char* name;
+  const char* chapter;  // the chapter's and the term's name, before the length
+  int lineLength;       // 0: one paragraph
+};
+const TextKind kKinds[] = {{"one paragraph", "Long", 0}, {"lines of 60", "Lines", 60}};
+
+QString chapterOf(const TextKind& kind, int length) { return QStringLiteral("%1 %2").arg(kind.chapter).arg(length); }
+
+// Unknown words up to the length, the lines broken with carriage returns (as
+// the bank keeps line breaks) before a word that would make a line longer.
+QString textOf(const TextKind& kind, int length, quint32 seed) {
+  QString text = bench::unknownWords(length, seed);
+  if (kind.lineLength <= 0) return text;
+  qsizetype lineStart = 0;
+  for (qsizetype at = text.indexOf(' '); at >= 0; at = text.indexOf(' ', at + 1)) {
+    const qsizetype next = text.indexOf(' ', at + 1);
+    if ((next < 0 ? text.size() : next) - lineStart > kind.lineLength) {
+      text[at] = '\r';
+      lineStart = at + 1;
+    }
+  }
+  return text;
+}
 
 app::BankContent bankOf(const std::vector<int>& lengths) {
   app::BankContent c = bench::content(40);
   quint32 seed = 1;
-  for (int length : lengths) {
-    c.chapters << chapterOf(length);
-    app::BankQuestion q;
-    q.chapter = chapterOf(length);
-    q.question = bench::unknownWords(length, seed++);
-    q.a = "One";
-    q.b = "Two";
-    q.c = "Three";
-    q.d = "Four";
-    q.answer = "A";
-    q.notes = "Short notes.";
-    c.questions << q;
-    c.terms << app::BankTerm{chapterOf(length), bench::unknownWords(length, seed++)};
-  }
+  for (const TextKind& kind : kKinds)
+    for (int length : lengths) {
+      c.chapters << chapterOf(kind, length);
+      app::BankQuestion q;
+      q.chapter = chapterOf(kind, length);
+      q.question = textOf(kind, length, seed++);
+      q.a = "One";
+      q.b = "Two";
+      q.c = "Three";
+      q.d = "Four";
+      q.answer = "A";
+      q.notes = "Short notes.";
+      c.questions << q;
+      c.terms << app::BankTerm{chapterOf(kind, length), textOf(kind, length, seed++)};
+    }
   return c;
 }
 
-// Keys typed at the end of the area: the median time and the longest stall.
-bench::Watched keysAtEnd(platform::SpellTextArea* area, int keys) {
+// The word list copied into the home folder and read from there, so that the
+// words learnt go into a learned-word file of the benchmark's own.
+bool wordListIn(const QString& home, const QString& dictionary) {
+  const QString folder = home + "/dictionary";
+  const QString copy = folder + "/" + QFileInfo(dictionary).fileName();
+  if (!QDir().mkpath(folder) || !QFile::copy(dictionary, copy) || !QFile::copy(dictionary + ".aff", copy + ".aff"))
+    return false;
+  if (!platform::spelling().initialize(copy)) return false;
+  platform::spelling().check("word");  // read now, not during the first measure
+  return true;
+}
+
+// A step's own time, the time until the event loop is idle again and the
+// longest stall meanwhile.
+struct Figures {
+  double ms = 0, toEnd = 0, stall = 0;
+};
+Figures measured(const std::function<void()>& step) {
+  double own = 0;
+  const bench::Watched w = bench::watched([&] { own = bench::msOf(step); });
+  return {own, w.ms, w.stall};
+}
+
+// Keys typed at the end of the area: the median times and the longest stall.
+Figures keysAtEnd(platform::SpellTextArea* area, int keys) {
   area->moveCursor(QTextCursor::End);
   QCoreApplication::processEvents();
-  std::vector<double> times;
+  std::vector<double> own, toEnd;
   double stall = 0;
   const QString typed = QStringLiteral("zq xkcdv ");
   for (int i = 0; i < keys; ++i) {
-    const bench::Watched w = bench::watched([&] { bench::typeKey(area, typed.at(i % typed.size())); });
-    times.push_back(w.ms);
-    stall = std::max(stall, w.stall);
+    const Figures f = measured([&] { bench::typeKey(area, typed.at(i % typed.size())); });
+    own.push_back(f.ms);
+    toEnd.push_back(f.toEnd);
+    stall = std::max(stall, f.stall);
   }
-  return {bench::median(times), stall};
+  return {bench::median(own), bench::median(toEnd), stall};
+}
+
+// "Learn" picked for the area's first word from its contextual menu (the menu
+// is made before the measure: finding its suggestions is not Learn's time).
+Figures learnFirstWord(platform::SpellTextArea* area) {
+  QTextCursor first(area->document());
+  first.setPosition(1);
+  const std::unique_ptr<QMenu> menu = area->contextMenu(area->cursorRect(first).center());
+  QAction* learn = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == QLatin1String("Learn")) learn = a;
+  if (!learn) {
+    std::fprintf(stderr, "no Learn in the menu of the first word\n");
+    std::exit(1);
+  }
+  return measured([&] { learn->trigger(); });
 }
 
 // A click of the left button at the point of the area, as a user's: the
@@ -73,10 +145,10 @@ void click(QTextEdit* area, const QPoint& at) {
   QApplication::sendEvent(w, &release);
 }
 
-void line(const char* window, const char* step, int length, const bench::Watched& w) {
+void line(const char* window, const TextKind& kind, const char* step, int length, const Figures& f) {
   const double allowed = length <= 100000 ? 200 : 1000;
-  std::printf("%-12s %-22s %10d %10.1f %10.1f %8.0f%s\n", window, step, length, w.ms, w.stall, allowed,
-              w.stall > allowed ? "  over" : "");
+  std::printf("%-6s %-14s %-18s %10d %9.1f %9.1f %9.1f %8.0f%s\n", window, kind.name, step, length, f.ms, f.toEnd,
+              f.stall, allowed, f.stall > allowed ? "  over" : "");
   std::fflush(stdout);
 }
 
@@ -89,44 +161,50 @@ int main(int argc, char** argv) {
     if (const int n = QString(argv[i]).toInt(); n > 0) lengths.push_back(n);
   if (lengths.empty()) lengths = {20000, 100000, 400000};
   QApplication application(argc, argv);
-  if (bench::startRealServicesWithSpelling().isEmpty()) return 1;
+  const QString dictionary = bench::startRealServicesWithSpelling();
+  if (dictionary.isEmpty()) return 1;
   bench::Home home(bankOf(lengths));
+  if (!wordListIn(home.path(), dictionary)) return 1;
 
-  std::printf("Every word unknown to the dictionary (ms; stall: the longest time the event loop stood still)\n");
-  std::printf("%-12s %-22s %10s %10s %10s %8s\n", "window", "step", "characters", "ms", "stall", "allowed");
+  std::printf("Every word unknown to the dictionary (ms: the step itself; to end: until the event loop is idle\n"
+              "again, the text checked to its end; stall: the longest time the event loop stood still)\n");
+  std::printf("%-6s %-14s %-18s %10s %9s %9s %9s %8s\n", "window", "text", "step", "characters", "ms", "to end",
+              "stall", "allowed");
 
   frmTerms* library = frmTerms::instance();
   library->show();
   library->activateWindow();
   QCoreApplication::processEvents();
-  for (int length : lengths) {
-    int row = 0;
-    while (row < library->List1->listCount() && library->List1->list(row) != chapterOf(length)) ++row;
-    line("terms", "choose the term", length, bench::watched([&] { library->List1->setListIndex(row); }));
-    library->txtDef->setFocus();
-    line("terms", "key in definition", length, keysAtEnd(library->txtDef, 5));
-  }
+  for (const TextKind& kind : kKinds)
+    for (int length : lengths) {
+      int row = 0;
+      while (row < library->List1->listCount() && library->List1->list(row) != chapterOf(kind, length)) ++row;
+      line("terms", kind, "choose the term", length, measured([&] { library->List1->setListIndex(row); }));
+      library->txtDef->setFocus();
+      line("terms", kind, "key in definition", length, keysAtEnd(library->txtDef, 5));
+      line("terms", kind, "Learn", length, learnFirstWord(library->txtDef));
+    }
   library->close();
   QCoreApplication::processEvents();
 
-  bench::contentsOn(chapterOf(lengths.front()));
+  bench::contentsOn(chapterOf(kKinds[0], lengths.front()));
   frmMain* quiz = frmMain::instance();
   quiz->show();
   quiz->activateWindow();
   quiz->_QuestionsUnlockQuestions_Action();
   QCoreApplication::processEvents();
-  for (int length : lengths) {
-    quiz->txtC->setFocus();  // an area whose focus colours nothing
-    QCoreApplication::processEvents();
-    line("quiz", "show the question", length, bench::watched([&] {
-           quiz->rs = quiz->QV2D->select("SELECT * FROM Questions WHERE Chapter = ?", {chapterOf(length)});
-           quiz->rs.moveFirst();
-           quiz->UpdateDisplay();
-         }));
-    line("quiz", "click into it", length, bench::watched([&] {
-           click(quiz->txtQuestion, QPoint(20, 8));
-         }));
-    line("quiz", "key at its end", length, keysAtEnd(quiz->txtQuestion, 5));
-  }
+  for (const TextKind& kind : kKinds)
+    for (int length : lengths) {
+      quiz->txtC->setFocus();  // an area whose focus colours nothing
+      QCoreApplication::processEvents();
+      line("quiz", kind, "show the question", length, measured([&] {
+             quiz->rs = quiz->QV2D->select("SELECT * FROM Questions WHERE Chapter = ?", {chapterOf(kind, length)});
+             quiz->rs.moveFirst();
+             quiz->UpdateDisplay();
+           }));
+      line("quiz", kind, "click into it", length, measured([&] { click(quiz->txtQuestion, QPoint(20, 8)); }));
+      line("quiz", kind, "key at its end", length, keysAtEnd(quiz->txtQuestion, 5));
+      line("quiz", kind, "Learn", length, learnFirstWord(quiz->txtQuestion));
+    }
   std::_Exit(0);
 }

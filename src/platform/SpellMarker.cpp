@@ -2,7 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,20 +37,35 @@ void drawWave(QPainter& p, qreal x1, qreal x2, qreal y) {
 // in: a block highlighted again (a key typed, a colour or font applied) has
 // only the words around its change checked. A long text is checked a slice
 // at a time: the words are known up to checkedTo (a blank or the end), and
-// the rest is checked while the program is idle.
+// the rest is checked while the program is idle. A word learnt has every
+// block checked again; until the check reaches them, the words misspelled
+// before (but the word learnt) stay marked: learning takes marks away and
+// adds none, so a block looks as it did but where the learnt word stood.
 struct BlockWords : QTextBlockUserData {
   QString text;
   QList<WordSpan> misspelled;  // those before checkedTo, in order
+  QList<WordSpan> earlier;  // those found before a word was learnt, from checkedTo on
   QList<WordSpan> shown;  // the marked ones: all but the word being typed
   qsizetype checkedTo = 0;
   bool ready = false;
-  int learnt = 0;  // the learnt words' count when they were found
+  qsizetype learnt = 0;  // the learnt words' count when they were found
   bool checked() const { return checkedTo >= text.size(); }
 };
 
-int& learntWords() {
-  static int count = 0;
-  return count;
+// The words learnt in this run, in order.
+QStringList& learntWords() {
+  static QStringList words;
+  return words;
+}
+
+// The words of the list but those learnt since the count, as they were
+// written (the same word in other letter case waits for the check).
+QList<WordSpan> notLearnt(const QString& text, const QList<WordSpan>& words, qsizetype since) {
+  const QStringList learnt = learntWords().mid(since);
+  QList<WordSpan> out;
+  for (const WordSpan& w : words)
+    if (!learnt.contains(QStringView(text).sliced(w.start, w.length))) out.append(w);
+  return out;
 }
 
 bool isBlank(QChar c) { return c.isSpace(); }
@@ -63,7 +77,6 @@ constexpr qsizetype kCheckedAtOnce = 20000;
 
 struct Allowance {
   qsizetype left = 0;
-  QElapsedTimer since;
   bool turnEnded = true;
 };
 Allowance& allowanceOfTurn() {
@@ -95,18 +108,29 @@ void checkSince(BlockWords& was, const QString& now) {
   while (to < now.size() && !isBlank(now.at(to))) ++to;
   const qsizetype shift = now.size() - was.text.size();
   was.text = now;
+  // The words of a list before the stretch, then those after it, moved.
+  const auto before = [from](const QList<WordSpan>& words) {
+    QList<WordSpan> out;
+    for (const WordSpan& w : words)
+      if (w.start + w.length <= from) out.append(w);
+    return out;
+  };
+  const auto after = [to, shift](const QList<WordSpan>& words, QList<WordSpan>& out) {
+    for (const WordSpan& w : words)
+      if (w.start >= to - shift) out.append({w.start + shift, w.length});
+  };
+  QList<WordSpan> earlier = before(was.earlier);
+  after(was.earlier, earlier);
+  was.earlier = earlier;
   if (from >= was.checkedTo) return;  // beyond what was checked: nothing known changed
-  QList<WordSpan> out;
-  for (const WordSpan& w : std::as_const(was.misspelled))
-    if (w.start + w.length <= from) out.append(w);
+  QList<WordSpan> out = before(was.misspelled);
   if (to - from > kCheckedAtOnce) {
     was.misspelled = out;
     was.checkedTo = from;
     return;
   }
   out.append(misspelledBetween(now, from, to));
-  for (const WordSpan& w : std::as_const(was.misspelled))
-    if (w.start >= to - shift) out.append({w.start + shift, w.length});
+  after(was.misspelled, out);
   was.misspelled = out;
   was.checkedTo = was.checkedTo >= to - shift ? was.checkedTo + shift : to;
 }
@@ -121,6 +145,10 @@ qsizetype checkOn(BlockWords& words, qsizetype allowance) {
   while (to < text.size() && !isBlank(text.at(to))) ++to;
   if (to > from) words.misspelled.append(misspelledBetween(text, from, to));
   words.checkedTo = to;
+  // No word crosses the blank at `to`: the earlier ones before it are known now.
+  const auto known = std::find_if(words.earlier.begin(), words.earlier.end(),
+                                  [to](const WordSpan& w) { return w.start >= to; });
+  words.earlier.erase(words.earlier.begin(), known);
   return to - from;
 }
 
@@ -128,7 +156,7 @@ qsizetype checkOn(BlockWords& words, qsizetype allowance) {
 
 void learnWord(const QString& word) {
   spelling().learn(word);
-  ++learntWords();
+  learntWords().append(word);
   for (SpellMarker* m : std::as_const(markers())) m->recheck();
 }
 
@@ -199,14 +227,18 @@ void SpellMarker::colour(const QColor& rest) {
 }
 
 void SpellMarker::colourReplacedText(const QColor& rest) {
+  if (!document()) {
+    // The highlighter of Qt goes over a text it joins at the next turn,
+    // laying out each block it formats; it goes over it now, before anything
+    // is coloured, when it formats none.
+    quiet_ = true;
+    setDocument(edit_->document());
+    rehighlight();
+    quiet_ = false;
+  }
   coloured_ = true;
   rest_.setForeground(rest);
   wrong_.setForeground(QColor(255, 0, 0));
-  if (!document()) {
-    quiet_ = true;
-    setDocument(edit_->document());
-    quiet_ = false;
-  }
 }
 
 void SpellMarker::uncolour(bool replacingText) {
@@ -217,14 +249,14 @@ void SpellMarker::uncolour(bool replacingText) {
 }
 
 // The text checked in this turn of the event loop, in every area, is
-// counted from its first check on; the next turn starts afresh, and so does
-// a turn that has gone on for a while with other work.
+// counted from its first check on; the next turn starts afresh. However long
+// the turn goes on, it checks no more: the rest waits for a later turn, so
+// the program answers between the slices.
 qsizetype SpellMarker::allowance() {
   Allowance& a = allowanceOfTurn();
-  if (a.turnEnded || a.since.elapsed() > 50) {
+  if (a.turnEnded) {
     a.turnEnded = false;
     a.left = kCheckedAtOnce;
-    a.since.start();
     QTimer::singleShot(0, qApp, [] { allowanceOfTurn().turnEnded = true; });
   }
   return a.left;
@@ -239,37 +271,65 @@ void SpellMarker::checkLater() {
   }
 }
 
-// A slice of the words not yet checked, the blocks in order; a block checked
-// to its end is marked and coloured at once, and laid out once for it.
+// A slice of the words not yet checked, the blocks in order, as far as this
+// turn's allowance goes; the blocks checked to their ends are marked and
+// coloured at once, laid out together once.
 void SpellMarker::checkSome() {
   laterAsked_ = false;
   if (!checking()) return;
+  QTextBlock first, last;
   for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) {
     auto* words = static_cast<BlockWords*>(b.userData());
     if (!words || words->checked() || words->text != b.text()) continue;
     spend(checkOn(*words, allowance()));
     if (!words->checked()) {  // this turn's allowance is spent: the rest in a later one
       checkLater();
-      return;
+      break;
     }
-    rehighlightQuietly(b);
+    if (!first.isValid()) first = b;
+    last = b;
   }
+  if (first.isValid()) refresh(first, last.next());
 }
 
 void SpellMarker::recheck() {
   if (checking()) rehighlightAll();
 }
 
-void SpellMarker::rehighlightAll() {
-  quiet_ = true;
-  rehighlight();
-  quiet_ = false;
-}
+void SpellMarker::rehighlightAll() { refresh(edit_->document()->begin(), QTextBlock()); }
 
 void SpellMarker::rehighlightQuietly(const QTextBlock& block) {
-  if (!checking()) return;
+  if (checking()) refresh(block, block.next());
+}
+
+// The highlighter of Qt tells the document of each block it formats, and the
+// document lays itself out for each: a text of many short paragraphs would be
+// laid out once a paragraph. The marker formats the blocks itself and tells
+// the document once for each stretch of blocks whose formats changed (a
+// block that looks as it did is not laid out again), or once for them all
+// when they lie in many places.
+void SpellMarker::refresh(QTextBlock block, const QTextBlock& end) {
+  if (!document()) return;
+  constexpr qsizetype kMostStretches = 8;
+  QList<std::pair<int, int>> stretches;  // from, to
   quiet_ = true;
-  rehighlightBlock(block);
+  for (; block.isValid() && block != end; block = block.next()) {
+    QTextLayout* layout = block.layout();
+    if (!layout->preeditAreaText().isEmpty()) {  // an input method's text: its own formats kept
+      rehighlightBlock(block);
+      continue;
+    }
+    QList<QTextLayout::FormatRange> formats = look(block, block.text());
+    if (formats == layout->formats()) continue;
+    layout->setFormats(formats);
+    const int from = block.position(), to = from + block.length();
+    if (!stretches.isEmpty() && stretches.last().second == from)
+      stretches.last().second = to;
+    else
+      stretches.append({from, to});
+  }
+  if (stretches.size() > kMostStretches) stretches = {{stretches.first().first, stretches.last().second}};
+  for (const auto& [from, to] : std::as_const(stretches)) document()->markContentsDirty(from, to - from);
   quiet_ = false;
 }
 
@@ -299,38 +359,51 @@ void SpellMarker::changed(int from, int, int added) {
 }
 
 void SpellMarker::highlightBlock(const QString& text) {
+  for (const QTextLayout::FormatRange& r : look(currentBlock(), text)) setFormat(r.start, r.length, r.format);
+}
+
+// The block's words found (as far as this turn's allowance goes) and marked;
+// returns its formats, the words red while the area is coloured.
+QList<QTextLayout::FormatRange> SpellMarker::look(QTextBlock block, const QString& text) {
   // Neither marked nor coloured: the block is shown as it is, and its words
   // as last found tell what changed when it is checked again.
   if (!checking()) {
-    currentBlock().layout()->setCacheEnabled(false);
-    return;
+    block.layout()->setCacheEnabled(false);
+    return {};
   }
-  const int base = currentBlock().position();
-  const bool typingHere = !open_.isNull() && open_.block() == currentBlock();
+  const int base = block.position();
+  const bool typingHere = !open_.isNull() && open_.block() == block;
   const qsizetype caret = typingHere ? open_.position() - base : -1;
   if (typingHere) openFrom_ = openTo_ = -1;
-  auto* words = static_cast<BlockWords*>(currentBlockUserData());
+  auto* words = static_cast<BlockWords*>(block.userData());
   const bool ready = spelling().isReady();
   if (!words) {
     words = new BlockWords;
-    setCurrentBlockUserData(words);
+    block.setUserData(words);
     words->text = text;
-  } else if (words->ready != ready || words->learnt != learntWords()) {
+  } else if (words->ready != ready || (words->learnt != learntWords().size() && words->text != text)) {
     // Checked afresh; the marks on show are kept to tell what changes.
     words->text = text;
+    words->misspelled.clear();
+    words->earlier.clear();
+    words->checkedTo = 0;
+  } else if (words->learnt != learntWords().size()) {
+    // Checked again from the start, the words marked so far staying marked
+    // but the word learnt.
+    words->earlier = notLearnt(text, words->misspelled + words->earlier, words->learnt);
     words->misspelled.clear();
     words->checkedTo = 0;
   } else if (words->text != text) {
     checkSince(*words, text);
   }
   words->ready = ready;
-  words->learnt = learntWords();
+  words->learnt = learntWords().size();
   if (!words->checked()) {
     spend(checkOn(*words, allowance()));
     if (!words->checked()) checkLater();
   }
   QList<WordSpan> shown;
-  for (const WordSpan& w : std::as_const(words->misspelled)) {
+  for (const WordSpan& w : words->misspelled + words->earlier) {
     if (caret >= w.start && caret <= w.start + w.length) {
       openFrom_ = base + int(w.start);
       openTo_ = base + int(w.start + w.length);
@@ -344,31 +417,38 @@ void SpellMarker::highlightBlock(const QString& text) {
   if (shown != words->shown && (!typing_ || quiet_)) layer_->update();
   // A block with marks keeps its shaped text after it is drawn: the marks
   // are placed on the same glyphs without shaping the lines again.
-  currentBlock().layout()->setCacheEnabled(!shown.isEmpty());
-  if (coloured_) colourWords(text, shown);
+  block.layout()->setCacheEnabled(!shown.isEmpty());
+  QList<QTextLayout::FormatRange> formats;
+  if (coloured_) formats = colourWords(text, shown);
   words->shown = std::move(shown);
+  return formats;
 }
 
 // The words red, the rest of the text in the colour. The blanks between two
 // red words are red too: no ink shows their colour, and the line is laid
 // out in as few runs of one colour as it can be (a run of words each of
 // them unknown is one red run, however long).
-void SpellMarker::colourWords(const QString& text, const QList<WordSpan>& words) {
-  setFormat(0, int(text.size()), rest_);
-  const auto blanks = [&](qsizetype from, qsizetype to) {
-    return std::all_of(text.begin() + from, text.begin() + to, isBlank);
+QList<QTextLayout::FormatRange> SpellMarker::colourWords(const QString& text, const QList<WordSpan>& words) const {
+  QList<QTextLayout::FormatRange> out;
+  qsizetype done = 0;  // the text up to here has its colour
+  const auto red = [&](qsizetype from, qsizetype to) {
+    if (from > done) out.append({int(done), int(from - done), rest_});
+    out.append({int(from), int(to - from), wrong_});
+    done = to;
   };
   qsizetype from = -1, to = -1;
   for (const WordSpan& w : words) {
-    if (from >= 0 && blanks(to, w.start)) {
+    if (from >= 0 && std::all_of(text.begin() + to, text.begin() + w.start, isBlank)) {
       to = w.start + w.length;
       continue;
     }
-    if (from >= 0) setFormat(int(from), int(to - from), wrong_);
+    if (from >= 0) red(from, to);
     from = w.start;
     to = w.start + w.length;
   }
-  if (from >= 0) setFormat(int(from), int(to - from), wrong_);
+  if (from >= 0) red(from, to);
+  if (text.size() > done) out.append({int(done), int(text.size() - done), rest_});
+  return out;
 }
 
 QStringList SpellMarker::markedWords() const {

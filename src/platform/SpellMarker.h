@@ -11,15 +11,18 @@
 // at a time (about 20,000 characters in a turn of the event loop, in all
 // areas together), the rest while the program is idle; a block is marked
 // and coloured as far as it is checked, and once more when it is checked to
-// its end. The word the caret is typing stays unmarked (and not red) until
-// it is finished: a separator typed after it, the caret moved out of it, or
-// the area left.
+// its end, the blocks a slice finishes laid out together once, however short
+// they are. A word learnt has every block checked again so; meanwhile the
+// words marked before stay marked, but the word learnt. The word the caret
+// is typing stays unmarked (and not red) until it is finished: a separator
+// typed after it, the caret moved out of it, or the area left.
 #include <QList>
 #include <QStringView>
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <functional>
 #include <optional>
 
@@ -72,12 +75,16 @@ class SpellMarker : public QSyntaxHighlighter {
   void leaveWord();
   void rehighlightQuietly(const QTextBlock& block);
   void rehighlightAll();
+  // Shows the blocks from the first up to the end (not included) as their
+  // words now stand, each stretch of changed blocks laid out once.
+  void refresh(QTextBlock block, const QTextBlock& end);
+  QList<QTextLayout::FormatRange> look(QTextBlock block, const QString& text);
   // What may still be checked in this turn of the event loop.
   static qsizetype allowance();
   static void spend(qsizetype checked);
   void checkLater();
   void checkSome();
-  void colourWords(const QString& text, const QList<WordSpan>& words);
+  QList<QTextLayout::FormatRange> colourWords(const QString& text, const QList<WordSpan>& words) const;
   bool checking() const { return on_ || coloured_; }
   QTextEdit* edit_;
   QWidget* layer_;
