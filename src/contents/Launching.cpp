@@ -54,6 +54,19 @@ bool showQuizAndPress(platform::PushButton* frmMain::*button, Key key = Key::AsQ
   });
 }
 
+// Has the quiz window print a report of key's questions: its chapter key
+// becomes key, which the report selects by. A quiz window that holds typing
+// not yet stored keeps its set, and its own key comes back afterwards, so
+// that Update and Save go on in the chapter the typing belongs to.
+void pressReport(frmMain& q, platform::PushButton* frmMain::*button, const QString& key) {
+  const QPointer<frmMain> quiz = &q;
+  const QString own = q.txtK->text();
+  const bool typing = q.holdsUnstoredTyping();
+  q.txtK->setText(key);
+  platform::push(q.*button);
+  if (quiz && typing) quiz->txtK->setText(own);
+}
+
 // Shows the quiz window and has it load one of the tagged question sets.
 void showQuizAndCall(void (frmMain::*method)()) {
   showQuizThen([method](frmMain& q) { (q.*method)(); });
@@ -127,15 +140,14 @@ void frmContents::cmdPrint_Action() {
   const QString chosen = txtK->text();
   txtK->setText(txtChapterLook->text());
   QPointer<frmContents> self = this;
-  showQuizAndPress(&frmMain::cmdReport, Key::Chosen);
+  showQuizThen([](frmMain& q) { pressReport(q, &frmMain::cmdReport, frmContents::instance()->txtK->text()); });
   if (self) txtK->setText(chosen);
 }
 
 void frmContents::cmdReport2_Action() {
   app::NotDoneBox notDone;
   if (!app::isWholeBank(txtK->text())) txtK->setText(txtChapter->text());
-  quizWindow()->txtK->setText(txtK->text());
-  platform::push(quizWindow()->cmdReport2);
+  pressReport(*quizWindow(), &frmMain::cmdReport2, txtK->text());
 }
 
 void frmContents::List1_DoubleClick() {

@@ -1,7 +1,8 @@
 // The answer key, the answer sheet and its correction key: one line per
 // question of the quiz window's set, four columns of 25 lines to a page. They
-// read the set's Answer column directly and do not show the rows; afterwards
-// the set stands where it stood before. And AnswerSheet, a one-column sheet.
+// read the Answer column of a copy of the set and do not show the rows; the
+// quiz window's set stands where it stood all along. And AnswerSheet, a
+// one-column sheet.
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -50,10 +51,9 @@ void frmBuild::printGrid(Grid kind) {
     int lines = 0;
     int n = 1;
     QPointer<frmMain> quiz = frmMain::instance();
-    const int found = quiz->rs.position();
-    for (quiz->rs.moveFirst(); quiz && !quiz->rs.eof(); ++n) {
-      const QString line = gridLine(n, quiz->rs.field("Answer"), kind == Grid::Key,
-                                    kind == Grid::Correction);
+    app::RecordSet rows = quiz->rs;
+    for (rows.moveFirst(); quiz && !rows.eof(); ++n) {
+      const QString line = gridLine(n, rows.field("Answer"), kind == Grid::Key, kind == Grid::Correction);
       surface->setTextSize(kGridSize);
       surface->setTextColor(style.textColour);
       surface->drawText(line, x, page.y, 0);
@@ -67,10 +67,9 @@ void frmBuild::printGrid(Grid kind) {
           x = layout.x;
         }
       }
-      quiz->rs.moveNext();
+      rows.moveNext();
       QCoreApplication::processEvents();
     }
-    if (quiz) quiz->rs.moveTo(found);
     surface->finish();
   });
 }

@@ -10,20 +10,15 @@
 
 namespace printing {
 
-namespace {
-// The texts of the row the quiz window's set stands on, as its display
-// fields show them: the answer letter as its one-letter field holds it.
-PrintedQuestion currentRow(const frmMain& quiz, const QString& number) {
-  const app::RecordSet& rs = quiz.rs;
+PrintedQuestion storedQuestion(const app::RecordSet& rows, const frmMain& quiz, const QString& number) {
   return {number,
-          rs.field("Question"),
-          {rs.field("A"), rs.field("B"), rs.field("C"), rs.field("D")},
-          rs.field("Answer").left(quiz.txtAnswer->maxLength()),
-          rs.field("Memo"),
-          rs.field("Picture"),
-          rs.field("Chapter")};
+          rows.field("Question"),
+          {rows.field("A"), rows.field("B"), rows.field("C"), rows.field("D")},
+          rows.field("Answer").left(quiz.txtAnswer->maxLength()),
+          rows.field("Memo"),
+          rows.field("Picture"),
+          rows.field("Chapter")};
 }
-}  // namespace
 
 QString itemLine(const PrintedQuestion& q) { return q.number + ") " + q.question; }
 
@@ -52,24 +47,33 @@ bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, cons
   PrintedQuestion row;
   if (frame.laterTitle) page.laterTitle = [&] { return frame.laterTitle(row); };
 
-  quiz->rs.moveFirst();
+  // The walk goes over its own copy of the set: the quiz window's question
+  // stays the current one meanwhile, so whatever is done there while the
+  // pages are drawn goes to the question it shows.
+  app::RecordSet rows = quiz->rs;
+  const int progress = quiz->ProgressBar1->value();
+  rows.moveFirst();
   int running = 0;
-  while (quiz && !quiz->rs.eof()) {
+  while (quiz && !rows.eof()) {
     if (frame.framed) {
       quiz->txtN->setText(QString::number(++running));
       page.notePageAtItem();
     }
-    row = currentRow(*quiz, frame.framed ? quiz->txtN->text() : QString());
+    row = storedQuestion(rows, *quiz, frame.framed ? quiz->txtN->text() : QString());
     surface->setTypeface(style.typeface);
     if (frame.framed && !page.started()) page.firstPage();
     item(page, row);
     if (!quiz) break;
-    quiz->rs.moveNext();
+    rows.moveNext();
     quiz->ProgressBar1->setValue(
-        std::clamp(quiz::int32Value(quiz->rs.field("QNUM")), 0, std::max(quiz->ProgressBar1->maximum(), 0)));
+        std::clamp(quiz::int32Value(rows.field("QNUM")), 0, std::max(quiz->ProgressBar1->maximum(), 0)));
     letEventsRun();
   }
-  if (quiz) {
+  // Typing not yet stored stays on screen, on the question it belongs to;
+  // otherwise the quiz window shows the set's first row.
+  if (quiz && quiz->holdsUnstoredTyping()) {
+    quiz->ProgressBar1->setValue(progress);
+  } else if (quiz) {
     quiz->rs.moveFirst();
     quiz->syncPosition();
   }

@@ -6,12 +6,15 @@
 // running number passes through the quiz window's txtN, the page number
 // through its txtP, and the quiz window's progress bar follows the rows.
 //
-// An item is printed from the row's own texts, the very texts the quiz
-// window's display fields show for the row. The quiz window keeps showing
-// what it showed while the walk goes on, and shows the set's first row at its
-// end: a question of any length is thus not laid out on screen for every
-// printout (once for each row passed and again at the end), which would keep
-// the event loop waiting far longer than the printing of a page does.
+// An item is printed from the row's own texts as stored, the very texts the
+// quiz window's display fields show for the row. The walk goes over a copy of
+// the set; the quiz window keeps showing what it showed while the walk goes
+// on, and shows the set's first row at its end: a question of any length is
+// thus not laid out on screen for every printout (once for each row passed
+// and again at the end), which would keep the event loop waiting far longer
+// than the printing of a page does. While the quiz window holds typing not
+// yet stored (an edit not updated, a new question not saved) it is left
+// exactly as it is, on its question, with what was typed.
 //
 //   printing::walkQuestionSet(style, {}, [](printing::PageFrame& page, const printing::PrintedQuestion& q) {
 //     page.fitOrBreak(...);
@@ -25,6 +28,9 @@
 #include "printing/PageFrame.h"
 
 class frmMain;
+namespace app {
+class RecordSet;
+}
 
 namespace printing {
 
@@ -38,6 +44,10 @@ struct PrintedQuestion {
   QString picture;  // the picture's file name
   QString chapter;
 };
+
+// The current row of rows as the quiz window's display fields would show it
+// (the answer letter as its one-letter field holds it), numbered number.
+PrintedQuestion storedQuestion(const app::RecordSet& rows, const frmMain& quiz, const QString& number);
 
 // The item line: the running number, ") " and the question.
 QString itemLine(const PrintedQuestion& q);
@@ -63,8 +73,9 @@ int correctChoice(const QString& letter);
 // and then the item; moves to the next row, sets the progress bar to its
 // question number (0 past the last row), and lets pending events run.
 // Afterwards the quiz window shows the set's first row, its mark cursor in
-// step. Stops early when the quiz window is closed meanwhile. An empty set
-// draws nothing.
+// step, unless it holds typing not yet stored: then its set, position,
+// fields and progress bar stay as they were. Stops early when the quiz
+// window is closed meanwhile. An empty set draws nothing.
 using PrintItem = std::function<void(PageFrame&, const PrintedQuestion&)>;
 bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame, const PrintItem& item);
 // The same, with the style asked for only once the dialog has given a page

@@ -45,14 +45,14 @@ bool ReviewWalk::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void ReviewWalk::start(BlockKind kind, app::RecordSet rows, const QuestionFields& first, bool speak) {
+void ReviewWalk::start(BlockKind kind, app::RecordSet rows, const std::optional<QuestionFields>& first,
+                       bool speak) {
   cancel();
   kind_ = kind;
   rows_ = std::move(rows);
   // Every row is read by column place, the names looked up once.
   for (size_t k = 0; k < kFieldColumns.size(); ++k) columns_[k] = rows_.columnIndex(kFieldColumns[k]);
   first_ = first;
-  firstPending_ = !rows_.eof();
   rowsLeft_ = rows_.eof() ? 0 : rows_.recordCount() - rows_.position();
   item_ = 0;
   speaking_ = speak;
@@ -89,8 +89,8 @@ void ReviewWalk::buildSlice() {
   text_.appendBy([&](QString& text) {
     while (!rows_.eof()) {
       ++item_;
-      const QuestionFields fields = firstPending_ ? first_ : rowFields();
-      firstPending_ = false;
+      const QuestionFields fields = first_ ? std::move(*first_) : rowFields();
+      first_.reset();
       appendReviewBlock(text, kind_, QString::number(item_), fields);
       if (speaking_) ends_.append(text.size());
       rows_.moveNext();

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <array>
+#include <optional>
 #include <QObject>
 #include <QTimer>
 
@@ -30,9 +31,10 @@ class ReviewWalk : public QObject {
 
   // Ends the walk under way and starts one over rows (a copy of a set, from
   // its current row), appending to the text area: the first block from first
-  // (the question as the window shows it), the later ones from the rows.
-  // The first slice is built before it returns; a small set is then done.
-  void start(BlockKind kind, app::RecordSet rows, const QuestionFields& first, bool speak);
+  // when given (the question as the window shows it), every other block from
+  // the rows. The first slice is built before it returns; a small set is
+  // then done.
+  void start(BlockKind kind, app::RecordSet rows, const std::optional<QuestionFields>& first, bool speak);
   // The build and the speech feed end.
   void cancel();
   // No further block goes to speech; the build goes on.
@@ -56,8 +58,7 @@ class ReviewWalk : public QObject {
   BlockKind kind_ = BlockKind::Numbered;
   app::RecordSet rows_;
   std::array<int, 7> columns_{};  // of rows_, for each of QuestionFields' fields
-  QuestionFields first_;
-  bool firstPending_ = false;
+  std::optional<QuestionFields> first_;
   bool building_ = false;
   bool speaking_ = false;
   qint32 item_ = 0;

@@ -2,6 +2,8 @@
 // silently; "Number", "Don't Number" and "Show Me All Answers" rebuild it in
 // their form and speak it block by block; Read repeats the current
 // numbering; Stop and Exit stop the speech.
+#include <optional>
+
 #include "data/Database.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
@@ -58,12 +60,18 @@ bool frmRead::building() const { return walk_ && walk_->building(); }
 void frmRead::walk(frmMain& quiz, review::BlockKind kind, bool speak) {
   if (!walk_) walk_ = new review::ReviewWalk(*txtRead, this);
   // The walk reads its own copy of the set, so the quiz window is back on
-  // its first question at once and may be used while the text fills.
+  // its first question at once and may be used while the text fills. A quiz
+  // window that holds typing not yet stored stays as it is, on its question
+  // with what was typed, and the review is of the stored questions.
   app::RecordSet rows = quiz.rs;
-  const review::QuestionFields shown = shownQuestion(quiz);
+  const bool keepQuiz = quiz.holdsUnstoredTyping();
+  std::optional<review::QuestionFields> shown;
+  if (!keepQuiz) shown = shownQuestion(quiz);
   if (!rows.eof()) quiz.txtN->setText(QString::number(rows.recordCount() - rows.position()));
-  quiz.rs.moveFirst();
-  quiz.UpdateDisplay();
+  if (!keepQuiz) {
+    quiz.rs.moveFirst();
+    quiz.UpdateDisplay();
+  }
   txtRead->scrollToTop();
   walk_->start(kind, std::move(rows), shown, speak);
 }

@@ -8,8 +8,10 @@
 
 #include "contents/frmContents.h"
 #include "data/Database.h"
+#include "platform/Services.h"
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
+#include "review/frmRead.h"
 #include "support/TestEnv.h"
 
 namespace printtest {
@@ -86,6 +88,30 @@ struct Centre {
     command();
     return env.printing->last();
   }
+};
+
+using PressedPrintout = std::pair<QString, std::function<void(frmBuild*)>>;
+
+// The printouts that walk the quiz window's set and show its first row at
+// their end, pressed as the user presses them (the chapter review's Print
+// over the same quiz window among them; the reader must be open).
+inline const QList<PressedPrintout> kWalkingPrintouts = {
+    {"test without answers", [](frmBuild* w) { w->PrintQuestions(); }},
+    {"test with answers", [](frmBuild* w) { w->PrintAnswers(); }},
+    {"test with notes", [](frmBuild* w) { w->PrintNotesNoAnswers(); }},
+    {"test with answers and notes", [](frmBuild* w) { w->PrintAnswersAndNotes(); }},
+    {"question and correct answer", [](frmBuild* w) { platform::push(w->PushButton1); }},
+    {"questions with images", [](frmBuild* w) { platform::push(w->cmdPrintPictures); }},
+    {"flash cards, side 1", [](frmBuild* w) { platform::push(w->cmdFlash1); }},
+    {"flash cards, side 2", [](frmBuild* w) { platform::push(w->cmdFlash2); }},
+    {"answer sheet", [](frmBuild* w) { w->AnswerSheet(); }},
+    {"chapter review", [](frmBuild*) { platform::push(frmRead::existing()->cmdPrint); }},
+};
+// The answer grids, which read the set's answers without showing its rows.
+inline const QList<PressedPrintout> kGridPrintouts = {
+    {"answer key", [](frmBuild* w) { platform::push(w->cmdAnswers); }},
+    {"answer sheets", [](frmBuild* w) { platform::push(w->cmdAnswerSheet); }},
+    {"correction key", [](frmBuild* w) { platform::push(w->cmdCorrection); }},
 };
 
 // The text drawings whose text starts with prefix.

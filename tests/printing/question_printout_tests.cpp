@@ -7,27 +7,11 @@
 #include "platform/Services.h"
 #include "platform/Numbers.h"
 #include "printing/PageFrame.h"
-#include "review/frmRead.h"
 #include "support/TestMain.h"
 
 using namespace printtest;
 
 namespace {
-// The printouts that walk the quiz window's set, pressed as the user presses
-// them (the chapter review's Print over the same quiz window among them).
-const QList<std::pair<QString, std::function<void(frmBuild*)>>> kWalkingPrintouts = {
-    {"test without answers", [](frmBuild* w) { w->PrintQuestions(); }},
-    {"test with answers", [](frmBuild* w) { w->PrintAnswers(); }},
-    {"test with notes", [](frmBuild* w) { w->PrintNotesNoAnswers(); }},
-    {"test with answers and notes", [](frmBuild* w) { w->PrintAnswersAndNotes(); }},
-    {"question and correct answer", [](frmBuild* w) { platform::push(w->PushButton1); }},
-    {"questions with images", [](frmBuild* w) { platform::push(w->cmdPrintPictures); }},
-    {"flash cards, side 1", [](frmBuild* w) { platform::push(w->cmdFlash1); }},
-    {"flash cards, side 2", [](frmBuild* w) { platform::push(w->cmdFlash2); }},
-    {"answer sheet", [](frmBuild* w) { w->AnswerSheet(); }},
-    {"chapter review", [](frmBuild*) { platform::push(frmRead::existing()->cmdPrint); }},
-};
-
 // Counts what lays the quiz window's six text areas' texts out again: a
 // change of a text (each setting of a text is one or more) or of a font.
 class TextChanges : public QObject {

@@ -276,6 +276,64 @@ class ReaderTest : public QObject {
     r.env.dialogs->declineUnscripted = false;
   }
 
+  // An edit or a new question typed in the quiz window and not stored: the
+  // opening and a reading review the stored questions from the one the quiz
+  // window stands on, which keeps its question, position and typing; Update
+  // or Save then stores the typing into its own row, with its own numbers.
+  void typingInTheQuizWindowStaysThroughTheReview_data() {
+    QTest::addColumn<bool>("newQuestion");
+    QTest::newRow("edit") << false;
+    QTest::newRow("new question") << true;
+  }
+  void typingInTheQuizWindowStaysThroughTheReview() {
+    QFETCH(bool, newQuestion);
+    Reader r;
+    frmMain* quiz = r.quiz;
+    r.showQuestion(4);
+    quiz->_QuestionsUnlockQuestions_Action();
+    if (newQuestion) platform::push(quiz->cmdNew);
+    QTest::keyClick(quiz->txtQuestion, Qt::Key_End);
+    QTest::keyClicks(quiz->txtQuestion, newQuestion ? "Typed new?" : " typed");
+    if (newQuestion) QTest::keyClicks(quiz->txtAnswer, "C");
+    const auto held = [&] {
+      return QStringList{quiz->txtQuestion->text(), quiz->txtQNUM->text(), quiz->txtCall->text(),
+                         quiz->txtSet->text(), QString::number(quiz->rs.position()), quiz->lblState->text()};
+    };
+    const QStringList typed = newQuestion
+                                  ? QStringList{"Typed new?", "21", "22", "4", "3", "New"}
+                                  : QStringList{"Question 4? typed", "4", "4", "4", "3", "Unlocked"};
+    QCOMPARE(held(), typed);
+
+    platform::push(quiz->cmdReview1);
+    frmRead* w = frmRead::existing();
+    QVERIFY(w);
+    QCOMPARE(w->reviewText(), r.blocks(BlockKind::Numbered, 4, 20));
+    QCOMPARE(held(), typed);
+    platform::push(w->cmdRead);
+    QCOMPARE(w->reviewText(), r.blocks(BlockKind::Numbered, 4, 20));
+    Said spoken = said(*r.env.speech);
+    spoken.removeAll({" ", true});
+    QCOMPARE(spoken.value(0).first, Reader::block(BlockKind::Numbered, 1, readerBank().questions[3]));
+    QCOMPARE(held(), typed);
+
+    platform::push(newQuestion ? quiz->cmdSave : quiz->cmdSave2);
+    const auto stored = [&](const QString& column) {
+      return r.env.bankColumn("SELECT * FROM Questions WHERE Chapter = 'Cardiac'", column);
+    };
+    QStringList expected;
+    for (int i = 1; i <= 20; ++i) expected << QString("Question %1?").arg(i);
+    if (newQuestion)
+      expected << "Typed new?";
+    else
+      expected[3] = "Question 4? typed";
+    QCOMPARE(stored("Question"), expected);
+    QStringList ordinals;
+    for (int i = 1; i <= expected.size(); ++i) ordinals << QString::number(i);
+    QCOMPARE(stored("QNUM"), ordinals);
+    QCOMPARE(stored("Call").last(), QString(newQuestion ? "22" : "20"));
+    QCOMPARE(quiz->txtQuestion->text(), typed.first());
+  }
+
   // Renders the reader with its numbered text to build/frmRead.png, and once
   // resized, so the layout can be looked at.
   void renderToPicture() {

@@ -4,6 +4,7 @@
 // destruction every window gone, the scripted answers checked and fresh
 // doubles left in place (no real service ever runs in a test).
 #include <QTemporaryDir>
+#include <QVariantList>
 
 #include "Doubles.h"
 #include "data/BankBuilder.h"
@@ -48,6 +49,8 @@ class TestEnv {
   // path (empty, with the test failed, when it could not be made).
   QString makeBank(const app::BankContent& content, const app::BankOptions& options = {});
   QString bankPath() const;
+  // One column of what the select gives on the bank file, row by row.
+  QStringList bankColumn(const QString& sql, const QString& column, const QVariantList& params = {}) const;
   // A small bank: three chapters (one named "Pat's Notes"), twelve questions
   // with varied flags and levels, and a few terms.
   static app::BankContent smallBank();

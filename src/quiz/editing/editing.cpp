@@ -18,6 +18,22 @@ bool frmMain::inState(const QString& state) const { return quiz::sameText(lblSta
 
 bool frmMain::editingOn() const { return !inState("Locked"); }
 
+// A pending edit hides ">Next>" until Update stores it (locking meanwhile
+// keeps it so); a text changed without a key, such as a spelling correction,
+// differs from the stored one all the same. With no current row there is no
+// stored question to compare with, nor one to store into.
+bool frmMain::holdsUnstoredTyping() const {
+  if (inState("New") || AddMode || cmdNext->isHidden()) return true;
+  if (rs.eof()) return false;
+  const std::pair<const char*, const QObject*> typed[] = {
+      {"Question", txtQuestion}, {"A", txtA}, {"B", txtB},         {"C", txtC},
+      {"D", txtD},               {"Memo", txtNotes}, {"Answer", txtAnswer}, {"FF", txtLevel},
+  };
+  for (const auto& [column, control] : typed)
+    if (quiz::changedText(control, rs.field(column))) return true;
+  return false;
+}
+
 // Both unlock commands and both lock commands end in one of these two states.
 void frmMain::applyLockTable(bool unlock) {
   // Leaving a new question that was never saved abandons it: the fields show

@@ -521,6 +521,11 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // True while the questions are unlocked or a new question is entered:
   // the answer letter's field then stays shown whatever set is loaded.
   bool editingOn() const;
+  // True while the window holds typing not yet stored: a new question being
+  // entered, a pending edit of the shown question (until Update stores it),
+  // or a shown text that differs from the question's stored one. The
+  // printouts and the review then leave the window as it is.
+  bool holdsUnstoredTyping() const;
 
  private:
   // Question bank editing helpers (src/quiz/editing).

@@ -10,12 +10,13 @@
 #include "contents/frmContents.h"
 #include "data/ChapterKey.h"
 #include "data/NotDone.h"
-#include "platform/Numbers.h"
 #include "platform/Services.h"
+#include "printing/QuestionSetWalk.h"
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
 #include "quiz/memory/ReportPages.h"
+#include "quiz/session/QuestionSets.h"
 
 using quiz::memory::QuestionBlock;
 using quiz::memory::ReportPages;
@@ -88,28 +89,23 @@ QString lastSessionSummary(frmMain& w, const frmContents& toc, const KeyCounts& 
   return text;
 }
 
-// The text of the correct choice; empty for a letter other than A to D.
-QString correctText(const frmMain& w) {
-  const QString letter = w.txtAnswer->text().toUpper();
-  const std::pair<const char*, const platform::SpellTextArea*> choices[] = {
-      {"A", w.txtA}, {"B", w.txtB}, {"C", w.txtC}, {"D", w.txtD}};
-  for (const auto& [l, area] : choices)
-    if (letter == QLatin1String(l)) return area->text();
-  return QString();
-}
-
-// The shown question as the next block of the report.
-QuestionBlock shownBlock(frmMain& w, int number) {
-  w.txtSnoop2->setText(correctText(w));
+// A row of the report's set as the next block, its texts as the quiz
+// window's fields show them; the correct choice's text (empty for a letter
+// other than A to D) passes through txtSnoop2, the number through txtN.
+QuestionBlock rowBlock(frmMain& w, const app::RecordSet& row, int number) {
   w.txtN->setText(QString::number(number));
-  return {w.txtN->text() + ") " + w.txtQuestion->text(),
-          "A) " + w.txtA->text(),
-          "B) " + w.txtB->text(),
-          "C) " + w.txtC->text(),
-          "D) " + w.txtD->text(),
-          "You Selected--> " + w.txtSnoop->text(),
-          "The Correct Answer--> " + w.txtAnswer->text() + "  -  " + w.txtSnoop2->text(),
-          "Notes: " + w.txtNotes->text()};
+  const printing::PrintedQuestion q = printing::storedQuestion(row, w, w.txtN->text());
+  const int correct = printing::correctChoice(q.answer);
+  w.txtSnoop2->setText(correct < 0 ? QString() : q.choices[correct]);
+  const auto choices = printing::choiceLines(q);
+  return {printing::itemLine(q),
+          choices[0],
+          choices[1],
+          choices[2],
+          choices[3],
+          "You Selected--> " + row.field("Snoop"),
+          "The Correct Answer--> " + q.answer + "  -  " + w.txtSnoop2->text(),
+          "Notes: " + q.notes};
 }
 
 void printReport(frmMain& w, Report report) {
@@ -123,9 +119,15 @@ void printReport(frmMain& w, Report report) {
   }
   const auto& incorrect = quiz::memory::kQuestionMemory;
   const bool all = app::isWholeBank(w.txtK->text());
-  if (!w.loadMemorySet(all ? w.QV2D->select(incorrect.wholeBank)
-                           : w.QV2D->select(incorrect.chapter, {w.txtK->text()})))
+  app::RecordSet rows = all ? w.QV2D->select(incorrect.wholeBank) : w.QV2D->select(incorrect.chapter, {w.txtK->text()});
+  if (!rows.isValid()) {
+    app::sayNotDone(quiz::sets::kQuestionsUnread, w.QV2D.get());
     return;
+  }
+  // The quiz window shows the questions reported, on the first of them;
+  // while it holds typing not yet stored it stays as it is, and the report
+  // is printed all the same.
+  if (!w.holdsUnstoredTyping()) w.loadMemorySet(rows);
   std::unique_ptr<platform::PageSurface> surface = platform::printing().openPrinterDialog();
   if (!surface) return;
   const QString summary =
@@ -133,18 +135,14 @@ void printReport(frmMain& w, Report report) {
   ReportPages pages(*surface);
   if (report == Report::Incorrect || toc->chkQuestions->value()) {
     int number = 0;
-    for (w.rs.moveFirst(); !w.rs.eof();) {
-      w.UpdateDisplay();
-      const QString title = report == Report::LastSession ? w.txtChapter->text() : w.txtK->text();
-      pages.printBlock(shownBlock(w, ++number), title);
-      w.rs.moveNext();
-      w.ProgressBar1->setValue(quiz::int32Value(w.rs.field("QNUM")));
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+      const QString title = report == Report::LastSession ? rows.field("Chapter") : w.txtK->text();
+      pages.printBlock(rowBlock(w, rows, ++number), title);
     }
   }
   pages.printSummary("Report For User: " + toc->txtUser->text(), summary);
   surface->finish();
   w.txtP->setText(QString::number(pages.page()));
-  w.loadMemorySet(w.rs);  // back on the first question, in step
 }
 
 }  // namespace
