@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QSet>
@@ -692,7 +694,10 @@ QString TextArea::selText() const { return written(textCursor().selectedText());
 // The document keeps paragraph and line separators (and frame marks) where
 // the text had line breaks; every other character is given back as it is.
 QString TextArea::written(QString raw) const {
-  const QString lineBreak = break_.isEmpty() ? defaultBreak_ : break_;
+  return written(raw, break_.isEmpty() ? defaultBreak_ : break_);
+}
+
+QString TextArea::written(QStringView raw, const QString& lineBreak) {
   QString out;
   out.reserve(raw.size());
   for (const QChar c : raw) {
@@ -744,6 +749,35 @@ void TextArea::fitWrapToText(int from, int removed, int added) {
     wordsAfterChange_ = connect(
         document(), &QTextDocument::contentsChanged, this,
         [this] { setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); }, Qt::SingleShotConnection);
+}
+
+// The bank holds plain text, and an area shows its text in one typeface,
+// size and colour: a paste or a drop brings the characters of what it
+// holds, never the formats of a web page or a word processor (nor those of
+// the text it comes from, which the text shown next would take on). The
+// data's plain text is taken whole; data that holds HTML alone gives the
+// HTML's text. Either is inserted as typed text is.
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
+  return source->hasText() || source->hasHtml();
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+  QMimeData plain;
+  if (source->hasText()) {
+    plain.setText(source->text());
+  } else {
+    QString text = QTextDocumentFragment::fromHtml(source->html()).toRawText();
+    plain.setText(text.remove(QChar::ObjectReplacementCharacter));  // the HTML's pictures
+  }
+  QTextEdit::insertFromMimeData(&plain);
+}
+
+// A copy or a drag takes the characters selected, no-break spaces too, each
+// line break a line feed.
+QMimeData* TextArea::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(written(textCursor().selectedText(), QStringLiteral("\n")));
+  return data;
 }
 
 std::unique_ptr<QMenu> TextArea::contextMenu(const QPoint& pos) {

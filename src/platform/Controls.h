@@ -372,7 +372,9 @@ class PopupArrow : public ControlWidget<QWidget> {
 // exactly the text it was given while that text is on show, whatever its
 // length, line breaks or blanks; typed and pasted text keeps every character
 // (no-break spaces too), its line breaks written as the given text wrote
-// them ("\r", "\r\n" or "\n"), or as lineBreak() when it had none.
+// them ("\r", "\r\n" or "\n"), or as lineBreak() when it had none. A paste
+// or a drop brings plain text, shown as typed text is; a copy takes plain
+// text.
 class TextArea : public ControlWidget<QTextEdit> {
   Q_OBJECT
  public:
@@ -400,10 +402,15 @@ class TextArea : public ControlWidget<QTextEdit> {
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
   void addWindowEntries(QMenu& menu);
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
-  // The document's characters written as this area writes its line breaks.
+  // The document's characters written as this area writes its line breaks,
+  // or with the line break given.
   QString written(QString raw) const;
+  static QString written(QStringView raw, const QString& lineBreak);
   // Lines broken at word boundaries, or anywhere while laying them out
   // between words would cost too much; told of each change of the text.
   void fitWrapToText(int from, int removed, int added);

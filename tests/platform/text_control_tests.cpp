@@ -1,8 +1,9 @@
 // The text controls give back exactly what they were given and what was
-// typed, at any length; a text area's contextual menu lists each entry once;
-// a text area shows all its text in its colour, breaks its lines between
-// words (beside runs with no place to break a line while they cost little
-// to lay out) and shows its scroll bar as its text needs it.
+// typed, copied and pasted, at any length; a text area's contextual menu
+// lists each entry once; a text area shows all its text in its colour,
+// breaks its lines between words (beside runs with no place to break a line
+// while they cost little to lay out) and shows its scroll bar as its text
+// needs it.
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
@@ -113,6 +114,12 @@ class TextControlTests : public QObject {
       QCOMPARE(area->text(), given + typedBreak + "z\u00A0z");
       area->selectAll();
       QCOMPARE(area->selText(), area->text());
+      // Copied and pasted back, every character comes again.
+      const QString typed = area->text();
+      QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+      area->moveCursor(QTextCursor::End);
+      QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(area->text(), typed + typed);
     }
   }
 
