@@ -105,6 +105,12 @@ int main(int argc, char** argv) {
        [](int n) { return wordsWithLongRuns(n, 0); }},
       {QStringLiteral("words, one letter more"), [](int n) { return wordsWithLongRuns(n, 1); }},
   };
+  {  // The first area shown loads the fonts: once, before the figures.
+    platform::TextArea first;
+    first.show();
+    first.setText(textOf(1000, 0));
+    stallOf([] {});
+  }
   std::printf("Longest stall of the event loop, ms (a run counts as the square of its length when it is\n"
               "longer than %lld characters; lines break between words up to %lld in all)\n",
               qint64(platform::WordWrapCost::kWordLength), kLimit);
