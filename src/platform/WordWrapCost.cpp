@@ -47,9 +47,11 @@ qint64 WordWrapCost::of(QString paragraph) {
 WordWrapCost::WordWrapCost(const QTextDocument* document) : document_(document) { recount(); }
 
 // The blocks before the change are as they were, and so are those after it,
-// their numbers moved by the change of the block count: the blocks from the
-// one holding `from` to the one holding the end of the added text replace
-// as many old blocks, less that change.
+// their numbers moved by the change in the number of blocks. So the blocks
+// from the one holding `from` to the one holding the end of the added text
+// take the place of the old blocks from the same first one to that last
+// one's number less the change in the number of blocks. A change told in
+// any other way has the whole document counted again.
 void WordWrapCost::changed(int from, int, int added) {
   const int last = document_->characterCount() - 1;
   const QTextBlock first = document_->findBlock(std::clamp(from, 0, last));
