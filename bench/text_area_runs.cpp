@@ -1,17 +1,20 @@
-// What a text area's line breaking costs beside runs without a blank: lines
-// break between words while no run is longer than the area's limit
-// (TextArea::kLongestRunBetweenWords), and Qt lays out a run wider than a
-// line by measuring the rest of the run at every line of it, so a text made
-// of runs just below the limit is the dearest text laid out between words.
-// For texts of 100,000 and 400,000 characters (ordinary words; runs of one
-// character below the limit, in one paragraph and in a paragraph each; runs
-// of one above it, broken anywhere), in an area as wide as the terminology
-// library's definition (311, the narrowest that shows a stored text) and
-// one as wide as the quiz window's question (776):
-//   - showing the text (its text given, laid out and painted);
-//   - keys typed at the end of a run in the middle of the text, which take
-//     it over the limit and back (x, x, Backspace, Backspace): median and
-//     slowest;
+// What a text area's line breaking costs beside runs with no place to break
+// a line: lines break between words while the runs cost no more than the
+// area's limit together (TextArea::kWordWrapCostLimit, the sum of the
+// squares of the runs longer than a word), and Qt lays out a run wider than
+// a line by measuring the rest of the run at every line of it, so a text
+// whose runs come to the limit is the dearest text laid out between words.
+// For texts of 100,000 and 400,000 characters, in one paragraph (ordinary
+// words; runs of the longest length that counts for nothing; runs of 2,001,
+// a long link's length; words with runs of 10,000 as many as the limit
+// holds, and with one character more, broken anywhere), in an area as wide
+// as the terminology library's definition (311, the narrowest that shows a
+// stored text) and one as wide as the quiz window's question (776):
+//   - showing the text (its text given, laid out and painted), and how its
+//     lines then break;
+//   - keys typed at the end of the run in the middle of the text (x, x,
+//     Backspace, Backspace; a text at the limit goes over it and back):
+//     median and slowest;
 //   - the area made 10 pixels narrower (all of it laid out again).
 // Each figure is the longest time the event loop stood still for the step
 // and the events it left (goal: 200 ms up to 100,000 characters, 1 s up to
@@ -25,16 +28,30 @@
 
 namespace {
 
-constexpr int kLimit = platform::TextArea::kLongestRunBetweenWords;
+constexpr qint64 kLimit = platform::TextArea::kWordWrapCostLimit;
+constexpr int kLinkRun = 2001, kLongRun = 10000;
+// As many runs of kLongRun as the limit holds.
+constexpr int kLongRuns = int(kLimit / (qint64(kLongRun) * kLongRun));
 
-// Runs of `run` letters, one blank (or line break) after each, up to the
-// length; run 0 gives distinct numbered words.
-QString textOf(int length, int run, QChar between) {
+// Runs of `run` letters, a blank after each, up to the length; run 0 gives
+// distinct numbered words.
+QString textOf(int length, int run) {
   QString text;
   text.reserve(length + run + 16);
   for (int i = 1; text.size() < length; ++i)
-    text += (run ? QString(run, QChar('a' + i % 26)) : QStringLiteral("word%1").arg(i)) + between;
+    text += (run ? QString(run, QChar('a' + i % 26)) : QStringLiteral("word%1").arg(i)) + ' ';
   text.truncate(length);
+  return text;
+}
+
+// Words of the length, with kLongRuns runs of kLongRun spread among them,
+// the last one `more` characters longer.
+QString wordsWithLongRuns(int length, int more) {
+  QString text = textOf(length, 0);
+  for (int i = kLongRuns; i >= 1; --i) {
+    const qsizetype at = text.indexOf(' ', text.size() * i / (kLongRuns + 1)) + 1;
+    text.insert(at, QString(kLongRun + (i == kLongRuns ? more : 0), QChar('a' + i)) + ' ');
+  }
   return text;
 }
 
@@ -76,20 +93,29 @@ int main(int argc, char** argv) {
   if (lengths.empty()) lengths = {100000, 400000};
 
   struct Kind {
-    const char* name;
-    int run;
-    QChar between;
+    QString name;
+    std::function<QString(int)> text;
   };
   const Kind kinds[] = {
-      {"words", 0, ' '},
-      {"runs below, one paragraph", kLimit - 1, ' '},
-      {"runs below, paragraphs", kLimit - 1, '\r'},
-      {"runs above (anywhere)", kLimit + 1, ' '},
+      {"words", [](int n) { return textOf(n, 0); }},
+      {QStringLiteral("runs of %1").arg(platform::WordWrapCost::kWordLength),
+       [](int n) { return textOf(n, int(platform::WordWrapCost::kWordLength)); }},
+      {QStringLiteral("runs of %1").arg(kLinkRun), [](int n) { return textOf(n, kLinkRun); }},
+      {QStringLiteral("words, %1 runs of %2").arg(kLongRuns).arg(kLongRun),
+       [](int n) { return wordsWithLongRuns(n, 0); }},
+      {QStringLiteral("words, one letter more"), [](int n) { return wordsWithLongRuns(n, 1); }},
   };
-  std::printf("Longest stall of the event loop, ms (runs below: %d characters, above: %d)\n", kLimit - 1,
-              kLimit + 1);
-  std::printf("%6s %10s %-27s %9s %11s %12s %8s\n", "width", "characters", "text", "show", "key median",
-              "key slowest", "resize");
+  {  // The first area shown loads the fonts: once, before the figures.
+    platform::TextArea first;
+    first.show();
+    first.setText(textOf(1000, 0));
+    stallOf([] {});
+  }
+  std::printf("Longest stall of the event loop, ms (a run counts as the square of its length when it is\n"
+              "longer than %lld characters; lines break between words up to %lld in all)\n",
+              qint64(platform::WordWrapCost::kWordLength), kLimit);
+  std::printf("%6s %10s %-24s %9s %-9s %11s %12s %8s\n", "width", "characters", "text", "show", "breaks",
+              "key median", "key slowest", "resize");
   for (const int width : {311, 776}) {
     for (const int length : lengths) {
       for (const Kind& kind : kinds) {
@@ -98,11 +124,12 @@ int main(int argc, char** argv) {
         area.resize(width, 320);
         area.show();
         QCoreApplication::processEvents();
-        const QString text = textOf(length, kind.run, kind.between);
+        const QString text = kind.text(length);
         const double show = stallOf([&] { area.setText(text); });
+        const bool anywhere = area.wordWrapMode() == QTextOption::WrapAnywhere;
         // At the end of the run in the middle of the text.
         QTextCursor at(area.document());
-        at.setPosition(int(text.indexOf(kind.between, text.size() / 2)));
+        at.setPosition(int(text.indexOf(' ', text.size() / 2)));
         area.setTextCursor(at);
         std::vector<double> keys;
         for (int i = 0; i < 8; ++i) {
@@ -112,8 +139,9 @@ int main(int argc, char** argv) {
           }));
         }
         const double resize = stallOf([&] { area.resize(width - 10, 320); });
-        std::printf("%6d %10d %-27s %9.1f %11.1f %12.1f %8.1f\n", width, length, kind.name, show,
-                    bench::median(keys), *std::max_element(keys.begin(), keys.end()), resize);
+        std::printf("%6d %10d %-24s %9.1f %-9s %11.1f %12.1f %8.1f\n", width, length, qPrintable(kind.name),
+                    show, anywhere ? "anywhere" : "words", bench::median(keys),
+                    *std::max_element(keys.begin(), keys.end()), resize);
         std::fflush(stdout);
       }
     }

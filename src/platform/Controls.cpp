@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QSet>
@@ -635,7 +637,7 @@ void PopupArrow::paintEvent(QPaintEvent*) {
 
 // ---- text areas ----
 
-TextArea::TextArea(QWidget* parent) : ControlWidget(parent) {
+TextArea::TextArea(QWidget* parent) : ControlWidget(parent), wrapCost_(document()) {
   setAcceptRichText(false);
   connect(this, &QTextEdit::textChanged, this, [this] {
     if (hooks.textChange) guard(hooks.textChange);
@@ -697,7 +699,10 @@ QString TextArea::selText() const { return written(textCursor().selectedText());
 // The document keeps paragraph and line separators (and frame marks) where
 // the text had line breaks; every other character is given back as it is.
 QString TextArea::written(QString raw) const {
-  const QString lineBreak = break_.isEmpty() ? defaultBreak_ : break_;
+  return written(raw, break_.isEmpty() ? defaultBreak_ : break_);
+}
+
+QString TextArea::written(QStringView raw, const QString& lineBreak) {
   QString out;
   out.reserve(raw.size());
   for (const QChar c : raw) {
@@ -715,67 +720,69 @@ QString TextArea::written(QString raw) const {
   return out;
 }
 
-namespace {
-constexpr qsizetype kLongRun = TextArea::kLongestRunBetweenWords;
-
-// A run longer than kLongRun with no blank at which lines may break.
-bool holdsLongRun(QStringView text) {
-  qsizetype run = 0;
-  for (const QChar c : text) {
-    if (c.isSpace() && c.decompositionTag() != QChar::NoBreak)
-      run = 0;
-    else if (++run > kLongRun)
-      return true;
-  }
-  return false;
-}
-}  // namespace
-
 void TextArea::setTextColor(const QColor& c) { applyTextColor(this, c); }
 
-// Qt's document has one way of breaking lines for all its paragraphs, and it
-// breaks a line inside a run with no blank only after measuring the run to
-// its end, at every line of it: the cost grows with the square of the run
-// (in an area 300 wide, about 40 ms for a run of 10,000 characters, 110 ms
-// for 20,000, 680 ms for 50,000), and a run of 200,000 characters takes
-// seconds. Breaking anywhere lays each line out once, and a run wider than
-// the area is broken between characters either way, but so are ordinary
-// words beside it. So an area breaks lines between words while none of its
-// runs is longer than kLongRun, and anywhere once one is. Runs up to kLongRun
-// cost at most the text's length times kLongRun together: 100,000
-// characters made of runs of 1,999 in one paragraph lay out in about 100 ms
-// in an area 311 wide (the terminology library's definition, the narrowest
-// that shows a stored text), 400,000 in about 400 ms (bench_text_area_runs).
-//
-// A key typed costs a look at the text around it: while no long run is held,
-// a new one can only reach into the changed stretch, so the stretch with as
-// much text as a long run on either side tells. Only an area that holds one
-// looks through its whole text again, to see whether the run is gone.
+// Qt's document has one way of breaking lines for all its paragraphs, and
+// between words it breaks a line inside a run with no place to break it only
+// after measuring the run to its end, at every line of it: the cost grows
+// with the square of the run (in an area 311 wide, about 15 ms more than
+// breaking anywhere for a run of 10,000 characters, 60 ms for 20,000,
+// 400 ms for 50,000, twice that on a busy machine), and a run of 200,000
+// characters takes seconds. Breaking anywhere lays each line out once, and
+// a run wider than the area is broken between characters either way, but
+// so are ordinary words. So an area breaks lines between words while its
+// runs cost no more than kWordWrapCostLimit together (WordWrapCost), some
+// 40 to 100 ms in an area 311 wide (the terminology library's definition,
+// the narrowest that shows a stored text), and anywhere beyond it: a text
+// with a few links or paths keeps its words whole, and a text of any length
+// lays out in the time its words take and at most that more
+// (bench_text_area_runs). The margin leaves room for a larger text size,
+// which puts fewer characters in a line.
 //
 // A change of the way lines break lays the whole text out again, and the
 // changed paragraphs are laid out after this is told. Breaking anywhere
-// starts at once, so that a long run is never laid out between words;
-// breaking between words again waits until the change is laid out (anywhere,
-// at little cost), so that a paragraph that takes the key is not laid out
-// twice between words.
-void TextArea::fitWrapToText(int from, int, int added) {
+// starts at once, so that a costly text is never laid out between words;
+// breaking between words again waits until the change is laid out
+// (anywhere, at little cost), so that a paragraph that takes the key is not
+// laid out twice between words.
+void TextArea::fitWrapToText(int from, int removed, int added) {
   disconnect(wordsAfterChange_);
-  QString looked;
-  if (wordWrapMode() == QTextOption::WrapAnywhere) {
-    looked = document()->toRawText();
-  } else {
-    QTextCursor around(document());
-    const int end = document()->characterCount() - 1;
-    around.setPosition(std::clamp(from - int(kLongRun), 0, end));
-    around.setPosition(std::clamp(from + added + int(kLongRun), 0, end), QTextCursor::KeepAnchor);
-    looked = around.selectedText();
-  }
-  if (holdsLongRun(looked))
+  wrapCost_.changed(from, removed, added);
+  if (wrapCost_.total() > kWordWrapCostLimit)
     setWordWrapMode(QTextOption::WrapAnywhere);
   else if (wordWrapMode() == QTextOption::WrapAnywhere)
     wordsAfterChange_ = connect(
         document(), &QTextDocument::contentsChanged, this,
         [this] { setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); }, Qt::SingleShotConnection);
+}
+
+// The bank holds plain text, and an area shows its text in one typeface,
+// size and colour: a paste or a drop brings the characters of what it
+// holds, never the formats of a web page or a word processor (nor those of
+// the text it comes from, which the text shown next would take on). The
+// data's plain text is taken whole; data that holds HTML alone gives the
+// HTML's text. Either is inserted as typed text is.
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
+  return source->hasText() || source->hasHtml();
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+  QMimeData plain;
+  if (source->hasText()) {
+    plain.setText(source->text());
+  } else {
+    QString text = QTextDocumentFragment::fromHtml(source->html()).toRawText();
+    plain.setText(text.remove(QChar::ObjectReplacementCharacter));  // the HTML's pictures
+  }
+  QTextEdit::insertFromMimeData(&plain);
+}
+
+// A copy or a drag takes the characters selected, no-break spaces too, each
+// line break a line feed.
+QMimeData* TextArea::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(written(textCursor().selectedText(), QStringLiteral("\n")));
+  return data;
 }
 
 std::unique_ptr<QMenu> TextArea::contextMenu(const QPoint& pos) {

@@ -19,6 +19,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/WordWrapCost.h"
+
 class QPainter;
 class QMenu;
 class QMimeData;
@@ -370,14 +372,18 @@ class PopupArrow : public ControlWidget<QWidget> {
 // exactly the text it was given while that text is on show, whatever its
 // length, line breaks or blanks; typed and pasted text keeps every character
 // (no-break spaces too), its line breaks written as the given text wrote
-// them ("\r", "\r\n" or "\n"), or as lineBreak() when it had none.
+// them ("\r", "\r\n" or "\n"), or as lineBreak() when it had none. A paste
+// or a drop brings plain text, shown as typed text is; a copy takes plain
+// text.
 class TextArea : public ControlWidget<QTextEdit> {
   Q_OBJECT
  public:
-  // Lines break between words, and a word wider than the area between its
-  // characters, while no run of the text without a blank is longer than
-  // this; beyond it they break anywhere (see fitWrapToText).
-  static constexpr int kLongestRunBetweenWords = 2000;
+  // Lines break between words, and a run wider than the area between its
+  // characters, while the text's runs with no place to break a line cost
+  // no more than this together (WordWrapCost: three runs of 10,000
+  // characters, or one of 17,320); beyond it they break anywhere (see
+  // fitWrapToText).
+  static constexpr qint64 kWordWrapCostLimit = 300'000'000;
   explicit TextArea(QWidget* parent = nullptr);
   void apply(const ControlSettings& s) override;
   QString text() const;
@@ -396,13 +402,19 @@ class TextArea : public ControlWidget<QTextEdit> {
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
   void addWindowEntries(QMenu& menu);
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
-  // The document's characters written as this area writes its line breaks.
+  // The document's characters written as this area writes its line breaks,
+  // or with the line break given.
   QString written(QString raw) const;
-  // Lines broken at word boundaries, or anywhere while the text holds a run
-  // far longer than any word; told of each change of the text.
+  static QString written(QStringView raw, const QString& lineBreak);
+  // Lines broken at word boundaries, or anywhere while laying them out
+  // between words would cost too much; told of each change of the text.
   void fitWrapToText(int from, int removed, int added);
+  WordWrapCost wrapCost_;
   QString given_;      // the text as given
   QString shownRaw_;   // the document's characters right after it was given
   QString break_;      // the line break of the given text ("" when it had none)

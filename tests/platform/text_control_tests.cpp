@@ -1,8 +1,9 @@
 // The text controls give back exactly what they were given and what was
-// typed, at any length; a text area's contextual menu lists each entry once;
-// a text area shows all its text in its colour, breaks its lines between
-// words (a run far longer than any word between characters) and shows its
-// scroll bar as its text needs it.
+// typed, copied and pasted, at any length; a text area's contextual menu
+// lists each entry once; a text area shows all its text in its colour,
+// breaks its lines between words (beside runs with no place to break a line
+// while they cost little to lay out) and shows its scroll bar as its text
+// needs it.
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
@@ -55,10 +56,12 @@ Lines linesOf(const TextArea& area) {
       out.fit = out.fit && line.naturalTextWidth() <= area.viewport()->width();
       const int end = line.textStart() + line.textLength();
       if (i + 1 == layout->lineCount() || text.at(end - 1).isSpace() || !out.brokenWord.isEmpty()) continue;
+      // A word of ten times the line's characters is wider than the line.
+      const qsizetype most = 10 * line.textLength();
       qsizetype from = end, to = end;
-      while (from > 0 && !text.at(from - 1).isSpace()) --from;
-      while (to < text.size() && !text.at(to).isSpace()) ++to;
-      if (metrics.horizontalAdvance(text.mid(from, to - from)) <= line.width())
+      while (from > 0 && !text.at(from - 1).isSpace() && to - from < most) --from;
+      while (to < text.size() && !text.at(to).isSpace() && to - from < most) ++to;
+      if (to - from < most && metrics.horizontalAdvance(text.mid(from, to - from)) <= line.width())
         out.brokenWord = text.mid(from, end - from) + "|" + text.mid(end, to - end);
     }
   }
@@ -111,6 +114,12 @@ class TextControlTests : public QObject {
       QCOMPARE(area->text(), given + typedBreak + "z\u00A0z");
       area->selectAll();
       QCOMPARE(area->selText(), area->text());
+      // Copied and pasted back, every character comes again.
+      const QString typed = area->text();
+      QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+      area->moveCursor(QTextCursor::End);
+      QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(area->text(), typed + typed);
     }
   }
 
@@ -189,32 +198,78 @@ class TextControlTests : public QObject {
     QVERIFY(area.document()->firstBlock().layout()->lineCount() > 10);
   }
 
-  // Beside a run without a blank as long as lines are broken between words
-  // for (in the text as given, in a paragraph of its own, a few of them, or
-  // pasted among the words), the words stay whole: only the run, wider than
-  // a line, is broken between characters.
-  void textAreaKeepsWordsWholeBesideARun_data() {
+  // Ordinary words stay whole beside links, paths and other runs with no
+  // place to break a line, while the runs longer than a word, each counted
+  // as the square of its length, come to no more than 300,000,000 in all:
+  // one run of 17,320 characters, three of 10,000, 75 of 2,000, wherever
+  // they stand, as given, typed or pasted. Beyond that the lines break
+  // anywhere, words too. Runs that Qt breaks (between ideographs, after
+  // hyphens and slashes) cost nothing; Korean breaks at spaces only.
+  void textAreaKeepsWordsWholeBesideRuns_data() {
     QTest::addColumn<QString>("given");
-    QTest::addColumn<QString>("pasted");
-    const QString run(TextArea::kLongestRunBetweenWords - 1, 'x');
+    QTest::addColumn<QString>("typed");   // at the end of the last run
+    QTest::addColumn<QString>("pasted");  // among the words of the middle
+    QTest::addColumn<bool>("whole");
     const QString words = wordsText(1500);
-    QTest::newRow("a run, then words") << run + " " + words << QString();
-    QTest::newRow("words, a run, words") << words + run + " " + words << QString();
-    QTest::newRow("a run in a paragraph of its own") << words + "\r" + run + "\r" + words << QString();
-    QTest::newRow("runs between words") << (words + run + " ").repeated(3) + words << QString();
-    QTest::newRow("a run pasted among words") << words + words << run;
+    // Words, then each run followed by a blank (or what is given) and words.
+    const auto among = [&](const QStringList& runs, const QString& after = " ") {
+      QString t = words;
+      for (const QString& run : runs) t += run + after + words;
+      return t;
+    };
+    // Runs of the length, the last of its own, with a few words after each.
+    const auto many = [](int count, int length, int last) {
+      QString t;
+      for (int i = 1; i <= count; ++i)
+        t += QString(i == count ? last : length, QChar('a' + i % 26)) + " is a run, and these are words: ";
+      return t;
+    };
+    const auto run = [](int length) { return QString(length, 'k'); };
+    const auto repeated = [](const QString& piece, int length) {
+      return piece.repeated(length / piece.size() + 1).left(length);
+    };
+    const QString link = "https://example.com/" + run(2001 - 20);
+    const QStringList three = {run(10000), run(10000), run(10000)};
+    const QStringList threeAndOne = {run(10000), run(10000), run(10001)};
+    QTest::newRow("a link of 2,001") << among({link}) << "" << "" << true;
+    QTest::newRow("one run of 17,320") << among({run(17320)}) << "" << "" << true;
+    QTest::newRow("one run of 17,321") << among({run(17321)}) << "" << "" << false;
+    QTest::newRow("three runs of 10,000") << among(three) << "" << "" << true;
+    QTest::newRow("10,000, 10,000 and 10,001") << among(threeAndOne) << "" << "" << false;
+    QTest::newRow("three of 10,000, in paragraphs") << among(three, "\r") << "" << "" << true;
+    QTest::newRow("10,000, 10,000 and 10,001, in paragraphs") << among(threeAndOne, "\r") << "" << "" << false;
+    QTest::newRow("75 runs of 1,999") << many(75, 1999, 1999) << "" << "" << true;
+    QTest::newRow("75 runs of 2,000") << many(75, 2000, 2000) << "" << "" << true;
+    QTest::newRow("74 runs of 2,000 and one of 2,001") << many(75, 2000, 2001) << "" << "" << false;
+    const QString ideographs = repeated("\u6F22\u5B57\u306E\u6587", 20000);
+    const QString korean = repeated("\uD55C\uAD6D\uC5B4", 20000);
+    QTest::newRow("ideographs, 20,000") << among({ideographs}) << "" << "" << true;
+    QTest::newRow("hyphenated, 20,000") << among({repeated("well-known-", 20000)}) << "" << "" << true;
+    QTest::newRow("a path of 20,000") << among({repeated("/usr/share/doc", 20000)}) << "" << "" << true;
+    QTest::newRow("Korean without a space, 20,000") << among({korean}) << "" << "" << false;
+    QTest::newRow("three of 10,000, a letter typed") << among(three) << "k" << "" << false;
+    QTest::newRow("three of 10,000, a letter typed and erased") << among(three) << "k\b" << "" << true;
+    QTest::newRow("a link of 2,001 pasted") << words + words << "" << link << true;
+    QTest::newRow("a run of 17,321 pasted") << words + words << "" << run(17321) << false;
   }
-  void textAreaKeepsWordsWholeBesideARun() {
+  void textAreaKeepsWordsWholeBesideRuns() {
     QFETCH(QString, given);
+    QFETCH(QString, typed);
     QFETCH(QString, pasted);
+    QFETCH(bool, whole);
     testsupport::TestEnv env;
     TextArea area;
     area.setReadOnly(false);
     area.resize(300, 200);
     area.show();
     area.setText(given);
+    QTextCursor c = area.textCursor();
+    if (!typed.isEmpty()) {
+      c.setPosition(int(given.size() - wordsText(1500).size() - 1));
+      area.setTextCursor(c);
+      for (const QChar key : typed) QTest::keyClick(&area, key == '\b' ? Qt::Key_Backspace : Qt::Key_K);
+    }
     if (!pasted.isEmpty()) {
-      QTextCursor c = area.textCursor();
       c.setPosition(int(given.size() / 2));
       c.movePosition(QTextCursor::StartOfWord);
       area.setTextCursor(c);
@@ -224,7 +279,7 @@ class TextControlTests : public QObject {
     }
     const Lines lines = linesOf(area);
     QVERIFY(lines.fit);
-    QVERIFY2(lines.brokenWord.isEmpty(), qPrintable(lines.brokenWord));
+    QVERIFY2(lines.brokenWord.isEmpty() == whole, qPrintable(lines.brokenWord));
   }
 
   // The scroll bar shows while the text is taller than the area, whatever

@@ -1,14 +1,41 @@
-// Texts reach the bank exactly as they were stored or typed, at any length:
-// the teach text through its hidden field and its editor, notes with
-// mixed line breaks, no-break spaces.
+// Texts reach the bank exactly as they were stored, typed or pasted, at any
+// length: the teach text through its hidden field and its editor, notes with
+// mixed line breaks, no-break spaces, a paste of formatted text.
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QtTest>
 
 #include "EditFixture.h"
 #include "platform/ControlText.h"
 #include "quiz/editing/frmTeach.h"
+#include "support/Screen.h"
+#include "support/SpellMarks.h"
 #include "support/TestMain.h"
 
 using namespace edittest;
+
+namespace {
+// Whether every character of the area's text is in the area's own typeface,
+// size and colour: no format of its own.
+bool plainFormats(const QTextEdit* area) {
+  for (QTextBlock b = area->document()->firstBlock(); b.isValid(); b = b.next())
+    for (auto f = b.begin(); !f.atEnd(); ++f)
+      if (!f.fragment().charFormat().properties().isEmpty()) return false;
+  return true;
+}
+// The green pixels of a picture.
+int greenIn(const QImage& shot) {
+  int n = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      n += c.green() > 120 && c.red() < 100 && c.blue() < 100;
+    }
+  return n;
+}
+}  // namespace
 
 class EditFidelityTests : public QObject {
   Q_OBJECT
@@ -90,6 +117,63 @@ class EditFidelityTests : public QObject {
     QCOMPARE(e.stored(question, "B"), QString("\tSplint B\u00A0\t"));
     for (const char* column : untouched) QCOMPARE(e.stored(question, column), kept + column + kept);
     QCOMPARE(w->txtQuestion->text(), question);
+  }
+
+  // A paste or a drop from a web page or a word processor (green, 30 pt,
+  // bold) brings its characters alone, shown as typed text is; the bank
+  // stores them, and the next question shows in the area's own typeface,
+  // size and colour, as it did before.
+  void aPasteBringsPlainText_data() {
+    QTest::addColumn<QString>("plain");  // none: the data holds the HTML alone
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<QString>("kept");
+    const QString typed = "Pasted\u00A0words\tand more";
+    QTest::newRow("HTML and its plain text") << typed << false << typed;
+    QTest::newRow("HTML alone") << QString() << false << "Pasted\u00A0words and more";
+    QTest::newRow("dropped") << typed << true << typed;
+  }
+  void aPasteBringsPlainText() {
+    QFETCH(QString, plain);
+    QFETCH(bool, dropped);
+    QFETCH(QString, kept);
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::SpellTextArea* area = w->txtQuestion;
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    const QImage second = testsupport::shownOnScreen(area);
+    QTest::mouseClick(w->cmdPrevious, Qt::LeftButton);
+    QCOMPARE(area->text(), QString("T1?"));
+
+    auto* data = new QMimeData;
+    data->setHtml("<p><span style=\"color:#00c000; font-size:30pt; font-weight:bold\">"
+                  "Pasted&nbsp;words\tand more</span></p>");
+    if (!plain.isNull()) data->setText(plain);
+    testsupport::clickAfterText(area);
+    if (dropped) {
+      QTextCursor end(area->document());
+      end.movePosition(QTextCursor::End);
+      const QPoint at = area->cursorRect(end).center();
+      QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(area->viewport(), &enter);
+      QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(area->viewport(), &drop);
+      QTest::keyClick(area, Qt::Key_End);
+      delete data;
+    } else {
+      QGuiApplication::clipboard()->setMimeData(data);
+      QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(area->text(), "T1?" + kept);
+    QVERIFY(plainFormats(area));
+    QVERIFY(testsupport::inkIn(testsupport::shownOnScreen(area), area->rect()) > 0);
+    QCOMPARE(greenIn(testsupport::shownOnScreen(area)), 0);
+
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.stored("T1?" + kept, "QNUM"), QString("1"));
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(area->text(), QString("T2?"));
+    QVERIFY(plainFormats(area));
+    QCOMPARE(testsupport::shownOnScreen(area), second);
   }
 
   // An Update of choice B names only B in its one UPDATE: a NULL, bytes that
