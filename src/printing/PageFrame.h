@@ -131,6 +131,7 @@ class PageFrame {
 
  private:
   void drawFrame(const QString& title);
+  void drawTitle(const QString& title);
   bool fitOrBreak(int needed, int bottom);
   void setHolder(const QString& number);
   QString holder() const;

@@ -266,6 +266,94 @@ class LongItemTests : public QObject {
     const QString fault = misplaced(words, p);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
+
+  // A title too long for its line stays on the paper: smaller, or wrapped
+  // above the body in the smallest size, cut with "…" when even that is too
+  // little room; its words in order, between the page's margins, and none
+  // on the body.
+  void aLongTitleStaysOnThePaper_data() {
+    QTest::addColumn<int>("printout");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("whole");
+    const auto words = [](int n) {
+      QStringList list;
+      for (int i = 1; i <= n; ++i) list << QString("Tt%1").arg(i);
+      return list.join(' ');
+    };
+    const struct {
+      const char* name;
+      QString title;
+      bool whole;
+    } titles[] = {
+        {"smaller", words(12), true},       // fits in a smaller size
+        {"wrapped", words(50), true},       // wrapped, whole
+        {"cut", words(600), false},          // more than the lines above the body hold
+        {"one word", QString("TtX").repeated(300), false},  // 900 characters, no blank
+    };
+    for (const char* name : {"test without answers", "test with answers and notes", "glossary"})
+      for (int i = 0; i < kPrintouts.size(); ++i)
+        if (kPrintouts[i].name == name)
+          for (QPageSize::PageSizeId id : kPapers)
+            for (const auto& t : titles)
+              QTest::addRow("%s, %s title on %s", name, t.name, qPrintable(QPageSize(id).key()))
+                  << i << int(id) << t.title << t.whole;
+  }
+  void aLongTitleStaysOnThePaper() {
+    QFETCH(int, printout);
+    QFETCH(int, paper);
+    QFETCH(QString, title);
+    QFETCH(bool, whole);
+    app::BankContent b = twoQuestions("Titled", "Which is first?");
+    b.terms = {{"Alpha", "The first term."}};
+    Centre c(b);
+    frmBuild* w = c.open("Titled");
+    w->optCustomTitle->setValue(true);
+    const Printout& p = kPrintouts[printout];
+    // The titles' words are of "T", "t", "X" and digits; no other word is.
+    static const QRegularExpression titleWord("^[TtX0-9\u2026]*[TtX][TtX0-9\u2026]*$");
+    struct Page {
+      QString title;  // the title's words as printed on page 1
+      qreal titleBottom = 0, bodyTop = 792;
+      QList<PdfWord> rest;
+    };
+    const auto print = [&](const QString& shown) {
+      w->txtTestTitle->setText(shown);
+      Page page;
+      const QString path = printTo(c, w, p, QPageSize::PageSizeId(paper));
+      for (const PdfWord& x : wordsOnLetter(path, QPageSize(QPageSize::PageSizeId(paper)))) {
+        if (x.page != 1) continue;
+        if (!titleWord.match(x.text).hasMatch()) {
+          if (x.box.top() < 700) page.bodyTop = std::min(page.bodyTop, x.box.top());
+          page.rest << x;
+          continue;
+        }
+        if (!(x.box.left() >= 49 && x.box.right() <= 612 - 49 && x.box.top() >= 0))
+          QTest::qFail(qPrintable("off the paper: " + describe(x)), __FILE__, __LINE__);
+        page.titleBottom = std::max(page.titleBottom, x.box.bottom());
+        page.title += (shown.contains(' ') ? " " : "") + x.text;
+      }
+      page.title = page.title.trimmed();
+      return page;
+    };
+    // Where a title of a few letters ends: the test without answers has its
+    // title so low that its one line reaches into the body's first.
+    const qreal shortBottom = print("Tt1").titleBottom;
+    const Page page = print(title);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(page.titleBottom <= std::max(page.bodyTop, shortBottom),
+             qPrintable(QString("title to %1, body from %2").arg(page.titleBottom).arg(page.bodyTop)));
+    QString printed = page.title;
+    if (whole) {
+      QCOMPARE(printed, title);
+    } else {
+      QVERIFY2(printed.endsWith(QChar(0x2026)), qPrintable(printed.right(20)));
+      printed.chop(1);
+      QVERIFY2(printed.size() > 200 && title.startsWith(printed), qPrintable(printed));
+    }
+    const QString fault = misplaced(page.rest, p);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
 };
 
 QUORVANE_TEST(LongItemTests)

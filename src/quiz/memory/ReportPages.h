@@ -39,7 +39,8 @@ class ReportPages {
   // printouts page their items: every word above the footer, in order.
   void printBlock(const QuestionBlock& block, const QString& title);
   // The last page: a new one when pages were printed before, framed with the
-  // title, and the summary text (size 12, black, at 50,150).
+  // title, and the summary text (size 12, black, at 50,150, wrapped at the
+  // body width).
   void printSummary(const QString& title, const QString& summary);
 
  private:

@@ -130,7 +130,7 @@ class ReportTests : public QObject {
       }
     QCOMPARE(drawn(r, 1), page1);
     QStringList page2 = frame("Report For User:  ", 2);
-    page2 << QString("%1 @50,150/0 12 #000000").arg(toc->staCount->text());
+    page2 << QString("%1 @50,150/468 12 #000000").arg(toc->staCount->text());
     QCOMPARE(drawn(r, 2), page2);
     frmMain* w = frmMain::existing();
     QVERIFY(w);
@@ -219,7 +219,7 @@ class ReportTests : public QObject {
         "Total Number Of Incorrectly Answered Questions Since Last Reset: 2\r\r"
         "Total Number Of Questions In Application:9\r";
     QCOMPARE(drawn(r, 1), frame("Report For User: Pat Doe", 1)
-                              << QString("%1 @50,150/0 12 #000000").arg(summary));
+                              << QString("%1 @50,150/468 12 #000000").arg(summary));
     frmMain* w = frmMain::existing();
     QVERIFY(w->isVisible());
     QCOMPARE(QStringList({w->txtCorrect->text(), w->txtIncorrect->text(), w->txtScore->text(),
