@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs a command on a desktop of its own: a virtual X server on a free display
-# with the openbox window manager, so that windows are really raised and
-# activated (the offscreen platform does neither). The command runs with
-# DISPLAY set and QT_QPA_PLATFORM=xcb; the server and the window manager end
-# with this script, also when it is killed (they die with their parent).
+# Runs a command on a desktop of its own: a virtual X server on a display no
+# other desktop is using or leaving, with the openbox window manager, so that
+# windows are really raised and activated (the offscreen platform does
+# neither). The command runs with DISPLAY set and QT_QPA_PLATFORM=xcb; the
+# server and the window manager end with this script, also when it is killed
+# (they die with their parent).
 #   RunOnDesktop.sh [--no-raise-on-activation] COMMAND [ARGS...]
 set -euo pipefail
 noRaise=false
@@ -12,43 +13,132 @@ if [ "${1:-}" = --no-raise-on-activation ]; then
   shift
 fi
 scratch=$(mktemp -d)
-server="" manager=""
+server="" manager="" number=""
+
+# Display numbers are handed out under a reservation: a lock on a file named
+# for the number, taken on descriptor 9 and inherited by the server alone, so
+# the number stays taken until this script has let it go and the server is
+# gone, whichever comes last. An X server leaving a display removes its socket
+# only after it has stopped listening, so a server starting on a number just
+# left could lose its socket to the one leaving; no desktop takes a number
+# whose reservation is held, nor one that still has a lock file or a socket
+# (listening or left behind). The numbers start at 100, above those that
+# servers picking the lowest free display take.
+reservations=/tmp/.quorvane-desktops
+firstNumber=100
+reserveDisplay() {
+  mkdir -p -m 1777 "$reservations" 2>/dev/null || true
+  local n
+  for ((n = $1; n < $1 + 1000; n++)); do
+    displayInUse "$n" && continue
+    : 2>/dev/null >>"$reservations/$n" || true
+    exec 9<"$reservations/$n" || continue
+    if flock -n 9 && ! displayInUse "$n"; then
+      number=$n
+      return 0
+    fi
+    exec 9<&-
+  done
+  return 1
+}
+displayInUse() {
+  [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ] ||
+    grep -q "[ @]/tmp/.X11-unix/X$1\$" /proc/net/unix
+}
+
+# Ends the window manager and then the server, waits until the server has
+# exited (it removes its socket on the way out), and only then gives the
+# number back.
+stopDesktop() {
+  local pid
+  for pid in $manager $server; do
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 100); do
+      running "$pid" || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  manager="" server=""
+  exec 9<&-
+}
+running() {
+  local state
+  state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) && [ "$state" != Z ]
+}
 finish() {
-  [ -n "$manager" ] && kill "$manager" 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  wait 2>/dev/null
+  stopDesktop
   rm -rf "$scratch"
 }
 trap finish EXIT
 
-# The server picks a free display and writes its number once it accepts
-# connections.
-mkfifo "$scratch/display"
-setpriv --pdeathsig KILL Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-  3>"$scratch/display" >"$scratch/server.log" 2>&1 &
-server=$!
-if ! read -r -t 30 number <"$scratch/display"; then
-  echo "The virtual X server did not start:" >&2
-  cat "$scratch/server.log" >&2
-  exit 1
-fi
-export DISPLAY=":$number"
+# One attempt at a desktop on a fresh number from $1 up; its logs go to
+# $scratch/server.$attempt.log and $scratch/manager.$attempt.log.
+startDesktop() {
+  local attempt=$2
+  if ! reserveDisplay "$1"; then
+    echo "No free display from :$1 on." >"$scratch/server.$attempt.log"
+    return 1
+  fi
+  export DISPLAY=":$number"
 
-# The window manager, with no settings of the user's; Qt reads what the
-# window manager supports when it connects, so the command starts only once
-# openbox has announced itself on the root window.
-XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" \
-  setpriv --pdeathsig KILL openbox --sm-disable >"$scratch/manager.log" 2>&1 &
-manager=$!
-for _ in $(seq 300); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$manager" 2>/dev/null || break
-  sleep 0.1
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  echo "The window manager did not start:" >&2
-  cat "$scratch/manager.log" >&2
-  exit 1
+  # The server writes its number once it accepts connections. It never
+  # resets: a server resets each time its last client leaves (this script's
+  # look at the display is one), and one that resets after its socket file
+  # has gone takes no further connection, the window manager's among them.
+  mkfifo "$scratch/ready.$attempt"
+  setpriv --pdeathsig KILL Xvfb ":$number" -displayfd 3 -noreset -nolisten tcp \
+    -screen 0 1280x1024x24 3>"$scratch/ready.$attempt" >"$scratch/server.$attempt.log" 2>&1 &
+  server=$!
+  local ready=""
+  read -r -t 30 ready <"$scratch/ready.$attempt" || true
+  if [ "$ready" != "$number" ]; then
+    echo "The virtual X server did not start on :$number." >>"$scratch/server.$attempt.log"
+    return 1
+  fi
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ! xdpyinfo >/dev/null 2>&1; then
+    echo "The virtual X server on :$number does not answer." >>"$scratch/server.$attempt.log"
+    return 1
+  fi
+
+  # The window manager, with no settings of the user's; Qt reads what the
+  # window manager supports when it connects, so the command starts only once
+  # openbox has announced itself on the root window.
+  XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" \
+    setpriv --pdeathsig KILL openbox --sm-disable >"$scratch/manager.$attempt.log" 2>&1 9<&- &
+  manager=$!
+  for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$manager" 2>/dev/null || break
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    kill -0 "$manager" 2>/dev/null
+}
+
+# A desktop that does not come up is ended and started once more on another
+# number; when that fails too, the logs of both attempts say why.
+if ! startDesktop "$firstNumber" 1; then
+  failed=$number
+  stopDesktop
+  if ! startDesktop "$((${failed:-$firstNumber} + 1))" 2; then
+    echo "The virtual desktop did not start (display ${failed:+:$failed}, then ${number:+:$number}):" >&2
+    for attempt in 1 2; do
+      for log in server manager; do
+        if [ -f "$scratch/$log.$attempt.log" ]; then
+          echo "--- $log, attempt $attempt:" >&2
+          cat "$scratch/$log.$attempt.log" >&2
+        fi
+      done
+    done
+    exit 1
+  fi
 fi
 
 # Openbox raises every window it is asked to activate, which hides whether
@@ -62,4 +152,4 @@ if $noRaise; then
   xprop -root -format _NET_SUPPORTED 32a -set _NET_SUPPORTED "$supported"
 fi
 
-QT_QPA_PLATFORM=xcb "$@"
+QT_QPA_PLATFORM=xcb "$@" 9<&-
