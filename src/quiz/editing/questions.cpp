@@ -101,7 +101,10 @@ void frmMain::cmdSave_Action() {
 // whole bank. A saved session's copy is stored into the session, and the
 // set loaded again is the chapter of the bank's question it was copied from
 // (a session saved from the whole bank holds several chapters), shown on
-// that question.
+// that question. When the bank no longer holds that question, that is said
+// once and the session stays loaded on the copy just stored: no other
+// question is shown as the one updated. False when nothing was stored, or
+// when the bank's question of a copy was not found.
 bool frmMain::writeShownQuestion() {
   if (!canWriteShownQuestion()) return false;
   txtTemp->setText(txtNotes->text());
@@ -128,27 +131,30 @@ bool frmMain::writeShownQuestion() {
     quiz::edit::reportFailure("The question was not saved.", *QV2D);
     return false;
   }
+  bool foundInBank = true;
   {
     WaitCursor wait;
-    app::RecordSet reloaded = savedCopy ? QV2D->select(quiz::sql::kChapter, {saved.chapter})
-                                        : quiz::sets::selectByKey(*this, txtK->text());
-    if (quiz::sets::reloadSet(*this, std::move(reloaded))) {
-      if (savedCopy && !quiz::sameText(txtK->text(), saved.chapter)) {
-        txtK->setText(saved.chapter);
-        quiz::memory::showRenumberItems(*this);
+    if (savedCopy) {
+      std::optional<app::RecordSet> inBank = quiz::memory::bankRowOfSavedQuestion(
+          *this, saved, "The chapter was not loaded again; the change is stored in this session.");
+      foundInBank = inBank.has_value();
+      if (inBank) {
+        rs = std::move(*inBank);
+        if (!quiz::sameText(txtK->text(), saved.chapter)) {
+          txtK->setText(saved.chapter);
+          quiz::memory::showRenumberItems(*this);
+        }
       }
-      // A saved copy's question first; then by its number in a chapter; by
-      // its ID in the whole bank, and when no row carries the number. A
-      // question gone from the set (moved to another chapter) leaves the set
-      // on its first row.
+    } else if (quiz::sets::reloadSet(*this, quiz::sets::selectByKey(*this, txtK->text()))) {
+      // By its number in a chapter; by its ID in the whole bank, and when no
+      // row carries the number. A question gone from the set (moved to
+      // another chapter) leaves the set on its first row.
       const auto find = [&](bool byId) {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
           if (byId ? rs.field("ID") == id : quiz::sameText(rs.field("QNUM"), number)) return true;
         return false;
       };
-      if (!(savedCopy && quiz::memory::findSavedQuestion(rs, saved)) &&
-          !(!isAllKey() && find(false)) && !find(true))
-        rs.moveFirst();
+      if (!(!isAllKey() && find(false)) && !find(true)) rs.moveFirst();
     }
     showRowAt(rs.position() + 1);
   }
@@ -156,7 +162,7 @@ bool frmMain::writeShownQuestion() {
   UnlockStuff();
   cmdSave2->setEnabled(false);
   cmdNext->show();
-  return true;
+  return foundInBank;
 }
 
 void frmMain::cmdSave2_Action() { writeShownQuestion(); }

@@ -40,28 +40,18 @@ QString savedQuestionName(const SavedQuestion& saved) {
 
 }  // namespace
 
-bool findSavedQuestion(app::RecordSet& set, const SavedQuestion& saved) {
-  const int stood = set.position();
-  for (set.moveFirst(); !set.eof(); set.moveNext())
-    if (isSavedQuestion(set, saved)) return true;
-  set.moveTo(stood);
-  return false;
-}
-
-std::optional<app::RecordSet> bankRowOfSavedQuestion(frmMain& w, const app::RecordSet& row,
+std::optional<app::RecordSet> bankRowOfSavedQuestion(frmMain& w, const SavedQuestion& saved,
                                                      const QString& notDone) {
-  const SavedQuestion saved = savedQuestion(row);
   app::RecordSet chapter = w.QV2D->select(quiz::sql::kChapter, {saved.chapter});
   if (!chapter.isValid()) {
     app::sayNotDone(quiz::sets::kQuestionsUnread, w.QV2D.get());
     return std::nullopt;
   }
-  if (!findSavedQuestion(chapter, saved)) {
-    platform::dialogs().message(savedQuestionName(saved) + " is no longer in the question bank. " +
-                                notDone);
-    return std::nullopt;
-  }
-  return chapter;
+  for (chapter.moveFirst(); !chapter.eof(); chapter.moveNext())
+    if (isSavedQuestion(chapter, saved)) return chapter;
+  platform::dialogs().message(savedQuestionName(saved) + " is no longer in the question bank. " +
+                              notDone);
+  return std::nullopt;
 }
 
 }  // namespace quiz::memory

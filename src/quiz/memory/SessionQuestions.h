@@ -24,16 +24,14 @@ struct SavedQuestion {
 bool isSessionRow(const app::RecordSet& row);
 // The identity of the question the session's current row was copied from.
 SavedQuestion savedQuestion(const app::RecordSet& row);
-// Moves the set to the first row that is that question: its number and its
-// texts as the copy holds them (without the blanks at their ends, which a
-// save does not keep; the answer letter in either case). False, with the set
-// left where it stood, when it holds none.
-bool findSavedQuestion(app::RecordSet& set, const SavedQuestion& saved);
-// The bank's row of the question the session's current row was copied from,
-// read now on the window's connection. When it cannot be read, or the bank
-// no longer holds the question, says so once (naming the question and its
-// chapter, followed by `notDone`) and gives nothing.
-std::optional<app::RecordSet> bankRowOfSavedQuestion(frmMain& w, const app::RecordSet& row,
+// The bank's question a saved copy was taken from: its chapter, read now on
+// the window's connection, standing on the first row that is that question
+// (its number and its texts as the copy holds them, without the blanks at
+// their ends, which a save does not keep; the answer letter in either case).
+// When the chapter cannot be read, or the bank no longer holds the question,
+// says so once (naming the question and its chapter, followed by `notDone`,
+// what was not done) and gives nothing.
+std::optional<app::RecordSet> bankRowOfSavedQuestion(frmMain& w, const SavedQuestion& saved,
                                                      const QString& notDone);
 
 }  // namespace quiz::memory

@@ -8,10 +8,11 @@
 
 namespace {
 
-// Columns of the saved question copied from the loaded row.
-const char* const kQuestionColumns[] = {"Question", "Answer", "QNUM", "Call",  "A",     "B",
-                                        "C",        "D",      "Chapter", "Memo", "Picture",
-                                        "Video",    "Teach"};
+// Columns of the saved question copied from the loaded row, without the
+// blanks at their ends; the chapter is copied as the bank names it, so that
+// its question is found there again.
+const char* const kQuestionColumns[] = {"Question", "Answer", "QNUM",    "Call",  "A",    "B", "C",
+                                        "D",        "Memo",   "Picture", "Video", "Teach"};
 
 // The next session number: one more than the largest stored, read as a
 // whole number, so that numbers never come back after deletes.
@@ -37,6 +38,7 @@ bool saveSession(frmMain& w) {
       app::Record record;
       for (const char* column : kQuestionColumns)
         record.append({QString::fromLatin1(column), trimBlanks(rows.field(column))});
+      record.append({QStringLiteral("Chapter"), rows.field("Chapter")});
       if (!w.QV2D->insert("Clone", record + session)) return false;
     }
     return true;

@@ -152,7 +152,8 @@ void frmMain::cmdAnswer_Action() {
   app::RecordSet checked = rs;  // the question being checked, by its row
   if (!rs.eof() && quiz::memory::isSessionRow(rs)) {
     std::optional<app::RecordSet> inBank =
-        quiz::memory::bankRowOfSavedQuestion(*this, rs, "The answer was not checked.");
+        quiz::memory::bankRowOfSavedQuestion(*this, quiz::memory::savedQuestion(rs),
+                                             "The answer was not checked.");
     if (!inBank) return;
     checked = *inBank;
   }

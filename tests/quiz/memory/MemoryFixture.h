@@ -32,6 +32,26 @@ struct Memory : sessiontest::Session {
     return out.join('|');
   }
 
+  // The bank changed behind the quiz window's back, as another copy of the
+  // program or a bank made elsewhere leaves it: one chapter's question found
+  // by its text, or a chapter's name or questions.
+  void setInChapter(const QString& chapter, const QString& question, const QString& column,
+                    const QString& value) {
+    QVERIFY(db()->execute("UPDATE Questions SET " + column + " = ? WHERE Chapter = ? AND Question = ?",
+                          {value, chapter, question}));
+  }
+  void removeQuestion(const QString& chapter, const QString& question) {
+    QVERIFY(db()->execute("DELETE FROM Questions WHERE Chapter = ? AND Question = ?", {chapter, question}));
+  }
+  void renameChapter(const QString& from, const QString& to) {
+    for (const char* table : {"Chapters", "Questions"})
+      QVERIFY(db()->execute(QString("UPDATE %1 SET Chapter = ? WHERE Chapter = ?").arg(table), {to, from}));
+  }
+  void removeChapter(const QString& chapter) {
+    for (const char* table : {"Chapters", "Questions"})
+      QVERIFY(db()->execute(QString("DELETE FROM %1 WHERE Chapter = ?").arg(table), {chapter}));
+  }
+
   // A last test of Trauma in the settings row, as an Exit leaves it.
   void storeLastTest() {
     const std::pair<const char*, const char*> lastTest[] = {
@@ -59,6 +79,30 @@ struct Memory : sessiontest::Session {
     return toc;
   }
 };
+
+// Saving the loaded set as a session ("CL"), and loading a session from the
+// saved-session panel ("R", a row, "Load", Yes).
+inline void save(Memory& m, frmMain* w) {
+  m.env.dialogs->expectMessage("Cloning Operation Completed");
+  platform::push(w->cmdClone);
+}
+inline void choose(frmMain* w, const QString& id) {
+  for (int i = 0; i < w->List2->listCount(); ++i)
+    if (w->List2->list(i) == id) w->List2->setListIndex(i);
+}
+inline void loadSession(Memory& m, frmMain* w, const QString& id) {
+  platform::push(w->cmdRecall);
+  choose(w, id);
+  m.env.dialogs->expectYesNo(true);
+  platform::push(w->cmdLoad);
+}
+// One column of the session's rows of Clone, in table order.
+inline QStringList cloneColumn(Memory& m, const QString& bookmark, const QString& column) {
+  app::RecordSet r = m.db()->select("select * from Clone where Bookmark = ?", {bookmark});
+  QStringList out;
+  for (r.moveFirst(); !r.eof(); r.moveNext()) out << r.field(column);
+  return out;
+}
 
 // The loaded set stands on the row, and position, mark cursor, txtSet and
 // progress bar agree with it.

@@ -25,36 +25,10 @@ frmMain* openAtThird(Memory& m, const QString& key = "Trauma") {
   return w;
 }
 
-void save(Memory& m, frmMain* w) {
-  m.env.dialogs->expectMessage("Cloning Operation Completed");
-  platform::push(w->cmdClone);
-}
-
-// One "column=value" per Clone row of the session, in table order.
-QStringList cloneColumn(Memory& m, const QString& bookmark, const QString& column) {
-  app::RecordSet r = m.db()->select("select * from Clone where Bookmark = ?", {bookmark});
-  QStringList out;
-  for (r.moveFirst(); !r.eof(); r.moveNext()) out << r.field(column);
-  return out;
-}
-
 QStringList listed(frmMain* w) {
   QStringList out;
   for (int i = 0; i < w->List2->listCount(); ++i) out << w->List2->list(i);
   return out;
-}
-
-void choose(frmMain* w, const QString& id) {
-  for (int i = 0; i < w->List2->listCount(); ++i)
-    if (w->List2->list(i) == id) w->List2->setListIndex(i);
-}
-
-// Opens the panel, chooses the session and loads it.
-void loadSession(Memory& m, frmMain* w, const QString& id) {
-  platform::push(w->cmdRecall);
-  choose(w, id);
-  m.env.dialogs->expectYesNo(true);
-  platform::push(w->cmdLoad);
 }
 
 // Saves Trauma at its third question ("Shared question", A is right), loads

@@ -1,0 +1,188 @@
+// Update on a loaded session's question after the bank changed, driven as
+// the user does it: save a session, change the bank, load the session, edit
+// a choice, Update, then the authoring group's Answer. The question the
+// session's row was copied from is found in its own chapter (by the name the
+// bank gives it), by its number and its texts; when the bank no longer holds
+// it, one box names it and the session's question stays shown.
+#include "MemoryFixture.h"
+#include "support/Screen.h"
+#include "support/TestMain.h"
+
+using namespace memorytest;
+
+namespace {
+
+const QString kGone = "Question 3 of chapter Trauma, as saved in this session, is no longer in the "
+                      "question bank. ";
+
+// Every row of a table in table order, as the columns that tell which
+// question it is and what Update and Answer write.
+QStringList rows(Memory& m, const QString& table) {
+  app::RecordSet r = m.db()->select("select * from " + table);
+  QStringList out;
+  for (r.moveFirst(); !r.eof(); r.moveNext()) {
+    QStringList row;
+    for (const char* c : {"Chapter", "QNUM", "Question", "D", "Remember", "XX"}) row << r.field(c);
+    out << row.join('|');
+  }
+  return out;
+}
+
+// The rows of `after` that differ from `before`.
+QStringList changed(const QStringList& before, const QStringList& after) {
+  QStringList out;
+  for (int i = 0; i < after.size(); ++i)
+    if (before.value(i) != after[i]) out << after[i];
+  if (before.size() != after.size()) out << "rows: " + QString::number(after.size());
+  return out;
+}
+
+// What the screen shows of the question, its chapter and its number.
+QList<QImage> shownQuestion(frmMain* w) {
+  return {testsupport::shownOnScreen(w->txtQuestion), testsupport::shownOnScreen(w->txtChapter),
+          testsupport::shownOnScreen(w->txtQNUM)};
+}
+
+// Moves through the loaded set by its buttons to the question with the text.
+void moveTo(frmMain* w, const QString& question) {
+  if (w->txtQuestion->text() == question) return;
+  QTest::mouseClick(w->cmdFirst, Qt::LeftButton);
+  QTest::qWait(20);  // what a move leaves to the event loop is done before the next click
+  for (int i = 1; i < w->rs.recordCount() && w->txtQuestion->text() != question; ++i) {
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QTest::qWait(20);
+  }
+  QCOMPARE(w->txtQuestion->text(), question);
+}
+
+}  // namespace
+
+class SessionUpdateTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // `before` changes the bank before the session is saved, `after` between
+  // the save and the load. `chapter` is where Update finds the question;
+  // empty when the bank no longer holds it.
+  void updateOnAChangedBank_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("savedAt");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("updated");
+    QTest::addColumn<bool>("updateDatabase");
+    QTest::addColumn<QString>("chapter");
+    const QString shared = "Shared question";
+    QTest::newRow("renumbered") << "" << "Trauma" << shared << "renumbered" << shared << false << "";
+    QTest::newRow("reworded") << "" << "Trauma" << shared << "reworded" << shared << false << "";
+    QTest::newRow("deleted") << "" << "Trauma" << shared << "deleted" << shared << false << "";
+    QTest::newRow("deleted, Update Database")
+        << "" << "Trauma" << shared << "deleted" << shared << true << "";
+    QTest::newRow("chapter name ending in a blank")
+        << "blank" << "Trauma " << shared << "" << shared << false << "Trauma ";
+    // Saved from all of three chapters, the key after loading is the first
+    // chapter's, or the third's.
+    QTest::newRow("third of three chapters")
+        << "three" << "All" << "Signs of shock?" << "" << "Injected?" << false << "x' OR 'a'='a";
+    QTest::newRow("middle of three chapters")
+        << "three" << "All" << "Injected?" << "" << "Pat two?" << false << "Pat's Notes";
+  }
+  void updateOnAChangedBank() {
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+    QFETCH(QString, savedAt);
+    QFETCH(QString, after);
+    QFETCH(QString, updated);
+    QFETCH(bool, updateDatabase);
+    QFETCH(QString, chapter);
+    Memory m;
+    if (before == "blank") m.renameChapter("Trauma", "Trauma ");
+    if (before == "three") m.removeChapter("Airway");
+    frmMain* w = m.open(key);
+    moveTo(w, savedAt);
+    m.env.dialogs->expectMessage("Cloning Operation Completed");
+    QTest::mouseClick(w->cmdClone, Qt::LeftButton);
+    if (after == "renumbered") {  // another question now carries its number
+      m.setInChapter("Trauma", "Shared question", "QNUM", "4");
+      m.setInChapter("Trauma", "Bleeding control?", "QNUM", "3");
+    } else if (after == "reworded") {
+      m.setInChapter("Trauma", "Shared question", "Question", "Shared question, reworded");
+    } else if (after == "deleted") {
+      m.removeQuestion("Trauma", "Shared question");
+    }
+    loadSession(m, w, "1");
+    QCOMPARE(w->rs.table(), QString("Clone"));
+    const QString keyLoaded = w->txtK->text();
+    const int sessionRows = w->rs.recordCount();
+    moveTo(w, updated);
+    const QString number = w->txtQNUM->text();
+
+    QTest::mouseClick(w->cmdTransfer, Qt::LeftButton);
+    w->_QuestionsUnlockQuestions_Action();
+    w->txtD->setFocus();
+    QTest::keyClick(w->txtD, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(w->txtD, " edited");
+    QVERIFY(w->cmdSave2->isVisible() && w->cmdSave2->isEnabled());
+    const QString editedD = w->txtD->text();
+    QVERIFY(editedD.endsWith(" edited"));
+    const QList<QImage> shownBefore = shownQuestion(w);
+    const QStringList bankBefore = rows(m, "Questions"), sessionBefore = rows(m, "Clone");
+
+    if (chapter.isEmpty())
+      m.env.dialogs->expectMessage(kGone +
+                                   "The chapter was not loaded again; the change is stored in this "
+                                   "session.");
+    const qsizetype boxes = m.env.dialogs->messages().size();
+    QTest::mouseClick(updateDatabase ? w->cmdUpdateDatabase : w->cmdSave2, Qt::LeftButton);
+    QTest::qWait(20);
+    QVERIFY(m.env.dialogs->allAnswersUsed());
+    QCOMPARE(m.env.dialogs->messages().size() - boxes, chapter.isEmpty() ? 1 : 0);
+
+    // The same question is shown: the session's own row when the bank no
+    // longer holds it, else the bank's question in its own chapter.
+    QVERIFY(shownQuestion(w) == shownBefore);
+    QCOMPARE(w->txtQuestion->text() + " / " + w->txtQNUM->text(), updated + " / " + number);
+    if (chapter.isEmpty()) {
+      QCOMPARE(w->rs.table(), QString("Clone"));
+      QCOMPARE(w->rs.recordCount(), sessionRows);
+      QCOMPARE(w->txtK->text(), keyLoaded);
+      QCOMPARE(w->txtD->text(), editedD);
+    } else {
+      QCOMPARE(w->rs.table(), QString("Questions"));
+      QCOMPARE(w->txtChapter->text(), chapter);
+      QCOMPARE(w->txtK->text(), chapter);
+      app::RecordSet bank = m.db()->select("SELECT * FROM Questions WHERE Chapter = ?", {chapter});
+      QStringList inChapter;
+      for (bank.moveFirst(); !bank.eof(); bank.moveNext()) inChapter << bank.field("Question");
+      QCOMPARE(questions(w), inChapter);
+    }
+    // Update stored the edit in the session's own row and nothing else.
+    const QString chapterSaved = chapter.isEmpty() ? QString("Trauma") : chapter;
+    const QStringList edited = changed(sessionBefore, rows(m, "Clone"));
+    QCOMPARE(edited.size(), 1);
+    QVERIFY2(edited.first().startsWith(chapterSaved + '|' + number + '|' + updated + '|' + editedD + '|'),
+             qPrintable(edited.first()));
+    QCOMPARE(changed(bankBefore, rows(m, "Questions")), QStringList());
+
+    // The check answers the bank's question found, or says once that it is
+    // gone and writes and counts nothing.
+    const QString counted = w->txtCount1->text();
+    const QStringList sessionUpdated = rows(m, "Clone");
+    if (chapter.isEmpty()) m.env.dialogs->expectMessage(kGone + "The answer was not checked.");
+    QTest::mouseClick(w->cmdAnswer, Qt::LeftButton);
+    QVERIFY(m.env.dialogs->allAnswersUsed());
+    QCOMPARE(changed(sessionUpdated, rows(m, "Clone")), QStringList());
+    if (chapter.isEmpty()) {
+      QCOMPARE(changed(bankBefore, rows(m, "Questions")), QStringList());
+      QCOMPARE(w->txtCount1->text(), counted);
+    } else {
+      const QStringList answered = changed(bankBefore, rows(m, "Questions"));
+      QCOMPARE(answered.size(), 1);
+      QVERIFY2(answered.first().startsWith(chapter + '|' + number + '|' + updated + '|'),
+               qPrintable(answered.first()));
+      QVERIFY2(answered.first().endsWith("|X|X"), qPrintable(answered.first()));
+    }
+  }
+};
+
+QUORVANE_TEST(SessionUpdateTests)
+#include "session_update_tests.moc"
