@@ -24,12 +24,13 @@ QRectF letterOnPaper(const QPageLayout& paper) {
   QPageLayout inPoints = paper;
   inPoints.setUnits(QPageLayout::Point);
   const QRectF sheet = inPoints.fullRect();
+  const QRectF printable = sheet.marginsRemoved(inPoints.minimumMargins()) & inPoints.paintRect();
   // Within half a point: a paper size read back from a printer driver may be
   // rounded.
-  const QSizeF off = sheet.size() - kLetter;
-  if (qAbs(off.width()) < 0.5 && qAbs(off.height()) < 0.5) return QRectF(QPointF(0, 0), kLetter);
-  const QRectF printable = sheet.marginsRemoved(inPoints.minimumMargins()) & inPoints.paintRect();
-  const qreal scale = qMin(printable.width() / kLetter.width(), printable.height() / kLetter.height());
+  const QSizeF off = printable.size() - kLetter;
+  const qreal scale = qAbs(off.width()) < 0.5 && qAbs(off.height()) < 0.5
+                          ? 1.0
+                          : qMin(printable.width() / kLetter.width(), printable.height() / kLetter.height());
   QRectF placed(QPointF(0, 0), kLetter * scale);
   placed.moveCenter(printable.center());
   return placed;
@@ -164,12 +165,14 @@ struct PdfSurface::Writer {
   QPdfWriter pdf;
 };
 
-PdfSurface::PdfSurface(const QString& path, const QPageSize& paper, QPageLayout::Orientation orientation)
+PdfSurface::PdfSurface(const QString& path, const QPageSize& paper, QPageLayout::Orientation orientation,
+                       const QMarginsF& unprintable)
     : path_(path), writer_(std::make_unique<Writer>(path)) {
   QPdfWriter& pdf = writer_->pdf;
-  pdf.setPageSize(paper);
-  pdf.setPageOrientation(orientation);
-  pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+  // Points count from the paper's corner, as on the printer.
+  QPageLayout layout(paper, orientation, QMarginsF(), QPageLayout::Point, unprintable);
+  layout.setMode(QPageLayout::FullPageMode);
+  pdf.setPageLayout(layout);
   pdf.setResolution(300);
   begin(&pdf);
 }

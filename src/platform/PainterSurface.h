@@ -16,12 +16,12 @@ class QPagedPaintDevice;
 namespace platform {
 
 // Where the Letter page the printouts are laid out on lands on the paper, in
-// points from the paper's top-left corner. On Letter paper the page is the
-// paper, point for point. On any other paper (A4, A5, Legal, Letter turned
-// to landscape ...) the whole Letter page is scaled, its aspect kept, to the
-// largest size that fits the printable area (the paper less the device's
-// unprintable margins), and centred in it: every line, picture and footer
-// stays on the sheet.
+// points from the paper's top-left corner. On every paper, in either
+// orientation, the whole Letter page is scaled, its aspect kept, to the
+// largest size that fits the printable area (the paper less the edges the
+// device reports it cannot print on, its minimum margins), and centred in
+// it: every line, picture and footer stays where the printer prints. Letter
+// paper with no such edge (a PDF file) takes the page point for point.
 QRectF letterOnPaper(const QPageLayout& paper);
 
 class PainterSurface : public PageSurface {
@@ -77,12 +77,15 @@ class PainterSurface : public PageSurface {
 };
 
 // A surface that writes a PDF file (for machines without printers and tests)
-// on the given paper, Letter unless told otherwise. With nothing drawn on it,
-// no file is left.
+// on the given paper, Letter unless told otherwise. A file has no edge it
+// cannot print on; given unprintable edges (in points), the file's pages
+// report them as a printer does, and the page is placed inside them. With
+// nothing drawn on it, no file is left.
 class PdfSurface : public PainterSurface {
  public:
   explicit PdfSurface(const QString& path, const QPageSize& paper = QPageSize(QPageSize::Letter),
-                      QPageLayout::Orientation orientation = QPageLayout::Portrait);
+                      QPageLayout::Orientation orientation = QPageLayout::Portrait,
+                      const QMarginsF& unprintable = QMarginsF());
   ~PdfSurface() override;
   // False when the file could not be opened for writing.
   bool isOpen() const { return isActive(); }

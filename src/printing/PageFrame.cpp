@@ -159,10 +159,19 @@ void PageFrame::beginItem(const QString& firstLine, int reservedLines) {
   useBodySize();
 }
 
+// The frame of the next page changes the text's size and colour; the text
+// goes on in those it had.
+void PageFrame::nextPageKeepingText() {
+  const int size = surface_.textSize();
+  const QColor colour = surface_.textColor();
+  nextPage();
+  surface_.setTextSize(size);
+  surface_.setTextColor(colour);
+}
+
 void PageFrame::flow(const QString& text, int emptyLines) {
   TextRegion column{surface_, kBodyX, kBodyWrap, y, footerTop_, [this](TextRegion& r) {
-                      nextPage();
-                      useBodySize();
+                      nextPageKeepingText();
                       r.y = y;
                     }};
   column.fresh = y == kBodyStart;
@@ -179,10 +188,7 @@ void PageFrame::item(const QList<PrintedLine>& lines) {
   int whole = 0;
   for (const PrintedLine& line : lines) whole += heightWithin(line.text, bottom) + line.emptyLines * lineHeight();
   if (!lines.isEmpty()) whole -= lines.last().emptyLines * lineHeight();
-  if (y + whole > bottom && y > kBodyStart) {
-    nextPage();
-    useBodySize();
-  }
+  if (y + whole > bottom && y > kBodyStart) nextPageKeepingText();
   flow(lines);
 }
 

@@ -120,7 +120,8 @@ class PageFrame {
   // The lowest a body line may reach: the top of the footer's line.
   int bodyBottom() const { return footerTop_; }
   // As body at the body width; what does not fit above the footer goes on
-  // below the frame of the next pages, in the body size (FlowingText.h).
+  // below the frame of the next pages, in the text size and colour it began
+  // in (FlowingText.h).
   void flow(const QString& text, int emptyLines = 0);
   void flow(const QList<PrintedLine>& lines);
   // An item's lines, kept whole on one page: on the next page when they do
@@ -133,6 +134,7 @@ class PageFrame {
   void drawFrame(const QString& title);
   void drawTitle(const QString& title);
   bool fitOrBreak(int needed, int bottom);
+  void nextPageKeepingText();
   void setHolder(const QString& number);
   QString holder() const;
 

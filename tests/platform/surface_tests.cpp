@@ -47,9 +47,9 @@ class SurfaceTests : public QObject {
     QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "), 2);
   }
 
-  // The Letter page on other paper: point for point on Letter, otherwise
-  // scaled with its aspect kept to the largest size inside the printable
-  // area, centred.
+  // The Letter page on the paper: scaled with its aspect kept to the
+  // largest size inside the printable area, centred; point for point on
+  // Letter with no unprintable edge.
   void letterPageFitsThePaper_data() {
     QTest::addColumn<QPageLayout>("paper");
     QTest::addColumn<QRectF>("placed");
@@ -59,8 +59,13 @@ class SurfaceTests : public QObject {
     };
     const qreal a4 = 595.0 / 612;  // QPageSize's A4 is 595 x 842 points
     QTest::newRow("Letter") << layout(QPageSize::Letter, QPageLayout::Portrait, 0) << QRectF(0, 0, 612, 792);
-    QTest::newRow("Letter, unprintable edges kept") << layout(QPageSize::Letter, QPageLayout::Portrait, 18)
-                                                   << QRectF(0, 0, 612, 792);
+    const qreal inside = (612.0 - 36) / 612;  // Letter within edges of 18 points: the width holds
+    QTest::newRow("Letter with unprintable edges")
+        << layout(QPageSize::Letter, QPageLayout::Portrait, 18)
+        << QRectF(18, 18 + (756 - 792 * inside) / 2, 576, 792 * inside);
+    QTest::newRow("Letter, landscape with unprintable edges")
+        << layout(QPageSize::Letter, QPageLayout::Landscape, 18)
+        << QRectF(18 + (756 - 612 * 576.0 / 792) / 2, 18, 612 * 576.0 / 792, 576);
     QTest::newRow("A4") << layout(QPageSize::A4, QPageLayout::Portrait, 0)
                         << QRectF(0, (842 - 792 * a4) / 2, 595, 792 * a4);
     QTest::newRow("A4 with unprintable edges")

@@ -267,15 +267,17 @@ class LongItemTests : public QObject {
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
 
-  // A title too long for its line stays on the paper: smaller, or wrapped
-  // above the body in the smallest size, cut with "…" when even that is too
-  // little room; its words in order, between the page's margins, and none
-  // on the body.
+  // A title too long for its line stays on the paper: smaller on its one
+  // line while a size above the smallest holds it, else wrapped above the
+  // body in the smallest size, cut with "…" when even that is too little
+  // room; its words in order, between the page's margins, and none on the
+  // body.
   void aLongTitleStaysOnThePaper_data() {
     QTest::addColumn<int>("printout");
     QTest::addColumn<int>("paper");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("oneLine");
     const auto words = [](int n) {
       QStringList list;
       for (int i = 1; i <= n; ++i) list << QString("Tt%1").arg(i);
@@ -284,12 +286,12 @@ class LongItemTests : public QObject {
     const struct {
       const char* name;
       QString title;
-      bool whole;
+      bool whole, oneLine;
     } titles[] = {
-        {"smaller", words(12), true},       // fits in a smaller size
-        {"wrapped", words(50), true},       // wrapped, whole
-        {"cut", words(600), false},          // more than the lines above the body hold
-        {"one word", QString("TtX").repeated(300), false},  // 900 characters, no blank
+        {"smaller", words(20), true, true},  // too wide in size 15, fits one line in a smaller size
+        {"wrapped", words(50), true, false},  // wrapped, whole
+        {"cut", words(600), false, false},    // more than the lines above the body hold
+        {"one word", QString("TtX").repeated(300), false, false},  // 900 characters, no blank
     };
     for (const char* name : {"test without answers", "test with answers and notes", "glossary"})
       for (int i = 0; i < kPrintouts.size(); ++i)
@@ -297,13 +299,14 @@ class LongItemTests : public QObject {
           for (QPageSize::PageSizeId id : kPapers)
             for (const auto& t : titles)
               QTest::addRow("%s, %s title on %s", name, t.name, qPrintable(QPageSize(id).key()))
-                  << i << int(id) << t.title << t.whole;
+                  << i << int(id) << t.title << t.whole << t.oneLine;
   }
   void aLongTitleStaysOnThePaper() {
     QFETCH(int, printout);
     QFETCH(int, paper);
     QFETCH(QString, title);
     QFETCH(bool, whole);
+    QFETCH(bool, oneLine);
     app::BankContent b = twoQuestions("Titled", "Which is first?");
     b.terms = {{"Alpha", "The first term."}};
     Centre c(b);
@@ -314,6 +317,7 @@ class LongItemTests : public QObject {
     static const QRegularExpression titleWord("^[TtX0-9\u2026]*[TtX][TtX0-9\u2026]*$");
     struct Page {
       QString title;  // the title's words as printed on page 1
+      QList<QRectF> titleBoxes;
       qreal titleBottom = 0, bodyTop = 792;
       QList<PdfWord> rest;
     };
@@ -331,6 +335,7 @@ class LongItemTests : public QObject {
         if (!(x.box.left() >= 49 && x.box.right() <= 612 - 49 && x.box.top() >= 0))
           QTest::qFail(qPrintable("off the paper: " + describe(x)), __FILE__, __LINE__);
         page.titleBottom = std::max(page.titleBottom, x.box.bottom());
+        page.titleBoxes << x.box;
         page.title += (shown.contains(' ') ? " " : "") + x.text;
       }
       page.title = page.title.trimmed();
@@ -338,7 +343,8 @@ class LongItemTests : public QObject {
     };
     // Where a title of a few letters ends: the test without answers has its
     // title so low that its one line reaches into the body's first.
-    const qreal shortBottom = print("Tt1").titleBottom;
+    const Page plain = print("Tt1");
+    const qreal shortBottom = plain.titleBottom;
     const Page page = print(title);
     if (QTest::currentTestFailed()) return;
     QVERIFY2(page.titleBottom <= std::max(page.bodyTop, shortBottom),
@@ -350,6 +356,15 @@ class LongItemTests : public QObject {
       QVERIFY2(printed.endsWith(QChar(0x2026)), qPrintable(printed.right(20)));
       printed.chop(1);
       QVERIFY2(printed.size() > 200 && title.startsWith(printed), qPrintable(printed));
+    }
+    if (oneLine) {
+      // One line, in a size between the smallest and 15, told from the
+      // height of its words against that of the short title's, in size 15.
+      QVERIFY(!page.titleBoxes.isEmpty() && plain.titleBoxes.size() == 1);
+      for (const QRectF& box : page.titleBoxes)
+        QVERIFY2(qAbs(box.top() - page.titleBoxes.first().top()) < 1, "the title takes more than one line");
+      const qreal size = 15 * page.titleBoxes.first().height() / plain.titleBoxes.first().height();
+      QVERIFY2(size > 7.5 && size < 14.5, qPrintable(QString("title in size %1").arg(size)));
     }
     const QString fault = misplaced(page.rest, p);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));

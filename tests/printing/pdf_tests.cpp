@@ -80,7 +80,7 @@ class PdfPrintoutTests : public QObject {
     }
   }
 
-  // Every printout on Letter, A4 and A5: each word on every page lies on the
+  // Every printout on Letter, A4, A5 and A4 landscape: each word on every page lies on the
   // sheet, where the Letter layout puts it, scaled and centred as the paper
   // asks; every page keeps its footer. The question's picture, wider than
   // the text, is drawn shrunk into the text's width, on the sheet too.
@@ -99,19 +99,19 @@ class PdfPrintoutTests : public QObject {
     QVERIFY(wide.save(c.env.appFolder() + "/Pictures/wide.png"));
     frmBuild* w = c.open();
     w->chkNumbered->setValue(true);
-    const auto printTo = [&](const QPageSize& paper) {
-      const QString path = c.env.home() + "/" + paper.key() + ".pdf";
-      testsupport::printToPdf(path, paper);
+    const auto printTo = [&](const QPageSize& paper, QPageLayout::Orientation orientation) {
+      const QString path = c.env.home() + "/" + paper.key() + QString::number(int(orientation)) + ".pdf";
+      testsupport::printToPdf(path, paper, orientation);
       kPrintouts[printout].second(w);
       return path;
     };
-    const QString letterPath = printTo(QPageSize(QPageSize::Letter));
+    const QString letterPath = printTo(QPageSize(QPageSize::Letter), QPageLayout::Portrait);
     const QList<PdfWord> letter = testsupport::pdfWords(letterPath);
     QVERIFY(!letter.isEmpty());
     const bool framed = !kPrintouts[printout].first.startsWith("flash");
     for (const Placement& to : kPlacements) {
       const QPageSize paper(to.paper);
-      const QString path = printTo(paper);
+      const QString path = printTo(paper, to.orientation);
       const QList<PdfWord> words = testsupport::pdfWords(path);
       QCOMPARE(words.size(), letter.size());
       const qreal s = to.scale;
@@ -133,12 +133,66 @@ class PdfPrintoutTests : public QObject {
         constexpr int dpi = 72;
         const QRectF blue = blueBox(testsupport::pdfPageImage(path, 1, dpi), dpi);
         const QRectF expected(to.left + 50 * s, blue.top(), 468 * s, 150 * s);
-        QVERIFY(QRectF(QPointF(0, 0), paper.size(QPageSize::Point)).contains(blue));
+        QVERIFY(QPageLayout(paper, to.orientation, QMarginsF()).fullRect(QPageLayout::Point).contains(blue));
         QVERIFY2(qAbs(blue.left() - expected.left()) < 2 && qAbs(blue.width() - expected.width()) < 2 &&
                      qAbs(blue.height() - expected.height()) < 2,
                  qPrintable(QString("%1 %2 %3 %4").arg(blue.x()).arg(blue.y()).arg(blue.width()).arg(blue.height())));
         if (to.paper != QPageSize::Letter)
-          QFile::copy(path, QStringLiteral(QUORVANE_BUILD_DIR "/frmBuild_pictures_%1.pdf").arg(paper.key()));
+          QFile::copy(path, QStringLiteral(QUORVANE_BUILD_DIR "/frmBuild_pictures_%1%2.pdf")
+                                .arg(paper.key(), to.orientation == QPageLayout::Landscape ? "_landscape" : ""));
+      }
+    }
+  }
+
+  // A printer prints nothing in a strip of 12 to 18 points at the paper's
+  // edges. On every paper, in both orientations, every word of every
+  // printout (a title wrapped over several lines too) lies inside the area
+  // the printer reports as printable.
+  void everyWordLiesWhereThePrinterPrints_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QMarginsF>("unprintable");
+    for (QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::A4, QPageSize::A5})
+      for (QPageLayout::Orientation o : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        // Some printers leave the same strip on every edge, others not.
+        const QMarginsF edges = o == QPageLayout::Portrait ? QMarginsF(12, 17, 14, 15) : QMarginsF(18, 18, 18, 18);
+        QTest::addRow("%s %s, edges %g %g %g %g", qPrintable(QPageSize(id).key()),
+                      o == QPageLayout::Portrait ? "portrait" : "landscape", edges.left(), edges.top(),
+                      edges.right(), edges.bottom())
+            << int(id) << int(o) << edges;
+      }
+  }
+  void everyWordLiesWhereThePrinterPrints() {
+    QFETCH(int, paper);
+    QFETCH(int, orientation);
+    QFETCH(QMarginsF, unprintable);
+    app::BankContent b = bank();
+    b.questions[0].picture = "wide.png";
+    Centre c(b);
+    QDir().mkpath(c.env.appFolder() + "/Pictures");
+    QImage wide(936, 300, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    QVERIFY(wide.save(c.env.appFolder() + "/Pictures/wide.png"));
+    frmBuild* w = c.open();
+    QStringList wrappedTitle;
+    for (int i = 1; i <= 50; ++i) wrappedTitle << QString("Tt%1").arg(i);
+    QList<std::pair<QString, std::function<void(frmBuild*)>>> runs = kPrintouts;
+    runs.append({"test with answers and notes under a wrapped title", [&](frmBuild* centre) {
+                   centre->optCustomTitle->setValue(true);
+                   centre->txtTestTitle->setText(wrappedTitle.join(' '));
+                   centre->PrintAnswersAndNotes();
+                 }});
+    for (const auto& [name, press] : runs) {
+      const QString path = c.env.home() + "/edges.pdf";
+      QFile::remove(path);
+      testsupport::printToPdf(path, QPageSize(QPageSize::PageSizeId(paper)),
+                              QPageLayout::Orientation(orientation), unprintable);
+      press(w);
+      const QList<PdfWord> words = testsupport::pdfWords(path);
+      QVERIFY2(!words.isEmpty(), qPrintable(name));
+      for (const PdfWord& word : words) {
+        const QRectF printable = QRectF(QPointF(0, 0), word.pageSize).marginsRemoved(unprintable);
+        QVERIFY2(printable.contains(word.box), qPrintable(name + ": " + describe(word)));
       }
     }
   }

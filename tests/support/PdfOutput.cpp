@@ -13,22 +13,24 @@ namespace testsupport {
 namespace {
 class PdfPrinting : public platform::Printing {
  public:
-  PdfPrinting(QString path, QPageSize paper, QPageLayout::Orientation orientation)
-      : path_(std::move(path)), paper_(std::move(paper)), orientation_(orientation) {}
+  PdfPrinting(QString path, QPageSize paper, QPageLayout::Orientation orientation, QMarginsF unprintable)
+      : path_(std::move(path)), paper_(std::move(paper)), orientation_(orientation), unprintable_(unprintable) {}
   std::unique_ptr<platform::PageSurface> openPrinterDialog() override {
-    return std::make_unique<platform::PdfSurface>(path_, paper_, orientation_);
+    return std::make_unique<platform::PdfSurface>(path_, paper_, orientation_, unprintable_);
   }
 
  private:
   QString path_;
   QPageSize paper_;
   QPageLayout::Orientation orientation_;
+  QMarginsF unprintable_;
 };
 }  // namespace
 
-void printToPdf(const QString& path, const QPageSize& paper, QPageLayout::Orientation orientation) {
+void printToPdf(const QString& path, const QPageSize& paper, QPageLayout::Orientation orientation,
+                const QMarginsF& unprintable) {
   platform::Services s = platform::services();
-  s.printing = std::make_shared<PdfPrinting>(path, paper, orientation);
+  s.printing = std::make_shared<PdfPrinting>(path, paper, orientation, unprintable);
   platform::install(s);
 }
 

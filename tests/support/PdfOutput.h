@@ -11,9 +11,11 @@
 namespace testsupport {
 
 // Installs a printing service whose dialog always yields a PDF surface
-// writing to path on the given paper (the other services stay as they are).
+// writing to path on the given paper (the other services stay as they are);
+// with unprintable edges (points), its pages report them as a printer's do.
 void printToPdf(const QString& path, const QPageSize& paper = QPageSize(QPageSize::Letter),
-                QPageLayout::Orientation orientation = QPageLayout::Portrait);
+                QPageLayout::Orientation orientation = QPageLayout::Portrait,
+                const QMarginsF& unprintable = QMarginsF());
 
 // The number of pages in the PDF file at path; -1 when it cannot be read.
 int pdfPageCount(const QString& path);

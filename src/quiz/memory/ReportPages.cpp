@@ -43,7 +43,8 @@ void ReportPages::printSummary(const QString& title, const QString& summary) {
   newPage(title);
   s_.setTextSize(12);
   s_.setTextColor(Qt::black);
-  s_.drawText(summary, printing::kBodyX, 150, printing::kBodyWrap);
+  frame_->y = 150;
+  frame_->flow(summary);
 }
 
 }  // namespace quiz::memory

@@ -38,9 +38,10 @@ class ReportPages {
   // the next pages, each under the same title, as the printing centre's
   // printouts page their items: every word above the footer, in order.
   void printBlock(const QuestionBlock& block, const QString& title);
-  // The last page: a new one when pages were printed before, framed with the
-  // title, and the summary text (size 12, black, at 50,150, wrapped at the
-  // body width).
+  // The summary page: a new one when pages were printed before, framed with
+  // the title, and the summary text (size 12, black, from 50,150, wrapped at
+  // the body width); a summary too long for its page goes on over the next
+  // pages as a long block does, under the same title, above the footer.
   void printSummary(const QString& title, const QString& summary);
 
  private:

@@ -8,14 +8,13 @@
 
 #include "TestPaths.h"
 #include "MemoryFixture.h"
-#include "printing/PaperPlacement.h"
+#include "ReportFixture.h"
 #include "support/BankFaults.h"
 #include "support/PdfOutput.h"
 #include "printing/frmBuild.h"
 #include "support/TestMain.h"
 
 using namespace memorytest;
-using testsupport::PdfWord;
 using testsupport::PrintRecord;
 
 namespace {
@@ -40,16 +39,6 @@ QString line(const QString& text, int y) {
   return QString("%1 @50,%2/468 10 %3").arg(text).arg(y).arg(kGrey.name());
 }
 
-// Two incorrectly answered questions of Trauma: the first with the answer
-// letter "b" in small letters, the second with a letter that is no choice.
-void markIncorrect(Memory& m) {
-  m.flag("Splint first?", "X", "X");
-  m.flag("Splint first?", "Snoop", "A");
-  m.flag("Bleeding control?", "X", "x");
-  m.flag("Bleeding control?", "Answer", "E");
-  m.flag("Suction when?", "X", "X");
-}
-
 // "w1 w2 ..." of about 40,000 characters; count takes the number of words.
 QString numberedWords(int* count) {
   QString text;
@@ -58,24 +47,6 @@ QString numberedWords(int* count) {
   text.chop(1);
   *count = n;
   return text;
-}
-// A run of 3,000 characters without a blank, of letters nothing else prints.
-const QString kWideRun = QString("KLMNOPQRST").repeated(300);
-
-// The words of the report's PDF file on the paper, each moved back onto the
-// Letter page the report lays out; a word off the sheet fails the test.
-QList<PdfWord> wordsOnLetter(const QString& path, QPageSize::PageSizeId paper) {
-  const printtest::Placement& placed = printtest::placementOn(paper);
-  QList<PdfWord> words = testsupport::pdfWords(path);
-  for (PdfWord& w : words) {
-    if (!QRectF(QPointF(0, 0), w.pageSize).contains(w.box)) {
-      QTest::qFail(qPrintable(QString("\"%1\" off the sheet of page %2").arg(w.text.left(20)).arg(w.page)), __FILE__,
-                   __LINE__);
-      return {};
-    }
-    w.box = QRectF((w.box.topLeft() - QPointF(placed.left, placed.top)) / placed.scale, w.box.size() / placed.scale);
-  }
-  return words;
 }
 
 // The first word of a question page's body that lies left or right of the
