@@ -28,9 +28,11 @@ void storeLastSession(frmMain& w) {
       {"Date1", w.lblDate->text()},
       {"Time1", w.lblTime->text()},
       {"Total", app::isWholeBank(w.txtK->text()) ? w.txtCall->text() : w.txtQNUM->text()},
-      {"Chapter", w.txtChapterLook->text()},
   };
   for (const auto& [column, text] : columns) w.rs2.setField(column, quiz::trimBlanks(text));
+  // The chapter key is stored as the bank names it, blanks and all, so that
+  // the resume finds the chapter again.
+  w.rs2.setField("Chapter", w.txtChapterLook->text());
   if (w.rs2.eof() || !w.rs2.update() || !w.QV2D->commit())
     app::sayNotDone("The results of this test could not be saved.", w.QV2D.get());
 }

@@ -78,6 +78,30 @@ class ResumeTests : public QObject {
     verifyInStep(w, 1);
   }
 
+  // A chapter named with a blank at its end (a bank made elsewhere) is left
+  // through Exit and resumed by the name the bank gives it.
+  void chapterEndingInABlankResumes() {
+    Memory m;
+    m.renameChapter("Trauma", "Trauma ");
+    frmContents* toc = m.contents("Trauma ");
+    platform::push(toc->cmdLoadChapter);
+    frmMain* w = frmMain::existing();
+    QVERIFY(w);
+    platform::push(w->cmdNext);
+    w->optB->setValue(true);
+    platform::push(w->cmdExit);
+    Memory::settle();
+    QCOMPARE(m.setting("Chapter"), QString("Trauma "));
+    m.env.dialogs->expectYesNo(true, kAsk);
+    toc->cmdReLoad_Action();
+    w = frmMain::existing();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->txtK->text(), QString("Trauma "));
+    QCOMPARE(w->rs.recordCount(), 4);
+    verifyInStep(w, 1);
+    QVERIFY(m.env.dialogs->allAnswersUsed());
+  }
+
   void noGoesBack() {
     Memory m;
     storeLastTest(m, "Trauma", "3");
