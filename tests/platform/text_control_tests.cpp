@@ -228,7 +228,9 @@ class TextControlTests : public QObject {
   // one run of 17,320 characters, three of 10,000, 75 of 2,000, wherever
   // they stand, as given, typed or pasted. Beyond that the lines break
   // anywhere, words too. Runs that Qt breaks (between ideographs, after
-  // hyphens and slashes) cost nothing; Korean breaks at spaces only.
+  // hyphens and slashes, between the words of Thai and the syllables of
+  // Burmese) cost nothing; Korean breaks at spaces only, Lao at blanks, and
+  // Thai letters that form no words nowhere.
   void textAreaKeepsWordsWholeBesideRuns_data() {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("typed");   // at the end of the last run
@@ -271,6 +273,20 @@ class TextControlTests : public QObject {
     QTest::newRow("hyphenated, 20,000") << among({repeated("well-known-", 20000)}) << "" << "" << true;
     QTest::newRow("a path of 20,000") << among({repeated("/usr/share/doc", 20000)}) << "" << "" << true;
     QTest::newRow("Korean without a space, 20,000") << among({korean}) << "" << "" << false;
+    const QString thai = repeated("ภาษาไทยเป็นภาษาราชการของประเทศไทยนักเรียนอ่านหนังสือทุกวัน", 20000);
+    QString thaiAlphabet;  // letters that form no words
+    for (char16_t c = u'\u0E01'; c <= u'\u0E2E'; ++c) thaiAlphabet += QChar(c);
+    QTest::newRow("Thai without a blank, 20,000") << among({thai}) << "" << "" << true;
+    QTest::newRow("Thai letters forming no words, 20,000")
+        << among({repeated(thaiAlphabet, 20000)}) << "" << "" << false;
+    QTest::newRow("Thai with 17,321 letters forming no words")
+        << among({thai + repeated(thaiAlphabet, 17321) + thai}) << "" << "" << false;
+    QTest::newRow("Thai with 5,000 letters forming no words")
+        << among({thai + repeated(thaiAlphabet, 5000) + thai}) << "" << "" << true;
+    QTest::newRow("Lao without a blank, 20,000")
+        << among({repeated("ພາສາລາວເປັນພາສາທາງການຂອງປະເທດລາວ", 20000)}) << "" << "" << false;
+    QTest::newRow("Burmese without a blank, 20,000")
+        << among({repeated("မြန်မာဘာသာစကားသည်မြန်မာနိုင်ငံ၏ရုံးသုံးဘာသာစကားဖြစ်သည်", 20000)}) << "" << "" << true;
     QTest::newRow("three of 10,000, a letter typed") << among(three) << "k" << "" << false;
     QTest::newRow("three of 10,000, a letter typed and erased") << among(three) << "k\b" << "" << true;
     QTest::newRow("a link of 2,001 pasted") << words + words << "" << link << true;
