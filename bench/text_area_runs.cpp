@@ -7,18 +7,23 @@
 // For texts of 100,000 and 400,000 characters, in one paragraph (ordinary
 // words; runs of the longest length that counts for nothing; runs of 2,001,
 // a long link's length; words with runs of 10,000 as many as the limit
-// holds, and with one character more, broken anywhere), in an area as wide
-// as the terminology library's definition (311, the narrowest that shows a
-// stored text) and one as wide as the quiz window's question (776):
+// holds, and with one character more, broken anywhere; Thai, which Qt
+// breaks between the words its dictionary finds, written with a blank
+// between phrases and without any, beside a bare QTextEdit given the same
+// text), in an area as wide as the terminology library's definition (311,
+// the narrowest that shows a stored text) and one as wide as the quiz
+// window's question (776):
 //   - showing the text (its text given, laid out and painted), and how its
 //     lines then break;
 //   - keys typed at the end of the run in the middle of the text (x, x,
 //     Backspace, Backspace; a text at the limit goes over it and back):
 //     median and slowest;
+//   - those keys undone (Ctrl+Z until nothing is left to undo): slowest;
 //   - the area made 10 pixels narrower (all of it laid out again).
 // Each figure is the longest time the event loop stood still for the step
 // and the events it left (goal: 200 ms up to 100,000 characters, 1 s up to
-// 400,000). Run by hand: bench_text_area_runs [length...]
+// 400,000; where the bare QTextEdit takes longer, 1.3 times its time).
+// Run by hand: bench_text_area_runs [length...]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -55,6 +60,26 @@ QString wordsWithLongRuns(int length, int more) {
   return text;
 }
 
+// Thai phrases (the language of Thailand is the official language; the
+// students read every day to prepare for the exam; each question has four
+// answers to choose from; the teacher explains the lesson in detail;
+// practising exams helps to remember the content better), each followed by
+// `between`, up to the length.
+QString thaiOf(int length, const QString& between) {
+  static const QStringList phrases = {
+      QStringLiteral("ภาษาไทยเป็นภาษาราชการของประเทศไทย"),
+      QStringLiteral("นักเรียนอ่านหนังสือทุกวันเพื่อเตรียมตัวสอบ"),
+      QStringLiteral("คำถามแต่ละข้อมีคำตอบให้เลือกสี่ข้อ"),
+      QStringLiteral("ครูอธิบายบทเรียนอย่างละเอียด"),
+      QStringLiteral("การฝึกทำข้อสอบช่วยให้จำเนื้อหาได้ดีขึ้น"),
+  };
+  QString text;
+  text.reserve(length + 64);
+  for (int i = 0; text.size() < length; ++i) text += phrases[i % phrases.size()] + between;
+  text.truncate(length);
+  return text;
+}
+
 // The longest time the event loop stood still for the step and for each
 // turn of the loop over the events it left (lazy layout, paints) until
 // 100 ms pass with no turn taking a millisecond.
@@ -75,11 +100,53 @@ double stallOf(const std::function<void()>& step) {
   return longest;
 }
 
-void key(QWidget* area, int k, const QString& text) {
-  QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
-  QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+void key(QWidget* area, int k, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, k, modifiers, text);
+  QKeyEvent release(QEvent::KeyRelease, k, modifiers, text);
   QCoreApplication::sendEvent(area, &press);
   QCoreApplication::sendEvent(area, &release);
+}
+
+struct Figures {
+  double show = 0;
+  bool anywhere = false;
+  double keyMedian = 0, keySlowest = 0, undo = 0, resize = 0;
+};
+
+// The steps on an area of the width, its text given by `give`.
+Figures figuresOf(QTextEdit& area, int width, const QString& text, const std::function<void()>& give) {
+  Figures f;
+  area.setReadOnly(false);
+  area.resize(width, 320);
+  area.show();
+  QCoreApplication::processEvents();
+  f.show = stallOf(give);
+  f.anywhere = area.wordWrapMode() == QTextOption::WrapAnywhere;
+  // At the end of the run in the middle of the text (a text without a
+  // blank: in its middle).
+  QTextCursor at(area.document());
+  const qsizetype blank = text.indexOf(' ', text.size() / 2);
+  at.setPosition(int(blank < 0 ? text.size() / 2 : blank));
+  area.setTextCursor(at);
+  std::vector<double> keys;
+  for (int i = 0; i < 8; ++i) {
+    const bool typed = i % 4 < 2;
+    keys.push_back(stallOf([&] {
+      key(&area, typed ? Qt::Key_X : Qt::Key_Backspace, typed ? QStringLiteral("x") : QString());
+    }));
+  }
+  f.keyMedian = bench::median(keys);
+  f.keySlowest = *std::max_element(keys.begin(), keys.end());
+  while (area.document()->isUndoAvailable())
+    f.undo = std::max(f.undo, stallOf([&] { key(&area, Qt::Key_Z, QString(), Qt::ControlModifier); }));
+  f.resize = stallOf([&] { area.resize(width - 10, 320); });
+  return f;
+}
+
+void print(int width, int length, const QString& name, const Figures& f) {
+  std::printf("%6d %10d %-24s %9.1f %-9s %11.1f %12.1f %8.1f %8.1f\n", width, length, qPrintable(name), f.show,
+              f.anywhere ? "anywhere" : "words", f.keyMedian, f.keySlowest, f.undo, f.resize);
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -95,6 +162,7 @@ int main(int argc, char** argv) {
   struct Kind {
     QString name;
     std::function<QString(int)> text;
+    bool bare = false;  // also shown in a bare QTextEdit
   };
   const Kind kinds[] = {
       {"words", [](int n) { return textOf(n, 0); }},
@@ -104,6 +172,8 @@ int main(int argc, char** argv) {
       {QStringLiteral("words, %1 runs of %2").arg(kLongRuns).arg(kLongRun),
        [](int n) { return wordsWithLongRuns(n, 0); }},
       {QStringLiteral("words, one letter more"), [](int n) { return wordsWithLongRuns(n, 1); }},
+      {QStringLiteral("Thai phrases"), [](int n) { return thaiOf(n, QStringLiteral(" ")); }, true},
+      {QStringLiteral("Thai without a blank"), [](int n) { return thaiOf(n, QString()); }, true},
   };
   {  // The first area shown loads the fonts: once, before the figures.
     platform::TextArea first;
@@ -114,35 +184,21 @@ int main(int argc, char** argv) {
   std::printf("Longest stall of the event loop, ms (a run counts as the square of its length when it is\n"
               "longer than %lld characters; lines break between words up to %lld in all)\n",
               qint64(platform::WordWrapCost::kWordLength), kLimit);
-  std::printf("%6s %10s %-24s %9s %-9s %11s %12s %8s\n", "width", "characters", "text", "show", "breaks",
-              "key median", "key slowest", "resize");
+  std::printf("%6s %10s %-24s %9s %-9s %11s %12s %8s %8s\n", "width", "characters", "text", "show", "breaks",
+              "key median", "key slowest", "undo", "resize");
   for (const int width : {311, 776}) {
     for (const int length : lengths) {
       for (const Kind& kind : kinds) {
-        platform::TextArea area;
-        area.setReadOnly(false);
-        area.resize(width, 320);
-        area.show();
-        QCoreApplication::processEvents();
         const QString text = kind.text(length);
-        const double show = stallOf([&] { area.setText(text); });
-        const bool anywhere = area.wordWrapMode() == QTextOption::WrapAnywhere;
-        // At the end of the run in the middle of the text.
-        QTextCursor at(area.document());
-        at.setPosition(int(text.indexOf(' ', text.size() / 2)));
-        area.setTextCursor(at);
-        std::vector<double> keys;
-        for (int i = 0; i < 8; ++i) {
-          const bool typed = i % 4 < 2;
-          keys.push_back(stallOf([&] {
-            key(&area, typed ? Qt::Key_X : Qt::Key_Backspace, typed ? QStringLiteral("x") : QString());
-          }));
+        {
+          platform::TextArea area;
+          print(width, length, kind.name, figuresOf(area, width, text, [&] { area.setText(text); }));
         }
-        const double resize = stallOf([&] { area.resize(width - 10, 320); });
-        std::printf("%6d %10d %-24s %9.1f %-9s %11.1f %12.1f %8.1f\n", width, length, qPrintable(kind.name),
-                    show, anywhere ? "anywhere" : "words", bench::median(keys),
-                    *std::max_element(keys.begin(), keys.end()), resize);
-        std::fflush(stdout);
+        if (kind.bare) {
+          QTextEdit bare;
+          print(width, length, QStringLiteral("  bare QTextEdit"),
+                figuresOf(bare, width, text, [&] { bare.setPlainText(text); }));
+        }
       }
     }
   }

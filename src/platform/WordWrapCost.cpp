@@ -17,11 +17,86 @@ bool breakingBlank(QChar c) { return c.isSpace() && c.decompositionTag() != QCha
 bool hangul(char16_t u) {
   return (u >= 0x1100 && u <= 0x11FF) || (u >= 0xA960 && u <= 0xA97F) || (u >= 0xAC00 && u <= 0xD7FF);
 }
+
+// Thai letters and their marks (not Thai digits or signs). Qt breaks a line
+// between them only where its dictionary of Thai words (libthai) finds a
+// word ends, so a run of Thai text has places to break between its words
+// and none in letters that form no words. It looks up no words of Lao or
+// Khmer (it breaks them at blanks) and breaks Burmese by its syllables:
+// its line breaking finds those places as its layout does, and cheaply.
+bool thaiLetter(char16_t u) { return u >= 0x0E01 && u <= 0x0E4E && (QChar::isLetter(u) || QChar::isMark(u)); }
+
+// Looking a paragraph up in the dictionary takes about as long as Qt's own
+// layout of it, so the measure looks up samples: kSample letters at the
+// start of each span of Thai letters longer than a word and after every
+// kSampleEvery letters of it. A word's end found in the middle of a sample
+// (kSampleContext letters or more from either end, past where a word cut by
+// the sample would end) is taken as one Qt finds. Between samples that find
+// words each Thai letter is taken as a place to break, as each ideograph
+// is; from the last word's end before a sample that finds none to the first
+// after it, none is. A span no longer than a word is taken as letters with
+// no place to break, as Qt runs its first and last words on into what
+// touches them. Letters forming no words that no sample meets lie between
+// two samples that find words: each such run is shorter than kSampleEvery
+// and a sample, and all of them together cost no more than a text made of
+// runs of that length.
+constexpr qsizetype kSample = 32, kSampleContext = 4, kSampleEvery = 500;
+
+// Whether each character is a Thai letter taken as a place to break a line.
+std::vector<bool> thaiPlaces(const QString& text) {
+  std::vector<bool> places(size_t(text.size()), false);
+  struct Sample {
+    qsizetype first = -1, last = -1;  // the first and the last word's end found in it, if any
+  };
+  for (qsizetype from = 0; from < text.size();) {
+    if (!thaiLetter(text.at(from).unicode())) {
+      ++from;
+      continue;
+    }
+    qsizetype to = from;
+    while (to < text.size() && thaiLetter(text.at(to).unicode())) ++to;
+    if (to - from <= WordWrapCost::kWordLength) {  // counted as it stands, with what it touches
+      from = to;
+      continue;
+    }
+    std::fill(places.begin() + from, places.begin() + to, true);
+    std::vector<Sample> samples;
+    for (qsizetype at = from; at < to; at += kSampleEvery) {
+      const qsizetype start = std::min(at, to - kSample);
+      QTextBoundaryFinder words(QTextBoundaryFinder::Line, text.constData() + start, kSample);
+      Sample& sample = samples.emplace_back();
+      for (qsizetype end = words.toNextBoundary(); end > 0 && end < kSample; end = words.toNextBoundary()) {
+        if (end < kSampleContext || end > kSample - kSampleContext) continue;
+        if (sample.first < 0) sample.first = start + end;
+        sample.last = start + end;
+      }
+    }
+    for (size_t i = 0; i < samples.size();) {
+      if (samples[i].first >= 0) {
+        ++i;
+        continue;
+      }
+      size_t j = i;
+      while (j < samples.size() && samples[j].first < 0) ++j;
+      const qsizetype noneFrom = i > 0 ? samples[i - 1].last : from;
+      const qsizetype noneTo = j < samples.size() ? samples[j].first : to;
+      std::fill(places.begin() + noneFrom, places.begin() + noneTo, false);
+      i = j;
+    }
+    from = to;
+  }
+  return places;
+}
 }  // namespace
 
 qint64 WordWrapCost::of(QString paragraph) {
+  std::vector<bool> thai;
+  if (std::any_of(paragraph.cbegin(), paragraph.cend(), [](QChar c) { return thaiLetter(c.unicode()); }))
+    thai = thaiPlaces(paragraph);
+  // Qt's line breaking is given neither Korean nor Thai letters: it would
+  // break between Korean syllables, and look all the Thai up.
   for (QChar& c : paragraph)
-    if (hangul(c.unicode())) c = u'a';
+    if (hangul(c.unicode()) || thaiLetter(c.unicode())) c = u'a';
   QTextBoundaryFinder places(QTextBoundaryFinder::Line, paragraph);
   qint64 sum = 0;
   qsizetype run = 0;
@@ -35,7 +110,7 @@ qint64 WordWrapCost::of(QString paragraph) {
       endRun();
       next = places.toNextBoundary();
     }
-    if (breakingBlank(paragraph.at(i)))
+    if (breakingBlank(paragraph.at(i)) || (!thai.empty() && thai[size_t(i)]))
       endRun();
     else
       ++run;

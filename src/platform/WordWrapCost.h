@@ -7,7 +7,9 @@
 // The measure is the sum, over the runs longer than kWordLength, of the
 // square of each run's length, with the places to break a line found as
 // Qt's line breaking finds them: after blanks, between ideographs, after
-// hyphens and slashes, at spaces only in Korean. Each paragraph keeps its
+// hyphens and slashes, at spaces only in Korean, between the words of Thai
+// (found in samples of the text, as looking all of it up in Qt's
+// dictionary takes as long as laying it out). Each paragraph keeps its
 // share, so a change costs one pass over the paragraphs it touched (which
 // Qt lays out again in any case), never one over the whole text.
 #include <QString>

@@ -163,39 +163,63 @@ class TextControlTests : public QObject {
 
   // A run far longer than any word is broken between characters to fit the
   // area; words are broken between them, also once such a run was replaced
-  // or deleted, and before it has come.
+  // or deleted, within its paragraph or with its paragraph (a next text of
+  // fewer paragraphs, the whole text pasted over, the run's line deleted
+  // with the line break before it), and before it has come. Undone, the run
+  // breaks the words again.
   void textAreaBreaksLinesBetweenWords_data() {
     QTest::addColumn<QString>("run");
-    QTest::addColumn<bool>("deleted");
-    QTest::newRow("a word's length") << QString(40, 'x') << false;
-    QTest::newRow("a run replaced") << QString(20000, 'x') << false;
-    QTest::newRow("a run deleted") << QString(20000, 'x') << true;
+    QTest::addColumn<bool>("ownLine");  // the run stands on a line of its own after the words
+    QTest::addColumn<QString>("gone");  // "replaced" by the words alone, "deleted" or "pasted" over
+    QTest::addColumn<bool>("undone");
+    const QString run(20000, 'x');
+    QTest::newRow("a word's length") << QString(40, 'x') << false << "replaced" << false;
+    QTest::newRow("a run replaced") << run << false << "replaced" << false;
+    QTest::newRow("a run deleted") << run << false << "deleted" << false;
+    QTest::newRow("a run's line, a next text of fewer lines") << run << true << "replaced" << false;
+    QTest::newRow("a run's line, all pasted over") << run << true << "pasted" << false;
+    QTest::newRow("a run's line, all pasted over and undone") << run << true << "pasted" << true;
+    QTest::newRow("a run's line deleted") << run << true << "deleted" << false;
+    QTest::newRow("a run's line deleted and undone") << run << true << "deleted" << true;
   }
   void textAreaBreaksLinesBetweenWords() {
     QFETCH(QString, run);
-    QFETCH(bool, deleted);
+    QFETCH(bool, ownLine);
+    QFETCH(QString, gone);
+    QFETCH(bool, undone);
     testsupport::TestEnv env;
     TextArea area;
     area.setReadOnly(false);
     area.resize(300, 200);
     area.show();
     const QString words = wordsText(3000);
-    area.setText(words + run);
+    const QString given = words + (ownLine ? "\r" : "") + run;
+    area.setText(given);
     QVERIFY(linesOf(area).fit);
-    if (deleted) {
+    if (gone == "deleted") {
       QTextCursor c = area.textCursor();
       c.movePosition(QTextCursor::End);
-      c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, int(run.size()));
+      c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, int(given.size() - words.size()));
       area.setTextCursor(c);
       QTest::keyClick(&area, Qt::Key_Backspace);
-      QCOMPARE(area.text(), words);
+    } else if (gone == "pasted") {
+      QGuiApplication::clipboard()->setText(words);
+      QTest::keyClick(&area, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);
     } else {
       area.setText(words);
     }
-    const Lines lines = linesOf(area);
+    QCOMPARE(area.text(), words);
+    Lines lines = linesOf(area);
     QVERIFY(lines.fit);
     QVERIFY2(lines.brokenWord.isEmpty(), qPrintable(lines.brokenWord));
     QVERIFY(area.document()->firstBlock().layout()->lineCount() > 10);
+    if (!undone) return;
+    QTest::keyClick(&area, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(area.text(), given);
+    lines = linesOf(area);
+    QVERIFY(lines.fit);
+    QVERIFY(!lines.brokenWord.isEmpty());
   }
 
   // Ordinary words stay whole beside links, paths and other runs with no
@@ -204,7 +228,9 @@ class TextControlTests : public QObject {
   // one run of 17,320 characters, three of 10,000, 75 of 2,000, wherever
   // they stand, as given, typed or pasted. Beyond that the lines break
   // anywhere, words too. Runs that Qt breaks (between ideographs, after
-  // hyphens and slashes) cost nothing; Korean breaks at spaces only.
+  // hyphens and slashes, between the words of Thai and the syllables of
+  // Burmese) cost nothing; Korean breaks at spaces only, Lao at blanks, and
+  // Thai letters that form no words nowhere.
   void textAreaKeepsWordsWholeBesideRuns_data() {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("typed");   // at the end of the last run
@@ -247,6 +273,20 @@ class TextControlTests : public QObject {
     QTest::newRow("hyphenated, 20,000") << among({repeated("well-known-", 20000)}) << "" << "" << true;
     QTest::newRow("a path of 20,000") << among({repeated("/usr/share/doc", 20000)}) << "" << "" << true;
     QTest::newRow("Korean without a space, 20,000") << among({korean}) << "" << "" << false;
+    const QString thai = repeated("ภาษาไทยเป็นภาษาราชการของประเทศไทยนักเรียนอ่านหนังสือทุกวัน", 20000);
+    QString thaiAlphabet;  // letters that form no words
+    for (char16_t c = u'\u0E01'; c <= u'\u0E2E'; ++c) thaiAlphabet += QChar(c);
+    QTest::newRow("Thai without a blank, 20,000") << among({thai}) << "" << "" << true;
+    QTest::newRow("Thai letters forming no words, 20,000")
+        << among({repeated(thaiAlphabet, 20000)}) << "" << "" << false;
+    QTest::newRow("Thai with 17,321 letters forming no words")
+        << among({thai + repeated(thaiAlphabet, 17321) + thai}) << "" << "" << false;
+    QTest::newRow("Thai with 5,000 letters forming no words")
+        << among({thai + repeated(thaiAlphabet, 5000) + thai}) << "" << "" << true;
+    QTest::newRow("Lao without a blank, 20,000")
+        << among({repeated("ພາສາລາວເປັນພາສາທາງການຂອງປະເທດລາວ", 20000)}) << "" << "" << false;
+    QTest::newRow("Burmese without a blank, 20,000")
+        << among({repeated("မြန်မာဘာသာစကားသည်မြန်မာနိုင်ငံ၏ရုံးသုံးဘာသာစကားဖြစ်သည်", 20000)}) << "" << "" << true;
     QTest::newRow("three of 10,000, a letter typed") << among(three) << "k" << "" << false;
     QTest::newRow("three of 10,000, a letter typed and erased") << among(three) << "k\b" << "" << true;
     QTest::newRow("a link of 2,001 pasted") << words + words << "" << link << true;
