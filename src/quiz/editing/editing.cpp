@@ -135,6 +135,10 @@ bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(
 bool frmMain::txtAnswer_KeyDown(const QString&) { return keyGuard(); }
 bool frmMain::txtLevel_KeyDown(const QString&) { return keyGuard(); }
 
+// A change the user makes without a key (the Edit menu, a contextual menu, a
+// middle-click paste, a drop, a spelling correction) is an edit as a key is.
+void frmMain::fieldEdited() { keyGuard(); }
+
 // The level is 1 or 2; anything from 1 to 2 passes (1.5 too).
 bool frmMain::txtLevel_KeyUp(const QString&) {
   const QString level = txtLevel->text();
