@@ -444,7 +444,7 @@ class TextControlTests : public QObject {
       inArea ? area.textCursor().removeSelectedText() : field.del();
     } else if (step == "undo") {
       QTest::keyClick(control, Qt::Key_X);
-      keysSeen = 0;
+      keysSeen = editsSeen = 0;
       before = text();
       inArea ? area.undo() : field.undo();
     } else if (step == "drop") {
