@@ -382,7 +382,9 @@ class TextControlTests : public QObject {
     QTest::addColumn<int>("keyDowns");
     QTest::addColumn<int>("edits");
     for (const char* control : {"area", "field"}) {
-      const auto row = [control](const char* step) -> QTestData& { return QTest::addRow("%s: %s", control, step); };
+      const auto row = [control](const char* step) -> QTestData& {
+        return QTest::addRow("%s: %s", control, step);
+      };
       row("key") << 1 << 0;
       row("Ctrl+V") << 2 << 0;  // Ctrl and V
       row("paste") << 0 << 1;

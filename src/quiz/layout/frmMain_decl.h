@@ -10,7 +10,8 @@ using D = platform::Decl<frmMain>;
 // commands make them editable. They mark misspelled words as they are typed,
 // and a change made in them without a key is an edit as a key is.
 inline D spellArea(const QString& name, platform::SpellTextArea* frmMain::*member) {
-  return D::of(name, member).noBorder().readOnly().checkSpelling().edited(&frmMain::fieldEdited);
+  return D::of(name, member).noBorder().readOnly().checkSpelling()
+      .edited(&frmMain::fieldEdited);
 }
 
 }  // namespace quizlayout

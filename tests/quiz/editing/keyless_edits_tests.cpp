@@ -110,8 +110,10 @@ class EditKeylessTests : public QObject {
     QTest::newRow("notes, menu Cut") << "txtNotes" << "Cut" << 0 << 6 << "" << "Memo" << "of two";
     QTest::newRow("notes, drop") << "txtNotes" << "drop" << 0 << 0 << "Dropped " << "Memo"
                                  << "Dropped Notes of two";
-    QTest::newRow("answer letter, Edit > Paste") << "txtAnswer" << "EditPaste" << 0 << 1 << "C" << "Answer" << "C";
-    QTest::newRow("answer letter, Edit > Delete") << "txtAnswer" << "EditClear" << 0 << 1 << "" << "Answer" << "";
+    QTest::newRow("answer letter, Edit > Paste")
+        << "txtAnswer" << "EditPaste" << 0 << 1 << "C" << "Answer" << "C";
+    QTest::newRow("answer letter, Edit > Delete")
+        << "txtAnswer" << "EditClear" << 0 << 1 << "" << "Answer" << "";
     QTest::newRow("level, Edit > Paste") << "txtLevel" << "EditPaste" << 0 << 1 << "2" << "FF" << "2";
     QTest::newRow("level, Edit > Cut") << "txtLevel" << "EditCut" << 0 << 1 << "" << "FF" << "";
   }
@@ -160,7 +162,8 @@ class EditKeylessTests : public QObject {
 
     platform::SpellTextArea* q = w->txtQuestion;
     const auto redHart = [q] {
-      return testsupport::redColumns(testsupport::shownOnScreen(q->viewport()), testsupport::letterBox(q, 4, 8));
+      return testsupport::redColumns(testsupport::shownOnScreen(q->viewport()),
+                                     testsupport::letterBox(q, 4, 8));
     };
     testsupport::clickAfterText(q);
     QVERIFY(redHart() > 0);
