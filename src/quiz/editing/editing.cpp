@@ -19,9 +19,10 @@ bool frmMain::inState(const QString& state) const { return quiz::sameText(lblSta
 bool frmMain::editingOn() const { return !inState("Locked"); }
 
 // A pending edit hides ">Next>" until Update stores it (locking meanwhile
-// keeps it so); a text changed without a key, such as a spelling correction,
-// differs from the stored one all the same. With no current row there is no
-// stored question to compare with, nor one to store into.
+// keeps it so); a text changed while the questions are locked, such as a
+// correction of the Edit menu's spell check, starts none and differs from
+// the stored one all the same. With no current row there is no stored
+// question to compare with, nor one to store into.
 bool frmMain::holdsUnstoredTyping() const {
   if (inState("New") || AddMode || cmdNext->isHidden()) return true;
   if (rs.eof()) return false;
