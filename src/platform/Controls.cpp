@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTextBlock>
@@ -136,6 +137,15 @@ void Control::applyTextColor(QWidget* w, const QColor& c) {
 
 // ---- event plumbing ----
 
+// A key pressed in the control is handled (and changes its text) with the
+// control knowing it: the key raises KeyDown, so its change raises no Edited.
+template <class Base>
+bool ControlWidget<Base>::event(QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return Base::event(e);
+  const QScopedValueRollback typing(handlingKey_, true);
+  return Base::event(e);
+}
+
 // A key handler that pressed a button with Return, Enter or Escape has
 // answered the key: it goes no further, so the window's default or cancel
 // button is not pressed a second time.
@@ -237,6 +247,11 @@ TextField::TextField(QWidget* parent) : ControlWidget(parent) {
   setMaxLength(kNoLengthLimit);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (hooks.textChange) guard(hooks.textChange);
+  });
+  // The field tells the user's own changes (paste, cut, delete, undo, a
+  // drop) from a text given to it.
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (!handlingKey() && hooks.edited) guard(hooks.edited);
   });
 }
 
@@ -642,6 +657,17 @@ TextArea::TextArea(QWidget* parent) : ControlWidget(parent), wrapCost_(document(
   connect(this, &QTextEdit::textChanged, this, [this] {
     if (hooks.textChange) guard(hooks.textChange);
   });
+  // A text given from code replaces the document with its undo history off;
+  // whatever else changes the characters (the toolkit's paste, cut, delete,
+  // undo and drop, or an edit the user asked for) is kept in the history.
+  // The change is the user's unless a key or a change of the looks is under
+  // way; Edited runs once the document is done with it.
+  connect(document(), &QTextDocument::contentsChange, this, [this] {
+    edited_ = document()->isUndoRedoEnabled() && !handlingKey() && !restyling();
+  });
+  connect(document(), &QTextDocument::contentsChanged, this, [this] {
+    if (std::exchange(edited_, false) && hooks.edited) guard(hooks.edited);
+  });
   // Told before the changed text is laid out, so that it is laid out once
   // in the wrapping it needs.
   connect(document(), &QTextDocument::contentsChange, this, &TextArea::fitWrapToText);
@@ -830,6 +856,7 @@ void SpellTextArea::apply(const ControlSettings& s) {
 
 void SpellTextArea::setCheckSpelling(bool on) { marker_->setOn(on); }
 bool SpellTextArea::checksSpelling() const { return marker_->isOn(); }
+bool SpellTextArea::restyling() const { return marker_->restyling(); }
 
 void SpellTextArea::keyPressEvent(QKeyEvent* e) {
   // The area's own key handling first, then the relay to KeyDown.
@@ -861,7 +888,6 @@ void SpellTextArea::replaceAsTyped(QTextCursor cursor, const QString& word) {
     format.clearForeground();
   }
   cursor.insertText(word, format);
-  if (hooks.keyDown) guardBool([&] { return hooks.keyDown(QString()); });
 }
 
 void SpellTextArea::hiliteErrors() { hiliteErrors(palette().color(QPalette::Text)); }

@@ -114,6 +114,12 @@ struct ControlHooks {
   std::function<void()> mouseExit;
   std::function<void()> change;
   std::function<void()> textChange;
+  // Text fields and areas: the user changed the text by other means than a
+  // key typed into the control (the Edit menu, a contextual menu, a
+  // middle-click paste, a drop, an input method, a spelling correction); a
+  // key raises KeyDown instead. The program's own changes (a text given, the
+  // colours of the text) raise nothing.
+  std::function<void()> edited;
   std::function<void()> doubleClick;
   std::function<void()> gotFocus;
   std::function<void()> lostFocus;
@@ -159,7 +165,11 @@ class ControlWidget : public Base, public Control {
   using Base::Base;
   QObject* object() override { return this; }
 
+  // True while a key pressed in the control is being handled.
+  bool handlingKey() const { return handlingKey_; }
+
  protected:
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -168,6 +178,9 @@ class ControlWidget : public Base, public Control {
   void leaveEvent(QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  bool handlingKey_ = false;
 };
 
 // Push button: Action on click, and push() from code.
@@ -189,7 +202,8 @@ void push(PushButton* button);
 // a key handler pressed one.
 quint64 buttonPresses();
 
-// One-line text field. TextChange when the text changes (also from code).
+// One-line text field. TextChange when the text changes (also from code);
+// Edited when the user changes it other than by a key.
 class TextField : public ControlWidget<QLineEdit> {
   Q_OBJECT
  public:
@@ -374,7 +388,10 @@ class PopupArrow : public ControlWidget<QWidget> {
 // (no-break spaces too), its line breaks written as the given text wrote
 // them ("\r", "\r\n" or "\n"), or as lineBreak() when it had none. A paste
 // or a drop brings plain text, shown as typed text is; a copy takes plain
-// text.
+// text. Edited follows each change of the text that the user makes other
+// than by a key: a change the undo history keeps (a text given from code is
+// kept by none) while no key is handled and the text's looks are not being
+// changed.
 class TextArea : public ControlWidget<QTextEdit> {
   Q_OBJECT
  public:
@@ -402,6 +419,8 @@ class TextArea : public ControlWidget<QTextEdit> {
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
   void addWindowEntries(QMenu& menu);
+  // True while the area changes how its text looks, never what it says.
+  virtual bool restyling() const { return false; }
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
@@ -420,6 +439,7 @@ class TextArea : public ControlWidget<QTextEdit> {
   QString break_;      // the line break of the given text ("" when it had none)
   QString defaultBreak_ = QStringLiteral("\n");
   QMetaObject::Connection wordsAfterChange_;  // lines break between words once the change is laid out
+  bool edited_ = false;  // the change being made is the user's, made without a key
 };
 
 // The spell-checking text area: styled, read-only by default, no border. Its
@@ -451,15 +471,16 @@ class SpellTextArea : public TextArea {
   // "Learn", then the window's entries.
   std::unique_ptr<QMenu> contextMenu(const QPoint& pos) override;
   // Replaces the text between the cursor's ends by the word as a user's edit,
-  // written like the text around it: the window's key handling (KeyDown) runs
-  // as for a typed key. A suggestion picked from the menu leaves the caret
-  // right after the word.
+  // written like the text around it: the window's Edited handler runs as for
+  // any change the user makes without a key. A suggestion picked from the
+  // menu leaves the caret right after the word.
   void replaceAsTyped(QTextCursor cursor, const QString& word);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  bool restyling() const override;
 
  private:
   SpellMarker* marker_;

@@ -60,6 +60,9 @@ class SpellMarker : public QSyntaxHighlighter {
   void typing(const std::function<void()>& edit);
   // Checks every word again (after the dictionary learned a word).
   void recheck();
+  // True while the marker changes how the text looks (the document tells
+  // of some of these as of a change of the text).
+  bool restyling() const { return quiet_; }
   // The words marked now, in order.
   QStringList markedWords() const;
   // Paints the marks of the words within the area of the layer over the text.

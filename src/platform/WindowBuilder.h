@@ -42,6 +42,7 @@ struct Decl {
   void (W::*onMouseExit)() = nullptr;
   void (W::*onChange)() = nullptr;
   void (W::*onTextChange)() = nullptr;
+  void (W::*onEdited)() = nullptr;
   void (W::*onDoubleClick)() = nullptr;
   void (W::*onGotFocus)() = nullptr;
   void (W::*onLostFocus)() = nullptr;
@@ -119,6 +120,7 @@ struct Decl {
   Decl&& mouseExit(void (W::*f)()) && { onMouseExit = f; return std::move(*this); }
   Decl&& change(void (W::*f)()) && { onChange = f; return std::move(*this); }
   Decl&& textChange(void (W::*f)()) && { onTextChange = f; return std::move(*this); }
+  Decl&& edited(void (W::*f)()) && { onEdited = f; return std::move(*this); }
   Decl&& doubleClick(void (W::*f)()) && { onDoubleClick = f; return std::move(*this); }
   Decl&& gotFocus(void (W::*f)()) && { onGotFocus = f; return std::move(*this); }
   Decl&& lostFocus(void (W::*f)()) && { onLostFocus = f; return std::move(*this); }
@@ -163,6 +165,7 @@ void buildControls(W& w, std::span<const Decl<W>> decls) {
     if (d.onMouseExit) h.mouseExit = [self, f = d.onMouseExit] { (self->*f)(); };
     if (d.onChange) h.change = [self, f = d.onChange] { (self->*f)(); };
     if (d.onTextChange) h.textChange = [self, f = d.onTextChange] { (self->*f)(); };
+    if (d.onEdited) h.edited = [self, f = d.onEdited] { (self->*f)(); };
     if (d.onDoubleClick) h.doubleClick = [self, f = d.onDoubleClick] { (self->*f)(); };
     if (d.onGotFocus) h.gotFocus = [self, f = d.onGotFocus] { (self->*f)(); };
     if (d.onLostFocus) h.lostFocus = [self, f = d.onLostFocus] { (self->*f)(); };

@@ -140,7 +140,7 @@ void EntryBook<Base>::List1_Change() {
 
 template <class Base>
 bool EntryBook<Base>::txtDef_KeyUp(const QString&) {
-  lblDef->setText(txtDef->text());
+  txtDef_Edited();
   setButtons(false, true, false);
   markSpelling(txtDef);
   return false;
@@ -148,9 +148,21 @@ bool EntryBook<Base>::txtDef_KeyUp(const QString&) {
 
 template <class Base>
 bool EntryBook<Base>::txtTerm_KeyUp(const QString&) {
-  lblTerm->setText(txtTerm->text());
+  txtTerm_Edited();
   markSpelling(txtTerm);
   return false;
+}
+
+// A change made without a key (a paste, a drop, a spelling correction, the
+// Paste button) shows in the large labels as a key does; the buttons stay.
+template <class Base>
+void EntryBook<Base>::txtDef_Edited() {
+  lblDef->setText(txtDef->text());
+}
+
+template <class Base>
+void EntryBook<Base>::txtTerm_Edited() {
+  lblTerm->setText(txtTerm->text());
 }
 
 template <class Base>

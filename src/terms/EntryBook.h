@@ -6,7 +6,8 @@
 // An entry is one row of a table with a title column and a text column. The
 // window lists the titles, counts them, shows the chosen entry twice (in two
 // editable spell-checking areas, txtTerm and txtDef, and in two large labels,
-// lblTerm and lblDef, that follow every key released in the areas), reads it
+// lblTerm and lblDef, that follow every key released in the areas and every
+// change the user makes there without a key), reads it
 // aloud, pastes into the text, and adds, changes and deletes entries:
 //   - choosing a list row looks its title up (txtK) and shows the first row
 //     with that title; it enables Delete;
@@ -143,6 +144,8 @@ class EntryBook : public Base {
   void List1_Change();
   bool txtDef_KeyUp(const QString& key);
   bool txtTerm_KeyUp(const QString& key);
+  void txtDef_Edited();
+  void txtTerm_Edited();
   bool GroupBox1_KeyDown(const QString& key);
   void cmdUnlock_Action();
   void cmdNew_Action();
@@ -206,11 +209,11 @@ struct EntryControls {
   // The text area and the title area: spell-checking, editable.
   static D textArea() {
     return D::template of<platform::SpellTextArea>("txtDef", &W::txtDef).editable()
-        .keyUp(&W::txtDef_KeyUp);
+        .keyUp(&W::txtDef_KeyUp).edited(&W::txtDef_Edited);
   }
   static D titleArea() {
     return D::template of<platform::SpellTextArea>("txtTerm", &W::txtTerm).editable()
-        .noVerticalScrollBar().keyUp(&W::txtTerm_KeyUp);
+        .noVerticalScrollBar().keyUp(&W::txtTerm_KeyUp).edited(&W::txtTerm_Edited);
   }
   // Hidden working fields: the chosen title and the mode word.
   static D chosenTitle() {

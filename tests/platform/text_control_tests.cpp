@@ -15,6 +15,8 @@
 #include <QTextLayout>
 
 #include "platform/Controls.h"
+#include "platform/SpellMarker.h"
+#include "support/Mouse.h"
 #include "support/SpellMarks.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
@@ -409,6 +411,116 @@ class TextControlTests : public QObject {
                (QList<QAction*>{&copy, &paste, &cut}));
       QVERIFY(plain->actions().size() > 3);
     }
+  }
+
+  // A key typed raises KeyDown alone. A change the user makes without a key
+  // (the toolkit's paste, cut, delete, undo and drop, a spelling suggestion)
+  // raises Edited alone, once. The program's changes (a text given, the
+  // colours of the text, marking turned off and on, a word learnt) raise
+  // neither.
+  void editedIsTheUsersChangeWithoutAKey_data() {
+    QTest::addColumn<int>("keyDowns");
+    QTest::addColumn<int>("edits");
+    for (const char* control : {"area", "field"}) {
+      const auto row = [control](const char* step) -> QTestData& {
+        return QTest::addRow("%s: %s", control, step);
+      };
+      row("key") << 1 << 0;
+      row("Ctrl+V") << 2 << 0;  // Ctrl and V
+      row("paste") << 0 << 1;
+      row("cut") << 0 << 1;
+      row("delete") << 0 << 1;
+      row("undo") << 0 << 1;
+      row("drop") << 0 << 1;
+      row("text given") << 0 << 0;
+    }
+    QTest::newRow("area: suggestion") << 0 << 1;
+    QTest::newRow("area: colours") << 0 << 0;
+    QTest::newRow("area: marking off and on") << 0 << 0;
+    QTest::newRow("area: word learnt") << 0 << 0;
+  }
+  void editedIsTheUsersChangeWithoutAKey() {
+    QFETCH(int, keyDowns);
+    QFETCH(int, edits);
+    testsupport::TestEnv env;
+    env.spelling->ready = true;
+    env.spelling->max = 5;
+    QGuiApplication::clipboard()->setText("pasted");
+    SpellTextArea area;
+    TextField field;
+    area.apply(ControlSettings{});
+    field.apply(ControlSettings{});
+    area.setCheckSpelling(true);
+    int keysSeen = 0, editsSeen = 0;
+    for (Control* c : std::initializer_list<Control*>{&area, &field}) {
+      c->hooks.keyDown = [&](const QString&) {
+        ++keysSeen;
+        return false;
+      };
+      c->hooks.edited = [&] { ++editsSeen; };
+    }
+    area.resize(300, 100);
+    area.show();
+    field.show();
+    area.setText("the hart of it");
+    area.moveCursor(QTextCursor::End);
+    field.setText("one");
+    const QString name = QTest::currentDataTag();
+    const bool inArea = name.startsWith("area");
+    QWidget* control = inArea ? static_cast<QWidget*>(&area) : &field;
+    const auto all = [&] { inArea ? area.selectAll() : field.selectAll(); };
+    const QString step = name.mid(name.indexOf(": ") + 2);
+    const auto text = [&] { return inArea ? area.text() : field.text(); };
+    QString before = text();
+    if (step == "key") {
+      QTest::keyClick(control, Qt::Key_X);
+    } else if (step == "Ctrl+V") {
+      QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    } else if (step == "paste") {
+      inArea ? area.paste() : field.paste();
+    } else if (step == "cut") {
+      all();
+      inArea ? area.cut() : field.cut();
+    } else if (step == "delete") {
+      all();
+      inArea ? area.textCursor().removeSelectedText() : field.del();
+    } else if (step == "undo") {
+      QTest::keyClick(control, Qt::Key_X);
+      keysSeen = editsSeen = 0;
+      before = text();
+      inArea ? area.undo() : field.undo();
+    } else if (step == "drop") {
+      QWidget* target = inArea ? area.viewport() : static_cast<QWidget*>(&field);
+      QVERIFY(testsupport::dropText(target, inArea ? area.cursorRect().center() : QPoint(30, 5), "dropped"));
+    } else if (step == "text given") {
+      if (inArea) {
+        area.setText("given");
+        area.setTextHilited("the hart given");
+      } else {
+        field.setText("given");
+      }
+    } else if (step == "suggestion") {
+      QTextCursor hart(area.document());
+      hart.setPosition(5);
+      const std::unique_ptr<QMenu> menu = area.contextMenu(area.cursorRect(hart).center());
+      QCOMPARE(menu->actions().first()->text(), QString("heart"));
+      menu->actions().first()->trigger();
+    } else if (step == "colours") {
+      area.hiliteErrors(Qt::black);
+      area.setTextColor(Qt::blue);
+      area.hiliteErrors();
+    } else if (step == "marking off and on") {
+      area.setCheckSpelling(false);
+      area.setCheckSpelling(true);
+    } else if (step == "word learnt") {
+      area.hiliteErrors();
+      learnWord("hart");
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(keysSeen, keyDowns);
+    QCOMPARE(editsSeen, edits);
+    // Each change of the user's changed the text.
+    if (keyDowns + edits > 0) QVERIFY(text() != before);
   }
 };
 

@@ -19,7 +19,7 @@ namespace {
 const QList<PressedPrintout> kPrintouts = kWalkingPrintouts + kGridPrintouts;
 
 // An edit typed into the question, a new question typed after "New", or a
-// paste into the question from the Edit menu, which types no key.
+// paste into the question from the Edit menu, an edit made without a key.
 enum class Typing { Edit, New, Paste };
 const char* named(Typing typing) {
   return typing == Typing::Edit ? "edit" : typing == Typing::New ? "new question" : "paste from the menu";
@@ -39,7 +39,10 @@ void typeInto(frmMain* quiz, Typing typing) {
     quiz->txtQuestion->setFocus();
     quiz->txtQuestion->moveCursor(QTextCursor::End);
     QCOMPARE(QApplication::focusWidget(), quiz->txtQuestion);
+    // The window shows itself active before the user reaches the menu.
+    QCoreApplication::processEvents();
     quiz->EditPaste()->trigger();
+    QVERIFY(quiz->cmdNext->isHidden() && quiz->cmdSave2->isEnabled());
     return;
   }
   if (typing == Typing::New) platform::push(quiz->cmdNew);
@@ -63,12 +66,10 @@ QStringList expectedHeld(Typing typing) {
           "A", "3", "3", "3", "2", "Unlocked", "Trauma"};
 }
 
-// Stores the typing as the user does (Update, after a key where only a
-// paste changed the text, or Save) and checks the chapter: every question
-// once, numbered 1 to n in the chapter and on in the bank, the typing in its
-// own row.
+// Stores the typing as the user does (Update or Save) and checks the
+// chapter: every question once, numbered 1 to n in the chapter and on in the
+// bank, the typing in its own row.
 void storeAndCheck(Centre& c, frmMain* quiz, Typing typing) {
-  if (typing == Typing::Paste) QTest::keyClick(quiz->txtQuestion, Qt::Key_End);
   platform::push(typing == Typing::New ? quiz->cmdSave : quiz->cmdSave2);
   QStringList questions = {"Splint first?", "Signs of shock?", "Shared question", "Bleeding control?", "Odd letter?"};
   QStringList numbers = {"1", "2", "3", "4", "5"};

@@ -156,6 +156,13 @@ class ReviewWindowTest : public QObject {
     entrybook::spellingIsColouredAndNoEdit(f.env, f.open(), "Spelling");
   }
 
+  // The Paste button too: the text label follows, the buttons stay.
+  void labelsFollowAChangeWithoutAKey() {
+    Fixture f;
+    f.db->insert("Recall", {{"Chapter", "Spelling"}, {"Time", "the hart of it"}});
+    entrybook::labelsFollowAChangeWithoutAKey(f.env, f.open(), "Spelling");
+  }
+
   void deleteAfterDelete() {
     Fixture f;
     entrybook::deleteAfterDelete(*f.db, f.env, f.open(), "Airway", "Cardiac");

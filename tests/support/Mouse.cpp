@@ -1,5 +1,6 @@
 #include "Mouse.h"
 
+#include <QMimeData>
 #include <QTest>
 
 #include "Doubles.h"
@@ -13,6 +14,19 @@ void dragMouse(QWidget* widget, QPoint from, QPoint to) {
   QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &move);
   QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+bool dropText(QWidget* widget, QPoint at, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+  if (!move.isAccepted()) return false;
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &drop);
+  return drop.isAccepted();
 }
 
 QPoint rowCentre(platform::ListBox* list, int row) {

@@ -1,9 +1,11 @@
 #pragma once
 // A drag with the left mouse button, as the user makes it: pressed at one
 // point of a widget, moved to another with the button held, let go there.
-// Clicks and double-clicks on the rows of a list box. And where in a long
-// text area a text position is, to aim the mouse at.
+// Clicks and double-clicks on the rows of a list box. Text dropped on a
+// widget. And where in a long text area a text position is, to aim the
+// mouse at.
 #include <QPoint>
+#include <QString>
 
 class QWidget;
 namespace platform {
@@ -14,6 +16,10 @@ class LongTextArea;
 namespace testsupport {
 
 void dragMouse(QWidget* widget, QPoint from, QPoint to);
+// Text dragged in from another program onto a point of the widget (of a text
+// area, its viewport) and let go there, to be copied; true when the widget
+// took the drop.
+bool dropText(QWidget* widget, QPoint at, const QString& text);
 
 // The centre of a row of the list, scrolled into view, in its viewport.
 QPoint rowCentre(platform::ListBox* list, int row);

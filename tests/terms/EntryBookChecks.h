@@ -18,6 +18,7 @@
 namespace entrybook {
 
 using termstest::clickRow;
+using termstest::dropText;
 using termstest::longTitle;
 using termstest::rowOf;
 using termstest::type;
@@ -351,6 +352,44 @@ void spellingIsColouredAndNoEdit(testsupport::TestEnv& env, W* w, const QString&
   (*learn)->trigger();
   QCOMPARE(letters(4, 8, Qt::red), 0);
   QVERIFY(red(12, 14));
+}
+
+// The large labels follow a change the user makes without a key as they
+// follow a key, and the buttons stay as they were: text dropped at the end of
+// the text area and of the title area, a spelling suggestion picked for a
+// word of the text (the entry's text is "the hart of it"), and the window's
+// Paste button where the window shows it.
+template <class W>
+void labelsFollowAChangeWithoutAKey(testsupport::TestEnv& env, W* w, const QString& title) {
+  env.spelling->ready = true;
+  env.spelling->max = 5;
+  QVERIFY(QTest::qWaitForWindowExposed(w));
+  clickRow(w->List1, rowOf(w->List1, title));
+  QCOMPARE(shown(w), showing(title, "the hart of it"));
+  const QString before = buttons(w);
+  const auto end = [](QTextEdit* area) {
+    QTextCursor c(area->document());
+    c.movePosition(QTextCursor::End);
+    return area->cursorRect(c).center();
+  };
+  QVERIFY(termstest::dropText(w->txtDef->viewport(), end(w->txtDef), " now"));
+  QVERIFY(termstest::dropText(w->txtTerm->viewport(), end(w->txtTerm), " too"));
+  QCOMPARE(shown(w), showing(title + " too", "the hart of it now"));
+
+  QTextCursor hart(w->txtDef->document());
+  hart.setPosition(5);
+  const std::unique_ptr<QMenu> menu = w->txtDef->contextMenu(w->txtDef->cursorRect(hart).center());
+  QCOMPARE(menu->actions().first()->text(), "heart");
+  menu->actions().first()->trigger();
+  QCOMPARE(shown(w), showing(title + " too", "the heart of it now"));
+
+  if (!w->PushButton1->isHidden()) {
+    env.clipboard->setText(" Pasted.");
+    w->txtDef->moveCursor(QTextCursor::End);
+    QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+    QCOMPARE(shown(w), showing(title + " too", "the heart of it now Pasted."));
+  }
+  QCOMPARE(buttons(w), before);
 }
 
 }  // namespace entrybook

@@ -74,6 +74,7 @@ inline QStringList rows(const platform::ListBox* list) {
 
 using testsupport::clickRow;
 using testsupport::doubleClickAt;
+using testsupport::dropText;
 using testsupport::doubleClickRow;
 using testsupport::rowCentre;
 

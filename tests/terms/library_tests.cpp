@@ -272,6 +272,11 @@ class LibraryTest : public QObject {
     entrybook::spellingIsColouredAndNoEdit(f.env, frmTerms::instance(), "Spelling");
   }
 
+  void labelsFollowAChangeWithoutAKey() {
+    Fixture f(QList<app::BankTerm>{{"Pulse", "The beat of the heart."}, {"Spelling", "the hart of it"}});
+    entrybook::labelsFollowAChangeWithoutAKey(f.env, frmTerms::instance(), "Spelling");
+  }
+
   // A definition far longer than the screen, in one paragraph or in lines
   // of 60 characters, is checked a slice at a time while the program is
   // idle: a key typed meanwhile is answered at once, long before the check

@@ -19,9 +19,10 @@ bool frmMain::inState(const QString& state) const { return quiz::sameText(lblSta
 bool frmMain::editingOn() const { return !inState("Locked"); }
 
 // A pending edit hides ">Next>" until Update stores it (locking meanwhile
-// keeps it so); a text changed without a key, such as a spelling correction,
-// differs from the stored one all the same. With no current row there is no
-// stored question to compare with, nor one to store into.
+// keeps it so); a text changed while the questions are locked, such as a
+// correction of the Edit menu's spell check, starts none and differs from
+// the stored one all the same. With no current row there is no stored
+// question to compare with, nor one to store into.
 bool frmMain::holdsUnstoredTyping() const {
   if (inState("New") || AddMode || cmdNext->isHidden()) return true;
   if (rs.eof()) return false;
@@ -134,6 +135,10 @@ bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
 bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
 bool frmMain::txtAnswer_KeyDown(const QString&) { return keyGuard(); }
 bool frmMain::txtLevel_KeyDown(const QString&) { return keyGuard(); }
+
+// A change the user makes without a key (the Edit menu, a contextual menu, a
+// middle-click paste, a drop, a spelling correction) is an edit as a key is.
+void frmMain::fieldEdited() { keyGuard(); }
 
 // The level is 1 or 2; anything from 1 to 2 passes (1.5 too).
 bool frmMain::txtLevel_KeyUp(const QString&) {

@@ -412,6 +412,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void cmdReport2_Action();
   void cmdResume3_Action();
   void cmdFindFast_Action();
+  // The Edited event of the eight editable fields (question, choices, notes,
+  // answer letter, level): a change made without a key.
+  void fieldEdited();
 
   // ===== menu items and menu commands ===================================
   // One getter per menu and item of the shared menu bar, named like the item
