@@ -290,22 +290,12 @@ bool SpellMarker::current(const QTextBlock& block) const {
 // times over, not hundreds.
 void SpellMarker::checkSome() {
   laterAsked_ = false;
-  QTextBlock block = sweep_.isNull() ? QTextBlock() : sweep_.block();
-  QTextBlock first, last;  // the blocks whose formats changed
+  if (sweep_.isNull()) return;
   sliceLeft_ = edit_->document()->blockCount() * kBlockCost / 16;
-  for (; block.isValid(); block = block.next()) {
-    if (current(block)) continue;
-    if (may() <= 0) break;  // this turn's allowance is spent: the rest in a later one
-    if (show(block)) {
-      if (!first.isValid()) first = block;
-      last = block;
-    }
-    if (!current(block)) break;  // checked in part
-  }
+  const QTextBlock stop = refresh(sweep_.block(), QTextBlock(), Which::NotCurrent, true);
   sliceLeft_ = 0;
-  sweep_ = block.isValid() ? QTextCursor(block) : QTextCursor();
+  sweep_ = stop.isValid() ? QTextCursor(stop) : QTextCursor();
   checkLater();
-  layOut(first, last);
 }
 
 qsizetype SpellMarker::may() const { return std::max(allowance(), sliceLeft_); }
@@ -361,15 +351,19 @@ bool SpellMarker::show(QTextBlock block) {
 // block. The blocks whose formats changed are laid out together once (a
 // block that looks as it did is not laid out again); those of a change
 // typed are laid out with the change itself.
-void SpellMarker::refresh(QTextBlock block, const QTextBlock& end, Which which) {
+QTextBlock SpellMarker::refresh(QTextBlock block, const QTextBlock& end, Which which, bool slice) {
   QTextBlock first, last;
-  for (; block.isValid() && block != end; block = block.next())
-    if ((which == Which::All || (!current(block) && (which == Which::NotCurrent || block.userData()))) &&
-        show(block)) {
+  for (; block.isValid() && block != end; block = block.next()) {
+    if (which != Which::All && (current(block) || (which == Which::Seen && !block.userData()))) continue;
+    if (slice && may() <= 0) break;  // this turn's allowance is spent: the rest in a later one
+    if (show(block)) {
       if (!first.isValid()) first = block;
       last = block;
     }
+    if (slice && !current(block)) break;  // checked in part
+  }
   if (!inChange_) layOut(first, last);
+  return block;
 }
 
 void SpellMarker::layOut(const QTextBlock& first, const QTextBlock& last) {

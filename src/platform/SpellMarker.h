@@ -93,8 +93,10 @@ class SpellMarker : public QObject {
   // they changed (so that it must be laid out again).
   bool show(QTextBlock block);
   // Shows the blocks from the first up to the end (not included), those of
-  // the kind, and lays out together once those whose formats changed.
-  void refresh(QTextBlock block, const QTextBlock& end, Which which = Which::All);
+  // the kind, and lays out together once those whose formats changed. A
+  // slice stops where this turn's allowance ends; returns the block it
+  // stopped at (invalid at the text's end).
+  QTextBlock refresh(QTextBlock block, const QTextBlock& end, Which which = Which::All, bool slice = false);
   // Lays out the blocks from the first to the last, once.
   void layOut(const QTextBlock& first, const QTextBlock& last);
   void lowerSweep(const QTextBlock& block);
