@@ -1,14 +1,23 @@
 // Misspelled words coloured red in a long text whose every word is unknown to
 // the dictionary (letters only, so each is checked), with the program's
 // Hunspell word list, at 20,000, 100,000 and 400,000 characters, in one
-// paragraph and in lines of at most 60 characters (one paragraph a line):
+// paragraph, in lines of at most 60 characters (one paragraph a line) and in
+// lines of one character (a letter the word list lacks, such as "é": 50,000
+// lines in 100,000 characters):
 //   - the terminology library: a term chosen in the list (its definition shown
 //     and coloured), one key typed at the end of the definition (the key
-//     released colours it again) and "Learn" picked for its first word from
-//     the definition's contextual menu (every area checked again);
+//     released colours it again), a short text pasted there and "Learn" picked
+//     for its first word from the definition's contextual menu (every area
+//     checked again);
 //   - the quiz window: the question shown (its text, then the typeface, size
 //     and colour over it), a click into it (its focus colours it), one key
-//     typed at its end while it is coloured, and "Learn" for its first word.
+//     typed at its end while it is coloured, a short text pasted there and
+//     "Learn" for its first word;
+//   - the baseline, a bare QTextEdit of the definition's size and font with
+//     the same text and no spelling: the text shown, a click into it, a key
+//     and a paste at its end, and the whole text laid out again (the least a
+//     change of every paragraph's colours costs, as choosing, the click and
+//     Learn make).
 // Each step: the time of the step itself, the time until the event loop is
 // idle again (the paint it causes and the check of the rest of the text
 // while the program is idle, to the text's end), and the longest time the
@@ -18,6 +27,7 @@
 // benchmark's own home folder, which keeps the learned words. Run by hand:
 // bench_spell_colour [characters ...]
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -37,13 +47,28 @@ struct TextKind {
   const char* chapter;  // the chapter's and the term's name, before the length
   int lineLength;       // 0: one paragraph
 };
-const TextKind kKinds[] = {{"one paragraph", "Long", 0}, {"lines of 60", "Lines", 60}};
+const TextKind kKinds[] = {
+    {"one paragraph", "Long", 0}, {"lines of 60", "Lines", 60}, {"1-char lines", "Chars", 1}};
 
 QString chapterOf(const TextKind& kind, int length) { return QStringLiteral("%1 %2").arg(kind.chapter).arg(length); }
+
+// Lines of one letter the word list lacks (each of them a misspelled word),
+// up to the length.
+QString oneLetterLines(int length, quint32 seed) {
+  static const QString letters = QStringLiteral("\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e7\u00e8\u00e9"
+                                                "\u00ea\u00eb\u00ec\u00ed\u00ee\u00ef\u00f1\u00f2\u00f3");
+  QRandomGenerator random(seed);
+  QString out;
+  out.reserve(length + 1);
+  while (out.size() < length) out.append(letters.at(random.bounded(int(letters.size())))).append('\r');
+  out.truncate(length);
+  return out;
+}
 
 // Unknown words up to the length, the lines broken with carriage returns (as
 // the bank keeps line breaks) before a word that would make a line longer.
 QString textOf(const TextKind& kind, int length, quint32 seed) {
+  if (kind.lineLength == 1) return oneLetterLines(length, seed);
   QString text = bench::unknownWords(length, seed);
   if (kind.lineLength <= 0) return text;
   qsizetype lineStart = 0;
@@ -102,7 +127,7 @@ Figures measured(const std::function<void()>& step) {
 }
 
 // Keys typed at the end of the area: the median times and the longest stall.
-Figures keysAtEnd(platform::SpellTextArea* area, int keys) {
+Figures keysAtEnd(QTextEdit* area, int keys) {
   area->moveCursor(QTextCursor::End);
   QCoreApplication::processEvents();
   std::vector<double> own, toEnd;
@@ -115,6 +140,19 @@ Figures keysAtEnd(platform::SpellTextArea* area, int keys) {
     stall = std::max(stall, f.stall);
   }
   return {bench::median(own), bench::median(toEnd), stall};
+}
+
+// A short text pasted at the end of the area with Ctrl+V.
+Figures pasteAtEnd(QTextEdit* area) {
+  area->moveCursor(QTextCursor::End);
+  QGuiApplication::clipboard()->setText(QStringLiteral(" zq xkcdv\nqwv "));
+  QCoreApplication::processEvents();
+  return measured([&] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(area, &press);
+    QCoreApplication::sendEvent(area, &release);
+  });
 }
 
 // "Learn" picked for the area's first word from its contextual menu (the menu
@@ -143,6 +181,33 @@ void click(QTextEdit* area, const QPoint& at) {
   QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, {}, {});
   QApplication::sendEvent(w, &press);
   QApplication::sendEvent(w, &release);
+}
+
+void line(const char* window, const TextKind& kind, const char* step, int length, const Figures& f);
+
+// The baseline: a bare QTextEdit of the size and font of the area, in a
+// window of its own, with the text and the steps of the text areas.
+void bare(const TextKind& kind, int length, const QString& text, const QTextEdit* like) {
+  QWidget window;
+  auto* other = new QTextEdit(&window);  // holds the focus before the click
+  other->setGeometry(0, 0, 40, 20);
+  auto* edit = new QTextEdit(&window);
+  edit->setGeometry(QRect(QPoint(0, 30), like->size()));
+  edit->setFont(like->font());
+  window.resize(like->width(), like->height() + 40);
+  window.show();
+  window.activateWindow();
+  other->setFocus();
+  QCoreApplication::processEvents();
+  QString plain = text;
+  plain.replace('\r', '\n');
+  line("bare", kind, "show the text", length, measured([&] { edit->setPlainText(plain); }));
+  line("bare", kind, "click into it", length, measured([&] { click(edit, QPoint(20, 8)); }));
+  line("bare", kind, "key at its end", length, keysAtEnd(edit, 5));
+  line("bare", kind, "paste at its end", length, pasteAtEnd(edit));
+  line("bare", kind, "laid out again", length, measured([&] {
+         edit->document()->markContentsDirty(0, edit->document()->characterCount());
+       }));
 }
 
 void line(const char* window, const TextKind& kind, const char* step, int length, const Figures& f) {
@@ -175,6 +240,16 @@ int main(int argc, char** argv) {
   library->show();
   library->activateWindow();
   QCoreApplication::processEvents();
+  {
+    quint32 seed = 1;
+    for (const TextKind& kind : kKinds)
+      for (int length : lengths) {
+        bare(kind, length, textOf(kind, length, seed + 1), library->txtDef);  // the definition's text
+        seed += 2;
+      }
+  }
+  library->activateWindow();
+  QCoreApplication::processEvents();
   for (const TextKind& kind : kKinds)
     for (int length : lengths) {
       int row = 0;
@@ -182,6 +257,7 @@ int main(int argc, char** argv) {
       line("terms", kind, "choose the term", length, measured([&] { library->List1->setListIndex(row); }));
       library->txtDef->setFocus();
       line("terms", kind, "key in definition", length, keysAtEnd(library->txtDef, 5));
+      line("terms", kind, "paste in definition", length, pasteAtEnd(library->txtDef));
       line("terms", kind, "Learn", length, learnFirstWord(library->txtDef));
     }
   library->close();
@@ -204,6 +280,7 @@ int main(int argc, char** argv) {
            }));
       line("quiz", kind, "click into it", length, measured([&] { click(quiz->txtQuestion, QPoint(20, 8)); }));
       line("quiz", kind, "key at its end", length, keysAtEnd(quiz->txtQuestion, 5));
+      line("quiz", kind, "paste at its end", length, pasteAtEnd(quiz->txtQuestion));
       line("quiz", kind, "Learn", length, learnFirstWord(quiz->txtQuestion));
     }
   std::_Exit(0);

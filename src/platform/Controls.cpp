@@ -660,10 +660,11 @@ TextArea::TextArea(QWidget* parent) : ControlWidget(parent), wrapCost_(document(
   // A text given from code replaces the document with its undo history off;
   // whatever else changes the characters (the toolkit's paste, cut, delete,
   // undo and drop, or an edit the user asked for) is kept in the history.
-  // The change is the user's unless a key or a change of the looks is under
-  // way; Edited runs once the document is done with it.
+  // The change is the user's unless a key is under way (the spelling colours
+  // are laid out without telling of a change); Edited runs once the document
+  // is done with it.
   connect(document(), &QTextDocument::contentsChange, this, [this] {
-    edited_ = document()->isUndoRedoEnabled() && !handlingKey() && !restyling();
+    edited_ = document()->isUndoRedoEnabled() && !handlingKey();
   });
   connect(document(), &QTextDocument::contentsChanged, this, [this] {
     if (std::exchange(edited_, false) && hooks.edited) guard(hooks.edited);
@@ -856,7 +857,6 @@ void SpellTextArea::apply(const ControlSettings& s) {
 
 void SpellTextArea::setCheckSpelling(bool on) { marker_->setOn(on); }
 bool SpellTextArea::checksSpelling() const { return marker_->isOn(); }
-bool SpellTextArea::restyling() const { return marker_->restyling(); }
 
 void SpellTextArea::keyPressEvent(QKeyEvent* e) {
   // The area's own key handling first, then the relay to KeyDown.

@@ -390,8 +390,8 @@ class PopupArrow : public ControlWidget<QWidget> {
 // or a drop brings plain text, shown as typed text is; a copy takes plain
 // text. Edited follows each change of the text that the user makes other
 // than by a key: a change the undo history keeps (a text given from code is
-// kept by none) while no key is handled and the text's looks are not being
-// changed.
+// kept by none) while no key is handled. The text's looks (the spelling
+// colours) change no text and raise nothing.
 class TextArea : public ControlWidget<QTextEdit> {
   Q_OBJECT
  public:
@@ -419,8 +419,6 @@ class TextArea : public ControlWidget<QTextEdit> {
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;
   void addWindowEntries(QMenu& menu);
-  // True while the area changes how its text looks, never what it says.
-  virtual bool restyling() const { return false; }
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
@@ -480,7 +478,6 @@ class SpellTextArea : public TextArea {
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
-  bool restyling() const override;
 
  private:
   SpellMarker* marker_;

@@ -49,6 +49,7 @@ struct BlockWords : QTextBlockUserData {
   qsizetype checkedTo = 0;
   bool ready = false;
   qsizetype learnt = 0;  // the learnt words' count when they were found
+  int look = -1;  // the marker's look when the block was last shown
   bool checked() const { return checkedTo >= text.size(); }
 };
 
@@ -74,6 +75,10 @@ bool isBlank(QChar c) { return c.isSpace(); }
 // 20 ms of words the checker has not seen), beyond the words around a
 // change typed.
 constexpr qsizetype kCheckedAtOnce = 20000;
+// What showing a block costs beyond the characters it checks (finding its
+// words, its formats and its layout), as much as checking so many
+// characters: a text of short lines is shown a slice at a time too.
+constexpr qsizetype kBlockCost = 10;
 
 struct Allowance {
   qsizetype left = 0;
@@ -181,25 +186,27 @@ class MarkLayer : public QWidget {
 }  // namespace
 
 SpellMarker::SpellMarker(QTextEdit* edit)
-    : QSyntaxHighlighter(static_cast<QObject*>(nullptr)),
-      edit_(edit),
-      layer_(new MarkLayer(edit->viewport(), this)) {
-  // The viewport scrolls its children with it: the layer is put back.
+    : QObject(edit), edit_(edit), layer_(new MarkLayer(edit->viewport(), this)) {
+  // The viewport scrolls its children with it: the layer is put back. The
+  // blocks scrolled into view that still show a look of before (a word
+  // learnt, the colours) are shown as their words now stand; those not
+  // checked yet wait for the check, which goes through the text in order.
   for (QScrollBar* bar : {edit->verticalScrollBar(), edit->horizontalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, layer_, [this] {
       layer_->setGeometry(edit_->viewport()->rect());
+      showInView(Which::Seen);
       layer_->update();
     });
   edit->viewport()->installEventFilter(this);
-  // Our own view of a change comes first, so that the highlighting of the
-  // changed block that follows knows which word is being typed.
   connect(edit->document(), &QTextDocument::contentsChange, this, &SpellMarker::changed);
   connect(edit->document(), &QTextDocument::contentsChanged, this, [this] {
-    if (stale_.isValid()) rehighlightQuietly(std::exchange(stale_, QTextBlock()));
+    if (stale_.isValid()) {
+      const QTextBlock block = std::exchange(stale_, QTextBlock());
+      if (checking()) refresh(block, block.next());
+    }
   });
   connect(edit, &QTextEdit::cursorPositionChanged, this, &SpellMarker::caretMoved);
   edit->installEventFilter(this);
-  setParent(edit);
   markers().append(this);
 }
 
@@ -208,44 +215,37 @@ SpellMarker::~SpellMarker() { markers().removeOne(this); }
 void SpellMarker::setOn(bool on) {
   if (on == on_) return;
   on_ = on;
-  // While coloured the blocks know their misspelled words already.
-  if (!coloured_) {
-    quiet_ = true;
-    setDocument(on ? edit_->document() : nullptr);
-    if (on) rehighlight();
-    else  // no marks to place: the blocks shape their text afresh again
-      for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(false);
-    quiet_ = false;
-  }
+  restyle();
   layer_->update();
 }
 
 void SpellMarker::colour(const QColor& rest) {
   if (coloured_ && rest_.foreground() == QBrush(rest)) return;
   colourReplacedText(rest);
-  rehighlightAll();
+  restyle();
 }
 
 void SpellMarker::colourReplacedText(const QColor& rest) {
-  if (!document()) {
-    // The highlighter of Qt goes over a text it joins at the next turn,
-    // laying out each block it formats; it goes over it now, before anything
-    // is coloured, when it formats none.
-    quiet_ = true;
-    setDocument(edit_->document());
-    rehighlight();
-    quiet_ = false;
-  }
   coloured_ = true;
   rest_.setForeground(rest);
   wrong_.setForeground(QColor(255, 0, 0));
+  ++look_;
 }
 
 void SpellMarker::uncolour(bool replacingText) {
   if (!coloured_) return;
   coloured_ = false;
-  // The highlighter stays with the document: the blocks keep their words.
-  if (!replacingText) rehighlightAll();
+  // The blocks keep their words. A text about to be replaced is not shown
+  // again first: its blocks go with it.
+  if (replacingText) ++look_;
+  else restyle();
+}
+
+void SpellMarker::restyle() {
+  ++look_;
+  lowerSweep(edit_->document()->begin());
+  showInView(Which::NotCurrent);
+  checkLater();
 }
 
 // The text checked in this turn of the event loop, in every area, is
@@ -265,72 +265,110 @@ qsizetype SpellMarker::allowance() {
 void SpellMarker::spend(qsizetype checked) { allowanceOfTurn().left -= checked; }
 
 void SpellMarker::checkLater() {
-  if (!laterAsked_) {
+  if (!laterAsked_ && !sweep_.isNull()) {
     laterAsked_ = true;
     QTimer::singleShot(0, this, &SpellMarker::checkSome);
   }
 }
 
-// A slice of the words not yet checked, the blocks in order, as far as this
-// turn's allowance goes; the blocks checked to their ends are marked and
-// coloured at once, laid out together once.
+void SpellMarker::lowerSweep(const QTextBlock& block) {
+  if (sweep_.isNull() || block.position() < sweep_.position()) sweep_ = QTextCursor(block);
+}
+
+bool SpellMarker::current(const QTextBlock& block) const {
+  const auto* words = static_cast<const BlockWords*>(block.userData());
+  if (!checking()) return !words || words->look == look_;
+  return words && words->look == look_ && words->checked() && words->ready == spelling().isReady() &&
+         words->learnt == learntWords().size();
+}
+
+// A slice of the blocks not yet current, in order from the first, as far as
+// this turn's allowance goes; the blocks it changes are laid out together
+// once. Qt lays them out in one pass over every block after them as well, a
+// tenth of what laying out a block costs each: so a slice shows at least a
+// sixteenth of the blocks, and a text of many short lines is laid out a few
+// times over, not hundreds.
 void SpellMarker::checkSome() {
   laterAsked_ = false;
-  if (!checking()) return;
-  QTextBlock first, last;
-  for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) {
-    auto* words = static_cast<BlockWords*>(b.userData());
-    if (!words || words->checked() || words->text != b.text()) continue;
-    spend(checkOn(*words, allowance()));
-    if (!words->checked()) {  // this turn's allowance is spent: the rest in a later one
-      checkLater();
-      break;
-    }
-    if (!first.isValid()) first = b;
-    last = b;
-  }
-  if (first.isValid()) refresh(first, last.next());
+  if (sweep_.isNull()) return;
+  sliceLeft_ = edit_->document()->blockCount() * kBlockCost / 16;
+  const QTextBlock stop = refresh(sweep_.block(), QTextBlock(), Which::NotCurrent, true);
+  sliceLeft_ = 0;
+  sweep_ = stop.isValid() ? QTextCursor(stop) : QTextCursor();
+  checkLater();
+}
+
+qsizetype SpellMarker::may() const { return std::max(allowance(), sliceLeft_); }
+
+void SpellMarker::use(qsizetype amount) {
+  spend(amount);
+  sliceLeft_ -= amount;
 }
 
 void SpellMarker::recheck() {
-  if (checking()) rehighlightAll();
+  if (checking()) restyle();
 }
 
-void SpellMarker::rehighlightAll() { refresh(edit_->document()->begin(), QTextBlock()); }
-
-void SpellMarker::rehighlightQuietly(const QTextBlock& block) {
-  if (checking()) refresh(block, block.next());
+void SpellMarker::showInView(Which which) {
+  if (sweep_.isNull()) return;  // every block is current
+  const auto [first, last] = blocksIn(edit_->viewport()->rect());
+  refresh(first, last.next(), which);
 }
 
-// The highlighter of Qt tells the document of each block it formats, and the
-// document lays itself out for each: a text of many short paragraphs would be
-// laid out once a paragraph. The marker formats the blocks itself and tells
-// the document once for each stretch of blocks whose formats changed (a
-// block that looks as it did is not laid out again), or once for them all
-// when they lie in many places.
-void SpellMarker::refresh(QTextBlock block, const QTextBlock& end) {
-  if (!document()) return;
-  constexpr qsizetype kMostStretches = 8;
-  QList<std::pair<int, int>> stretches;  // from, to
-  quiet_ = true;
-  for (; block.isValid() && block != end; block = block.next()) {
-    QTextLayout* layout = block.layout();
-    if (!layout->preeditAreaText().isEmpty()) {  // an input method's text: its own formats kept
-      rehighlightBlock(block);
-      continue;
-    }
-    QList<QTextLayout::FormatRange> formats = look(block, block.text());
-    if (formats == layout->formats()) continue;
-    layout->setFormats(formats);
-    const int from = block.position(), to = from + block.length();
-    if (!stretches.isEmpty() && stretches.last().second == from)
-      stretches.last().second = to;
-    else
-      stretches.append({from, to});
+// Found by where the text is laid out, without laying out more of a text
+// that is laid out while idle than the box shows.
+std::pair<QTextBlock, QTextBlock> SpellMarker::blocksIn(const QRect& box) const {
+  return {edit_->cursorForPosition(box.topLeft()).block(), edit_->cursorForPosition(box.bottomRight()).block()};
+}
+
+// An input method's text being composed keeps the formats it was given, and
+// the block's own formats move past it.
+QList<QTextLayout::FormatRange> aroundPreedit(const QTextLayout& layout, const QList<QTextLayout::FormatRange>& own) {
+  const int at = layout.preeditAreaPosition();
+  const int length = int(layout.preeditAreaText().size());
+  if (length == 0) return own;
+  QList<QTextLayout::FormatRange> out;
+  for (const QTextLayout::FormatRange& r : layout.formats())
+    if (r.start >= at && r.start + r.length <= at + length) out.append(r);
+  for (QTextLayout::FormatRange r : own) {
+    if (r.start >= at) r.start += length;
+    else if (r.start + r.length >= at) r.length += length;
+    out.append(r);
   }
-  if (stretches.size() > kMostStretches) stretches = {{stretches.first().first, stretches.last().second}};
-  for (const auto& [from, to] : std::as_const(stretches)) document()->markContentsDirty(from, to - from);
-  quiet_ = false;
+  return out;
+}
+
+bool SpellMarker::show(QTextBlock block) {
+  QTextLayout* layout = block.layout();
+  const QList<QTextLayout::FormatRange> formats = aroundPreedit(*layout, look(block, block.text()));
+  if (formats == layout->formats()) return false;
+  layout->setFormats(formats);
+  return true;
+}
+
+// Qt's layout of a change passes over every block after it, however short
+// the change: each block shown on its own would lay the text out once a
+// block. The blocks whose formats changed are laid out together once (a
+// block that looks as it did is not laid out again); those of a change
+// typed are laid out with the change itself.
+QTextBlock SpellMarker::refresh(QTextBlock block, const QTextBlock& end, Which which, bool slice) {
+  QTextBlock first, last;
+  for (; block.isValid() && block != end; block = block.next()) {
+    if (which != Which::All && (current(block) || (which == Which::Seen && !block.userData()))) continue;
+    if (slice && may() <= 0) break;  // this turn's allowance is spent: the rest in a later one
+    if (show(block)) {
+      if (!first.isValid()) first = block;
+      last = block;
+    }
+    if (slice && !current(block)) break;  // checked in part
+  }
+  if (!inChange_) layOut(first, last);
+  return block;
+}
+
+void SpellMarker::layOut(const QTextBlock& first, const QTextBlock& last) {
+  if (first.isValid())
+    edit_->document()->markContentsDirty(first.position(), last.position() + last.length() - first.position());
 }
 
 void SpellMarker::typing(const std::function<void()>& edit) {
@@ -342,8 +380,10 @@ void SpellMarker::typing(const std::function<void()>& edit) {
   edit();
 }
 
-void SpellMarker::changed(int from, int, int added) {
-  if (quiet_) return;
+// The blocks a change reached into are shown as part of it, laid out with
+// it: those it began and ended in, and the new ones between them while
+// this turn's allowance lasts (the others while idle).
+void SpellMarker::changed(int from, int removed, int added) {
   // A change made by the program, not typed: every word is finished.
   const QTextBlock was = open_.isNull() ? QTextBlock() : open_.block();
   const bool wasLeftUnmarked = openFrom_ >= 0;
@@ -356,26 +396,42 @@ void SpellMarker::changed(int from, int, int added) {
     open_.setPosition(std::min(from + added, edit_->document()->characterCount() - 1));
   }
   if (wasLeftUnmarked && was.isValid() && (open_.isNull() || was != open_.block())) stale_ = was;
-}
-
-void SpellMarker::highlightBlock(const QString& text) {
-  for (const QTextLayout::FormatRange& r : look(currentBlock(), text)) setFormat(r.start, r.length, r.format);
+  if (!checking()) return;
+  const QTextDocument* doc = edit_->document();
+  const QTextBlock first = doc->findBlock(from);
+  // A block joined to the one before by the change is shown with it; the
+  // stretch Qt reports may run past the text's end.
+  const QTextBlock last =
+      doc->findBlock(std::min(from + added + (removed > 0 ? 1 : 0), doc->characterCount() - 1));
+  inChange_ = true;
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    if (block != first && block != last && allowance() <= 0) {
+      lowerSweep(block);
+      checkLater();
+      block = last;
+    }
+    show(block);
+    if (block == last) break;
+  }
+  inChange_ = false;
 }
 
 // The block's words found (as far as this turn's allowance goes) and marked;
 // returns its formats, the words red while the area is coloured.
 QList<QTextLayout::FormatRange> SpellMarker::look(QTextBlock block, const QString& text) {
+  auto* words = static_cast<BlockWords*>(block.userData());
+  use(kBlockCost);
   // Neither marked nor coloured: the block is shown as it is, and its words
   // as last found tell what changed when it is checked again.
   if (!checking()) {
     block.layout()->setCacheEnabled(false);
+    if (words) words->look = look_;
     return {};
   }
   const int base = block.position();
   const bool typingHere = !open_.isNull() && open_.block() == block;
   const qsizetype caret = typingHere ? open_.position() - base : -1;
   if (typingHere) openFrom_ = openTo_ = -1;
-  auto* words = static_cast<BlockWords*>(block.userData());
   const bool ready = spelling().isReady();
   if (!words) {
     words = new BlockWords;
@@ -398,9 +454,13 @@ QList<QTextLayout::FormatRange> SpellMarker::look(QTextBlock block, const QStrin
   }
   words->ready = ready;
   words->learnt = learntWords().size();
+  words->look = look_;
   if (!words->checked()) {
-    spend(checkOn(*words, allowance()));
-    if (!words->checked()) checkLater();
+    use(checkOn(*words, may()));
+    if (!words->checked()) {
+      lowerSweep(block);
+      checkLater();
+    }
   }
   QList<WordSpan> shown;
   for (const WordSpan& w : words->misspelled + words->earlier) {
@@ -414,7 +474,7 @@ QList<QTextLayout::FormatRange> SpellMarker::look(QTextBlock block, const QStrin
   // A block typed into is painted again with its marks; marks that change
   // on their own (a word left, even by a key such as Home, or learnt) ask
   // for it.
-  if (shown != words->shown && (!typing_ || quiet_)) layer_->update();
+  if (shown != words->shown && (!typing_ || !inChange_)) layer_->update();
   // A block with marks keeps its shaped text after it is drawn: the marks
   // are placed on the same glyphs without shaping the lines again.
   block.layout()->setCacheEnabled(!shown.isEmpty());
@@ -468,19 +528,10 @@ void SpellMarker::paintMarks(QWidget* layer, const QRect& area) {
   QPainter p(layer);
   p.setPen(QPen(Qt::red, 1));
   const QPointF offset(-edit_->horizontalScrollBar()->value(), -edit_->verticalScrollBar()->value());
-  const QTextDocument* doc = edit_->document();
-  QAbstractTextDocumentLayout* layout = doc->documentLayout();
-  // The first block reaching into the area, found among the blocks' boxes
-  // (laid out top to bottom) without hit-testing the text itself.
-  int first = 0;
-  for (int last = doc->blockCount() - 1; first < last;) {
-    const int mid = (first + last) / 2;
-    if (layout->blockBoundingRect(doc->findBlockByNumber(mid)).translated(offset).bottom() < area.top())
-      first = mid + 1;
-    else
-      last = mid;
-  }
-  for (QTextBlock b = doc->findBlockByNumber(first); b.isValid(); b = b.next()) {
+  QAbstractTextDocumentLayout* layout = edit_->document()->documentLayout();
+  QTextBlock b = blocksIn(area).first;
+  if (b.previous().isValid()) b = b.previous();
+  for (; b.isValid(); b = b.next()) {
     const QRectF box = layout->blockBoundingRect(b).translated(offset);
     if (box.top() > area.bottom()) break;
     const auto* words = static_cast<const BlockWords*>(b.userData());
@@ -516,14 +567,14 @@ void SpellMarker::leaveWord() {
   const bool leftUnmarked = openFrom_ >= 0;
   open_ = QTextCursor();
   openFrom_ = openTo_ = -1;
-  if (leftUnmarked) rehighlightQuietly(block);
+  if (leftUnmarked && checking()) refresh(block, block.next());
 }
 
 bool SpellMarker::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) leaveWord();
   if (event->type() == QEvent::Resize && watched == edit_->viewport())
     layer_->setGeometry(edit_->viewport()->rect());
-  return QSyntaxHighlighter::eventFilter(watched, event);
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace platform

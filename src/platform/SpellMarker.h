@@ -7,18 +7,23 @@
 // rest of the text in one colour. Both are the text's presentation, never a
 // change to it, so the text, its formats, its undo steps and what is stored
 // stay exactly as typed; each block keeps its misspelled words, and a change
-// has only its block checked and shown again. A long text is checked a slice
-// at a time (about 20,000 characters in a turn of the event loop, in all
-// areas together), the rest while the program is idle; a block is marked
+// has only its blocks checked and shown again, laid out with the change. A
+// long text is checked a slice at a time (about 20,000 characters in a turn
+// of the event loop, in all areas together, each block counting for a few
+// characters more), the rest while the program is idle; a block is marked
 // and coloured as far as it is checked, and once more when it is checked to
 // its end, the blocks a slice finishes laid out together once, however short
-// they are. A word learnt has every block checked again so; meanwhile the
-// words marked before stay marked, but the word learnt. The word the caret
-// is typing stays unmarked (and not red) until it is finished: a separator
-// typed after it, the caret moved out of it, or the area left.
+// they are. What changes the look of every block (colouring, its end, a
+// word learnt, marking turned on or off) shows the blocks in view at once
+// and the others while idle, a slice at a time: no step lays out or walks
+// every block of a long text. A word learnt has every block checked again
+// so; meanwhile the words marked before stay marked, but the word learnt.
+// The word the caret is typing stays unmarked (and not red) until it is
+// finished: a separator typed after it, the caret moved out of it, or the
+// area left.
 #include <QList>
+#include <QObject>
 #include <QStringView>
-#include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -36,7 +41,7 @@ namespace platform {
 // every marked text area.
 void learnWord(const QString& word);
 
-class SpellMarker : public QSyntaxHighlighter {
+class SpellMarker : public QObject {
   Q_OBJECT
  public:
   // Marks the edit's text while it is on (off at first).
@@ -46,11 +51,12 @@ class SpellMarker : public QSyntaxHighlighter {
   bool isOn() const { return on_; }
   // Shows the misspelled words red and the rest of the text in the colour,
   // from now on and as the text changes, until uncolour(). Each block is
-  // laid out once with its colours; a second call with the same colour
-  // costs nothing.
+  // laid out once with its colours, those in view at once; a second call
+  // with the same colour costs nothing.
   void colour(const QColor& rest);
   // Colours so from now on, the text on show being about to be replaced:
-  // the new text is laid out once, in its colours.
+  // the new text is laid out once, in its colours (its blocks beyond this
+  // turn's allowance while idle).
   void colourReplacedText(const QColor& rest);
   // Shows the text in its own colours again. When the whole text is about to
   // be replaced, the text on show is not laid out again first.
@@ -60,31 +66,48 @@ class SpellMarker : public QSyntaxHighlighter {
   void typing(const std::function<void()>& edit);
   // Checks every word again (after the dictionary learned a word).
   void recheck();
-  // True while the marker changes how the text looks (the document tells
-  // of some of these as of a change of the text).
-  bool restyling() const { return quiet_; }
   // The words marked now, in order.
   QStringList markedWords() const;
   // Paints the marks of the words within the area of the layer over the text.
   void paintMarks(QWidget* layer, const QRect& area);
 
  protected:
-  void highlightBlock(const QString& text) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void changed(int from, int removed, int added);
   void caretMoved();
   void leaveWord();
-  void rehighlightQuietly(const QTextBlock& block);
-  void rehighlightAll();
-  // Shows the blocks from the first up to the end (not included) as their
-  // words now stand, each stretch of changed blocks laid out once.
-  void refresh(QTextBlock block, const QTextBlock& end);
+  // Every block may look different now: those in view are shown at once,
+  // the others while idle.
+  void restyle();
+  // Which blocks are shown again: all; those not current; those not
+  // current that were checked before.
+  enum class Which { All, NotCurrent, Seen };
+  void showInView(Which which);
+  // The first and the last block reaching into the box of the viewport.
+  std::pair<QTextBlock, QTextBlock> blocksIn(const QRect& box) const;
+  // Whether the block shows its words as they now stand, checked to its end.
+  bool current(const QTextBlock& block) const;
+  // Gives the block its formats as its words now stand; returns whether
+  // they changed (so that it must be laid out again).
+  bool show(QTextBlock block);
+  // Shows the blocks from the first up to the end (not included), those of
+  // the kind, and lays out together once those whose formats changed. A
+  // slice stops where this turn's allowance ends; returns the block it
+  // stopped at (invalid at the text's end).
+  QTextBlock refresh(QTextBlock block, const QTextBlock& end, Which which = Which::All, bool slice = false);
+  // Lays out the blocks from the first to the last, once.
+  void layOut(const QTextBlock& first, const QTextBlock& last);
+  void lowerSweep(const QTextBlock& block);
   QList<QTextLayout::FormatRange> look(QTextBlock block, const QString& text);
   // What may still be checked in this turn of the event loop.
   static qsizetype allowance();
   static void spend(qsizetype checked);
+  // What this block may still cost: the turn's allowance, or what is left
+  // of the least an idle slice shows; and the cost spent from both.
+  qsizetype may() const;
+  void use(qsizetype amount);
   void checkLater();
   void checkSome();
   QList<QTextLayout::FormatRange> colourWords(const QString& text, const QList<WordSpan>& words) const;
@@ -94,9 +117,12 @@ class SpellMarker : public QSyntaxHighlighter {
   bool on_ = false;
   bool coloured_ = false;
   QTextCharFormat rest_, wrong_;  // the colours while coloured
+  int look_ = 0;  // counts the changes of every block's look; a block remembers the one it shows
+  QTextCursor sweep_;  // the blocks before it are current; null when all are
+  qsizetype sliceLeft_ = 0;  // what is left of the least the idle slice under way shows
   bool laterAsked_ = false;  // a turn to check the rest is asked for
   bool typing_ = false;
-  bool quiet_ = false;  // our own highlighting, which the document reports as a change
+  bool inChange_ = false;  // showing the blocks of a change, as part of it
   QTextCursor open_;    // the caret in the word being typed; null when none
   int openFrom_ = -1, openTo_ = -1;  // that word's ends when it was left unmarked
   QTextBlock stale_;    // a block whose unfinished word was finished by a change elsewhere

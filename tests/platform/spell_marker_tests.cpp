@@ -2,6 +2,7 @@
 // marked once finished and never while the caret types it, the mark goes when
 // the word is corrected or learnt, the text itself never changes; and the
 // spell-checking area's contextual menu.
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -115,6 +116,24 @@ int redPainted(QTextEdit* area) {
   return testsupport::redPixels(painted, painted.rect());
 }
 
+// Counts the times the area's text is laid out: Qt's layout reports each
+// pass over the text (however much of it changed) once.
+struct LayoutPasses {
+  int count = 0;
+  explicit LayoutPasses(QTextEdit* area) {
+    QObject::connect(area->document()->documentLayout(), &QAbstractTextDocumentLayout::update, area,
+                     [this] { ++count; });
+  }
+  int since(int before) const { return count - before; }
+};
+
+// Whether the block shows any of its text in red.
+bool showsRed(const QTextBlock& block) {
+  const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+  return std::any_of(formats.begin(), formats.end(),
+                     [](const QTextLayout::FormatRange& r) { return r.format.foreground().color() == Qt::red; });
+}
+
 }  // namespace
 
 class SpellMarkerTests : public QObject {
@@ -226,6 +245,46 @@ class SpellMarkerTests : public QObject {
     QTest::keyClick(a.get(), Qt::Key_End);
     QTRY_COMPARE(markedWords(a.get()), QStringList({"recieve", "teh"}));
     QCOMPARE(a->text(), "We recieve " + run + "z teh");
+  }
+
+  // A coloured text of a thousand short lines is laid out a few times, not
+  // once a line: given and checked while idle, coloured anew (the lines in
+  // view at once, the others while idle) and checked again for a word
+  // learnt, each step lays it out once or twice, and each slice of the
+  // check while idle once more (the text is about four slices long).
+  void shortLinesAreLaidOutOnceAStep() {
+    RealSpelling sp;
+    QString text;
+    for (int i = 0; i < 1000; ++i) text += "the parcle we recieve is the parcle we recieve at the door\n";
+    auto a = RealSpelling::area();
+    LayoutPasses passes(a.get());
+    const auto lastLineRed = [&] { return showsRed(a->document()->lastBlock().previous()); };
+    const auto fewPasses = [](int step, int whileIdle) {
+      return step <= 3 && whileIdle <= 8 ? QString() : QString("%1 at once, %2 in all").arg(step).arg(whileIdle);
+    };
+    int before = passes.count;
+    a->setTextHilited(text);
+    int step = passes.since(before);
+    QTRY_COMPARE(markedWords(a.get()).size(), 4000);
+    QVERIFY(lastLineRed());
+    QCOMPARE(fewPasses(step, passes.since(before)), QString());
+
+    a->setTextColor(Qt::blue);
+    QTRY_VERIFY(!lastLineRed());
+    before = passes.count;
+    a->hiliteErrors(Qt::black);
+    step = passes.since(before);
+    QTRY_VERIFY(lastLineRed());
+    QCOMPARE(fewPasses(step, passes.since(before)), QString());
+
+    before = passes.count;
+    learnWord("parcle");
+    step = passes.since(before);
+    QTRY_COMPARE(markedWords(a.get()).size(), 2000);
+    QCOMPARE(fewPasses(step, passes.since(before)), QString());
+    QVERIFY(lastLineRed());
+    QCOMPARE(a->text(), text);
+    QCOMPARE(a->document()->availableUndoSteps(), 0);
   }
 
   // Turning checking on marks the text there, in red on screen; off takes

@@ -1,5 +1,6 @@
 #include "Doubles.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 #include <algorithm>
@@ -216,6 +217,14 @@ FakeSpelling::FakeSpelling() {
   for (const char* w : {"a", "an", "and", "the", "of", "to", "is", "in", "heart", "blood", "patient",
                         "question", "answer", "chapter", "the", "which", "what", "oxygen", "pulse"})
     words.insert(QString::fromLatin1(w));
+}
+
+bool SlowSpelling::check(const QString& word) {
+  QElapsedTimer spent;
+  spent.start();
+  while (spent.nsecsElapsed() < 20000) {
+  }
+  return FakeSpelling::check(word);
 }
 
 bool FakeSpelling::initialize(const QString& dictionaryPath) {

@@ -264,6 +264,14 @@ class FakeSpelling : public platform::Spelling {
   int max = 0;
 };
 
+// A word list as slow as on a busy machine: each word it is asked about
+// costs 20 microseconds. Ready from the start.
+class SlowSpelling : public FakeSpelling {
+ public:
+  SlowSpelling() { ready = true; }
+  bool check(const QString& word) override;
+};
+
 class FakeApplication : public platform::Application {
  public:
   QList<int> quits;  // every status given to quit

@@ -4,6 +4,7 @@
 // menu.
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -11,7 +12,9 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include "platform/Controls.h"
 #include "platform/SpellMarker.h"
+#include "support/Doubles.h"
 #include "support/Screen.h"
 
 namespace testsupport {
@@ -133,6 +136,73 @@ inline QStringList menuEntries(const QMenu& menu) {
     out << (a->isEnabled() ? name : "(" + name + ")");
   }
   return out;
+}
+
+// Rows of long texts of about 100,000 characters (a column "text") whose
+// words are "the", "of" and the misspelled "hart", ending in the line "the
+// hart of the Hart of blud" after a line ending in "hart of": one paragraph,
+// lines of 60 characters and lines of 12.
+inline void addLongTextRows() {
+  QTest::addColumn<QString>("text");
+  const auto upTo100000 = [](const QString& piece) {
+    QString text;
+    while (text.size() < 100000) text += piece;
+    return text + "the hart of the Hart of blud";
+  };
+  QTest::newRow("one paragraph") << upTo100000("the hart of ");
+  QTest::newRow("lines of 60 characters") << upTo100000("the hart of the hart of the hart of the hart of the hart of\r");
+  QTest::newRow("lines of 12 characters") << upTo100000("the hart of\r");
+}
+
+// The area shows a text of addLongTextRows() in its colours, its check just
+// begun, the word list as slow as on a busy machine (a slice of the check
+// takes about 100 ms). The check goes on a slice at a time while the
+// program is idle: a key typed at the text's end meanwhile is answered at
+// once, long before the check reaches the end, and in the end every
+// misspelled word of the last line is red and its other words are not. Learn
+// takes the learnt word's red away at once and leaves the other words red;
+// the same word in capitals loses its red as the check goes over the text
+// again, down to the last line. Neither colouring nor learning is a step of
+// the undo history.
+inline void colouredToItsEnd(platform::SpellTextArea* area, const QString& text, const FakeSpelling& slow) {
+  QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+  // The last line's words, "the hart of the Hart of blud", and the line
+  // before's last "hart" (at -8).
+  const int line = int(text.size()) - 28;
+  const auto redShare = [&](int from, int to) {
+    const QRect box = letterBox(area, line + from, line + to);
+    return double(redColumns(shownOnScreen(area->viewport()), box)) / box.width();
+  };
+  const auto red = [&](int from, int to) { return redShare(from, to) > 0.5; };
+  const int undoSteps = area->document()->availableUndoSteps();
+
+  // A blank typed now waits in the queue, as the window system's keys do.
+  QCoreApplication::postEvent(area, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+  QCoreApplication::postEvent(area, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+  QCoreApplication::processEvents();
+  QCOMPARE(area->text(), text + " ");
+  QCOMPARE(redShare(-8, -4), 0.0);  // the line before, not reached yet
+  QTRY_VERIFY(red(24, 28));
+  QVERIFY(red(4, 8));
+  QVERIFY(red(16, 20));
+  QVERIFY(red(-8, -4));
+  const QList<std::pair<int, int>> known = {{0, 3}, {9, 11}, {12, 15}, {21, 23}};  // the, of, the, of
+  for (const auto& [from, to] : known) QCOMPARE(redShare(from, to), 0.0);
+  QCOMPARE(area->document()->availableUndoSteps(), undoSteps + 1);  // the blank typed
+
+  QTextCursor hart(area->document());
+  hart.setPosition(line + 6);
+  const std::unique_ptr<QMenu> menu = area->contextMenu(area->cursorRect(hart).center());
+  const QList<QAction*> entries = menu->actions();
+  const auto learn = std::find_if(entries.begin(), entries.end(), [](QAction* a) { return a->text() == "Learn"; });
+  QVERIFY(learn != entries.end());
+  (*learn)->trigger();
+  QCOMPARE(slow.learned, QStringList{"hart"});
+  QCOMPARE(redShare(4, 8), 0.0);
+  QVERIFY(red(24, 28));
+  QTRY_COMPARE(redShare(16, 20), 0.0);
+  QVERIFY(red(24, 28));
+  QCOMPARE(area->document()->availableUndoSteps(), undoSteps + 1);
 }
 
 }  // namespace testsupport

@@ -1,7 +1,5 @@
 // The terminology library: opening, choosing, searching, New and Update,
 // Delete, Lock/Unlock, Read, Paste, Exit, and the windows that open it.
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QPointer>
 #include <optional>
 
@@ -15,20 +13,6 @@
 using namespace termstest;
 
 namespace {
-// A word list as slow as on a busy machine: each word it is asked about
-// costs 20 microseconds.
-class SlowSpelling : public testsupport::FakeSpelling {
- public:
-  SlowSpelling() { ready = true; }
-  bool check(const QString& word) override {
-    QElapsedTimer spent;
-    spent.start();
-    while (spent.nsecsElapsed() < 20000) {
-    }
-    return FakeSpelling::check(word);
-  }
-};
-
 // What the areas and the large labels show: term, definition, and the labels.
 QStringList shown(frmTerms* w) {
   return {w->txtTerm->text(), w->txtDef->text(), w->lblTerm->text(), w->lblDef->text()};
@@ -277,72 +261,21 @@ class LibraryTest : public QObject {
     entrybook::labelsFollowAChangeWithoutAKey(f.env, frmTerms::instance(), "Spelling");
   }
 
-  // A definition far longer than the screen, in one paragraph or in lines
-  // of 60 characters, is checked a slice at a time while the program is
-  // idle: a key typed meanwhile is answered at once, long before the check
-  // reaches the end, and in the end every misspelled word of the last line
-  // is red and its other words are not. Learn takes the learnt word's red
-  // away at once and leaves the other words red; the same word in capitals
-  // loses its red as the check goes over the text again, down to the last
-  // line. Neither colouring nor learning is a step of the undo history. The
-  // word list is as slow as on a busy machine (a slice of the check takes
-  // about 100 ms): the program still answers between the slices.
-  void aLongDefinitionIsColouredToItsEnd_data() {
-    QTest::addColumn<QString>("text");
-    QString paragraph, lines;
-    while (paragraph.size() < 100000) paragraph += "the hart of ";
-    while (lines.size() < 100000) lines += "the hart of the hart of the hart of the hart of the hart of\r";
-    QTest::newRow("one paragraph") << paragraph + "the hart of the Hart of blud";
-    QTest::newRow("lines of 60 characters") << lines + "the hart of the Hart of blud";
-  }
+  // A definition far longer than the screen, in one paragraph or in lines,
+  // long or short, is checked a slice at a time while the program is idle,
+  // and the program answers between the slices (testsupport::colouredToItsEnd).
+  void aLongDefinitionIsColouredToItsEnd_data() { testsupport::addLongTextRows(); }
   void aLongDefinitionIsColouredToItsEnd() {
     QFETCH(QString, text);
     Fixture f(QList<app::BankTerm>{{"Pulse", "The beat of the heart."}, {"Long", text}});
-    auto slow = std::make_shared<SlowSpelling>();
+    auto slow = std::make_shared<testsupport::SlowSpelling>();
     platform::Services services = platform::services();
     services.spelling = slow;
     platform::install(services);
     frmTerms* w = frmTerms::instance();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     clickRow(w->List1, rowOf(w->List1, "Long"));
-    platform::SpellTextArea* def = w->txtDef;
-    QTest::keyClick(def, Qt::Key_End, Qt::ControlModifier);
-    // The last line's words, "the hart of the Hart of blud", and the line
-    // before's last "hart" (at -8).
-    const int line = int(text.size()) - 28;
-    const auto redShare = [&](int from, int to) {
-      const QRect box = testsupport::letterBox(def, line + from, line + to);
-      return double(testsupport::redColumns(testsupport::shownOnScreen(def->viewport()), box)) / box.width();
-    };
-    const auto red = [&](int from, int to) { return redShare(from, to) > 0.5; };
-
-    // A blank typed now waits in the queue, as the window system's keys do.
-    QCoreApplication::postEvent(def, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
-    QCoreApplication::postEvent(def, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
-    QCoreApplication::processEvents();
-    QCOMPARE(def->text(), text + " ");
-    QCOMPARE(redShare(-8, -4), 0.0);  // the line before, not reached yet
-    QTRY_VERIFY(red(24, 28));
-    QVERIFY(red(4, 8));
-    QVERIFY(red(16, 20));
-    QVERIFY(red(-8, -4));
-    const QList<std::pair<int, int>> known = {{0, 3}, {9, 11}, {12, 15}, {21, 23}};  // the, of, the, of
-    for (const auto& [from, to] : known) QCOMPARE(redShare(from, to), 0.0);
-    QCOMPARE(def->document()->availableUndoSteps(), 1);  // the blank typed
-
-    QTextCursor hart(def->document());
-    hart.setPosition(line + 6);
-    const std::unique_ptr<QMenu> menu = def->contextMenu(def->cursorRect(hart).center());
-    const QList<QAction*> entries = menu->actions();
-    const auto learn = std::find_if(entries.begin(), entries.end(), [](QAction* a) { return a->text() == "Learn"; });
-    QVERIFY(learn != entries.end());
-    (*learn)->trigger();
-    QCOMPARE(slow->learned, QStringList{"hart"});
-    QCOMPARE(redShare(4, 8), 0.0);
-    QVERIFY(red(24, 28));
-    QTRY_COMPARE(redShare(16, 20), 0.0);
-    QVERIFY(red(24, 28));
-    QCOMPARE(def->document()->availableUndoSteps(), 1);
+    testsupport::colouredToItsEnd(w->txtDef, text, *slow);
   }
 
   void deleteAfterDelete() {

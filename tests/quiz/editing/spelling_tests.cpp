@@ -167,6 +167,29 @@ class EditSpellingTests : public QObject {
     QCOMPARE(q->text(), QString("the hart of it"));
   }
 
+  // A question far longer than the screen, in one paragraph or in lines,
+  // long or short, shown and then coloured by its focus, is checked a slice
+  // at a time while the program is idle, and the program answers between
+  // the slices (testsupport::colouredToItsEnd).
+  void aLongQuestionIsColouredToItsEnd_data() { testsupport::addLongTextRows(); }
+  void aLongQuestionIsColouredToItsEnd() {
+    QFETCH(QString, text);
+    Edit e;
+    QVERIFY(e.db()->execute("UPDATE Questions SET Question = ? WHERE Question = 'A2?'", {text}));
+    auto slow = std::make_shared<testsupport::SlowSpelling>();
+    platform::Services services = platform::services();
+    services.spelling = slow;
+    platform::install(services);
+    frmMain* w = e.openUnlocked("Airway");
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    platform::push(w->cmdNext);
+    platform::SpellTextArea* q = w->txtQuestion;
+    QCOMPARE(q->text(), text);
+    QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    QVERIFY(q->hasFocus());
+    testsupport::colouredToItsEnd(q, text, *slow);
+  }
+
   // A paste of a list in the middle of the question writes nothing on the
   // console.
   void pastingIntoTheQuestionWarnsNothing() {
