@@ -41,8 +41,23 @@ QRectF blueBox(const QImage& page, int dpi) {
   const qreal k = 72.0 / dpi;
   return QRectF(box.x() * k, box.y() * k, box.width() * k, box.height() * k);
 }
-}  // namespace
 
+// The printing centre's bank whose first question has a picture wider than
+// the text, the picture in the program's Pictures folder.
+struct WideCentre : Centre {
+  WideCentre() : Centre(wideBank()) {
+    QDir().mkpath(env.appFolder() + "/Pictures");
+    QImage wide(936, 300, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    QVERIFY(wide.save(env.appFolder() + "/Pictures/wide.png"));
+  }
+  static app::BankContent wideBank() {
+    app::BankContent b = bank();
+    b.questions[0].picture = "wide.png";
+    return b;
+  }
+};
+}  // namespace
 
 class PdfPrintoutTests : public QObject {
   Q_OBJECT
@@ -90,13 +105,7 @@ class PdfPrintoutTests : public QObject {
   }
   void everyPrintoutFitsThePaper() {
     QFETCH(int, printout);
-    app::BankContent b = bank();
-    b.questions[0].picture = "wide.png";
-    Centre c(b);
-    QDir().mkpath(c.env.appFolder() + "/Pictures");
-    QImage wide(936, 300, QImage::Format_RGB32);
-    wide.fill(Qt::blue);
-    QVERIFY(wide.save(c.env.appFolder() + "/Pictures/wide.png"));
+    WideCentre c;
     frmBuild* w = c.open();
     w->chkNumbered->setValue(true);
     const auto printTo = [&](const QPageSize& paper, QPageLayout::Orientation orientation) {
@@ -166,13 +175,7 @@ class PdfPrintoutTests : public QObject {
     QFETCH(int, paper);
     QFETCH(int, orientation);
     QFETCH(QMarginsF, unprintable);
-    app::BankContent b = bank();
-    b.questions[0].picture = "wide.png";
-    Centre c(b);
-    QDir().mkpath(c.env.appFolder() + "/Pictures");
-    QImage wide(936, 300, QImage::Format_RGB32);
-    wide.fill(Qt::blue);
-    QVERIFY(wide.save(c.env.appFolder() + "/Pictures/wide.png"));
+    WideCentre c;
     frmBuild* w = c.open();
     QStringList wrappedTitle;
     for (int i = 1; i <= 50; ++i) wrappedTitle << QString("Tt%1").arg(i);

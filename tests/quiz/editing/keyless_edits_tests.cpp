@@ -36,6 +36,17 @@ QMap<QString, QString> secondQuestion(Edit& e) {
   return out;
 }
 
+// The unlocked quiz window on "Trauma", moved to its second question by a
+// click on ">Next>", with the notes panel opened when the field is the notes;
+// null when it did not come on screen.
+frmMain* onSecondQuestion(Edit& e, const QString& field) {
+  frmMain* w = e.openUnlocked("Trauma");
+  if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+  QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+  if (field == "txtNotes") QTest::mouseClick(w->cmdNotes, Qt::LeftButton);
+  return w;
+}
+
 // The field given the focus, as a click into it gives it, with the text
 // between the two positions selected (to the end for -1).
 void focusAndSelect(QWidget* field, int from, int to) {
@@ -126,10 +137,8 @@ class EditKeylessTests : public QObject {
     QFETCH(QString, column);
     QFETCH(QString, expected);
     Edit e;
-    frmMain* w = e.openUnlocked("Trauma");
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-    if (field == "txtNotes") QTest::mouseClick(w->cmdNotes, Qt::LeftButton);
+    frmMain* w = onSecondQuestion(e, field);
+    QVERIFY(w);
     const QMap<QString, QString> before = secondQuestion(e);
     QWidget* control = w->findChild<QWidget*>(field);
     QVERIFY(control);
@@ -213,10 +222,8 @@ class EditMiddleClickTests : public QObject {
     QFETCH(QString, expected);
     QVERIFY(QGuiApplication::clipboard()->supportsSelection());
     Edit e;
-    frmMain* w = e.openUnlocked("Trauma");
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-    if (field == "txtNotes") QTest::mouseClick(w->cmdNotes, Qt::LeftButton);
+    frmMain* w = onSecondQuestion(e, field);
+    QVERIFY(w);
     const QMap<QString, QString> before = secondQuestion(e);
     auto* area = w->findChild<platform::SpellTextArea*>(field);
     QVERIFY(area);
