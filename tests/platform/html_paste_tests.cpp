@@ -65,6 +65,19 @@ class FifoWatch {
   std::thread thread_;
 };
 
+// 300 elements nested, a word after each start tag, then each end tag and
+// a word after it; without an element, the words alone.
+QString deep(const QString& element, const QString& blank) {
+  QStringList starts, ends;
+  for (int i = 0; i < 300; ++i) {
+    starts << QStringLiteral("a%1").arg(i);
+    ends << QStringLiteral("b%1").arg(i);
+  }
+  if (element.isEmpty()) return (starts + ends).join(blank);
+  return "<" + element + ">" + starts.join(blank + "<" + element + ">") + blank + "</" + element + ">" +
+         ends.join(blank + "</" + element + ">");
+}
+
 // Markup a megabyte long of numbered words, each in an element that is
 // never closed; the words as the area should hold them.
 struct Nested {
@@ -108,11 +121,10 @@ class HtmlPasteTests : public QObject {
            "style='font:7.0pt \"Times New Roman\"'>&nbsp;&nbsp;&nbsp; </span></span><![endif]>Item one<o:p></o:p>"
            "</p><!--EndFragment--></body></html>"
         << QString::fromUtf8("Hello world\n1.\u00A0\u00A0\u00A0 Item one");
-    // Deeper than the parser is let go without starting afresh.
-    QTest::newRow("300 blocks deep") << QString("<div>").repeated(300) + "a" + QString("</div>").repeated(300) + "b"
-                                     << "a\nb";
-    QTest::newRow("300 elements deep") << QString("<b>").repeated(300) + "a" + QString("</b>").repeated(300) + " b"
-                                       << "a b";
+    // Deeper than the parser is let go without starting afresh, a word
+    // after each start and end tag.
+    QTest::newRow("300 blocks deep") << deep("div", "") << deep("", "\n");
+    QTest::newRow("300 elements deep") << deep("b", " ") << deep("", " ");
   }
   void pastedHtmlBringsItsText() {
     QFETCH(QString, html);
