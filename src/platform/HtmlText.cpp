@@ -88,13 +88,18 @@ class Lines {
   bool space_ = false;  // a blank due before the next text on this line
 };
 
-// libxml2's HTML parser looks through the elements open at an end tag that
-// closes none of them (or at a <body>), so over elements nested without end
-// its time grows with the square of the markup. When this many are open it
-// is stopped after the start tag that opened the last one, and a new parse
-// goes on from there. The elements open then stay open here: an end tag
-// that the new parse finds closing nothing ends the latest of them so named.
+// libxml2's HTML parser costs time with the square of the markup in two
+// places: it looks through the elements open at an end tag that closes none
+// of them (or at a <body>), and through a start tag's attributes read so far
+// at each attribute. So a parse is left, and a new one goes on where it
+// stopped, when this many elements are open (after the start tag that
+// opened the last one)...
 constexpr int kMostOpenElements = 256;
+// ... and when a start tag has had this many attributes: the new parse
+// begins with the same start tag, its name and the attributes not yet read.
+constexpr int kMostAttributes = 256;
+// The elements open where a parse was left stay open here: an end tag that
+// the new parse finds closing nothing ends the latest of them so named.
 
 class Reader {
  public:
@@ -115,56 +120,110 @@ class Reader {
     // Entities from outside are refused while the markup is read.
     const xmlExternalEntityLoader loader = xmlGetExternalEntityLoader();
     xmlSetExternalEntityLoader(&Reader::refuse);
-    qsizetype from = 0;
-    while (from < data_.size()) from = parseFrom(from);
+    while (from_ < data_.size()) parse();
     xmlSetExternalEntityLoader(loader);
     return lines_.result();
   }
 
  private:
-  // Parses the data from the given byte; gives back where the next parse
-  // begins (the data's end once it is all read).
-  qsizetype parseFrom(qsizetype from) {
+  // Parses the data from from_, prefix_ read before it; leaves in from_ and
+  // prefix_ where the next parse begins (from_ at the data's end once it is
+  // all read).
+  void parse() {
     htmlParserCtxtPtr ctxt = htmlNewParserCtxt();
-    if (ctxt == nullptr) return data_.size();
+    if (ctxt == nullptr) {
+      from_ = data_.size();
+      return;
+    }
     std::memcpy(ctxt->sax, &sax_, sizeof sax_);
     ctxt->_private = this;
     htmlCtxtUseOptions(ctxt, HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
                                  HTML_PARSE_IGNORE_ENC | HTML_PARSE_RECOVER);
-    // The parser reads the data as it goes (a parse stopped early has copied
-    // little of it).
-    unread_ = QByteArrayView(data_).sliced(from);
+    // The parser reads the data as it goes, so a parse left early has copied
+    // little of it.
+    parser_ = ctxt;
+    unreadPrefix_ = prefix_;
+    unread_ = QByteArrayView(data_).sliced(from_);
     xmlParserInputBufferPtr buffer = xmlParserInputBufferCreateIO(&Reader::read, nullptr, this, XML_CHAR_ENCODING_UTF8);
     xmlParserInputPtr input = buffer ? xmlNewIOInputStream(ctxt, buffer, XML_CHAR_ENCODING_UTF8) : nullptr;
     if (input == nullptr) {
       if (buffer) xmlFreeParserInputBuffer(buffer);
       htmlFreeParserCtxt(ctxt);
-      return data_.size();
+      from_ = data_.size();
+      return;
     }
     inputPush(ctxt, input);
-    base_ = from;
-    next_ = data_.size();
-    stopped_ = false;
-    // The parser skips blanks before the first markup: between words they
-    // are one.
-    if (from > 0 && blank(data_.at(from))) lines_.blanks();
+    // The parser skips blanks before the first markup.
+    if (from_ > 0 && prefix_.isEmpty()) {
+      qsizetype end = from_;
+      while (end < data_.size() && blank(data_.at(end))) ++end;
+      text(data_.constData() + from_, data_.constData() + end);
+    }
+    start_ = from_ - prefix_.size();
+    nextFrom_ = data_.size();
+    nextPrefix_.clear();
+    left_ = cut_ = dropping_ = false;
+    attributesAtEvent_ = 0;
     htmlParseDocument(ctxt);
+    if (!left_) leftAtCut(nullptr);
     htmlFreeParserCtxt(ctxt);
-    return next_;
+    from_ = nextFrom_;
+    prefix_ = nextPrefix_;
+  }
+
+  // The running parse is left, the first `held` of the elements open in it
+  // held open here; the next begins at the data's byte `next`, with the
+  // prefix read before it.
+  void leave(htmlParserCtxtPtr parser, int held, qsizetype next, const QByteArray& prefix) {
+    if (parser) {
+      for (int i = 0; i < held; ++i) ++heldOpen_[reinterpret_cast<const char*>(parser->nameTab[i])];
+      if (impliedParagraph_) --heldOpen_["p"];
+      xmlStopParser(parser);
+    }
+    impliedParagraph_ = false;
+    nextFrom_ = next;
+    nextPrefix_ = prefix;
+    left_ = true;
+  }
+
+  // After the data was cut (see read), the parser's next report leaves the
+  // parse at the cut: the start of the tag cut, which the next parse begins
+  // again with the attributes not yet read; or, where the parser drops that
+  // tag (a second <body>, say), anything, the next parse reading the rest of
+  // its attributes as those of an element that changes nothing.
+  bool leftAtCut(htmlParserCtxtPtr parser, const xmlChar* started = nullptr) {
+    if (!cut_) return false;
+    if (started && !dropping_)
+      leave(parser, parser->nameNr - 1, cutAt_, QByteArray("<") + reinterpret_cast<const char*>(started) + ' ');
+    else
+      leave(parser, parser ? parser->nameNr : 0, cutAt_, "<span ");
+    return true;
   }
 
   static Reader& of(void* ctx) { return *static_cast<Reader*>(static_cast<htmlParserCtxtPtr>(ctx)->_private); }
 
+  // Where the parser stands, as a byte of the data (before from_: of the
+  // prefix), and the byte there.
+  qsizetype at(void* ctx) const { return start_ + xmlByteConsumed(static_cast<htmlParserCtxtPtr>(ctx)); }
+  char byteAt(qsizetype at) const {
+    if (at < from_) return at < start_ ? 0 : prefix_.at(at - start_);
+    return at < data_.size() ? data_.at(at) : 0;
+  }
+
   static void started(void* ctx, const xmlChar* name, const xmlChar**) {
     Reader& r = of(ctx);
-    if (r.stopped_) return;
     auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
-    const qsizetype at = r.base_ + xmlByteConsumed(parser);
-    const char c = at < r.data_.size() ? r.data_.at(at) : 0;
+    if (r.left_ || r.leftAtCut(parser, name)) return;
+    const qsizetype at = r.at(ctx);
+    const char c = r.byteAt(at);
     // A start tag read stands at its '>' (or "/>"); the parser puts a <p>
     // of its own around text outside any element, which no browser shows.
     const bool implied = c != '>' && c != '/';
-    r.preStart_ = r.declaration_ = false;
+    r.attributesAtEvent_ = parser->maxatts;
+    r.preStart_ = false;
+    // (The parser puts the elements it implies between a declaration's '<'
+    // and the rest.)
+    if (!implied) r.declaration_ = false;
     if (named(name, "p") && implied)
       r.impliedParagraph_ = true;
     else if (named(name, "br"))
@@ -178,19 +237,19 @@ class Reader {
       ++r.preformatted_;
       r.preStart_ = true;
     }
-    if (parser->nameNr >= kMostOpenElements && !implied && !named(name, "script") && !named(name, "style")) {
-      for (int i = 0; i < parser->nameNr; ++i) ++r.heldOpen_[reinterpret_cast<const char*>(parser->nameTab[i])];
-      if (r.impliedParagraph_) --r.heldOpen_["p"];
-      r.impliedParagraph_ = false;
-      r.next_ = at + (c == '/' ? 2 : 1);
-      r.stopped_ = true;
-      xmlStopParser(parser);
-    }
+    // (Not within a script or a style sheet, which the parser reads as
+    // text to their end tag.)
+    if (parser->nameNr >= kMostOpenElements && !implied && !named(name, "script") && !named(name, "style"))
+      r.leave(parser, parser->nameNr, at + (c == '/' ? 2 : 1), {});
   }
 
   static void ended(void* ctx, const xmlChar* name) {
     Reader& r = of(ctx);
-    if (!r.stopped_) r.end(name);
+    auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
+    if (r.left_ || r.leftAtCut(parser)) return;
+    r.dropping_ = false;
+    r.attributesAtEvent_ = parser->maxatts;
+    r.end(name);
   }
 
   void end(const xmlChar* name) {
@@ -205,26 +264,34 @@ class Reader {
 
   static void error(void* ctx, xmlErrorPtr e) {
     Reader& r = of(ctx);
+    if (r.left_ || r.cut_ || e->str1 == nullptr) return;
+    // "misplaced <body> tag": the parser drops the start tag it reads.
+    const auto* name = reinterpret_cast<const xmlChar*>(e->str1);
+    if (e->code == XML_HTML_STRUCURE_ERROR && (named(name, "html") || named(name, "head") || named(name, "body")))
+      r.dropping_ = true;
     // "Unexpected end tag": an end tag that closes no element the parse
     // opened.
-    if (r.stopped_ || e->code != XML_ERR_TAG_NAME_MISMATCH || e->str1 == nullptr || e->str2 != nullptr) return;
+    if (e->code != XML_ERR_TAG_NAME_MISMATCH || e->str2 != nullptr) return;
     const auto held = r.heldOpen_.find(e->str1);
     if (held == r.heldOpen_.end() || held->second == 0) return;
     --held->second;
-    r.end(reinterpret_cast<const xmlChar*>(e->str1));
+    r.end(name);
   }
 
   static void characters(void* ctx, const xmlChar* chars, int length) {
     Reader& r = of(ctx);
-    if (r.stopped_) return;
+    auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
+    if (r.left_ || r.leftAtCut(parser)) return;
+    r.dropping_ = false;
+    r.attributesAtEvent_ = parser->maxatts;
     const char* s = reinterpret_cast<const char*>(chars);
     const char* end = s + length;
     // A declaration other than a comment or a DOCTYPE (a word processor's
     // <![if !supportLists]>, a <![CDATA[...]]>) is, as in a browser, a
     // comment to its first '>'; the parser gives it as text, its '<' alone.
     if (length == 1 && *s == '<') {
-      const qsizetype at = r.base_ + xmlByteConsumed(static_cast<htmlParserCtxtPtr>(ctx));
-      if (at + 1 < r.data_.size() && r.data_.at(at) == '<' && r.data_.at(at + 1) == '!') {
+      const qsizetype at = r.at(ctx);
+      if (r.byteAt(at) == '<' && r.byteAt(at + 1) == '!') {
         r.declaration_ = true;
         return;
       }
@@ -235,34 +302,59 @@ class Reader {
       r.declaration_ = false;
       ++s;
     }
-    if (r.hidden_ > 0) return;
-    if (r.preformatted_ > 0) {
+    r.text(s, end);
+  }
+
+  void text(const char* s, const char* end) {
+    if (hidden_ > 0) return;
+    if (preformatted_ > 0) {
       // A line feed right after <pre> is the markup's, not the text's.
-      if (r.preStart_ && s < end && *s == '\n') ++s;
-      r.preStart_ = false;
+      if (preStart_ && s < end && *s == '\n') ++s;
+      preStart_ = false;
       while (s < end) {
         const char* lineEnd = std::find(s, end, '\n');
-        if (lineEnd > s) r.lines_.text(s, lineEnd - s);
-        if (lineEnd < end) r.lines_.lineBreak();
+        for (const char* cr; s < lineEnd; s = cr + (cr < lineEnd)) {  // a CR LF is one line break
+          cr = std::find(s, lineEnd, '\r');
+          if (cr > s) lines_.text(s, cr - s);
+        }
+        if (lineEnd < end) lines_.lineBreak();
         s = lineEnd < end ? lineEnd + 1 : end;
       }
       return;
     }
-    r.preStart_ = false;
+    preStart_ = false;
     while (s < end) {
       const char* word = std::find_if_not(s, end, blank);
-      if (word > s) r.lines_.blanks();
+      if (word > s) lines_.blanks();
       const char* wordEnd = std::find_if(word, end, blank);
-      if (wordEnd > word) r.lines_.text(word, wordEnd - word);
+      if (wordEnd > word) lines_.text(word, wordEnd - word);
       s = wordEnd;
     }
   }
 
+  // Gives the parser the prefix, then the data. Within a start tag whose
+  // attributes have outgrown the most (the parser's list of them grew since
+  // its last report), the data ends where the parser asks for more before
+  // an attribute: it reads to the end of what it has and reports the tag.
+  // (It asks before an attribute with at least a few bytes left and a blank
+  // or a quote behind; within a name, a value or an entity, with a byte or
+  // two left, or behind the '&' or the name of an entity.)
   static int read(void* context, char* buffer, int length) {
-    QByteArrayView& unread = static_cast<Reader*>(context)->unread_;
-    const qsizetype n = std::min<qsizetype>(length, unread.size());
-    std::memcpy(buffer, unread.data(), n);
-    unread = unread.sliced(n);
+    Reader& r = *static_cast<Reader*>(context);
+    if (r.unreadPrefix_.isEmpty() && r.parser_->maxatts > 2 * kMostAttributes &&
+        r.parser_->maxatts > r.attributesAtEvent_ && r.parser_->input->end - r.parser_->input->cur >= 4) {
+      const qsizetype at = r.at(r.parser_);
+      const char behind = r.byteAt(at - 1);
+      if (blank(behind) || behind == '"' || behind == '\'') {
+        r.cut_ = true;
+        r.cutAt_ = at;
+        return 0;
+      }
+    }
+    QByteArrayView& from = r.unreadPrefix_.isEmpty() ? r.unread_ : r.unreadPrefix_;
+    const qsizetype n = std::min<qsizetype>(length, from.size());
+    std::memcpy(buffer, from.data(), n);
+    from = from.sliced(n);
     return int(n);
   }
 
@@ -271,11 +363,21 @@ class Reader {
   const QByteArray data_;
   htmlSAXHandler sax_;
   Lines lines_;
-  qsizetype base_ = 0;  // the data's byte at which the running parse began
-  qsizetype next_ = 0;  // where the next parse begins
-  QByteArrayView unread_;  // what the running parse has still to read
-  bool stopped_ = false;
-  // Elements open when a parse was stopped, by name.
+  // The running parse: from where in the data, after what prefix.
+  qsizetype from_ = 0;
+  QByteArray prefix_;
+  qsizetype start_ = 0;  // from_ less the prefix's length
+  htmlParserCtxtPtr parser_ = nullptr;
+  QByteArrayView unreadPrefix_, unread_;  // what the parser has still to read
+  int attributesAtEvent_ = 0;  // the room for attributes at the parser's last event
+  bool cut_ = false;  // the data was ended within a start tag, at cutAt_
+  qsizetype cutAt_ = 0;
+  bool dropping_ = false;  // the parser drops the start tag it reads
+  // Where the running parse was left, and where the next begins.
+  bool left_ = false;
+  qsizetype nextFrom_ = 0;
+  QByteArray nextPrefix_;
+  // Elements open when a parse was left, by name.
   std::map<std::string, int, std::less<>> heldOpen_;
   int hidden_ = 0;  // hidden elements open
   int preformatted_ = 0;

@@ -6,7 +6,7 @@
 // scripts, style sheets and the title. The markup is read by libxml2's HTML
 // parser, which loads nothing it names (no style sheet, no DTD, no entity,
 // no file, no network), in time that grows with its length, however deep
-// its elements nest.
+// its elements nest and however many attributes a tag has.
 #include <QString>
 
 namespace platform {

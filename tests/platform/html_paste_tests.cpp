@@ -78,6 +78,15 @@ QString deep(const QString& element, const QString& blank) {
          ends.join(blank + "</" + element + ">");
 }
 
+// Attributes whose values hold blanks, quotes and '>', an entity, a
+// character of two bytes.
+QString attributes(int count) {
+  QStringList out;
+  for (int i = 0; i < count; ++i)
+    out << (i % 2 ? QStringLiteral("a%1=\"if (x > %1) say('&amp;\u00E9')\"") : QStringLiteral("b%1='%1'")).arg(i);
+  return out.join(' ');
+}
+
 // Markup a megabyte long of numbered words, each in an element that is
 // never closed; the words as the area should hold them.
 struct Nested {
@@ -125,6 +134,13 @@ class HtmlPasteTests : public QObject {
     // after each start and end tag.
     QTest::newRow("300 blocks deep") << deep("div", "") << deep("", "\n");
     QTest::newRow("300 elements deep") << deep("b", " ") << deep("", " ");
+    QTest::newRow("preformatted, 300 elements deep") << "<pre>" + QString("<b>\n  x").repeated(300) + "</pre>"
+                                                     << QString("\n  x").repeated(300);
+    // A start tag of more attributes than the parser is let read in one
+    // parse: the tag still holds its text, or hides it.
+    QTest::newRow("1,000 attributes") << "x<p " + attributes(1000) + ">words</p>after" << "x\nwords\nafter";
+    QTest::newRow("1,000 attributes of a script")
+        << "x<script " + attributes(1000) + ">if (a < b) document.write('</p>')</script>y" << "xy";
   }
   void pastedHtmlBringsItsText() {
     QFETCH(QString, html);
