@@ -50,9 +50,10 @@ const Shape kShapes[] = {
     {"flat page",
      [](int n) {
        return repeated(n, [](int i) {
-         return QStringLiteral("<p>Paragraph %1 with <b>bold</b>, <i>italic</i> and <a href=\"https://example.org/%1\">"
-                               "a link</a>.</p><ul><li>one</li><li>two</li></ul><table><tr><td>cell</td>"
-                               "<td>cell</td></tr></table>")
+         return QStringLiteral(
+                    "<p>Paragraph %1 with <b>bold</b>, <i>italic</i> and <a href=\"https://example.org/%1\">"
+                    "a link</a>.</p><ul><li>one</li><li>two</li></ul><table><tr><td>cell</td>"
+                    "<td>cell</td></tr></table>")
              .arg(i);
        });
      }},
@@ -69,9 +70,7 @@ const Shape kShapes[] = {
            [](int i) { return QStringLiteral("</b>x%1 ").arg(i); });
      }},
     {"one tag, many attributes",
-     [](int n) {
-       return "<p " + repeated(n, [](int i) { return QStringLiteral("a%1=1 ").arg(i); }) + ">words</p>";
-     }},
+     [](int n) { return "<p " + repeated(n, [](int i) { return QStringLiteral("a%1=1 ").arg(i); }) + ">words</p>"; }},
 };
 
 // The child's part: Qt's rich text import of one shape, its ms printed.
@@ -84,8 +83,7 @@ int oldParser(int shape, int length) {
 
 QString oldParserFigure(int shape, int length) {
   QProcess child;
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--qt", QString::number(shape), QString::number(length)});
+  child.start(QCoreApplication::applicationFilePath(), {"--qt", QString::number(shape), QString::number(length)});
   if (!child.waitForFinished(kOldParserSeconds * 1000)) {
     child.kill();
     child.waitForFinished();

@@ -19,12 +19,11 @@ namespace {
 // ends end a line that holds text. (Not html and body: they hold the text
 // as a whole.)
 constexpr std::string_view kBlocks[] = {
-    "address", "article", "aside",   "blockquote", "caption", "center",  "dd",     "details",
-    "dialog",  "dir",     "div",     "dl",         "dt",      "fieldset", "figcaption", "figure",
-    "footer",  "form",    "h1",      "h2",         "h3",      "h4",      "h5",     "h6",
-    "header",  "hgroup",  "legend",  "li",         "listing", "main",    "menu",   "nav",
-    "ol",      "p",       "plaintext", "pre",      "section", "summary", "table",  "tbody",
-    "td",      "tfoot",   "th",      "thead",      "tr",      "ul",      "xmp"};
+    "address", "article", "aside", "blockquote", "caption",    "center",    "dd",      "details", "dialog",  "dir",
+    "div",     "dl",      "dt",    "fieldset",   "figcaption", "figure",    "footer",  "form",    "h1",      "h2",
+    "h3",      "h4",      "h5",    "h6",         "header",     "hgroup",    "legend",  "li",      "listing", "main",
+    "menu",    "nav",     "ol",    "p",          "pre",        "plaintext", "section", "summary", "table",   "tbody",
+    "td",      "tfoot",   "th",    "thead",      "tr",         "ul",        "xmp"};
 
 // The elements whose content no reader sees as text.
 constexpr std::string_view kHidden[] = {"script", "style", "title"};
@@ -34,7 +33,9 @@ bool among(const std::string_view (&names)[N], const xmlChar* name) {
   return std::find(std::begin(names), std::end(names), reinterpret_cast<const char*>(name)) != std::end(names);
 }
 
-bool named(const xmlChar* name, const char* what) { return std::strcmp(reinterpret_cast<const char*>(name), what) == 0; }
+bool named(const xmlChar* name, const char* what) {
+  return std::strcmp(reinterpret_cast<const char*>(name), what) == 0;
+}
 
 // Blanks HTML collapses (a no-break space is none of them).
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -95,8 +96,9 @@ class Lines {
 // stopped, when this many elements are open (after the start tag that
 // opened the last one)...
 constexpr int kMostOpenElements = 256;
-// ... and when a start tag has had this many attributes: the new parse
-// begins with the same start tag, its name and the attributes not yet read.
+// ... and when a start tag has had about this many attributes (see read):
+// the new parse begins with the same start tag, its name and the attributes
+// not yet read.
 constexpr int kMostAttributes = 256;
 // The elements open where a parse was left stay open here: an end tag that
 // the new parse finds closing nothing ends the latest of them so named.
@@ -137,8 +139,8 @@ class Reader {
     }
     std::memcpy(ctxt->sax, &sax_, sizeof sax_);
     ctxt->_private = this;
-    htmlCtxtUseOptions(ctxt, HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                                 HTML_PARSE_IGNORE_ENC | HTML_PARSE_RECOVER);
+    htmlCtxtUseOptions(ctxt, HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC |
+                                 HTML_PARSE_RECOVER);
     // The parser reads the data as it goes, so a parse left early has copied
     // little of it.
     parser_ = ctxt;
@@ -369,8 +371,8 @@ class Reader {
   qsizetype start_ = 0;  // from_ less the prefix's length
   htmlParserCtxtPtr parser_ = nullptr;
   QByteArrayView unreadPrefix_, unread_;  // what the parser has still to read
-  int attributesAtEvent_ = 0;  // the room for attributes at the parser's last event
-  bool cut_ = false;  // the data was ended within a start tag, at cutAt_
+  int attributesAtEvent_ = 0;             // the room for attributes at the parser's last event
+  bool cut_ = false;                      // the data was ended within a start tag, at cutAt_
   qsizetype cutAt_ = 0;
   bool dropping_ = false;  // the parser drops the start tag it reads
   // Where the running parse was left, and where the next begins.
