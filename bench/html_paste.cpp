@@ -2,7 +2,8 @@
 // and 1 MB (or the sizes given, in bytes) of each shape: words in elements
 // nested without end (<b>, <div>), a flat page of paragraphs, lists and
 // links, nested <div>s and then end tags that close none of them, nested
-// <b>s each closed again, and one tag of many attributes:
+// <b>s each closed again, one tag of many attributes, and paragraphs whose
+// attributes, entities and stray end tags are all named anew:
 //   - the program's reading of the markup's text (htmlText), ms;
 //   - the paste (Ctrl+V into a text area shown, the clipboard holding the
 //     HTML alone): the longest time the event loop stood still, ms
@@ -71,6 +72,8 @@ const Shape kShapes[] = {
      }},
     {"one tag, many attributes",
      [](int n) { return "<p " + repeated(n, [](int i) { return QStringLiteral("a%1=1 ").arg(i); }) + ">words</p>"; }},
+    {"names all new",
+     [](int n) { return repeated(n, [](int i) { return QStringLiteral("<p a%1=1>w%1 &e%1; </x%1>").arg(i); }); }},
 };
 
 // The child's part: Qt's rich text import of one shape, its ms printed.

@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +29,10 @@ constexpr std::string_view kBlocks[] = {
 
 // The elements whose content no reader sees as text.
 constexpr std::string_view kHidden[] = {"script", "style", "title"};
+
+// The elements the parser puts in of itself where the markup leaves them out
+// (a <p> around text outside any element, which no browser shows).
+constexpr std::string_view kImplied[] = {"html", "head", "body", "p"};
 
 template <std::size_t N>
 bool among(const std::string_view (&names)[N], const xmlChar* name) {
@@ -92,16 +98,22 @@ class Lines {
 // libxml2's HTML parser costs time with the square of the markup in two
 // places: it looks through the elements open at an end tag that closes none
 // of them (or at a <body>), and through a start tag's attributes read so far
-// at each attribute. So a parse is left, and a new one goes on where it
-// stopped, when this many elements are open (after the start tag that
-// opened the last one)...
+// at each attribute. So when twice this many elements are open, the parser
+// is left only the latest this many of them and the first two (html and
+// body, which an end tag closes with all within), the others held open
+// here...
 constexpr int kMostOpenElements = 256;
-// ... and when a start tag has had about this many attributes (see read):
-// the new parse begins with the same start tag, its name and the attributes
-// not yet read.
+// ... and when a start tag has had about this many attributes (see read),
+// the parse is left and a new one begins with the same start tag, its name
+// and the attributes not yet read, the elements open held open here.
 constexpr int kMostAttributes = 256;
-// The elements open where a parse was left stay open here: an end tag that
-// the new parse finds closing nothing ends the latest of them so named.
+// A third place: it keeps every name it reads (of an element, an attribute,
+// an entity) in a dictionary whose table stops growing at a few thousand,
+// so that a name is looked up in time that grows with the names read. So
+// when it holds this many, the parser is given a new dictionary.
+constexpr int kMostNames = 4096;
+// An end tag that the parser finds closing nothing ends the latest of the
+// elements held open so named.
 
 class Reader {
  public:
@@ -139,6 +151,7 @@ class Reader {
     }
     std::memcpy(ctxt->sax, &sax_, sizeof sax_);
     ctxt->_private = this;
+    knowNames(ctxt->dict);
     htmlCtxtUseOptions(ctxt, HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC |
                                  HTML_PARSE_RECOVER);
     // The parser reads the data as it goes, so a parse left early has copied
@@ -155,12 +168,6 @@ class Reader {
       return;
     }
     inputPush(ctxt, input);
-    // The parser skips blanks before the first markup.
-    if (from_ > 0 && prefix_.isEmpty()) {
-      qsizetype end = from_;
-      while (end < data_.size() && blank(data_.at(end))) ++end;
-      text(data_.constData() + from_, data_.constData() + end);
-    }
     start_ = from_ - prefix_.size();
     nextFrom_ = data_.size();
     nextPrefix_.clear();
@@ -169,8 +176,26 @@ class Reader {
     htmlParseDocument(ctxt);
     if (!left_) leftAtCut(nullptr);
     htmlFreeParserCtxt(ctxt);
+    for (xmlDictPtr dict : oldDictionaries_) xmlDictFree(dict);
+    oldDictionaries_.clear();
+    namesRead_.clear();
     from_ = nextFrom_;
     prefix_ = nextPrefix_;
+  }
+
+  // The parser names an element it puts in itself by a name of its own, an
+  // element read from the markup by the name its dictionary holds.
+  void knowNames(xmlDictPtr dict) {
+    for (std::string_view name : kImplied)
+      namesRead_.insert(xmlDictLookup(dict, reinterpret_cast<const xmlChar*>(name.data()), int(name.size())));
+  }
+  bool implied(const xmlChar* name) const { return among(kImplied, name) && !namesRead_.contains(name); }
+
+  // The elements open in the parser from `first` on, `count` of them, are
+  // held open here (those it put in itself are dropped).
+  void hold(htmlParserCtxtPtr parser, int first, int count) {
+    for (int i = first; i < first + count; ++i)
+      if (!implied(parser->nameTab[i])) ++heldOpen_[reinterpret_cast<const char*>(parser->nameTab[i])];
   }
 
   // The running parse is left, the first `held` of the elements open in it
@@ -178,11 +203,9 @@ class Reader {
   // prefix read before it.
   void leave(htmlParserCtxtPtr parser, int held, qsizetype next, const QByteArray& prefix) {
     if (parser) {
-      for (int i = 0; i < held; ++i) ++heldOpen_[reinterpret_cast<const char*>(parser->nameTab[i])];
-      if (impliedParagraph_) --heldOpen_["p"];
+      hold(parser, 0, held);
       xmlStopParser(parser);
     }
-    impliedParagraph_ = false;
     nextFrom_ = next;
     nextPrefix_ = prefix;
     left_ = true;
@@ -216,19 +239,14 @@ class Reader {
     Reader& r = of(ctx);
     auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
     if (r.left_ || r.leftAtCut(parser, name)) return;
-    const qsizetype at = r.at(ctx);
-    const char c = r.byteAt(at);
-    // A start tag read stands at its '>' (or "/>"); the parser puts a <p>
-    // of its own around text outside any element, which no browser shows.
-    const bool implied = c != '>' && c != '/';
+    r.dropping_ = false;
     r.attributesAtEvent_ = parser->maxatts;
     r.preStart_ = false;
     // (The parser puts the elements it implies between a declaration's '<'
     // and the rest.)
-    if (!implied) r.declaration_ = false;
-    if (named(name, "p") && implied)
-      r.impliedParagraph_ = true;
-    else if (named(name, "br"))
+    if (r.implied(parser->name)) return;
+    r.declaration_ = false;
+    if (named(name, "br"))
       r.lines_.lineBreak();
     else if (named(name, "hr"))
       r.lines_.emptyLine();
@@ -239,10 +257,12 @@ class Reader {
       ++r.preformatted_;
       r.preStart_ = true;
     }
-    // (Not within a script or a style sheet, which the parser reads as
-    // text to their end tag.)
-    if (parser->nameNr >= kMostOpenElements && !implied && !named(name, "script") && !named(name, "style"))
-      r.leave(parser, parser->nameNr, at + (c == '/' ? 2 : 1), {});
+    if (parser->nameNr >= 2 * kMostOpenElements) {
+      const int held = parser->nameNr - kMostOpenElements - 2;
+      r.hold(parser, 2, held);
+      std::move(parser->nameTab + 2 + held, parser->nameTab + parser->nameNr, parser->nameTab + 2);
+      parser->nameNr -= held;
+    }
   }
 
   static void ended(void* ctx, const xmlChar* name) {
@@ -251,15 +271,20 @@ class Reader {
     if (r.left_ || r.leftAtCut(parser)) return;
     r.dropping_ = false;
     r.attributesAtEvent_ = parser->maxatts;
-    r.end(name);
+    // (The element the parser closes is still its last open.) The elements
+    // held open lie within the first two.
+    if (parser->nameNr <= 2) {
+      for (const auto& [held, count] : r.heldOpen_)
+        for (int i = 0; i < count; ++i) r.end(reinterpret_cast<const xmlChar*>(held.c_str()), false);
+      r.heldOpen_.clear();
+    }
+    r.end(name, r.implied(parser->name));
   }
 
-  void end(const xmlChar* name) {
+  void end(const xmlChar* name, bool implied) {
     preStart_ = declaration_ = false;
-    if (named(name, "p") && impliedParagraph_)
-      impliedParagraph_ = false;
-    else if (among(kBlocks, name))
-      lines_.blockEdge();
+    if (implied) return;
+    if (among(kBlocks, name)) lines_.blockEdge();
     if (among(kHidden, name) && hidden_ > 0) --hidden_;
     if (named(name, "pre") && preformatted_ > 0) --preformatted_;
   }
@@ -277,7 +302,7 @@ class Reader {
     const auto held = r.heldOpen_.find(e->str1);
     if (held == r.heldOpen_.end() || held->second == 0) return;
     --held->second;
-    r.end(name);
+    r.end(name, false);
   }
 
   static void characters(void* ctx, const xmlChar* chars, int length) {
@@ -343,6 +368,14 @@ class Reader {
   // two left, or behind the '&' or the name of an entity.)
   static int read(void* context, char* buffer, int length) {
     Reader& r = *static_cast<Reader*>(context);
+    // (The names read stay in the dictionaries given before.)
+    if (xmlDictSize(r.parser_->dict) >= kMostNames) {
+      if (xmlDictPtr dict = xmlDictCreate()) {
+        r.oldDictionaries_.push_back(r.parser_->dict);
+        r.parser_->dict = dict;
+        r.knowNames(dict);
+      }
+    }
     if (r.unreadPrefix_.isEmpty() && r.parser_->maxatts > 2 * kMostAttributes &&
         r.parser_->maxatts > r.attributesAtEvent_ && r.parser_->input->end - r.parser_->input->cur >= 4) {
       const qsizetype at = r.at(r.parser_);
@@ -379,12 +412,14 @@ class Reader {
   bool left_ = false;
   qsizetype nextFrom_ = 0;
   QByteArray nextPrefix_;
-  // Elements open when a parse was left, by name.
+  std::vector<xmlDictPtr> oldDictionaries_;      // the running parse's, before the one it has
+  std::unordered_set<const xmlChar*> namesRead_;  // kImplied, as its dictionaries hold them
+  // Elements held open: left out of the parser's list, or open where a
+  // parse was left; by name.
   std::map<std::string, int, std::less<>> heldOpen_;
   int hidden_ = 0;  // hidden elements open
   int preformatted_ = 0;
   bool preStart_ = false;
-  bool impliedParagraph_ = false;
   bool declaration_ = false;  // within a declaration given as text
 };
 

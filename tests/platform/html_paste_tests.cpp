@@ -78,6 +78,14 @@ QString deep(const QString& element, const QString& blank) {
          ends.join(blank + "</" + element + ">");
 }
 
+// 300 times a word in a paragraph in a <span> that is never closed, and a
+// word after the paragraph; without markup, the words as the area holds them.
+QString paragraphsInSpans(bool markup) {
+  QStringList out;
+  for (int i = 0; i < 300; ++i) out << QString(markup ? "<span><p>w%1</p>x%1" : "w%1\nx%1").arg(i);
+  return out.join(markup ? " " : "\n");
+}
+
 // Attributes whose values hold blanks, quotes and '>', an entity, a
 // character of two bytes.
 QString attributes(int count) {
@@ -136,6 +144,9 @@ class HtmlPasteTests : public QObject {
     QTest::newRow("300 elements deep") << deep("b", " ") << deep("", " ");
     QTest::newRow("preformatted, 300 elements deep") << "<pre>" + QString("<b>\n  x").repeated(300) + "</pre>"
                                                      << QString("\n  x").repeated(300);
+    // Paragraphs each deeper than the last: the words before and after a
+    // paragraph's end stay apart however deep it lies.
+    QTest::newRow("paragraphs 300 elements deep") << paragraphsInSpans(true) << paragraphsInSpans(false);
     // A start tag of more attributes than the parser is let read in one
     // parse: the tag still holds its text, or hides it.
     QTest::newRow("1,000 attributes") << "x<p " + attributes(1000) + ">words</p>after" << "x\nwords\nafter";
