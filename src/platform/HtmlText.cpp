@@ -124,6 +124,16 @@ class Reader {
     sax_.characters = &Reader::characters;
     sax_.ignorableWhitespace = &Reader::characters;
     sax_.cdataBlock = &Reader::characters;
+    // Markup that shows nothing: a '<' given as text before it is text.
+    sax_.comment = [](void* ctx, const xmlChar*) {
+      if (Reader* r = reported(ctx)) r->lessThanIsText();
+    };
+    sax_.processingInstruction = [](void* ctx, const xmlChar*, const xmlChar*) {
+      if (Reader* r = reported(ctx)) r->lessThanIsText();
+    };
+    sax_.internalSubset = [](void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+      if (Reader* r = reported(ctx)) r->lessThanIsText();
+    };
     // The parser tells of an end tag that closes nothing as an error, which
     // goes to serror only in a handler marked as of SAX2.
     sax_.initialized = XML_SAX2_MAGIC;
@@ -135,6 +145,7 @@ class Reader {
     const xmlExternalEntityLoader loader = xmlGetExternalEntityLoader();
     xmlSetExternalEntityLoader(&Reader::refuse);
     while (from_ < data_.size()) parse();
+    lessThanIsText();
     xmlSetExternalEntityLoader(loader);
     return lines_.result();
   }
@@ -192,10 +203,10 @@ class Reader {
   bool implied(const xmlChar* name) const { return among(kImplied, name) && !namesRead_.contains(name); }
 
   // The elements open in the parser from `first` on, `count` of them, are
-  // held open here (those it put in itself are dropped).
+  // held open here (a <p> it put in itself too: an end tag </p> closes it
+  // with all within).
   void hold(htmlParserCtxtPtr parser, int first, int count) {
-    for (int i = first; i < first + count; ++i)
-      if (!implied(parser->nameTab[i])) ++heldOpen_[reinterpret_cast<const char*>(parser->nameTab[i])];
+    for (int i = first; i < first + count; ++i) ++heldOpen_[reinterpret_cast<const char*>(parser->nameTab[i])];
   }
 
   // The running parse is left, the first `held` of the elements open in it
@@ -227,6 +238,17 @@ class Reader {
 
   static Reader& of(void* ctx) { return *static_cast<Reader*>(static_cast<htmlParserCtxtPtr>(ctx)->_private); }
 
+  // The reader of a report of the parser (`started`: of the start of that
+  // element), none where the parse is left.
+  static Reader* reported(void* ctx, const xmlChar* started = nullptr) {
+    Reader& r = of(ctx);
+    auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
+    if (r.left_ || r.leftAtCut(parser, started)) return nullptr;
+    r.dropping_ = false;
+    r.attributesAtEvent_ = parser->maxatts;
+    return &r;
+  }
+
   // Where the parser stands, as a byte of the data (before from_: of the
   // prefix), and the byte there.
   qsizetype at(void* ctx) const { return start_ + xmlByteConsumed(static_cast<htmlParserCtxtPtr>(ctx)); }
@@ -236,14 +258,11 @@ class Reader {
   }
 
   static void started(void* ctx, const xmlChar* name, const xmlChar**) {
-    Reader& r = of(ctx);
+    Reader* reader = reported(ctx, name);
+    if (reader == nullptr) return;
+    Reader& r = *reader;
     auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
-    if (r.left_ || r.leftAtCut(parser, name)) return;
-    r.dropping_ = false;
-    r.attributesAtEvent_ = parser->maxatts;
     r.preStart_ = false;
-    // (The parser puts the elements it implies between a declaration's '<'
-    // and the rest.)
     if (r.implied(parser->name)) return;
     r.declaration_ = false;
     if (named(name, "br"))
@@ -266,14 +285,13 @@ class Reader {
   }
 
   static void ended(void* ctx, const xmlChar* name) {
-    Reader& r = of(ctx);
+    Reader* reader = reported(ctx);
+    if (reader == nullptr) return;
+    Reader& r = *reader;
     auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
-    if (r.left_ || r.leftAtCut(parser)) return;
-    r.dropping_ = false;
-    r.attributesAtEvent_ = parser->maxatts;
     // (The element the parser closes is still its last open.) The elements
-    // held open lie within the first two.
-    if (parser->nameNr <= 2) {
+    // held open lie within its html and body.
+    if (parser->nameNr <= 2 && (named(name, "html") || named(name, "body"))) {
       for (const auto& [held, count] : r.heldOpen_)
         for (int i = 0; i < count; ++i) r.end(reinterpret_cast<const xmlChar*>(held.c_str()), false);
       r.heldOpen_.clear();
@@ -306,20 +324,26 @@ class Reader {
   }
 
   static void characters(void* ctx, const xmlChar* chars, int length) {
-    Reader& r = of(ctx);
-    auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
-    if (r.left_ || r.leftAtCut(parser)) return;
-    r.dropping_ = false;
-    r.attributesAtEvent_ = parser->maxatts;
+    Reader* reader = reported(ctx);
+    if (reader == nullptr) return;
+    Reader& r = *reader;
     const char* s = reinterpret_cast<const char*>(chars);
     const char* end = s + length;
     // A declaration other than a comment or a DOCTYPE (a word processor's
     // <![if !supportLists]>, a <![CDATA[...]]>) is, as in a browser, a
-    // comment to its first '>'; the parser gives it as text, its '<' alone.
+    // comment to its first '>'; the parser gives it as text, its '<' alone
+    // while it stands at it, then the rest. Which a '<' before "<!" is, the
+    // parser's of a declaration or an entity's, shows next: the rest, or
+    // the markup at the "<!" (a comment, a DOCTYPE or another '<').
+    if (r.lessThan_ && *s == '!') {
+      r.lessThan_ = false;
+      r.declaration_ = true;
+    }
+    r.lessThanIsText();
     if (length == 1 && *s == '<') {
       const qsizetype at = r.at(ctx);
       if (r.byteAt(at) == '<' && r.byteAt(at + 1) == '!') {
-        r.declaration_ = true;
+        r.lessThan_ = true;
         return;
       }
     }
@@ -330,6 +354,13 @@ class Reader {
       ++s;
     }
     r.text(s, end);
+  }
+
+  void lessThanIsText() {
+    if (!lessThan_) return;
+    lessThan_ = false;
+    const char lessThan = '<';
+    text(&lessThan, &lessThan + 1);
   }
 
   void text(const char* s, const char* end) {
@@ -420,6 +451,7 @@ class Reader {
   int hidden_ = 0;  // hidden elements open
   int preformatted_ = 0;
   bool preStart_ = false;
+  bool lessThan_ = false;     // a '<' given as text before "!", not yet told text or not
   bool declaration_ = false;  // within a declaration given as text
 };
 

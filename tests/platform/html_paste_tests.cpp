@@ -126,6 +126,9 @@ class HtmlPasteTests : public QObject {
     QTest::newRow("blocks in a block") << "<div>one<div>two</div>three</div>" << "one\ntwo\nthree";
     QTest::newRow("entities") << "x&nbsp;&amp;&lt;y&gt; caf&eacute; &#x263A;&#233;"
                               << QString::fromUtf8("x\u00A0&<y> caf\u00E9 \u263A\u00E9");
+    // A '<' written as an entity right before a comment or a declaration
+    // is text.
+    QTest::newRow("less-than before a declaration") << "a&lt;<!-- c -->b &#60;<![if x]>c>d" << "a<b <c>d";
     QTest::newRow("white space") << "  lead   spaces\n\n and\ttabs  " << "lead spaces and tabs";
     QTest::newRow("preformatted") << "<pre>\n  x  y\n\tz</pre>after" << "  x  y\n\tz\nafter";
     QTest::newRow("script and style")
@@ -147,6 +150,10 @@ class HtmlPasteTests : public QObject {
     // Paragraphs each deeper than the last: the words before and after a
     // paragraph's end stay apart however deep it lies.
     QTest::newRow("paragraphs 300 elements deep") << paragraphsInSpans(true) << paragraphsInSpans(false);
+    // A paragraph's end 600 elements deep closes a list within it (which
+    // ends a line) though the paragraph was the parser's own.
+    QTest::newRow("paragraph ending 600 elements deep") << "d" + QString("<b>").repeated(600) + "<ul>c</p>p"
+                                                        << "d\nc\np";
     // A start tag of more attributes than the parser is let read in one
     // parse: the tag still holds its text, or hides it.
     QTest::newRow("1,000 attributes") << "x<p " + attributes(1000) + ">words</p>after" << "x\nwords\nafter";
