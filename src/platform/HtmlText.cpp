@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -112,8 +112,11 @@ constexpr int kMostAttributes = 256;
 // so that a name is looked up in time that grows with the names read. So
 // when it holds this many, the parser is given a new dictionary.
 constexpr int kMostNames = 4096;
-// An end tag that the parser finds closing nothing ends the latest of the
-// elements held open so named.
+// An end tag that the parser finds closing nothing but names an element
+// held open closes, as it would in one parse, the elements the parser has
+// open within html and body and the elements held open down to that one.
+// (One parse would leave some of them open where a table or a division lies
+// between; here they close, never hiding more than one parse would.)
 
 class Reader {
  public:
@@ -206,7 +209,21 @@ class Reader {
   // held open here (a <p> it put in itself too: an end tag </p> closes it
   // with all within).
   void hold(htmlParserCtxtPtr parser, int first, int count) {
-    for (int i = first; i < first + count; ++i) ++heldOpen_[reinterpret_cast<const char*>(parser->nameTab[i])];
+    for (int i = first; i < first + count; ++i) {
+      const auto* name = reinterpret_cast<const char*>(parser->nameTab[i]);
+      heldAt_[name].push_back(held_.size());
+      held_.push_back({name, implied(parser->nameTab[i])});
+    }
+  }
+
+  // The elements held open from the latest down to the one at `at` close.
+  void closeHeld(std::size_t at) {
+    while (held_.size() > at) {
+      const Held held = std::move(held_.back());
+      held_.pop_back();
+      heldAt_[held.name].pop_back();
+      end(reinterpret_cast<const xmlChar*>(held.name.c_str()), held.implied);
+    }
   }
 
   // The running parse is left, the first `held` of the elements open in it
@@ -214,7 +231,7 @@ class Reader {
   // prefix read before it.
   void leave(htmlParserCtxtPtr parser, int held, qsizetype next, const QByteArray& prefix) {
     if (parser) {
-      hold(parser, 0, held);
+      hold(parser, 0, std::min(held, parser->nameNr));
       xmlStopParser(parser);
     }
     nextFrom_ = next;
@@ -227,12 +244,11 @@ class Reader {
   // again with the attributes not yet read; or, where the parser drops that
   // tag (a second <body>, say), anything, the next parse reading the rest of
   // its attributes as those of an element that changes nothing.
+  // (The elements open at the cut are held open.)
   bool leftAtCut(htmlParserCtxtPtr parser, const xmlChar* started = nullptr) {
     if (!cut_) return false;
-    if (started && !dropping_)
-      leave(parser, parser->nameNr - 1, cutAt_, QByteArray("<") + reinterpret_cast<const char*>(started) + ' ');
-    else
-      leave(parser, parser ? parser->nameNr : 0, cutAt_, "<span ");
+    leave(parser, openAtCut_, cutAt_,
+          started && !dropping_ ? QByteArray("<") + reinterpret_cast<const char*>(started) + ' ' : "<span ");
     return true;
   }
 
@@ -291,11 +307,7 @@ class Reader {
     auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
     // (The element the parser closes is still its last open.) The elements
     // held open lie within its html and body.
-    if (parser->nameNr <= 2 && (named(name, "html") || named(name, "body"))) {
-      for (const auto& [held, count] : r.heldOpen_)
-        for (int i = 0; i < count; ++i) r.end(reinterpret_cast<const xmlChar*>(held.c_str()), false);
-      r.heldOpen_.clear();
-    }
+    if (parser->nameNr <= 2 && (named(name, "html") || named(name, "body"))) r.closeHeld(0);
     r.end(name, r.implied(parser->name));
   }
 
@@ -314,13 +326,19 @@ class Reader {
     const auto* name = reinterpret_cast<const xmlChar*>(e->str1);
     if (e->code == XML_HTML_STRUCURE_ERROR && (named(name, "html") || named(name, "head") || named(name, "body")))
       r.dropping_ = true;
-    // "Unexpected end tag": an end tag that closes no element the parse
-    // opened.
-    if (e->code != XML_ERR_TAG_NAME_MISMATCH || e->str2 != nullptr) return;
-    const auto held = r.heldOpen_.find(e->str1);
-    if (held == r.heldOpen_.end() || held->second == 0) return;
-    --held->second;
-    r.end(name, false);
+    // "Unexpected end tag": an end tag that closes no element the parser
+    // has open (not "script embeds close tag", told of the one it reads).
+    auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
+    if (e->code != XML_ERR_TAG_NAME_MISMATCH || e->str2 != nullptr || xmlStrEqual(name, parser->name)) return;
+    const auto held = r.heldAt_.find(e->str1);
+    if (held == r.heldAt_.end() || held->second.empty()) return;
+    const std::size_t at = held->second.back();
+    while (parser->nameNr > 2) {
+      const xmlChar* open = parser->nameTab[--parser->nameNr];
+      r.end(open, r.implied(open));
+    }
+    parser->name = parser->nameNr > 0 ? parser->nameTab[parser->nameNr - 1] : nullptr;
+    r.closeHeld(at);
   }
 
   static void characters(void* ctx, const xmlChar* chars, int length) {
@@ -414,6 +432,7 @@ class Reader {
       if (blank(behind) || behind == '"' || behind == '\'') {
         r.cut_ = true;
         r.cutAt_ = at;
+        r.openAtCut_ = r.parser_->nameNr;
         return 0;
       }
     }
@@ -438,6 +457,7 @@ class Reader {
   int attributesAtEvent_ = 0;             // the room for attributes at the parser's last event
   bool cut_ = false;                      // the data was ended within a start tag, at cutAt_
   qsizetype cutAt_ = 0;
+  int openAtCut_ = 0;
   bool dropping_ = false;  // the parser drops the start tag it reads
   // Where the running parse was left, and where the next begins.
   bool left_ = false;
@@ -445,9 +465,14 @@ class Reader {
   QByteArray nextPrefix_;
   std::vector<xmlDictPtr> oldDictionaries_;      // the running parse's, before the one it has
   std::unordered_set<const xmlChar*> namesRead_;  // kImplied, as its dictionaries hold them
-  // Elements held open: left out of the parser's list, or open where a
-  // parse was left; by name.
-  std::map<std::string, int, std::less<>> heldOpen_;
+  // Elements held open, the latest last: left out of the parser's list, or
+  // open where a parse was left; and where each name stands among them.
+  struct Held {
+    std::string name;
+    bool implied;
+  };
+  std::vector<Held> held_;
+  std::unordered_map<std::string, std::vector<std::size_t>> heldAt_;
   int hidden_ = 0;  // hidden elements open
   int preformatted_ = 0;
   bool preStart_ = false;
