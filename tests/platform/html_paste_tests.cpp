@@ -128,7 +128,7 @@ class HtmlPasteTests : public QObject {
                               << QString::fromUtf8("x\u00A0&<y> caf\u00E9 \u263A\u00E9");
     // A '<' written as an entity right before a comment or a declaration
     // is text.
-    QTest::newRow("less-than before a declaration") << "a&lt;<!-- c -->b &#60;<![if x]>c>d" << "a<b <c>d";
+    QTest::newRow("less-than before a declaration") << "a&lt;<!-- c -->!b &#60;<![if x]>c>d" << "a<!b <c>d";
     QTest::newRow("white space") << "  lead   spaces\n\n and\ttabs  " << "lead spaces and tabs";
     QTest::newRow("preformatted") << "<pre>\n  x  y\n\tz</pre>after" << "  x  y\n\tz\nafter";
     QTest::newRow("script and style")
