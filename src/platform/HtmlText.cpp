@@ -244,11 +244,14 @@ class Reader {
   // again with the attributes not yet read; or, where the parser drops that
   // tag (a second <body>, say), anything, the next parse reading the rest of
   // its attributes as those of an element that changes nothing.
-  // (The elements open at the cut are held open.)
+  // (The elements open at the cut are held open. The next parse begins
+  // within a body, as the tag stood: a script or a style sheet at the start
+  // of markup would go in a head of the parser's own, which the end tag
+  // </head> in it would close.)
   bool leftAtCut(htmlParserCtxtPtr parser, const xmlChar* started = nullptr) {
     if (!cut_) return false;
-    leave(parser, openAtCut_, cutAt_,
-          started && !dropping_ ? QByteArray("<") + reinterpret_cast<const char*>(started) + ' ' : "<span ");
+    const QByteArray tag = started && !dropping_ ? reinterpret_cast<const char*>(started) : "span";
+    leave(parser, openAtCut_, cutAt_, "<body><" + tag + ' ');
     return true;
   }
 
@@ -280,7 +283,6 @@ class Reader {
     auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
     r.preStart_ = false;
     if (r.implied(parser->name)) return;
-    r.declaration_ = false;
     if (named(name, "br"))
       r.lines_.lineBreak();
     else if (named(name, "hr"))
@@ -312,7 +314,7 @@ class Reader {
   }
 
   void end(const xmlChar* name, bool implied) {
-    preStart_ = declaration_ = false;
+    preStart_ = false;
     if (implied) return;
     if (among(kBlocks, name)) lines_.blockEdge();
     if (among(kHidden, name) && hidden_ > 0) --hidden_;
@@ -353,32 +355,46 @@ class Reader {
     // while it stands at it, then the rest. Which a '<' before "<!" is, the
     // parser's of a declaration or an entity's, shows next: the rest, or
     // the markup at the "<!" (a comment, a DOCTYPE or another '<').
-    if (r.lessThan_ && *s == '!') {
-      r.lessThan_ = false;
-      r.declaration_ = true;
+    const qsizetype at = r.at(ctx);
+    if (r.lessThan_ >= 0 && *s == '!') {
+      r.declarationEnd_ = r.firstGreater(r.lessThan_);
+      r.lessThan_ = -1;
     }
     r.lessThanIsText();
-    if (length == 1 && *s == '<') {
-      const qsizetype at = r.at(ctx);
-      if (r.byteAt(at) == '<' && r.byteAt(at + 1) == '!') {
-        r.lessThan_ = true;
-        return;
-      }
+    if (length == 1 && *s == '<' && r.byteAt(at) == '<' && r.byteAt(at + 1) == '!') {
+      r.lessThan_ = at;
+      return;
     }
-    if (r.declaration_) {
+    // (Text read from the data ends where the parser stands; its '>' may
+    // have ended a tag.)
+    if (at - length <= r.declarationEnd_) {
       s = std::find(s, end, '>');
       if (s == end) return;
-      r.declaration_ = false;
       ++s;
     }
+    r.declarationEnd_ = -1;
     r.text(s, end);
   }
 
   void lessThanIsText() {
-    if (!lessThan_) return;
-    lessThan_ = false;
+    if (lessThan_ < 0) return;
+    lessThan_ = -1;
     const char lessThan = '<';
     text(&lessThan, &lessThan + 1);
+  }
+
+  // The first '>' in the data after `from` (the data's size where none).
+  // The last found is kept, so that the data is looked through about once
+  // however many declarations look.
+  qsizetype firstGreater(qsizetype from) {
+    const auto first = [&](qsizetype to) { return std::find(data_.begin() + from, data_.begin() + to, '>') - data_.begin(); };
+    if (from < lookedFrom_) {
+      const qsizetype before = first(lookedFrom_);
+      return before < lookedFrom_ ? before : greater_;
+    }
+    if (from > greater_) greater_ = first(data_.size());
+    lookedFrom_ = from;
+    return greater_;
   }
 
   void text(const char* s, const char* end) {
@@ -476,8 +492,9 @@ class Reader {
   int hidden_ = 0;  // hidden elements open
   int preformatted_ = 0;
   bool preStart_ = false;
-  bool lessThan_ = false;     // a '<' given as text before "!", not yet told text or not
-  bool declaration_ = false;  // within a declaration given as text
+  qsizetype lessThan_ = -1;  // where a '<' given as text before "!" stands, not yet told text or not
+  qsizetype declarationEnd_ = -1;  // the '>' of a declaration given as text that text is read within
+  qsizetype lookedFrom_ = 0, greater_ = -1;  // the first '>' from lookedFrom_ on
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 // scripts, style sheets and the title. The markup is read by libxml2's HTML
 // parser, which loads nothing it names (no style sheet, no DTD, no entity,
 // no file, no network), in time that grows with its length, however deep
-// its elements nest and however many attributes a tag has.
+// its elements nest, however many attributes a tag has and however many
+// names it uses.
 #include <QString>
 
 namespace platform {

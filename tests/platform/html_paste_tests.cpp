@@ -128,6 +128,8 @@ class HtmlPasteTests : public QObject {
                               << QString::fromUtf8("x\u00A0&<y> caf\u00E9 \u263A\u00E9");
     // A '<' written as an entity right before a comment or a declaration
     // is text.
+    // A declaration ends at its first '>', though an end tag holds it.
+    QTest::newRow("declaration ending in an end tag") << "<table><tr><td>a<!</p>b c>d" << "ab c>d";
     QTest::newRow("less-than before a declaration") << "a&lt;<!-- c -->!b &#60;<![if x]>c>d" << "a<!b <c>d";
     QTest::newRow("white space") << "  lead   spaces\n\n and\ttabs  " << "lead spaces and tabs";
     QTest::newRow("preformatted") << "<pre>\n  x  y\n\tz</pre>after" << "  x  y\n\tz\nafter";
@@ -162,6 +164,8 @@ class HtmlPasteTests : public QObject {
     QTest::newRow("1,000 attributes") << "x<p " + attributes(1000) + ">words</p>after" << "x\nwords\nafter";
     QTest::newRow("1,000 attributes of a script")
         << "x<script " + attributes(1000) + ">if (a < b) document.write('</p>')</script>y" << "xy";
+    QTest::newRow("1,000 attributes of a script that holds </head>")
+        << "x<script " + attributes(1000) + "></head>if (a < b) say(1)</script>y" << "xy";
   }
   void pastedHtmlBringsItsText() {
     QFETCH(QString, html);
