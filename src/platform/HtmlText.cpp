@@ -308,8 +308,8 @@ class Reader {
     Reader& r = *reader;
     auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
     // (The element the parser closes is still its last open.) The elements
-    // held open lie within its html and body.
-    if (parser->nameNr <= 2 && (named(name, "html") || named(name, "body"))) r.closeHeld(0);
+    // held open lie within its first two (html and body, or head).
+    if (parser->nameNr <= 2) r.closeHeld(0);
     r.end(name, r.implied(parser->name));
   }
 

@@ -156,9 +156,10 @@ class HtmlPasteTests : public QObject {
     // ends a line) though the paragraph was the parser's own.
     QTest::newRow("paragraph ending 600 elements deep") << "d" + QString("<b>").repeated(600) + "<ul>c</p>p"
                                                         << "d\nc\np";
-    // ... and a title within it: the text after shows.
+    // ... and a title within it, as does a head's end: the text after shows.
     QTest::newRow("title closed 600 elements deep") << "a" + QString("<i>").repeated(600) + "<title>t<i></p>b"
                                                     << "ab";
+    QTest::newRow("head closed 600 elements deep") << "<title>t" + QString("<i>").repeated(600) + "</head>b" << "b";
     // A start tag of more attributes than the parser is let read in one
     // parse: the tag still holds its text, or hides it.
     QTest::newRow("1,000 attributes") << "x<p " + attributes(1000) + ">words</p>after" << "x\nwords\nafter";
