@@ -165,6 +165,9 @@ class Reader {
     }
     std::memcpy(ctxt->sax, &sax_, sizeof sax_);
     ctxt->_private = this;
+    // (The <html>, <head> and <body> the parse before dropped, whose end
+    // tags this one is to drop too.)
+    ctxt->depth = dropped_;
     knowNames(ctxt->dict);
     htmlCtxtUseOptions(ctxt, HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC |
                                  HTML_PARSE_RECOVER);
@@ -232,6 +235,7 @@ class Reader {
   void leave(htmlParserCtxtPtr parser, int held, qsizetype next, const QByteArray& prefix) {
     if (parser) {
       hold(parser, 0, std::min(held, parser->nameNr));
+      dropped_ = parser->depth;
       xmlStopParser(parser);
     }
     nextFrom_ = next;
@@ -250,9 +254,19 @@ class Reader {
   // </head> in it would close.)
   bool leftAtCut(htmlParserCtxtPtr parser, const xmlChar* started = nullptr) {
     if (!cut_) return false;
-    const QByteArray tag = started && !dropping_ ? reinterpret_cast<const char*>(started) : "span";
+    // (After a tag dropped, the tag started is the one cut unless it begins
+    // past the cut.)
+    const bool cutStarted = started && !(dropping_ && startsAfterCut(parser, started));
+    const QByteArray tag = cutStarted ? reinterpret_cast<const char*>(started) : "span";
     leave(parser, openAtCut_, cutAt_, "<body><" + tag + ' ');
     return true;
+  }
+
+  bool startsAfterCut(htmlParserCtxtPtr parser, const xmlChar* name) const {
+    const qsizetype end = std::min<qsizetype>(at(parser), data_.size());
+    if (end <= cutAt_) return false;
+    const QByteArray read = data_.sliced(cutAt_, end - cutAt_).toLower();
+    return read.contains(QByteArray("<") + reinterpret_cast<const char*>(name));
   }
 
   static Reader& of(void* ctx) { return *static_cast<Reader*>(static_cast<htmlParserCtxtPtr>(ctx)->_private); }
@@ -475,6 +489,7 @@ class Reader {
   qsizetype cutAt_ = 0;
   int openAtCut_ = 0;
   bool dropping_ = false;  // the parser drops the start tag it reads
+  int dropped_ = 0;        // start tags <html>, <head>, <body> dropped, their end tags not yet
   // Where the running parse was left, and where the next begins.
   bool left_ = false;
   qsizetype nextFrom_ = 0;

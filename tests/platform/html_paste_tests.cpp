@@ -165,6 +165,10 @@ class HtmlPasteTests : public QObject {
     QTest::newRow("1,000 attributes") << "x<p " + attributes(1000) + ">words</p>after" << "x\nwords\nafter";
     QTest::newRow("1,000 attributes of a script")
         << "x<script " + attributes(1000) + ">if (a < b) document.write('</p>')</script>y" << "xy";
+    QTest::newRow("1,000 attributes of a script after a second body")
+        << "<body>x<body><script " + attributes(1000) + ">if (a < b) say(1)</script>y" << "xy";
+    QTest::newRow("1,000 attributes, then a title and </html> after a second body")
+        << "<body>x<body><p " + attributes(1000) + ">y<title>t</html>u" << "x\ny";
     QTest::newRow("1,000 attributes of a script that holds </head>")
         << "x<script " + attributes(1000) + "></head>if (a < b) say(1)</script>y" << "xy";
   }
