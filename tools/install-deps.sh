@@ -3,12 +3,13 @@
 # Does nothing when every package is already present.
 set -euo pipefail
 # gstreamer1.0-plugins-bad brings the AIFF reader that plays the start-up chime;
+# libxml2-dev brings the HTML parser that reads the text of a paste;
 # poppler-utils lets the tests read back the text of the PDF files they print;
 # xvfb, openbox, xdotool and x11-utils give the tests that need a window
 # manager a virtual desktop, and a way to see and press the program's windows.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-declarative-dev
   qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin libsqlite3-dev
-  libhunspell-dev hunspell-en-us gstreamer1.0-plugins-bad poppler-utils
+  libhunspell-dev hunspell-en-us libxml2-dev gstreamer1.0-plugins-bad poppler-utils
   xvfb openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTextBlock>
-#include <QTextDocumentFragment>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QSet>
@@ -29,6 +28,7 @@
 #include <limits>
 
 #include "platform/DeviceModule.h"
+#include "platform/HtmlText.h"
 #include "platform/OneLineRows.h"
 #include "platform/Services.h"
 #include "platform/SpellMarker.h"
@@ -798,8 +798,7 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
   if (source->hasText()) {
     plain.setText(source->text());
   } else {
-    QString text = QTextDocumentFragment::fromHtml(source->html()).toRawText();
-    plain.setText(text.remove(QChar::ObjectReplacementCharacter));  // the HTML's pictures
+    plain.setText(htmlText(source->html()));
   }
   QTextEdit::insertFromMimeData(&plain);
 }

@@ -1,0 +1,525 @@
+#include "platform/HtmlText.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/parserInternals.h>
+
+#include <QByteArray>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// The elements a browser lays out as blocks of their own: their starts and
+// ends end a line that holds text. (Not html and body: they hold the text
+// as a whole.)
+constexpr std::string_view kBlocks[] = {
+    "address", "article", "aside", "blockquote", "caption",    "center",    "dd",      "details", "dialog",  "dir",
+    "div",     "dl",      "dt",    "fieldset",   "figcaption", "figure",    "footer",  "form",    "h1",      "h2",
+    "h3",      "h4",      "h5",    "h6",         "header",     "hgroup",    "legend",  "li",      "listing", "main",
+    "menu",    "nav",     "ol",    "p",          "pre",        "plaintext", "section", "summary", "table",   "tbody",
+    "td",      "tfoot",   "th",    "thead",      "tr",         "ul",        "xmp"};
+
+// The elements whose content no reader sees as text.
+constexpr std::string_view kHidden[] = {"script", "style", "title"};
+
+// The elements the parser puts in of itself where the markup leaves them out
+// (a <p> around text outside any element, which no browser shows).
+constexpr std::string_view kImplied[] = {"html", "head", "body", "p"};
+
+template <std::size_t N>
+bool among(const std::string_view (&names)[N], const xmlChar* name) {
+  return std::find(std::begin(names), std::end(names), reinterpret_cast<const char*>(name)) != std::end(names);
+}
+
+bool named(const xmlChar* name, const char* what) {
+  return std::strcmp(reinterpret_cast<const char*>(name), what) == 0;
+}
+
+// Blanks HTML collapses (a no-break space is none of them).
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// The text as it is read: lines, and what is due before the next text.
+class Lines {
+ public:
+  // A block starts or ends: text that follows goes on a new line.
+  void blockEdge() {
+    if (blockHasContent_) ++breaks_;
+    blockHasContent_ = false;
+    space_ = false;
+  }
+  // A <br>: a line break here, even at the start or where another follows.
+  void lineBreak() {
+    flushBreaks();
+    out_ += '\n';
+    blockHasContent_ = true;
+    lineHasText_ = false;
+    space_ = false;
+  }
+  // A line of its own with nothing on it (a horizontal rule).
+  void emptyLine() {
+    blockEdge();
+    blockHasContent_ = true;
+    blockEdge();
+  }
+  // A run of blanks: one blank between words on a line.
+  void blanks() { space_ = lineHasText_ && breaks_ == 0; }
+  void text(const char* s, qsizetype n) {
+    flushBreaks();
+    if (space_) out_ += ' ';
+    space_ = false;
+    out_.append(s, n);
+    blockHasContent_ = lineHasText_ = true;
+  }
+  // What was read, with no line break after the last line.
+  QString result() const { return QString::fromUtf8(out_); }
+
+ private:
+  void flushBreaks() {
+    if (breaks_ == 0) return;
+    out_.append(breaks_, '\n');
+    breaks_ = 0;
+    lineHasText_ = false;
+  }
+  QByteArray out_;
+  int breaks_ = 0;  // line breaks due before the next text
+  bool blockHasContent_ = false;
+  bool lineHasText_ = false;
+  bool space_ = false;  // a blank due before the next text on this line
+};
+
+// libxml2's HTML parser costs time with the square of the markup in two
+// places: it looks through the elements open at an end tag that closes none
+// of them (or at a <body>), and through a start tag's attributes read so far
+// at each attribute. So when twice this many elements are open, the parser
+// is left only the latest this many of them and the first two (html and
+// body, which an end tag closes with all within), the others held open
+// here...
+constexpr int kMostOpenElements = 256;
+// ... and when a start tag has had about this many attributes (see read),
+// the parse is left and a new one begins with the same start tag, its name
+// and the attributes not yet read, the elements open held open here.
+constexpr int kMostAttributes = 256;
+// A third place: it keeps every name it reads (of an element, an attribute,
+// an entity) in a dictionary whose table stops growing at a few thousand,
+// so that a name is looked up in time that grows with the names read. So
+// when it holds this many, the parser is given a new dictionary.
+constexpr int kMostNames = 4096;
+// An end tag that the parser finds closing nothing but names an element
+// held open closes, as it would in one parse, the elements the parser has
+// open within html and body and the elements held open down to that one.
+// (One parse would leave some of them open where a table or a division lies
+// between; here they close, never hiding more than one parse would.)
+
+class Reader {
+ public:
+  explicit Reader(QByteArray utf8) : data_(std::move(utf8)) {
+    std::memset(&sax_, 0, sizeof sax_);
+    sax_.startElement = &Reader::started;
+    sax_.endElement = &Reader::ended;
+    sax_.characters = &Reader::characters;
+    sax_.ignorableWhitespace = &Reader::characters;
+    sax_.cdataBlock = &Reader::characters;
+    // Markup that shows nothing: a '<' given as text before it is text.
+    sax_.comment = [](void* ctx, const xmlChar*) {
+      if (Reader* r = reported(ctx)) r->lessThanIsText();
+    };
+    sax_.processingInstruction = [](void* ctx, const xmlChar*, const xmlChar*) {
+      if (Reader* r = reported(ctx)) r->lessThanIsText();
+    };
+    sax_.internalSubset = [](void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+      if (Reader* r = reported(ctx)) r->lessThanIsText();
+    };
+    // The parser tells of an end tag that closes nothing as an error, which
+    // goes to serror only in a handler marked as of SAX2.
+    sax_.initialized = XML_SAX2_MAGIC;
+    sax_.serror = &Reader::error;
+  }
+
+  QString text() {
+    // Entities from outside are refused while the markup is read.
+    const xmlExternalEntityLoader loader = xmlGetExternalEntityLoader();
+    xmlSetExternalEntityLoader(&Reader::refuse);
+    while (from_ < data_.size()) parse();
+    lessThanIsText();
+    xmlSetExternalEntityLoader(loader);
+    return lines_.result();
+  }
+
+ private:
+  // Parses the data from from_, prefix_ read before it; leaves in from_ and
+  // prefix_ where the next parse begins (from_ at the data's end once it is
+  // all read).
+  void parse() {
+    htmlParserCtxtPtr ctxt = htmlNewParserCtxt();
+    if (ctxt == nullptr) {
+      from_ = data_.size();
+      return;
+    }
+    std::memcpy(ctxt->sax, &sax_, sizeof sax_);
+    ctxt->_private = this;
+    // (The <html>, <head> and <body> the parse before dropped, whose end
+    // tags this one is to drop too.)
+    ctxt->depth = dropped_;
+    knowNames(ctxt->dict);
+    htmlCtxtUseOptions(ctxt, HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC |
+                                 HTML_PARSE_RECOVER);
+    // The parser reads the data as it goes, so a parse left early has copied
+    // little of it.
+    parser_ = ctxt;
+    unreadPrefix_ = prefix_;
+    unread_ = QByteArrayView(data_).sliced(from_);
+    xmlParserInputBufferPtr buffer = xmlParserInputBufferCreateIO(&Reader::read, nullptr, this, XML_CHAR_ENCODING_UTF8);
+    xmlParserInputPtr input = buffer ? xmlNewIOInputStream(ctxt, buffer, XML_CHAR_ENCODING_UTF8) : nullptr;
+    if (input == nullptr) {
+      if (buffer) xmlFreeParserInputBuffer(buffer);
+      htmlFreeParserCtxt(ctxt);
+      from_ = data_.size();
+      return;
+    }
+    inputPush(ctxt, input);
+    start_ = from_ - prefix_.size();
+    nextFrom_ = data_.size();
+    nextPrefix_.clear();
+    left_ = cut_ = dropping_ = false;
+    attributesAtEvent_ = 0;
+    htmlParseDocument(ctxt);
+    if (!left_) leftAtCut(nullptr);
+    htmlFreeParserCtxt(ctxt);
+    for (xmlDictPtr dict : oldDictionaries_) xmlDictFree(dict);
+    oldDictionaries_.clear();
+    namesRead_.clear();
+    from_ = nextFrom_;
+    prefix_ = nextPrefix_;
+  }
+
+  // The parser names an element it puts in itself by a name of its own, an
+  // element read from the markup by the name its dictionary holds.
+  void knowNames(xmlDictPtr dict) {
+    for (std::string_view name : kImplied)
+      namesRead_.insert(xmlDictLookup(dict, reinterpret_cast<const xmlChar*>(name.data()), int(name.size())));
+  }
+  bool implied(const xmlChar* name) const { return among(kImplied, name) && !namesRead_.contains(name); }
+
+  // The elements open in the parser from `first` on, `count` of them, are
+  // held open here (a <p> it put in itself too: an end tag </p> closes it
+  // with all within).
+  void hold(htmlParserCtxtPtr parser, int first, int count) {
+    for (int i = first; i < first + count; ++i) {
+      const auto* name = reinterpret_cast<const char*>(parser->nameTab[i]);
+      heldAt_[name].push_back(held_.size());
+      held_.push_back({name, implied(parser->nameTab[i])});
+    }
+  }
+
+  // The elements held open from the latest down to the one at `at` close.
+  void closeHeld(std::size_t at) {
+    while (held_.size() > at) {
+      const Held held = std::move(held_.back());
+      held_.pop_back();
+      heldAt_[held.name].pop_back();
+      end(reinterpret_cast<const xmlChar*>(held.name.c_str()), held.implied);
+    }
+  }
+
+  // The running parse is left, the first `held` of the elements open in it
+  // held open here; the next begins at the data's byte `next`, with the
+  // prefix read before it.
+  void leave(htmlParserCtxtPtr parser, int held, qsizetype next, const QByteArray& prefix) {
+    if (parser) {
+      hold(parser, 0, std::min(held, parser->nameNr));
+      dropped_ = parser->depth;
+      xmlStopParser(parser);
+    }
+    nextFrom_ = next;
+    nextPrefix_ = prefix;
+    left_ = true;
+  }
+
+  // After the data was cut (see read), the parser's next report leaves the
+  // parse at the cut: the start of the tag cut, which the next parse begins
+  // again with the attributes not yet read; or, where the parser drops that
+  // tag (a second <body>, say), anything, the next parse reading the rest of
+  // its attributes as those of an element that changes nothing.
+  // (The elements open at the cut are held open. The next parse begins
+  // within a body, as the tag stood: a script or a style sheet at the start
+  // of markup would go in a head of the parser's own, which the end tag
+  // </head> in it would close.)
+  bool leftAtCut(htmlParserCtxtPtr parser, const xmlChar* started = nullptr) {
+    if (!cut_) return false;
+    // (After a tag dropped, the tag started is the one cut unless it begins
+    // past the cut.)
+    const bool cutStarted = started && !(dropping_ && startsAfterCut(parser, started));
+    const QByteArray tag = cutStarted ? reinterpret_cast<const char*>(started) : "span";
+    leave(parser, openAtCut_, cutAt_, "<body><" + tag + ' ');
+    return true;
+  }
+
+  bool startsAfterCut(htmlParserCtxtPtr parser, const xmlChar* name) const {
+    const qsizetype end = std::min<qsizetype>(at(parser), data_.size());
+    if (end <= cutAt_) return false;
+    const QByteArray read = data_.sliced(cutAt_, end - cutAt_).toLower();
+    return read.contains(QByteArray("<") + reinterpret_cast<const char*>(name));
+  }
+
+  static Reader& of(void* ctx) { return *static_cast<Reader*>(static_cast<htmlParserCtxtPtr>(ctx)->_private); }
+
+  // The reader of a report of the parser (`started`: of the start of that
+  // element), none where the parse is left.
+  static Reader* reported(void* ctx, const xmlChar* started = nullptr) {
+    Reader& r = of(ctx);
+    auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
+    if (r.left_ || r.leftAtCut(parser, started)) return nullptr;
+    r.dropping_ = false;
+    r.attributesAtEvent_ = parser->maxatts;
+    return &r;
+  }
+
+  // Where the parser stands, as a byte of the data (before from_: of the
+  // prefix), and the byte there.
+  qsizetype at(void* ctx) const { return start_ + xmlByteConsumed(static_cast<htmlParserCtxtPtr>(ctx)); }
+  char byteAt(qsizetype at) const {
+    if (at < from_) return at < start_ ? 0 : prefix_.at(at - start_);
+    return at < data_.size() ? data_.at(at) : 0;
+  }
+
+  static void started(void* ctx, const xmlChar* name, const xmlChar**) {
+    Reader* reader = reported(ctx, name);
+    if (reader == nullptr) return;
+    Reader& r = *reader;
+    auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
+    r.preStart_ = false;
+    if (r.implied(parser->name)) return;
+    if (named(name, "br"))
+      r.lines_.lineBreak();
+    else if (named(name, "hr"))
+      r.lines_.emptyLine();
+    else if (among(kBlocks, name))
+      r.lines_.blockEdge();
+    if (among(kHidden, name)) ++r.hidden_;
+    if (named(name, "pre")) {
+      ++r.preformatted_;
+      r.preStart_ = true;
+    }
+    if (parser->nameNr >= 2 * kMostOpenElements) {
+      const int held = parser->nameNr - kMostOpenElements - 2;
+      r.hold(parser, 2, held);
+      std::move(parser->nameTab + 2 + held, parser->nameTab + parser->nameNr, parser->nameTab + 2);
+      parser->nameNr -= held;
+    }
+  }
+
+  static void ended(void* ctx, const xmlChar* name) {
+    Reader* reader = reported(ctx);
+    if (reader == nullptr) return;
+    Reader& r = *reader;
+    auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
+    // (The element the parser closes is still its last open.) The elements
+    // held open lie within its first two (html and body, or head).
+    if (parser->nameNr <= 2) r.closeHeld(0);
+    r.end(name, r.implied(parser->name));
+  }
+
+  void end(const xmlChar* name, bool implied) {
+    preStart_ = false;
+    if (implied) return;
+    if (among(kBlocks, name)) lines_.blockEdge();
+    if (among(kHidden, name) && hidden_ > 0) --hidden_;
+    if (named(name, "pre") && preformatted_ > 0) --preformatted_;
+  }
+
+  static void error(void* ctx, xmlErrorPtr e) {
+    Reader& r = of(ctx);
+    if (r.left_ || r.cut_ || e->str1 == nullptr) return;
+    // "misplaced <body> tag": the parser drops the start tag it reads.
+    const auto* name = reinterpret_cast<const xmlChar*>(e->str1);
+    if (e->code == XML_HTML_STRUCURE_ERROR && (named(name, "html") || named(name, "head") || named(name, "body")))
+      r.dropping_ = true;
+    // "Unexpected end tag": an end tag that closes no element the parser
+    // has open (not "script embeds close tag", told of the one it reads).
+    auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
+    if (e->code != XML_ERR_TAG_NAME_MISMATCH || e->str2 != nullptr || xmlStrEqual(name, parser->name)) return;
+    const auto held = r.heldAt_.find(e->str1);
+    if (held == r.heldAt_.end() || held->second.empty()) return;
+    const std::size_t at = held->second.back();
+    while (parser->nameNr > 2) {
+      const xmlChar* open = parser->nameTab[--parser->nameNr];
+      r.end(open, r.implied(open));
+    }
+    parser->name = parser->nameNr > 0 ? parser->nameTab[parser->nameNr - 1] : nullptr;
+    r.closeHeld(at);
+  }
+
+  static void characters(void* ctx, const xmlChar* chars, int length) {
+    Reader* reader = reported(ctx);
+    if (reader == nullptr) return;
+    Reader& r = *reader;
+    const char* s = reinterpret_cast<const char*>(chars);
+    const char* end = s + length;
+    // A declaration other than a comment or a DOCTYPE (a word processor's
+    // <![if !supportLists]>, a <![CDATA[...]]>) is, as in a browser, a
+    // comment to its first '>'; the parser gives it as text, its '<' alone
+    // while it stands at it, then the rest. Which a '<' before "<!" is, the
+    // parser's of a declaration or an entity's, shows next: the rest, or
+    // the markup at the "<!" (a comment, a DOCTYPE or another '<').
+    const qsizetype at = r.at(ctx);
+    if (r.lessThan_ >= 0 && *s == '!') {
+      r.declarationEnd_ = r.firstGreater(r.lessThan_);
+      r.lessThan_ = -1;
+    }
+    r.lessThanIsText();
+    if (length == 1 && *s == '<' && r.byteAt(at) == '<' && r.byteAt(at + 1) == '!') {
+      r.lessThan_ = at;
+      return;
+    }
+    // (Text read from the data ends where the parser stands; its '>' may
+    // have ended a tag.)
+    if (at - length <= r.declarationEnd_) {
+      s = std::find(s, end, '>');
+      if (s == end) return;
+      ++s;
+    }
+    r.declarationEnd_ = -1;
+    r.text(s, end);
+  }
+
+  void lessThanIsText() {
+    if (lessThan_ < 0) return;
+    lessThan_ = -1;
+    const char lessThan = '<';
+    text(&lessThan, &lessThan + 1);
+  }
+
+  // The first '>' in the data after `from` (the data's size where none).
+  // The last found is kept, so that the data is looked through about once
+  // however many declarations look.
+  qsizetype firstGreater(qsizetype from) {
+    const auto first = [&](qsizetype to) { return std::find(data_.begin() + from, data_.begin() + to, '>') - data_.begin(); };
+    if (from < lookedFrom_) {
+      const qsizetype before = first(lookedFrom_);
+      return before < lookedFrom_ ? before : greater_;
+    }
+    if (from > greater_) greater_ = first(data_.size());
+    lookedFrom_ = from;
+    return greater_;
+  }
+
+  void text(const char* s, const char* end) {
+    if (hidden_ > 0) return;
+    if (preformatted_ > 0) {
+      // A line feed right after <pre> is the markup's, not the text's.
+      if (preStart_ && s < end && *s == '\n') ++s;
+      preStart_ = false;
+      while (s < end) {
+        const char* lineEnd = std::find(s, end, '\n');
+        for (const char* cr; s < lineEnd; s = cr + (cr < lineEnd)) {  // a CR LF is one line break
+          cr = std::find(s, lineEnd, '\r');
+          if (cr > s) lines_.text(s, cr - s);
+        }
+        if (lineEnd < end) lines_.lineBreak();
+        s = lineEnd < end ? lineEnd + 1 : end;
+      }
+      return;
+    }
+    preStart_ = false;
+    while (s < end) {
+      const char* word = std::find_if_not(s, end, blank);
+      if (word > s) lines_.blanks();
+      const char* wordEnd = std::find_if(word, end, blank);
+      if (wordEnd > word) lines_.text(word, wordEnd - word);
+      s = wordEnd;
+    }
+  }
+
+  // Gives the parser the prefix, then the data. Within a start tag whose
+  // attributes have outgrown the most (the parser's list of them grew since
+  // its last report), the data ends where the parser asks for more before
+  // an attribute: it reads to the end of what it has and reports the tag.
+  // (It asks before an attribute with at least a few bytes left and a blank
+  // or a quote behind; within a name, a value or an entity, with a byte or
+  // two left, or behind the '&' or the name of an entity.)
+  static int read(void* context, char* buffer, int length) {
+    Reader& r = *static_cast<Reader*>(context);
+    // (The names read stay in the dictionaries given before.)
+    if (xmlDictSize(r.parser_->dict) >= kMostNames) {
+      if (xmlDictPtr dict = xmlDictCreate()) {
+        r.oldDictionaries_.push_back(r.parser_->dict);
+        r.parser_->dict = dict;
+        r.knowNames(dict);
+      }
+    }
+    if (r.unreadPrefix_.isEmpty() && r.parser_->maxatts > 2 * kMostAttributes &&
+        r.parser_->maxatts > r.attributesAtEvent_ && r.parser_->input->end - r.parser_->input->cur >= 4) {
+      const qsizetype at = r.at(r.parser_);
+      const char behind = r.byteAt(at - 1);
+      if (blank(behind) || behind == '"' || behind == '\'') {
+        r.cut_ = true;
+        r.cutAt_ = at;
+        r.openAtCut_ = r.parser_->nameNr;
+        return 0;
+      }
+    }
+    QByteArrayView& from = r.unreadPrefix_.isEmpty() ? r.unread_ : r.unreadPrefix_;
+    const qsizetype n = std::min<qsizetype>(length, from.size());
+    std::memcpy(buffer, from.data(), n);
+    from = from.sliced(n);
+    return int(n);
+  }
+
+  static xmlParserInputPtr refuse(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
+  const QByteArray data_;
+  htmlSAXHandler sax_;
+  Lines lines_;
+  // The running parse: from where in the data, after what prefix.
+  qsizetype from_ = 0;
+  QByteArray prefix_;
+  qsizetype start_ = 0;  // from_ less the prefix's length
+  htmlParserCtxtPtr parser_ = nullptr;
+  QByteArrayView unreadPrefix_, unread_;  // what the parser has still to read
+  int attributesAtEvent_ = 0;             // the room for attributes at the parser's last event
+  bool cut_ = false;                      // the data was ended within a start tag, at cutAt_
+  qsizetype cutAt_ = 0;
+  int openAtCut_ = 0;
+  bool dropping_ = false;  // the parser drops the start tag it reads
+  int dropped_ = 0;        // start tags <html>, <head>, <body> dropped, their end tags not yet
+  // Where the running parse was left, and where the next begins.
+  bool left_ = false;
+  qsizetype nextFrom_ = 0;
+  QByteArray nextPrefix_;
+  std::vector<xmlDictPtr> oldDictionaries_;      // the running parse's, before the one it has
+  std::unordered_set<const xmlChar*> namesRead_;  // kImplied, as its dictionaries hold them
+  // Elements held open, the latest last: left out of the parser's list, or
+  // open where a parse was left; and where each name stands among them.
+  struct Held {
+    std::string name;
+    bool implied;
+  };
+  std::vector<Held> held_;
+  std::unordered_map<std::string, std::vector<std::size_t>> heldAt_;
+  int hidden_ = 0;  // hidden elements open
+  int preformatted_ = 0;
+  bool preStart_ = false;
+  qsizetype lessThan_ = -1;  // where a '<' given as text before "!" stands, not yet told text or not
+  qsizetype declarationEnd_ = -1;  // the '>' of a declaration given as text that text is read within
+  qsizetype lookedFrom_ = 0, greater_ = -1;  // the first '>' from lookedFrom_ on
+};
+
+}  // namespace
+
+QString htmlText(const QString& html) {
+  // The parser takes a NUL byte for the end of the data: a NUL character
+  // shows nothing, so it is left out and the text after it is read.
+  QString markup = html;
+  markup.remove(QChar(0));
+  return Reader(markup.toUtf8()).text();
+}
+
+}  // namespace platform

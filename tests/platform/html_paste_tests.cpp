@@ -1,0 +1,231 @@
+// A paste of HTML alone into a text area brings the HTML's text: the words,
+// a line break at the end of each block that more text follows, no line
+// break after the last one, in the area's own line breaks; it opens no file
+// the markup names, and markup nested a megabyte deep arrives whole.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/Controls.h"
+#include "support/TestEnv.h"
+#include "support/TestMain.h"
+
+using namespace platform;
+
+namespace {
+// Pastes the HTML, alone on the clipboard, with Ctrl+V at the end of the
+// area's text.
+void pasteHtml(TextArea& area, const QString& html) {
+  auto* data = new QMimeData;
+  data->setHtml(html);
+  QGuiApplication::clipboard()->setMimeData(data);
+  area.moveCursor(QTextCursor::End);
+  QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Tells whether anyone opens a FIFO for reading while it lives: a thread
+// keeps trying to open it for writing without waiting, which succeeds only
+// while a reader has it open, and then closes it again, so that a reader
+// waiting in open() goes on, reads an empty file and no test hangs.
+class FifoWatch {
+ public:
+  explicit FifoWatch(const QString& path) : path_(QFile::encodeName(path)) {
+    made_ = ::mkfifo(path_.constData(), 0600) == 0;
+    if (!made_) return;
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        if (const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+          opened_ = true;
+          ::close(fd);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+  }
+  ~FifoWatch() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  bool made() const { return made_; }
+  bool opened() const { return opened_; }
+
+ private:
+  const QByteArray path_;
+  bool made_ = false;
+  std::atomic<bool> stop_ = false, opened_ = false;
+  std::thread thread_;
+};
+
+// 300 elements nested, a word after each start tag, then each end tag and
+// a word after it; without an element, the words alone.
+QString deep(const QString& element, const QString& blank) {
+  QStringList starts, ends;
+  for (int i = 0; i < 300; ++i) {
+    starts << QStringLiteral("a%1").arg(i);
+    ends << QStringLiteral("b%1").arg(i);
+  }
+  if (element.isEmpty()) return (starts + ends).join(blank);
+  return "<" + element + ">" + starts.join(blank + "<" + element + ">") + blank + "</" + element + ">" +
+         ends.join(blank + "</" + element + ">");
+}
+
+// 300 times a word in a paragraph in a <span> that is never closed, and a
+// word after the paragraph; without markup, the words as the area holds them.
+QString paragraphsInSpans(bool markup) {
+  QStringList out;
+  for (int i = 0; i < 300; ++i) out << QString(markup ? "<span><p>w%1</p>x%1" : "w%1\nx%1").arg(i);
+  return out.join(markup ? " " : "\n");
+}
+
+// Attributes whose values hold blanks, quotes and '>', an entity, a
+// character of two bytes.
+QString attributes(int count) {
+  QStringList out;
+  for (int i = 0; i < count; ++i)
+    out << (i % 2 ? QStringLiteral("a%1=\"if (x > %1) say('&amp;\u00E9')\"") : QStringLiteral("b%1='%1'")).arg(i);
+  return out.join(' ');
+}
+
+// Markup a megabyte long of numbered words, each in an element that is
+// never closed; the words as the area should hold them.
+struct Nested {
+  QString html, text;
+};
+Nested nested(const QString& element, const QString& between) {
+  Nested out;
+  for (int i = 0; out.html.size() < (1 << 20); ++i) {
+    const QString word = QStringLiteral("w%1").arg(i);
+    out.html += QStringLiteral("<%1>%2 ").arg(element, word);
+    out.text += (i ? between : QString()) + word;
+  }
+  return out;
+}
+}  // namespace
+
+class HtmlPasteTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void pastedHtmlBringsItsText_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");  // "\n" for the area's own line break
+    QTest::newRow("paragraphs") << "<p>one</p><p>two</p>" << "one\ntwo";
+    QTest::newRow("line breaks") << "one<br>two<br><br>three" << "one\ntwo\n\nthree";
+    QTest::newRow("lists") << "<ul><li>one</li><li>two<ol><li>inner</li></ol></li></ul>after"
+                           << "one\ntwo\ninner\nafter";
+    QTest::newRow("table") << "<table><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>"
+                           << "a\nb\nc\nd";
+    QTest::newRow("blocks in a block") << "<div>one<div>two</div>three</div>" << "one\ntwo\nthree";
+    QTest::newRow("entities") << "x&nbsp;&amp;&lt;y&gt; caf&eacute; &#x263A;&#233;"
+                              << QString::fromUtf8("x\u00A0&<y> caf\u00E9 \u263A\u00E9");
+    // A '<' written as an entity right before a comment or a declaration
+    // is text.
+    // A declaration ends at its first '>', though an end tag holds it.
+    QTest::newRow("declaration ending in an end tag") << "<table><tr><td>a<!</p>b c>d" << "ab c>d";
+    QTest::newRow("less-than before a declaration") << "a&lt;<!-- c -->!b &#60;<![if x]>c>d" << "a<!b <c>d";
+    QTest::newRow("white space") << "  lead   spaces\n\n and\ttabs  " << "lead spaces and tabs";
+    QTest::newRow("preformatted") << "<pre>\n  x  y\n\tz</pre>after" << "  x  y\n\tz\nafter";
+    QTest::newRow("script and style")
+        << "a<script>if (a < b) document.write('</p>')</script><style>p { color: red }</style>b" << "ab";
+    QTest::newRow("word processor")
+        << "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><head><meta http-equiv=Content-Type "
+           "content=\"text/html; charset=utf-8\"><title>Doc</title><style><!-- p.MsoNormal {margin:0in;} --></style>"
+           "</head><body lang=EN-US><!--StartFragment--><p class=MsoNormal>Hello <b>world</b><o:p></o:p></p>\r\n"
+           "<p class=MsoListParagraph style='mso-list:l0 level1 lfo1'><![if !supportLists]><span>1.<span "
+           "style='font:7.0pt \"Times New Roman\"'>&nbsp;&nbsp;&nbsp; </span></span><![endif]>Item one<o:p></o:p>"
+           "</p><!--EndFragment--></body></html>"
+        << QString::fromUtf8("Hello world\n1.\u00A0\u00A0\u00A0 Item one");
+    // Deeper than the parser is let go without starting afresh, a word
+    // after each start and end tag.
+    QTest::newRow("300 blocks deep") << deep("div", "") << deep("", "\n");
+    QTest::newRow("300 elements deep") << deep("b", " ") << deep("", " ");
+    QTest::newRow("preformatted, 300 elements deep") << "<pre>" + QString("<b>\n  x").repeated(300) + "</pre>"
+                                                     << QString("\n  x").repeated(300);
+    // Paragraphs each deeper than the last: the words before and after a
+    // paragraph's end stay apart however deep it lies.
+    QTest::newRow("paragraphs 300 elements deep") << paragraphsInSpans(true) << paragraphsInSpans(false);
+    // A paragraph's end 600 elements deep closes a list within it (which
+    // ends a line) though the paragraph was the parser's own.
+    QTest::newRow("paragraph ending 600 elements deep") << "d" + QString("<b>").repeated(600) + "<ul>c</p>p"
+                                                        << "d\nc\np";
+    // ... and a title within it, as does a head's end: the text after shows.
+    QTest::newRow("title closed 600 elements deep") << "a" + QString("<i>").repeated(600) + "<title>t<i></p>b"
+                                                    << "ab";
+    QTest::newRow("head closed 600 elements deep") << "<title>t" + QString("<i>").repeated(600) + "</head>b" << "b";
+    // A start tag of more attributes than the parser is let read in one
+    // parse: the tag still holds its text, or hides it.
+    QTest::newRow("1,000 attributes") << "x<p " + attributes(1000) + ">words</p>after" << "x\nwords\nafter";
+    QTest::newRow("1,000 attributes of a script")
+        << "x<script " + attributes(1000) + ">if (a < b) document.write('</p>')</script>y" << "xy";
+    QTest::newRow("1,000 attributes of a script after a second body")
+        << "<body>x<body><script " + attributes(1000) + ">if (a < b) say(1)</script>y" << "xy";
+    QTest::newRow("1,000 attributes, then a title and </html> after a second body")
+        << "<body>x<body><p " + attributes(1000) + ">y<title>t</html>u" << "x\ny";
+    QTest::newRow("1,000 attributes of a script that holds </head>")
+        << "x<script " + attributes(1000) + "></head>if (a < b) say(1)</script>y" << "xy";
+  }
+  void pastedHtmlBringsItsText() {
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    testsupport::TestEnv env;
+    TextArea area;
+    area.setReadOnly(false);
+    area.setText("Before\r");  // written with carriage returns
+    pasteHtml(area, html);
+    QCOMPARE(area.text(), "Before\r" + QString(text).replace('\n', '\r'));
+  }
+
+  // Markup that names a file as a style sheet, an imported one, a DTD, a
+  // background and a picture: the file is never opened.
+  void pastedHtmlOpensNoFileItNames() {
+    testsupport::TestEnv env;
+    const QString fifo = env.home() + "/sheet.css";
+    FifoWatch watch(fifo);
+    QVERIFY(watch.made());
+    const QString url = "file://" + fifo;
+    TextArea area;
+    area.setReadOnly(false);
+    pasteHtml(area, QStringLiteral("<!DOCTYPE html SYSTEM \"%1\"><html><head>"
+                                   "<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">"
+                                   "<style>@import url(%1); @import \"%1\";</style></head>"
+                                   "<body><p style=\"background-image: url(%1)\">words</p><img src=\"%1\">"
+                                   "</body></html>")
+                        .arg(url));
+    QCOMPARE(area.text(), QString("words"));
+    QVERIFY(!watch.opened());
+    // The watch sees a reader.
+    QFile reader(fifo);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    QVERIFY(watch.opened());
+  }
+
+  // A megabyte of elements nested without end arrives word for word (its
+  // speed: bench_html_paste).
+  void aMegabyteNestedArrivesWhole_data() {
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("between");  // the words
+    QTest::newRow("<b>") << "b" << " ";
+    QTest::newRow("<div>") << "div" << "\n";
+  }
+  void aMegabyteNestedArrivesWhole() {
+    QFETCH(QString, element);
+    QFETCH(QString, between);
+    testsupport::TestEnv env;
+    const Nested markup = nested(element, between);
+    TextArea area;
+    area.setReadOnly(false);
+    pasteHtml(area, markup.html);
+    QCOMPARE(area.text(), markup.text);
+  }
+};
+
+QUORVANE_TEST(HtmlPasteTests)
+#include "html_paste_tests.moc"
