@@ -204,7 +204,9 @@ class HtmlPasteTests : public QObject {
     // The watch sees a reader.
     QFile reader(fifo);
     QVERIFY(reader.open(QIODevice::ReadOnly));
-    QVERIFY(watch.opened());
+    // (The reader's open returns as the writer's does, a moment before
+    // the watch notes it.)
+    QTRY_VERIFY(watch.opened());
   }
 
   // A megabyte of elements nested without end arrives word for word (its
