@@ -788,19 +788,22 @@ void TextArea::fitWrapToText(int from, int removed, int added) {
 // holds, never the formats of a web page or a word processor (nor those of
 // the text it comes from, which the text shown next would take on). The
 // data's plain text is taken whole; data that holds HTML alone gives the
-// HTML's text. Either is inserted as typed text is.
+// HTML's text. Either is inserted as typed text is, in one step of undo;
+// inserted in one edit block, tens of thousands of lines are laid out once,
+// not line by line.
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
   return source->hasText() || source->hasHtml();
 }
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
-  QMimeData plain;
-  if (source->hasText()) {
-    plain.setText(source->text());
-  } else {
-    plain.setText(htmlText(source->html()));
-  }
-  QTextEdit::insertFromMimeData(&plain);
+  const QString text = source->hasText() ? source->text() : htmlText(source->html());
+  if (text.isEmpty()) return;
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
+  cursor.insertText(text);
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
 }
 
 // A copy or a drag takes the characters selected, no-break spaces too, each
