@@ -103,9 +103,8 @@ void frmMain::cmdSave_Action() {
 // (a session saved from the whole bank holds several chapters), shown on
 // that question. When the bank no longer holds that question, that is said
 // once and the session stays loaded on the copy just stored: no other
-// question is shown as the one updated. False when nothing was stored, or
-// when the bank's question of a copy was not found.
-bool frmMain::writeShownQuestion() {
+// question is shown as the one updated.
+bool frmMain::writeShownQuestion(bool* reloaded) {
   if (!canWriteShownQuestion()) return false;
   txtTemp->setText(txtNotes->text());
   const QString number = QString::number(quiz::int32Value(txtQNUM->text()));
@@ -162,13 +161,15 @@ bool frmMain::writeShownQuestion() {
   UnlockStuff();
   cmdSave2->setEnabled(false);
   cmdNext->show();
-  return foundInBank;
+  if (reloaded) *reloaded = foundInBank;
+  return true;
 }
 
 void frmMain::cmdSave2_Action() { writeShownQuestion(); }
 
 void frmMain::cmdUpdateDatabase_Action() {
-  if (writeShownQuestion() && rs.recordCount() > 0) platform::push(cmdLast);
+  bool reloaded = false;
+  if (writeShownQuestion(&reloaded) && reloaded && rs.recordCount() > 0) platform::push(cmdLast);
 }
 
 // Shows the row at the 1-based position of the set (the last row for a

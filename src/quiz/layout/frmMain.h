@@ -520,7 +520,10 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   bool canWriteShownQuestion();
   // What "Update" does: stores the shown fields into the current row and
   // shows the question again; false (said why) when nothing was stored.
-  bool writeShownQuestion();
+  // `reloaded`, when given, tells whether the question was shown again from
+  // the set loaded anew: not when a saved session's question is no longer
+  // in the bank (said once), which leaves the session on the copy stored.
+  bool writeShownQuestion(bool* reloaded = nullptr);
   // True while the questions are unlocked or a new question is entered:
   // the answer letter's field then stays shown whatever set is loaded.
   bool editingOn() const;

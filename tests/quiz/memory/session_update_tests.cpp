@@ -5,6 +5,8 @@
 // bank gives it), by its number and its texts; when the bank no longer holds
 // it, one box names it and the session's question stays shown.
 #include "MemoryFixture.h"
+#include "quiz/editing/frmImage.h"
+#include "quiz/editing/frmTeach.h"
 #include "support/Screen.h"
 #include "support/TestMain.h"
 
@@ -181,6 +183,43 @@ class SessionUpdateTests : public QObject {
                qPrintable(answered.first()));
       QVERIFY2(answered.first().endsWith("|X|X"), qPrintable(answered.first()));
     }
+  }
+
+  // The picture editor and the teach editor store into a session's question
+  // the bank no longer holds as Update does: said once, kept in the
+  // session's row, and the teach editor closes as after any save.
+  void editorsStoreIntoACopyTheBankNoLongerHolds() {
+    Memory m;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString picture = m.env.writeFile(m.env.appFolder() + "/Pictures/shared.jpg");
+    QVERIFY(image.save(picture, "JPG"));
+    frmMain* w = m.open("Trauma");
+    save(m, w);
+    m.removeQuestion("Trauma", "Shared question");
+    loadSession(m, w, "1");
+    moveTo(w, "Shared question");
+    QTest::mouseClick(w->cmdTransfer, Qt::LeftButton);
+    w->_QuestionsUnlockQuestions_Action();
+    const QString kept = "The chapter was not loaded again; the change is stored in this session.";
+
+    platform::push(w->cmdImage);
+    m.env.dialogs->expectOpenFile(picture);
+    m.env.dialogs->expectMessage(kGone + kept);
+    platform::push(frmImage::existing()->cmdLoad);
+    QVERIFY(m.env.dialogs->allAnswersUsed());
+    const qsizetype row = cloneColumn(m, "1", "Question").indexOf("Shared question");
+    QCOMPARE(cloneColumn(m, "1", "Picture").value(row), QString("shared.jpg"));
+    QCOMPARE(w->txtQuestion->text(), QString("Shared question"));
+    platform::push(frmImage::existing()->cmdExit);
+
+    platform::push(w->cmdTeach);
+    frmTeach::existing()->txtTeach->setPlainText("Press on the wound.");
+    m.env.dialogs->expectMessage(kGone + kept);
+    platform::push(frmTeach::existing()->cmdSave);
+    QVERIFY(m.env.dialogs->allAnswersUsed());
+    QCOMPARE(cloneColumn(m, "1", "Teach").value(row), QString("Press on the wound."));
+    QVERIFY(!frmTeach::existing() || frmTeach::existing()->isClosed());
   }
 };
 
