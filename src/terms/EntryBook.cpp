@@ -154,10 +154,13 @@ bool EntryBook<Base>::txtTerm_KeyUp(const QString&) {
 }
 
 // A change made without a key (a paste, a drop, a spelling correction, the
-// Paste button) shows in the large labels as a key does; the buttons stay.
+// Paste button) shows in the large labels as a key does, and a change of
+// the text offers Update, so that it can be stored (after an Update, say,
+// which turns Update off); New and Delete stay as they were.
 template <class Base>
 void EntryBook<Base>::txtDef_Edited() {
   lblDef->setText(txtDef->text());
+  cmdSave->setEnabled(true);
 }
 
 template <class Base>

@@ -12,6 +12,8 @@
 //   - choosing a list row looks its title up (txtK) and shows the first row
 //     with that title; it enables Delete;
 //   - a key released in the text area enables Update (New and Delete off);
+//     a change made there without a key (a paste, a drop, a spelling
+//     correction) enables Update too;
 //   - the Lock/Unlock toggle's only record is its own caption: "Unlock" makes
 //     both areas editable and enables New, Update and Delete, "Lock" undoes it;
 //   - Update changes the entry on show, unless New was pressed: New raises the

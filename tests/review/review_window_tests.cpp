@@ -156,7 +156,7 @@ class ReviewWindowTest : public QObject {
     entrybook::spellingIsColouredAndNoEdit(f.env, f.open(), "Spelling");
   }
 
-  // The Paste button too: the text label follows, the buttons stay.
+  // The Paste button too: the text label follows, Update is offered.
   void labelsFollowAChangeWithoutAKey() {
     Fixture f;
     f.db->insert("Recall", {{"Chapter", "Spelling"}, {"Time", "the hart of it"}});

@@ -355,10 +355,11 @@ void spellingIsColouredAndNoEdit(testsupport::TestEnv& env, W* w, const QString&
 }
 
 // The large labels follow a change the user makes without a key as they
-// follow a key, and the buttons stay as they were: text dropped at the end of
-// the text area and of the title area, a spelling suggestion picked for a
-// word of the text (the entry's text is "the hart of it"), and the window's
-// Paste button where the window shows it.
+// follow a key, and a change of the text offers Update, so that it can be
+// stored (New and Delete stay as they were): text dropped at the end of the
+// title area and of the text area, a spelling suggestion picked for a word
+// of the text (the entry's text is "the hart of it"), and the window's Paste
+// button where the window shows it.
 template <class W>
 void labelsFollowAChangeWithoutAKey(testsupport::TestEnv& env, W* w, const QString& title) {
   env.spelling->ready = true;
@@ -372,9 +373,14 @@ void labelsFollowAChangeWithoutAKey(testsupport::TestEnv& env, W* w, const QStri
     c.movePosition(QTextCursor::End);
     return area->cursorRect(c).center();
   };
-  QVERIFY(termstest::dropText(w->txtDef->viewport(), end(w->txtDef), " now"));
   QVERIFY(termstest::dropText(w->txtTerm->viewport(), end(w->txtTerm), " too"));
+  QCOMPARE(shown(w), showing(title + " too", "the hart of it"));
+  QCOMPARE(buttons(w), before);  // as a key in the title area leaves them
+  QVERIFY(termstest::dropText(w->txtDef->viewport(), end(w->txtDef), " now"));
   QCOMPARE(shown(w), showing(title + " too", "the hart of it now"));
+  QString offered = before;
+  offered[1] = '1';
+  QCOMPARE(buttons(w), offered);
 
   QTextCursor hart(w->txtDef->document());
   hart.setPosition(5);
@@ -389,7 +395,7 @@ void labelsFollowAChangeWithoutAKey(testsupport::TestEnv& env, W* w, const QStri
     QTest::mouseClick(w->PushButton1, Qt::LeftButton);
     QCOMPARE(shown(w), showing(title + " too", "the heart of it now Pasted."));
   }
-  QCOMPARE(buttons(w), before);
+  QCOMPARE(buttons(w), offered);
 }
 
 }  // namespace entrybook
