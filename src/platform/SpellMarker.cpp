@@ -321,6 +321,7 @@ std::pair<QTextBlock, QTextBlock> SpellMarker::blocksIn(const QRect& box) const 
   return {edit_->cursorForPosition(box.topLeft()).block(), edit_->cursorForPosition(box.bottomRight()).block()};
 }
 
+namespace {
 // An input method's text being composed keeps the formats it was given, and
 // the block's own formats move past it.
 QList<QTextLayout::FormatRange> aroundPreedit(const QTextLayout& layout, const QList<QTextLayout::FormatRange>& own) {
@@ -337,6 +338,7 @@ QList<QTextLayout::FormatRange> aroundPreedit(const QTextLayout& layout, const Q
   }
   return out;
 }
+}  // namespace
 
 bool SpellMarker::show(QTextBlock block) {
   QTextLayout* layout = block.layout();
