@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   platform::useSystemTextSize();
+  // The caret stays drawn rather than blinking, so that two pictures of the
+  // same screen taken a moment apart (before and after a printout on a busy
+  // machine) show the same thing.
+  QApplication::setCursorFlashTime(0);
   auto& registry = testsupport::testRegistry();
   std::vector<std::string> wanted;
   std::vector<char*> rest{argv[0]};
