@@ -20,11 +20,20 @@ QString plainLines(QString text) {
 const QSizeF kLetter(612, 792);
 }  // namespace
 
-QRectF letterOnPaper(const QPageLayout& paper) {
+QRectF printableArea(const QPageLayout& paper) {
   QPageLayout inPoints = paper;
   inPoints.setUnits(QPageLayout::Point);
-  const QRectF sheet = inPoints.fullRect();
-  const QRectF printable = sheet.marginsRemoved(inPoints.minimumMargins()) & inPoints.paintRect();
+  // Edges that meet or cross leave a rectangle of no or negative size, which
+  // an intersection would turn round into the strip between them.
+  const QRectF inside = inPoints.fullRect().marginsRemoved(inPoints.minimumMargins());
+  if (!inside.isValid()) return QRectF();
+  const QRectF printable = inside & inPoints.paintRect();
+  return printable.isValid() ? printable : QRectF();
+}
+
+QRectF letterOnPaper(const QPageLayout& paper) {
+  const QRectF printable = printableArea(paper);
+  if (printable.isEmpty()) return QRectF();
   // Within half a point: a paper size read back from a printer driver may be
   // rounded.
   const QSizeF off = printable.size() - kLetter;
@@ -40,6 +49,12 @@ PainterSurface::~PainterSurface() = default;
 
 bool PainterSurface::begin(QPagedPaintDevice* device) {
   device_ = device;
+  const QPageLayout chosen = device->pageLayout();
+  if (printableArea(chosen).isEmpty()) {
+    paperWithoutArea_ = chosen.pageSize().name();
+    if (paperWithoutArea_.isEmpty()) paperWithoutArea_ = QStringLiteral("the paper chosen");
+    return false;
+  }
   if (!painter_.begin(device)) return false;
   scale_ = device->logicalDpiX() / 72.0;
   // The painter's origin is the corner of the paint rectangle; the Letter
@@ -156,6 +171,15 @@ void PainterSurface::finish() {
   if (!painter_.isActive()) return;
   if (!drawn_) discardEmptyJob();
   painter_.end();
+}
+
+std::unique_ptr<PageSurface> PainterSurface::handOver(std::unique_ptr<PainterSurface> surface) {
+  if (surface->isActive()) return surface;
+  dialogs().message(surface->paperWithoutArea_.isNull()
+                        ? QStringLiteral("The printer could not be opened.")
+                        : QStringLiteral("Nothing was printed: the printer reports no printable area on %1.")
+                              .arg(surface->paperWithoutArea_));
+  return nullptr;
 }
 
 // ---- PDF file ----

@@ -21,8 +21,15 @@ namespace platform {
 // largest size that fits the printable area (the paper less the edges the
 // device reports it cannot print on, its minimum margins), and centred in
 // it: every line, picture and footer stays where the printer prints. Letter
-// paper with no such edge (a PDF file) takes the page point for point.
+// paper with no such edge (a PDF file) takes the page point for point. Empty
+// when the paper has no printable area.
 QRectF letterOnPaper(const QPageLayout& paper);
+
+// The part of the paper the device prints on, in points from the paper's
+// top-left corner: the paper less the edges the device reports it cannot
+// print on. Empty when those edges leave nothing: the left and right edges
+// together as wide as the paper or wider, or the top and bottom as tall.
+QRectF printableArea(const QPageLayout& paper);
 
 class PainterSurface : public PageSurface {
  public:
@@ -46,10 +53,17 @@ class PainterSurface : public PageSurface {
   void nextPage() override;
   void finish() override;
 
+  // What a print dialog hands a printout: the surface when it has begun
+  // painting on its device; otherwise nothing, and one message says why
+  // nothing was printed (the paper has no printable area, or the device could
+  // not be opened). Nothing is printed then, not even a blank sheet.
+  static std::unique_ptr<PageSurface> handOver(std::unique_ptr<PainterSurface> surface);
+
  protected:
   PainterSurface() = default;
   // Starts painting on the device; the derived class calls it once the device
-  // is set up. False when the device cannot be painted on.
+  // is set up. False when the device cannot be painted on, or when its paper
+  // has no printable area: then nothing is begun on it.
   bool begin(QPagedPaintDevice* device);
   bool isActive() const { return painter_.isActive(); }
   // True once something was drawn.
@@ -68,6 +82,7 @@ class PainterSurface : public PageSurface {
   void beforeDrawing();
   int pendingPages_ = 0;
   bool drawn_ = false;
+  QString paperWithoutArea_;  // the paper's name when it has no printable area
   qreal scale_ = 1.0;  // device pixels per point of the device's paper
   QPagedPaintDevice* device_ = nullptr;
   mutable QPainter painter_;  // measures text too
@@ -80,7 +95,7 @@ class PainterSurface : public PageSurface {
 // on the given paper, Letter unless told otherwise. A file has no edge it
 // cannot print on; given unprintable edges (in points), the file's pages
 // report them as a printer does, and the page is placed inside them. With
-// nothing drawn on it, no file is left.
+// nothing drawn on it, or edges that leave no printable area, no file is left.
 class PdfSurface : public PainterSurface {
  public:
   explicit PdfSurface(const QString& path, const QPageSize& paper = QPageSize(QPageSize::Letter),

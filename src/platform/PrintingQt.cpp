@@ -16,7 +16,6 @@ class PrinterSurface : public PainterSurface {
     begin(printer_.get());
   }
   ~PrinterSurface() override { finish(); }
-  bool ok() const { return isActive(); }
 
  protected:
   void discardEmptyJob() override { printer_->abort(); }
@@ -92,12 +91,7 @@ class QtPrinting : public Printing {
       if (dialog.exec() != QDialog::Accepted) return nullptr;
     }
     chosen_ = PrinterChoice::of(*printer);
-    auto surface = std::make_unique<PrinterSurface>(std::move(printer));
-    if (!surface->ok()) {
-      dialogs().message(QStringLiteral("The printer could not be opened."));
-      return nullptr;
-    }
-    return surface;
+    return PainterSurface::handOver(std::make_unique<PrinterSurface>(std::move(printer)));
   }
 
  private:

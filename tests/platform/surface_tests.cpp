@@ -49,13 +49,16 @@ class SurfaceTests : public QObject {
 
   // The Letter page on the paper: scaled with its aspect kept to the
   // largest size inside the printable area, centred; point for point on
-  // Letter with no unprintable edge.
+  // Letter with no unprintable edge. Edges that leave no printable area
+  // leave no place for it (an empty rectangle).
   void letterPageFitsThePaper_data() {
     QTest::addColumn<QPageLayout>("paper");
     QTest::addColumn<QRectF>("placed");
-    const auto layout = [](QPageSize::PageSizeId id, QPageLayout::Orientation o, qreal margin) {
-      return QPageLayout(QPageSize(id), o, QMarginsF(), QPageLayout::Point,
-                         QMarginsF(margin, margin, margin, margin));
+    const auto edged = [](QPageSize::PageSizeId id, QPageLayout::Orientation o, const QMarginsF& edges) {
+      return QPageLayout(QPageSize(id), o, QMarginsF(), QPageLayout::Point, edges);
+    };
+    const auto layout = [&](QPageSize::PageSizeId id, QPageLayout::Orientation o, qreal margin) {
+      return edged(id, o, QMarginsF(margin, margin, margin, margin));
     };
     const qreal a4 = 595.0 / 612;  // QPageSize's A4 is 595 x 842 points
     QTest::newRow("Letter") << layout(QPageSize::Letter, QPageLayout::Portrait, 0) << QRectF(0, 0, 612, 792);
@@ -77,24 +80,66 @@ class SurfaceTests : public QObject {
                                        << QRectF((792 - 612 * 612.0 / 792) / 2, 0, 612 * 612.0 / 792, 612);
     QTest::newRow("Legal") << layout(QPageSize::Legal, QPageLayout::Portrait, 0)
                            << QRectF(0, (1008 - 792) / 2, 612, 792);
+    // Edges of different widths: the page is centred between them.
+    QTest::newRow("Letter, landscape with edges 10 20 30 40")  // 752 x 552 inside: the height holds
+        << edged(QPageSize::Letter, QPageLayout::Landscape, QMarginsF(10, 20, 30, 40))
+        << QRectF(10 + (752 - 612 * 552.0 / 792) / 2, 20, 612 * 552.0 / 792, 552);
+    QTest::newRow("A5 with unprintable edges")  // 390 x 565 inside: the width holds
+        << layout(QPageSize::A5, QPageLayout::Portrait, 15)
+        << QRectF(15, 15 + (565 - 792 * 390.0 / 612) / 2, 390, 792 * 390.0 / 612);
+    QTest::newRow("A5, landscape with edges 12 17 14 15")  // 569 x 388 inside: the height holds
+        << edged(QPageSize::A5, QPageLayout::Landscape, QMarginsF(12, 17, 14, 15))
+        << QRectF(12 + (569 - 612 * 388.0 / 792) / 2, 17, 612 * 388.0 / 792, 388);
+    QTest::newRow("Letter, left and right as wide as the paper")
+        << edged(QPageSize::Letter, QPageLayout::Portrait, QMarginsF(300, 18, 312, 18)) << QRectF();
+    QTest::newRow("A4, left and right wider than the paper")
+        << edged(QPageSize::A4, QPageLayout::Portrait, QMarginsF(400, 20, 300, 20)) << QRectF();
+    QTest::newRow("A5, landscape, top and bottom as tall as the paper")
+        << edged(QPageSize::A5, QPageLayout::Landscape, QMarginsF(15, 200, 15, 220)) << QRectF();
+    QTest::newRow("Letter, top and bottom taller than the paper")
+        << edged(QPageSize::Letter, QPageLayout::Portrait, QMarginsF(18, 500, 18, 400)) << QRectF();
+    QTest::newRow("A4, edges larger than the page")
+        << layout(QPageSize::A4, QPageLayout::Portrait, 1000) << QRectF();
   }
   void letterPageFitsThePaper() {
     QFETCH(QPageLayout, paper);
     QFETCH(QRectF, placed);
     const QRectF got = letterOnPaper(paper);
     const QString shown = QString("%1 %2 %3 %4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height());
+    QCOMPARE(printableArea(paper).isEmpty(), placed.isEmpty());
+    if (placed.isEmpty()) {
+      QVERIFY2(got.isEmpty(), qPrintable(shown));
+      return;
+    }
     for (auto [a, b] : {std::pair{got.left(), placed.left()}, {got.top(), placed.top()},
                         {got.right(), placed.right()}, {got.bottom(), placed.bottom()}})
       QVERIFY2(qAbs(a - b) < 0.01, qPrintable(shown));
   }
 
-  // Written on A5, a line at the Letter page's far corners (the footer's
-  // place included) lands inside the sheet at the scaled place.
+  // Written on each paper, a line at the Letter page's far corners (the
+  // footer's place included) lands at the scaled place, inside the sheet and
+  // inside the edges the paper's device cannot print on.
+  void pdfSurfaceDrawsOnThePaperChosen_data() {
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<QMarginsF>("unprintable");
+    QTest::newRow("A5") << QPageSize::A5 << QPageLayout::Portrait << QMarginsF();
+    QTest::newRow("Letter with edges 18") << QPageSize::Letter << QPageLayout::Portrait << QMarginsF(18, 18, 18, 18);
+    QTest::newRow("Letter, landscape with edges 10 20 30 40")
+        << QPageSize::Letter << QPageLayout::Landscape << QMarginsF(10, 20, 30, 40);
+    QTest::newRow("A5 with edges 15") << QPageSize::A5 << QPageLayout::Portrait << QMarginsF(15, 15, 15, 15);
+    QTest::newRow("A5, landscape with edges 12 17 14 15")
+        << QPageSize::A5 << QPageLayout::Landscape << QMarginsF(12, 17, 14, 15);
+  }
   void pdfSurfaceDrawsOnThePaperChosen() {
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(QMarginsF, unprintable);
     QTemporaryDir dir;
-    const QString path = dir.filePath("a5.pdf");
+    const QString path = dir.filePath("paper.pdf");
     {
-      PdfSurface pdf(path, QPageSize(QPageSize::A5));
+      PdfSurface pdf(path, QPageSize(paper), orientation, unprintable);
+      QVERIFY(pdf.isOpen());
       QCOMPARE(pdf.width(), 612);
       QCOMPARE(pdf.height(), 792);
       pdf.setTextSize(10);
@@ -104,15 +149,18 @@ class SurfaceTests : public QObject {
     }
     const auto words = testsupport::pdfWords(path);
     QCOMPARE(words.size(), 2);
-    const QRectF placed = letterOnPaper(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()));
+    const QPageLayout layout(QPageSize(paper), orientation, QMarginsF(), QPageLayout::Point, unprintable);
+    const QRectF placed = letterOnPaper(layout);
     const qreal s = placed.width() / 612;
     for (const auto& w : words) {
-      QVERIFY(QRectF(QPointF(0, 0), w.pageSize).contains(w.box));
+      const QString shown = QString("%1 at %2 %3 %4 %5").arg(w.text).arg(w.box.left()).arg(w.box.top())
+                                .arg(w.box.right()).arg(w.box.bottom());
+      QVERIFY2(QRectF(QPointF(0, 0), w.pageSize).marginsRemoved(unprintable).contains(w.box), qPrintable(shown));
       const QPointF letter = w.text == "Corner" ? QPointF(10, 20) : QPointF(550, 780);
       // The baseline lies within the word's box, its left edge at x.
-      QVERIFY2(qAbs(w.box.left() - (placed.left() + s * letter.x())) < 1, qPrintable(w.text));
+      QVERIFY2(qAbs(w.box.left() - (placed.left() + s * letter.x())) < 1, qPrintable(shown));
       const qreal baseline = placed.top() + s * letter.y();
-      QVERIFY2(w.box.top() < baseline && baseline < w.box.bottom(), qPrintable(w.text));
+      QVERIFY2(w.box.top() < baseline && baseline < w.box.bottom(), qPrintable(shown));
     }
   }
 

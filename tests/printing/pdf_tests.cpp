@@ -200,6 +200,78 @@ class PdfPrintoutTests : public QObject {
     }
   }
 
+  // Where the printer's unprintable edges leave no printable area on the
+  // paper, every printout that goes through the print dialog (the printing
+  // centre's, the chapter review's, the score reports) prints nothing, says
+  // so in one box naming the paper, and goes no further: no number is
+  // counted. Ordinary edges print as always, inside them.
+  void nothingPrintsWhereThePrinterCannotPrint_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QMarginsF>("unprintable");
+    QTest::addColumn<QString>("box");  // none: the printout prints
+    const auto row = [](const char* name, QPageSize::PageSizeId id, QPageLayout::Orientation o,
+                        const QMarginsF& edges, const QString& box) {
+      QTest::newRow(name) << int(id) << int(o) << edges << box;
+    };
+    const auto none = [](const QString& paper) {
+      return "Nothing was printed: the printer reports no printable area on " + paper + ".";
+    };
+    row("A4, left and right as wide as the paper", QPageSize::A4, QPageLayout::Portrait,
+        QMarginsF(300, 18, 295, 18), none("A4"));
+    row("Letter, left and right wider than the paper", QPageSize::Letter, QPageLayout::Portrait,
+        QMarginsF(400, 18, 300, 18), none(QPageSize(QPageSize::Letter).name()));
+    row("A5 landscape, top and bottom as tall as the paper", QPageSize::A5, QPageLayout::Landscape,
+        QMarginsF(15, 200, 15, 220), none("A5"));
+    row("Letter landscape, top and bottom taller than the paper", QPageSize::Letter, QPageLayout::Landscape,
+        QMarginsF(18, 400, 18, 300), none(QPageSize(QPageSize::Letter).name()));
+    row("A4, edges larger than the page", QPageSize::A4, QPageLayout::Portrait,
+        QMarginsF(1000, 1000, 1000, 1000), none("A4"));
+    row("A5, ordinary edges", QPageSize::A5, QPageLayout::Portrait, QMarginsF(12, 17, 14, 15), QString());
+  }
+  void nothingPrintsWhereThePrinterCannotPrint() {
+    QFETCH(int, paper);
+    QFETCH(int, orientation);
+    QFETCH(QMarginsF, unprintable);
+    QFETCH(QString, box);
+    Centre c;
+    frmBuild* w = c.open();
+    frmMain* quiz = frmMain::existing();
+    frmRead::instance()->show();
+    frmContents* toc = frmContents::existing();
+    // The score reports show their questions in the quiz window: they come last.
+    QList<std::pair<QString, std::function<void(frmBuild*)>>> runs = kPrintouts;
+    runs.append({"chapter review", [](frmBuild*) { platform::push(frmRead::existing()->cmdPrint); }});
+    runs.append({"report of incorrect questions", [&](frmBuild*) { platform::push(toc->cmdReport2); }});
+    runs.append({"last session report", [&](frmBuild*) { platform::push(toc->cmdPrint); }});
+    const QString path = c.env.home() + "/edges.pdf";
+    testsupport::printToPdf(path, QPageSize(QPageSize::PageSizeId(paper)), QPageLayout::Orientation(orientation),
+                            unprintable);
+    for (const auto& [name, press] : runs) {
+      QFile::remove(path);
+      const QStringList counted = {quiz->txtN->text(), quiz->txtP->text(), w->txtN->text(), w->txtP->text()};
+      const qsizetype shown = c.env.dialogs->messages().size();
+      if (!box.isEmpty()) c.env.dialogs->expectMessage(box);
+      press(w);
+      QVERIFY2(c.env.dialogs->allAnswersUsed(), qPrintable(name));
+      if (!box.isEmpty()) {
+        QCOMPARE(c.env.dialogs->messages().mid(shown), QStringList{box});
+        QVERIFY2(!QFile::exists(path), qPrintable(name));
+        const QStringList now = {quiz->txtN->text(), quiz->txtP->text(), w->txtN->text(), w->txtP->text()};
+        QVERIFY2(now == counted, qPrintable(name + ": " + now.join(", ")));
+        continue;
+      }
+      QCOMPARE(c.env.dialogs->messages().size(), shown);
+      const QList<PdfWord> words = testsupport::pdfWords(path);
+      QVERIFY2(!words.isEmpty(), qPrintable(name));
+      for (const PdfWord& word : words) {
+        const QRectF printable = QRectF(QPointF(0, 0), word.pageSize).marginsRemoved(unprintable);
+        QVERIFY2(printable.contains(word.box), qPrintable(name + ": " + describe(word)));
+      }
+    }
+    QVERIFY(c.env.dialogs->unexpected().isEmpty());
+  }
+
   void aJobWithNothingOnItLeavesNoFile() {
     Centre c;
     frmBuild* w = c.open();

@@ -16,7 +16,9 @@ class PdfPrinting : public platform::Printing {
   PdfPrinting(QString path, QPageSize paper, QPageLayout::Orientation orientation, QMarginsF unprintable)
       : path_(std::move(path)), paper_(std::move(paper)), orientation_(orientation), unprintable_(unprintable) {}
   std::unique_ptr<platform::PageSurface> openPrinterDialog() override {
-    return std::make_unique<platform::PdfSurface>(path_, paper_, orientation_, unprintable_);
+    // Handed over as the print dialog hands over its printer's surface.
+    return platform::PainterSurface::handOver(
+        std::make_unique<platform::PdfSurface>(path_, paper_, orientation_, unprintable_));
   }
 
  private:

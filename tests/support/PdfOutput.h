@@ -13,6 +13,8 @@ namespace testsupport {
 // Installs a printing service whose dialog always yields a PDF surface
 // writing to path on the given paper (the other services stay as they are);
 // with unprintable edges (points), its pages report them as a printer's do.
+// The surface is handed over as the real dialog hands over its printer's:
+// edges that leave no printable area print nothing and say so.
 void printToPdf(const QString& path, const QPageSize& paper = QPageSize(QPageSize::Letter),
                 QPageLayout::Orientation orientation = QPageLayout::Portrait,
                 const QMarginsF& unprintable = QMarginsF());
