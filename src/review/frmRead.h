@@ -72,7 +72,8 @@ class frmRead : public platform::ElasticWindow, public platform::SingleInstance<
   frmMain* readableQuiz();
   // Walks the quiz window's set from the row it stands on to its end,
   // appending one block per row to txtRead (and handing it to speech when
-  // speak is set); the set is left on its first row, shown, at once (unless
+  // speak is set); the set is left on its first row, shown, at once, with
+  // the quiz window's position, progress bar and mark cursor in step (unless
   // the quiz window holds typing not yet stored, which stays as it is), and
   // the quiz window's txtN holds the number of blocks.
   void walk(frmMain& quiz, review::BlockKind kind, bool speak);

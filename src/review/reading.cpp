@@ -60,9 +60,12 @@ bool frmRead::building() const { return walk_ && walk_->building(); }
 void frmRead::walk(frmMain& quiz, review::BlockKind kind, bool speak) {
   if (!walk_) walk_ = new review::ReviewWalk(*txtRead, this);
   // The walk reads its own copy of the set, so the quiz window is back on
-  // its first question at once and may be used while the text fills. A quiz
-  // window that holds typing not yet stored stays as it is, on its question
-  // with what was typed, and the review is of the stored questions.
+  // its first question at once and may be used while the text fills; its
+  // position, progress bar and mark cursor go back with it, as after a
+  // printout, so that Next, the answers and the marks follow the question
+  // shown. A quiz window that holds typing not yet stored stays as it is,
+  // on its question with what was typed, and the review is of the stored
+  // questions.
   app::RecordSet rows = quiz.rs;
   const bool keepQuiz = quiz.holdsUnstoredTyping();
   std::optional<review::QuestionFields> shown;
@@ -70,7 +73,7 @@ void frmRead::walk(frmMain& quiz, review::BlockKind kind, bool speak) {
   if (!rows.eof()) quiz.txtN->setText(QString::number(rows.recordCount() - rows.position()));
   if (!keepQuiz) {
     quiz.rs.moveFirst();
-    quiz.UpdateDisplay();
+    quiz.syncPosition();
   }
   txtRead->scrollToTop();
   walk_->start(kind, std::move(rows), shown, speak);

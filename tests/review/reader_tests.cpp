@@ -51,11 +51,11 @@ class ReaderTest : public QObject {
     QCOMPARE(w->focusWidget(), w->txtV);
     QVERIFY(w->txtRead->isReadOnly());
     // The quiz window: first question shown, its counter at the last block,
-    // its position number where it was.
+    // its position number back on the first question with it.
     QCOMPARE(r.quiz->rs.position(), 0);
     QCOMPARE(r.quiz->txtQuestion->text(), "Question 1?");
     QCOMPARE(r.quiz->txtN->text(), "16");
-    QCOMPARE(r.quiz->txtSet->text(), "5");
+    QCOMPARE(r.quiz->txtSet->text(), "1");
 
     // Showing it again rebuilds nothing; after closing, the next opening
     // starts on the first row and covers the whole set.
