@@ -51,12 +51,11 @@ bool frmContents::readLastTest() {
   txtSkin->setText(s.field("skin"));
   txtUser->setText(s.field("First") + " " + s.field("User"));
 
-  QString values;
-  for (const QString& v : {txtChapterLook->text(), txtDate->text(), txtTime2->text(),
-                           txtTime->text(), txtCorrect->text(), txtIncorrect->text(),
-                           txtScore->text() + "%", txtCount->text()})
-    values += v + CR;
-  staScores2->setText(values);
+  // Each value beside its caption: a chapter name longer than its line is
+  // cut there, and moves no other value.
+  staScores2->setRows({txtChapterLook->text(), txtDate->text(), txtTime2->text(), txtTime->text(),
+                       txtCorrect->text(), txtIncorrect->text(), txtScore->text() + "%",
+                       txtCount->text()});
   return true;
 }
 

@@ -114,13 +114,15 @@ void frmContents::PushButton2_Action() {
 void frmContents::cmdMistakes_Action() { showQuizAndPress(&frmMain::cmdResume3, Key::Chosen); }
 
 // Before any test was left through Exit the settings row holds no last
-// chapter: there is nothing to resume, and the quiz window is not opened.
-// A last test not read when this window opened is read now; when it still
-// cannot be, that is said (no test is called missing).
+// chapter: there is nothing to resume, and the quiz window is not opened. A
+// chapter whose name is only blanks is a chapter all the same, found by the
+// name the bank gives it. A last test not read when this window opened is
+// read now; when it still cannot be, that is said (no test is called
+// missing).
 void frmContents::cmdReLoad_Action() {
   app::NotDoneBox notDone;
   if (!lastTestRead_ && !readLastTest()) return;
-  if (txtChapterLook->text().trimmed().isEmpty()) {
+  if (txtChapterLook->text().isEmpty()) {
     platform::dialogs().message("There is no previous test to resume.");
     return;
   }

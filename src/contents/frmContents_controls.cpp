@@ -31,7 +31,7 @@ const D kControls0[] = {
     D::of("staScores", &F::staScores).in("grp1").at(408, 43, 314, 130).tab(0).text("Untitled")
         .right().bold().multiline().textColor(kBlack),
     D::of("staScores2", &F::staScores2).in("grp1").at(732, 43, 381, 136).tab(1).text("Untitled")
-        .multiline().textColor(kBlack),
+        .lineByLine().textColor(kBlack),
     D::of("chkQuestions", &F::chkQuestions).in("grp1").at(938, 151, 22, 22).tab(0),
     D::of("lbl1", &F::lbl1).in("grp1").at(411, 26, 166, 18).tab(2).text("Last Session Information:")
         .bold().multiline().textColor(kBlack),

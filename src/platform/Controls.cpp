@@ -280,7 +280,8 @@ Label::Label(QWidget* parent) : ControlWidget(parent) {
 void Label::apply(const ControlSettings& s) {
   // The font and layout first, so that the caption is fitted once, in its own font.
   applyCommon(this, s);
-  setWordWrap(s.multiline);
+  lineByLine_ = s.lineByLine;
+  setWordWrap(s.multiline && !lineByLine_);
   setAlignment(qtAlign(s.align, s.multiline ? Qt::AlignTop : Qt::AlignVCenter));
   setText(s.caption);
 }
@@ -289,23 +290,40 @@ void Label::setText(const QString& text) {
   text_ = text;
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  if (lineByLine_) {
+    rows_ = shown.split('\n');
+    showRows();
+    return;
+  }
   QLabel::setText(shown);
   fitText();
 }
 
 void Label::resizeEvent(QResizeEvent* e) {
   QLabel::resizeEvent(e);
+  if (lineByLine_) showRows();
   fitText();
 }
 
 void Label::changeEvent(QEvent* e) {
   QLabel::changeEvent(e);
-  if (e->type() == QEvent::FontChange) fitText();
+  if (e->type() == QEvent::FontChange) {
+    if (lineByLine_) showRows();
+    fitText();
+  }
+}
+
+// The controls around a label line by line may have moved since its rows
+// were cut (the window's resizing moves them one after another).
+void Label::paintEvent(QPaintEvent* e) {
+  if (lineByLine_) showRows();
+  QLabel::paintEvent(e);
 }
 
 void Label::fitText() {
   const QRect box = contentsRect();
-  if (fitting_ || box.isEmpty() || QLabel::text().isEmpty()) return;
+  // Rows are cut, never narrowed.
+  if (lineByLine_ || fitting_ || box.isEmpty() || QLabel::text().isEmpty()) return;
   fitting_ = true;
   const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
   auto fits = [&](const QFont& f, const QString& text) {

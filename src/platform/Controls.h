@@ -101,6 +101,7 @@ struct ControlSettings {
   bool scrollBarHorizontal = false;
   bool dragRows = false;  // list boxes: rows can be dragged out
   bool checkSpelling = false;  // spell-checking text areas: misspelled words marked as typed
+  bool lineByLine = false;  // labels: each line of the text on a line of its own (Label::setRows)
 };
 
 // Events a control can raise. A key or mouse handler returns true when it
@@ -223,17 +224,29 @@ class Label : public ControlWidget<QLabel> {
   // here and show as line breaks.
   void setText(const QString& text);
   QString text() const { return text_; }
+  // A label declared line by line shows each row on a line of its own,
+  // never wrapped, a row's own line breaks as blanks; a row wider than its
+  // room (the box, up to the first other control that stands on that line)
+  // is cut with an ellipsis. The text is the rows, each ended by a carriage
+  // return.
+  void setRows(const QStringList& rows);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   // A text too long for the box is drawn narrower (down to 70 in 100 of its
   // width), never smaller or cut off; the size stays as declared.
   void fitText();
+  // Line by line: what the rows show in the room they have now.
+  QString rowsShown() const;
+  void showRows();
   QString text_;
   bool fitting_ = false;
+  bool lineByLine_ = false;
+  QStringList rows_;
 };
 
 // Framed container with an optional caption,

@@ -91,6 +91,7 @@ struct Decl {
   Decl&& readOnly() && { s.readOnly = true; return std::move(*this); }
   Decl&& editable() && { s.readOnly = false; return std::move(*this); }
   Decl&& multiline() && { s.multiline = true; return std::move(*this); }
+  Decl&& lineByLine() && { s.multiline = true; s.lineByLine = true; return std::move(*this); }
   Decl&& checkSpelling() && { s.checkSpelling = true; return std::move(*this); }
   Decl&& password() && { s.password = true; return std::move(*this); }
   Decl&& noBorder() && { s.border = false; return std::move(*this); }

@@ -78,12 +78,21 @@ class ResumeTests : public QObject {
     verifyInStep(w, 1);
   }
 
-  // A chapter named with a blank at its end (a bank made elsewhere) is left
-  // through Exit and resumed by the name the bank gives it.
-  void chapterEndingInABlankResumes() {
+  // A chapter named with blanks at its ends, or with blanks only (a bank
+  // made elsewhere), is left through Exit and resumed by the name the bank
+  // gives it.
+  void chapterNamedWithBlanksResumes_data() {
+    QTest::addColumn<QString>("chapter");
+    QTest::newRow("a blank at its end") << "Trauma ";
+    QTest::newRow("two blanks at its end") << "Trauma  ";
+    QTest::newRow("a blank at its start") << " Trauma";
+    QTest::newRow("only blanks") << "   ";
+  }
+  void chapterNamedWithBlanksResumes() {
+    QFETCH(QString, chapter);
     Memory m;
-    m.renameChapter("Trauma", "Trauma ");
-    frmContents* toc = m.contents("Trauma ");
+    m.renameChapter("Trauma", chapter);
+    frmContents* toc = m.contents(chapter);
     platform::push(toc->cmdLoadChapter);
     frmMain* w = frmMain::existing();
     QVERIFY(w);
@@ -91,14 +100,15 @@ class ResumeTests : public QObject {
     w->optB->setValue(true);
     platform::push(w->cmdExit);
     Memory::settle();
-    QCOMPARE(m.setting("Chapter"), QString("Trauma "));
+    QCOMPARE(m.setting("Chapter"), chapter);
     m.env.dialogs->expectYesNo(true, kAsk);
     toc->cmdReLoad_Action();
     w = frmMain::existing();
     QVERIFY(w && w->isVisible());
-    QCOMPARE(w->txtK->text(), QString("Trauma "));
+    QCOMPARE(w->txtK->text(), chapter);
     QCOMPARE(w->rs.recordCount(), 4);
     verifyInStep(w, 1);
+    QCOMPARE(w->txtCount1->text(), QString("1"));
     QVERIFY(m.env.dialogs->allAnswersUsed());
   }
 

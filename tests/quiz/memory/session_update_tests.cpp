@@ -79,8 +79,15 @@ class SessionUpdateTests : public QObject {
     QTest::newRow("deleted") << "" << "Trauma" << shared << "deleted" << shared << false << "";
     QTest::newRow("deleted, Update Database")
         << "" << "Trauma" << shared << "deleted" << shared << true << "";
+    // Trauma renamed to the key before the session is saved.
     QTest::newRow("chapter name ending in a blank")
-        << "blank" << "Trauma " << shared << "" << shared << false << "Trauma ";
+        << "renamed" << "Trauma " << shared << "" << shared << false << "Trauma ";
+    QTest::newRow("chapter name ending in two blanks")
+        << "renamed" << "Trauma  " << shared << "" << shared << false << "Trauma  ";
+    QTest::newRow("chapter name beginning with a blank")
+        << "renamed" << " Trauma" << shared << "" << shared << false << " Trauma";
+    QTest::newRow("chapter name of only blanks")
+        << "renamed" << "   " << shared << "" << shared << false << "   ";
     // Saved from all of three chapters, the key after loading is the first
     // chapter's, or the third's.
     QTest::newRow("third of three chapters")
@@ -97,7 +104,7 @@ class SessionUpdateTests : public QObject {
     QFETCH(bool, updateDatabase);
     QFETCH(QString, chapter);
     Memory m;
-    if (before == "blank") m.renameChapter("Trauma", "Trauma ");
+    if (before == "renamed") m.renameChapter("Trauma", key);
     if (before == "three") m.removeChapter("Airway");
     frmMain* w = m.open(key);
     moveTo(w, savedAt);
@@ -185,15 +192,21 @@ class SessionUpdateTests : public QObject {
     }
   }
 
-  // The picture editor and the teach editor store into a session's question
-  // the bank no longer holds as Update does: said once, kept in the
-  // session's row, and the teach editor closes as after any save.
+  // Each editor stores into a session's question the bank no longer holds
+  // as Update does: said once, kept in the session's row (the bank gets no
+  // question back), the question still shown; the picture and video editor
+  // stays open, the teach editor closes as after any save.
+  void editorsStoreIntoACopyTheBankNoLongerHolds_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("picture editor") << "Picture" << "shared.jpg";
+    QTest::newRow("video of the picture editor") << "Video" << "shared.mp4";
+    QTest::newRow("teach-text editor") << "Teach" << "Press on the wound.";
+  }
   void editorsStoreIntoACopyTheBankNoLongerHolds() {
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
     Memory m;
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    const QString picture = m.env.writeFile(m.env.appFolder() + "/Pictures/shared.jpg");
-    QVERIFY(image.save(picture, "JPG"));
     frmMain* w = m.open("Trauma");
     save(m, w);
     m.removeQuestion("Trauma", "Shared question");
@@ -201,25 +214,46 @@ class SessionUpdateTests : public QObject {
     moveTo(w, "Shared question");
     QTest::mouseClick(w->cmdTransfer, Qt::LeftButton);
     w->_QuestionsUnlockQuestions_Action();
-    const QString kept = "The chapter was not loaded again; the change is stored in this session.";
-
-    platform::push(w->cmdImage);
-    m.env.dialogs->expectOpenFile(picture);
-    m.env.dialogs->expectMessage(kGone + kept);
-    platform::push(frmImage::existing()->cmdLoad);
-    QVERIFY(m.env.dialogs->allAnswersUsed());
+    const QStringList bankBefore = rows(m, "Questions");
     const qsizetype row = cloneColumn(m, "1", "Question").indexOf("Shared question");
-    QCOMPARE(cloneColumn(m, "1", "Picture").value(row), QString("shared.jpg"));
-    QCOMPARE(w->txtQuestion->text(), QString("Shared question"));
-    platform::push(frmImage::existing()->cmdExit);
+    QVERIFY(row >= 0);
+    QCOMPARE(cloneColumn(m, "1", column).value(row), QString());
+    const auto expectGone = [&] {
+      m.env.dialogs->expectMessage(kGone +
+                                   "The chapter was not loaded again; the change is stored in this session.");
+    };
 
-    platform::push(w->cmdTeach);
-    frmTeach::existing()->txtTeach->setPlainText("Press on the wound.");
-    m.env.dialogs->expectMessage(kGone + kept);
-    platform::push(frmTeach::existing()->cmdSave);
+    if (column == "Teach") {
+      platform::push(w->cmdTeach);
+      frmTeach* editor = frmTeach::existing();
+      QVERIFY(editor);
+      editor->txtTeach->setFocus();
+      QTest::keyClicks(editor->txtTeach, stored);
+      expectGone();
+      QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+      QVERIFY(!frmTeach::existing() || frmTeach::existing()->isClosed());
+      QVERIFY(!w->cmdTeach2->isHidden());
+    } else {
+      QImage image(40, 30, QImage::Format_RGB32);
+      image.fill(Qt::darkCyan);
+      const bool picture = column == "Picture";
+      const QString file = m.env.writeFile(m.env.appFolder() + (picture ? "/Pictures/" : "/Video/") + stored,
+                                           "movie");
+      if (picture) QVERIFY(image.save(file, "JPG"));
+      platform::push(w->cmdImage);
+      frmImage* editor = frmImage::existing();
+      QVERIFY(editor);
+      m.env.dialogs->expectOpenFile(file);
+      expectGone();
+      QTest::mouseClick(picture ? editor->cmdLoad : editor->cmdLoadVideo, Qt::LeftButton);
+      QVERIFY(frmImage::existing() == editor && !editor->isClosed());
+      QVERIFY(!(picture ? w->cmdPicture : w->cmdVideo)->isHidden());
+    }
     QVERIFY(m.env.dialogs->allAnswersUsed());
-    QCOMPARE(cloneColumn(m, "1", "Teach").value(row), QString("Press on the wound."));
-    QVERIFY(!frmTeach::existing() || frmTeach::existing()->isClosed());
+    QCOMPARE(cloneColumn(m, "1", column).value(row), stored);
+    QCOMPARE(rows(m, "Questions"), bankBefore);
+    QCOMPARE(w->rs.table(), QString("Clone"));
+    QCOMPARE(w->txtQuestion->text(), QString("Shared question"));
   }
 };
 
