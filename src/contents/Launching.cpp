@@ -49,6 +49,8 @@ bool showQuizThen(Then then) {
 enum class Key { AsQuizHolds, Chosen };
 bool showQuizAndPress(platform::PushButton* frmMain::*button, Key key = Key::AsQuizHolds) {
   return showQuizThen([button, key](frmMain& q) {
+    // A quiz window holding an edit not yet stored keeps its chapter and set.
+    if (button && q.refuseWhileEditPending()) return;
     if (key == Key::Chosen) q.txtK->setText(frmContents::instance()->txtK->text());
     if (button) platform::push(q.*button);
   });
@@ -170,6 +172,8 @@ void frmContents::cmdTerms_Action() { frmTerms::instance()->Show(); }
 void frmContents::cmdExit_Action() { platform::quitProgram(0); }
 
 void frmContents::cmdReset_Action() {
+  // The clear closes the quiz window: not while it holds an edit not yet stored.
+  if (frmMain* quiz = frmMain::existing(); quiz && quiz->refuseWhileEditPending()) return;
   const QString explanation =
       "The Question Memory remembers all the questions you incorrectly answered and displays the "
       "statitics on the Table Of Content Window.  Deleting it will reset your questions statistics "

@@ -592,9 +592,15 @@ PopupMenu::PopupMenu(QWidget* parent) : ControlWidget(parent) {
     if (hooks.change) guard(hooks.change);
   });
   connect(this, &QComboBox::activated, this, [this](int row) {
-    if (row == justChanged_) return;
+    if (row == justChanged_ || putBack_) return;
     if (!quiet_ && hooks.change) guard(hooks.change);
   });
+}
+
+void PopupMenu::putBack(int row) {
+  quietly([&] { setCurrentIndex(row); });
+  putBack_ = true;
+  QTimer::singleShot(0, this, [this] { putBack_ = false; });
 }
 
 void PopupMenu::apply(const ControlSettings& s) {

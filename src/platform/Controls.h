@@ -356,10 +356,14 @@ class PopupMenu : public ControlWidget<QComboBox> {
   QString list(int row) const { return itemText(row); }
   int listCount() const { return count(); }
   void quietly(const std::function<void()>& fn);
+  // Shows the row again without running Change, also for the choice still
+  // being told (a refused choice goes back to the row shown before it).
+  void putBack(int row);
 
  private:
   bool quiet_ = false;
   int justChanged_ = -2;  // the row a change just ran for, until events go on
+  bool putBack_ = false;  // a choice was put back, until events go on
 };
 
 // Editable combo box.

@@ -35,12 +35,30 @@ bool frmMain::holdsUnstoredTyping() const {
   return false;
 }
 
+bool frmMain::editPending() const {
+  return cmdNext->isHidden() || (inState("New") && newQuestionTyped_);
+}
+
+bool frmMain::refuseWhileEditPending() {
+  if (!editPending()) return false;
+  platform::dialogs().message(inState("New")
+                                  ? "Please press Save to store this new question first."
+                                  : "Please press Update to store the change to this question first.");
+  return true;
+}
+
 // Both unlock commands and both lock commands end in one of these two states.
+// A pending edit keeps "Update" offered through them, so that the change can
+// always be stored and moving freed again.
 void frmMain::applyLockTable(bool unlock) {
-  // Leaving a new question that was never saved abandons it: the fields show
-  // the stored question again and moving is possible again, so nothing can
-  // later write the half-typed question over a stored one.
-  if (inState("New")) leaveNewQuestion();
+  // Leaving a new question that was never typed into abandons it: the
+  // fields show the stored question again and moving is possible again, so
+  // nothing can later write the blank question over a stored one. One typed
+  // into waits for Save.
+  if (inState("New")) {
+    if (refuseWhileEditPending()) return;
+    leaveNewQuestion();
+  }
   for (auto* area : fontAreas()) area->setReadOnly(!unlock);
   txtAnswer->setReadOnly(!unlock);
   txtLevel->setReadOnly(!unlock);
@@ -49,7 +67,7 @@ void frmMain::applyLockTable(bool unlock) {
   cmdNew->setEnabled(unlock);
   cmdDelete->setEnabled(unlock);
   cmdSave->setEnabled(false);
-  cmdSave2->hide();
+  if (!editPending()) cmdSave2->hide();
   QuestionsUnlockQuestions()->setVisible(!unlock);
   QuestionsLockQuestions()->setVisible(unlock);
   lblState->setText(unlock ? "Unlocked" : "Locked");
@@ -58,6 +76,7 @@ void frmMain::applyLockTable(bool unlock) {
 
 void frmMain::leaveNewQuestion() {
   AddMode = false;
+  newQuestionTyped_ = false;
   UpdateDisplay();
   for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) {
     b->show();
@@ -119,6 +138,7 @@ void frmMain::UnlockStuff() {
 bool frmMain::keyGuard() {
   if (inState("Unlocked")) LockStuff();
   if (inState("New")) {
+    newQuestionTyped_ = true;
     for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) b->setEnabled(false);
     cmdSave->show();
     cmdSave->setEnabled(true);
@@ -139,6 +159,13 @@ bool frmMain::txtLevel_KeyDown(const QString&) { return keyGuard(); }
 // A change the user makes without a key (the Edit menu, a contextual menu, a
 // middle-click paste, a drop, a spelling correction) is an edit as a key is.
 void frmMain::fieldEdited() { keyGuard(); }
+
+// A level pasted, cut, dropped or undone is checked as a typed one is, so
+// that no level outside 1 to 2 reaches Update.
+void frmMain::txtLevel_Edited() {
+  keyGuard();
+  txtLevel_KeyUp(QString());
+}
 
 // The level is 1 or 2; anything from 1 to 2 passes (1.5 too).
 bool frmMain::txtLevel_KeyUp(const QString&) {

@@ -46,8 +46,8 @@ std::optional<bool> holdsAll(frmMain& w, const QString& chapter) {
 // The question numbers of one chapter, in the order the chapter is shown
 // (ordered or shuffled); never on part of a chapter or on several chapters.
 bool frmMain::_RenumberQuestions_Action() {
-  // The reload would put a stored question into the new question's fields.
-  if (refuseWhileNew()) return false;
+  // The reload would put a stored question into the fields being typed.
+  if (refuseWhileNew() || refuseWhileEditPending()) return false;
   const std::optional<bool> whole = isAllKey() ? false : holdsAll(*this, txtK->text());
   if (!whole) return false;
   if (!*whole) {
@@ -64,7 +64,7 @@ bool frmMain::_RenumberQuestions_Action() {
 
 // The database numbers of the whole bank, in the order it is shown.
 bool frmMain::_RenumberDatabase_Action() {
-  if (refuseWhileNew()) return false;
+  if (refuseWhileNew() || refuseWhileEditPending()) return false;
   const std::optional<bool> whole = holdsAll(*this, QString());
   if (!whole) return false;
   if (!*whole) {

@@ -32,6 +32,7 @@ void frmMain::cmdNew_Action() {
   const std::optional<int> inBank = quiz::edit::countBank(*QV2D);
   if (!inBank) return;
   lblState->setText("New");
+  newQuestionTyped_ = false;
   cmdTeach->hide();
   cmdTeach2->hide();
   AddMode = true;
@@ -86,6 +87,7 @@ void frmMain::cmdSave_Action() {
   cmdTeach->show();
   cmdSpell->show();
   AddMode = false;
+  newQuestionTyped_ = false;
   UnlockStuff();
   if (cmdCopy->isVisible()) cmdCopy->setEnabled(true);
   // The new question is the last of its chapter's set. A set or count that

@@ -415,6 +415,8 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // The Edited event of the eight editable fields (question, choices, notes,
   // answer letter, level): a change made without a key.
   void fieldEdited();
+  // The level's Edited event: an edit, and the check a key release gets.
+  void txtLevel_Edited();
 
   // ===== menu items and menu commands ===================================
   // One getter per menu and item of the shared menu bar, named like the item
@@ -532,6 +534,16 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // or a shown text that differs from the question's stored one. The
   // printouts and the review then leave the window as it is.
   bool holdsUnstoredTyping() const;
+  // True while an edit waits to be stored: the shown question changed and
+  // not yet updated (">Next>" hidden until Update), or a new question typed
+  // into and not yet saved.
+  bool editPending() const;
+  // Asked first by every command that would show another question or set,
+  // or close the window: while an edit is pending it says once that the
+  // change is to be stored first (Update, or Save for a new question) and
+  // gives true, and the command does nothing. Nothing offers to throw the
+  // change away.
+  bool refuseWhileEditPending();
 
  private:
   // Question bank editing helpers (src/quiz/editing).
@@ -541,13 +553,17 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void leaveNewQuestion();
   void showRowAt(int position);
   bool keyGuard();
+  // A key or a change reached the new question's fields since New.
+  bool newQuestionTyped_ = false;
+  // The chapter popup's row shown before the latest choice.
+  int chapterRowShown_ = 0;
   bool countForCopy();
 
  private:
   // Quiz session helpers (src/quiz/session).
   void startEmptyChapter();
   bool isAllKey() const;
-  void loadKeySet(const QString& allSql, const QString& chapterSql, app::Params values = {});
+  bool loadKeySet(const QString& allSql, const QString& chapterSql, app::Params values = {});
   void showLevel(const QString& level);
   void showNewSet();
   bool chooseAnswerMode(const QString& text);

@@ -38,9 +38,11 @@ struct Clear {
 QString ask(const QString& prompt, const QString& why) { return prompt + "\r\r" + why; }
 
 // Runs the clear after Yes. A chapter clear then shows the chapter from its
-// first question, "Clear Question Markers" the whole bank; the whole-bank
-// clears of the memories leave the loaded set as it is.
+// first question, "Clear Question Markers" the whole bank (neither while an
+// edit waits to be stored); the whole-bank clears of the memories leave the
+// loaded set as it is.
 void runClear(frmMain& w, const Clear& clear, bool showBank = false) {
+  if ((clear.scope == Scope::Chapter || showBank) && w.refuseWhileEditPending()) return;
   if (!clear.question.isEmpty() && !platform::dialogs().askYesNo(clear.question)) return;
   w.setCursor(Qt::WaitCursor);
   const app::Params key =

@@ -29,6 +29,7 @@ bool wholeBank(Scope scope) {
 
 void runDrill(frmMain& w, const DrillStatements& drill, Scope scope, const QString& emptyMessage,
               WhenEmpty whenEmpty = WhenEmpty::BackToContents) {
+  if (w.refuseWhileEditPending()) return;
   const bool all = wholeBank(scope);
   app::RecordSet result =
       all ? w.QV2D->select(drill.wholeBank) : w.QV2D->select(drill.chapter, {w.txtK->text()});

@@ -55,6 +55,7 @@ bool keepBestScore(frmMain& w, frmContents& contents) {
 // What could not be done on the way out is said in one box at the end.
 void leaveQuiz(frmMain& w, bool keepBest) {
   if (!w.QV2D) return;  // a window that never opened its bank has no run to end
+  if (w.refuseWhileEditPending()) return;
   app::NotDoneBox notDone;
   w.setCursor(Qt::WaitCursor);
   quiz::marks::emptyAll(w);

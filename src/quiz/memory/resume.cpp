@@ -14,6 +14,7 @@
 // questions (said once), leaves the table of contents in use: no quiz window
 // stays in front on a set nobody asked for.
 void frmMain::cmdResume2_Action() {
+  if (refuseWhileEditPending()) return;
   const auto backToContents = [this] {
     platform::bringToFront(frmContents::instance());
     closeWindow();

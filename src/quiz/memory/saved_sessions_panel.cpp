@@ -17,7 +17,7 @@ void forgetChoice(frmMain& w) {
 }
 
 // Deleting the session that is loaded leaves its questions gone: the window
-// goes back to its chapter key.
+// goes back to its chapter key (so not while an edit waits to be stored).
 void afterDelete(frmMain& w, bool loadedWasDeleted) {
   forgetChoice(w);
   if (loadedWasDeleted) quiz::memory::reloadKeyChapter(w);
@@ -77,8 +77,9 @@ void frmMain::List2_DoubleClick() {
 void frmMain::cmdDelete2_Action() {
   const QString id = txtID->text();
   if (id.isEmpty()) return;
-  if (!platform::dialogs().askYesNo("Do you really want to delete Session ID " + id + "? ")) return;
   const bool loaded = quiz::sameText(quiz::memory::loadedSession(*this), id);
+  if (loaded && refuseWhileEditPending()) return;
+  if (!platform::dialogs().askYesNo("Do you really want to delete Session ID " + id + "? ")) return;
   if (!QV2D->execute("DELETE FROM Clone WHERE Bookmark = ?", {id})) {
     platform::dialogs().message("Session " + id + " could not be deleted.");
     return;
@@ -92,8 +93,9 @@ void frmMain::cmdDelete2_Action() {
 }
 
 void frmMain::cmdDeleteAll_Action() {
-  if (!platform::dialogs().askYesNo("Do you really want to delete all save Sessions? ")) return;
   const bool loaded = !quiz::memory::loadedSession(*this).isEmpty();
+  if (loaded && refuseWhileEditPending()) return;
+  if (!platform::dialogs().askYesNo("Do you really want to delete all save Sessions? ")) return;
   if (!QV2D->execute("DELETE FROM Clone")) {
     platform::dialogs().message("The saved sessions could not be deleted.");
     return;

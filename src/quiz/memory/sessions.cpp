@@ -68,7 +68,7 @@ void frmMain::cmdClone_Action() {
 // counts it had then; the chapter key becomes that question's chapter.
 void frmMain::cmdLoad_Action() {
   const QString id = txtID->text();
-  if (id.isEmpty()) return;
+  if (id.isEmpty() || refuseWhileEditPending()) return;
   if (!platform::dialogs().askYesNo("Are you sure you would like to resume Saved Session " + id + "? "))
     return;
   app::RecordSet session = QV2D->select("SELECT * FROM Clone WHERE Bookmark = ?", {id});

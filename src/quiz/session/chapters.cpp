@@ -7,9 +7,19 @@
 #include "quiz/memory/MemorySets.h"
 #include "quiz/session/QuestionSets.h"
 
+// While an edit waits to be stored the choice is refused and the popup
+// shows the row it showed before, without a change of its own.
 void frmMain::cmb1_Change() {
   const QString chosen = cmb1->text();
-  if (chosen.compare("List Of Chapters", Qt::CaseInsensitive) == 0) return;
+  if (chosen.compare("List Of Chapters", Qt::CaseInsensitive) == 0) {
+    chapterRowShown_ = cmb1->listIndex();
+    return;
+  }
+  if (refuseWhileEditPending()) {
+    cmb1->putBack(chapterRowShown_);
+    return;
+  }
+  chapterRowShown_ = cmb1->listIndex();
   txtK->setText(chosen);
   quiz::sets::showBankCount(*this);
   quiz::sets::replaceSet(*this, quiz::sets::selectByKey(*this, txtK->text()));

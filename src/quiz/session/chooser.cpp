@@ -24,6 +24,7 @@ void moveChapter(frmMain& w, platform::ListBox* from, platform::ListBox* to, int
 }  // namespace
 
 bool frmMain::_RandomMultiple_Action() {
+  if (refuseWhileEditPending()) return false;
   platform::push(cmdCancel2);
   canChapters->setVisible(true);
   Canvas1->setVisible(false);
@@ -52,6 +53,7 @@ void frmMain::cmdCancel1_Action() {
 }
 
 void frmMain::cmdCreate_Action() {
+  if (refuseWhileEditPending()) return;
   const std::optional<int> count = quiz::typedCount(txtNum->text());
   if (!count) {
     platform::dialogs().message("You must enter a numeric value.");

@@ -10,16 +10,20 @@
 bool frmMain::isAllKey() const { return app::isWholeBank(txtK->text()); }
 
 // Loads the chapter key's set (the whole bank for "All") and shows its first
-// question. For a chapter the key is bound after the given values.
-void frmMain::loadKeySet(const QString& allSql, const QString& chapterSql, app::Params values) {
+// question; true when it did. For a chapter the key is bound after the
+// given values. An edit waiting to be stored keeps the set as it is.
+bool frmMain::loadKeySet(const QString& allSql, const QString& chapterSql, app::Params values) {
+  if (refuseWhileEditPending()) return false;
   if (!isAllKey()) values.append(txtK->text());
-  if (quiz::sets::replaceSet(*this, QV2D->select(isAllKey() ? allSql : chapterSql, values)))
-    showNewSet();
+  if (!quiz::sets::replaceSet(*this, QV2D->select(isAllKey() ? allSql : chapterSql, values)))
+    return false;
+  showNewSet();
+  return true;
 }
 
 // Only the questions of one level; none at all returns to the table of contents.
 void frmMain::showLevel(const QString& level) {
-  loadKeySet(quiz::sql::kLevelAll, quiz::sql::kLevelChapter, {level});
+  if (!loadKeySet(quiz::sql::kLevelAll, quiz::sql::kLevelChapter, {level})) return;
   if (!txtChapter->text().isEmpty()) return;
   platform::dialogs().message("THERE ARE NO LEVEL " + level + " QUESTIONS.");
   platform::bringToFront(frmContents::instance());

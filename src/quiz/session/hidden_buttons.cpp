@@ -13,6 +13,7 @@
 // after the last, so no question is missed; a text that no question has
 // leaves the current question shown.
 void frmMain::cmdFindFast_Action() {
+  if (refuseWhileEditPending()) return;
   const QString target = frmContents::instance()->txtQuestion->text();
   const int count = rs.recordCount();
   const int start = std::max(rs.position(), 0);

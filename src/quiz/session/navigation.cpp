@@ -1,5 +1,7 @@
 // Moving through the loaded question set: First, Back, Next and Last step
-// the position counter, the question set and the Mark cursor together.
+// the position counter, the question set and the Mark cursor together. While
+// an edit waits to be stored none of them moves, however it is pressed (a
+// contextual click, an answer that moves on).
 #include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
@@ -44,6 +46,7 @@ int counter(const frmMain& w) { return w.txtSet->text().toInt(); }
 }  // namespace
 
 void frmMain::cmdFirst_Action() {
+  if (refuseWhileEditPending()) return;
   head(*this);
   txtSet->setText("1");
   rs.moveFirst();
@@ -55,6 +58,7 @@ void frmMain::cmdFirst_Action() {
 
 // Back from the first position is ignored without a word.
 void frmMain::cmdPrevious_Action() {
+  if (refuseWhileEditPending()) return;
   if (txtSet->text() == "1" || rs.eof() || rs.position() == 0) return;
   head(*this);
   txtSet->setText(QString::number(counter(*this) - 1));
@@ -70,6 +74,7 @@ void frmMain::cmdPrevious_Action() {
 // Next on the last question says so and stays; it never moves the set past
 // its last row, also when the counter and the set are out of step.
 void frmMain::cmdNext_Action() {
+  if (refuseWhileEditPending()) return;
   head(*this);
   txtCount->setText(QString::number(rs.recordCount()));
   const bool last = txtSet->text().compare(txtCount->text(), Qt::CaseInsensitive) == 0 ||
@@ -97,6 +102,7 @@ void frmMain::cmdNext_Action() {
 // always ends: when no row has that ID the cursor stands past its last row,
 // where the window keeps the marks itself.
 void frmMain::cmdLast_Action() {
+  if (refuseWhileEditPending()) return;
   head(*this);
   txtSet->setText(txtCount->text());
   rs.moveLast();

@@ -38,7 +38,7 @@ void frmMain::cmdVideo_Action() {
     mov1->hide();
     content()->update();
     cmb1->setFocus();
-    UpdateDisplay();
+    if (!holdsUnstoredTyping()) UpdateDisplay();
     cmdVideo->setFocus();
     return;
   }

@@ -9,6 +9,7 @@
 
 // Asks for the number of questions; the dialog's "Ok" builds the test.
 void frmMain::openCountDialog(const QString& mode) {
+  if (refuseWhileEditPending()) return;
   frmInput* dialog = frmInput::instance();
   dialog->show();
   dialog->lblTitle->setText("How Many Questions Would Like For This Test?");

@@ -17,9 +17,12 @@ void frmMain::txtInput_LostFocus() {
 }
 
 // Return searches; every other key is typed into the field. Without a hit
-// the chapter (or the whole bank) comes back from its first question.
+// the chapter (or the whole bank) comes back from its first question. A
+// search held for an edit not yet stored takes its Return: no button of the
+// window is pressed by it.
 bool frmMain::txtInput_KeyDown(const QString& key) {
   if (key != "\r") return false;
+  if (refuseWhileEditPending()) return true;
   quiz::sets::replaceSet(*this, quiz::sets::selectContaining(*this, txtInput->text()));
   UpdateDisplay();
   txtInput->setText("");

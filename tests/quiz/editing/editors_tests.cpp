@@ -281,6 +281,7 @@ class EditEditorTests : public QObject {
     e.env.spelling->ready = false;
     focusIn(w->txtB);
     QCOMPARE(spellkit::fieldsToCheck().size(), 1);
+    w->_QuestionsUnlockQuestions_Action();  // a locked question is not checked
     e.env.dialogs->expectMessage("The spelling database could not be found.");
     w->_SpellCheck_Action();
     QVERIFY(spellkit::fieldsToCheck().isEmpty());
@@ -288,7 +289,7 @@ class EditEditorTests : public QObject {
 
   // "Spell" walks question, A to D and notes in order; a correction is an
   // edit like typing: "Update" is offered, moving waits, and Update stores it.
-  // While locked a correction changes the screen only.
+  // While locked nothing is corrected.
   void spellCheckAllSixAreas() {
     Edit e;
     e.env.spelling->ready = true;
@@ -330,9 +331,9 @@ class EditEditorTests : public QObject {
 
     w->_QuestionsLockQuestions_Action();
     w->txtNotes->setPlainText("hart");
-    e.env.dialogs->expectMessage("The spell check is complete.");
+    e.env.dialogs->expectMessage("Please unlock the questions to check their spelling.");
     w->_SpellCheck_Action();
-    QCOMPARE(w->txtNotes->text(), QString("heart"));
+    QCOMPARE(w->txtNotes->text(), QString("hart"));
     QVERIFY(w->cmdSave2->isHidden());
     QVERIFY(w->cmdNext->isEnabled() && !w->cmdNext->isHidden());
   }

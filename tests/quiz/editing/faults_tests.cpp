@@ -29,8 +29,10 @@ class EditFaultTests : public QObject {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("said");
-    // A new question is typed (else an edit of the shown one) before the fault.
-    QTest::addColumn<bool>("typingNew");
+    // Before the fault a new question is typed ("new"), the shown one is
+    // changed by a key ("key", a pending edit) or given a text without one
+    // ("text": renumbering waits for a pending edit to be stored).
+    QTest::addColumn<QString>("typing");
     const Command newQuestion = [](Edit&, frmMain* w) { platform::push(w->cmdNew); };
     const Command save = [](Edit&, frmMain* w) { platform::push(w->cmdSave); };
     const Command update = [](Edit&, frmMain* w) { platform::push(w->cmdSave2); };
@@ -42,28 +44,28 @@ class EditFaultTests : public QObject {
     const std::pair<const char*, Fault> faults[] = {
         {"locked", Fault::Locked}, {"corrupt", Fault::Corrupt}, {"missing", Fault::Missing}};
     for (auto [name, fault] : faults) {
-      const auto row = [&](const char* what, Command c, const QString& said, bool typingNew) {
-        QTest::addRow("%s %s", what, name) << fault << c << said << typingNew;
+      const auto row = [&](const char* what, Command c, const QString& said, const char* typing) {
+        QTest::addRow("%s %s", what, name) << fault << c << said << QString(typing);
       };
-      row("new", newQuestion, kUnreadCount, false);
-      row("save", save, "The new question was not saved.", true);
-      row("update", update, "The question was not saved.", false);
-      row("delete", remove, "The question was not deleted.", false);
-      row("renumber", renumber, kUnreadCount, false);
+      row("new", newQuestion, kUnreadCount, "key");
+      row("save", save, "The new question was not saved.", "new");
+      row("update", update, "The question was not saved.", "key");
+      row("delete", remove, "The question was not deleted.", "key");
+      row("renumber", renumber, kUnreadCount, "text");
     }
   }
   void commandOnFaultyBank() {
     QFETCH(Fault, fault);
     QFETCH(Command, command);
     QFETCH(QString, said);
-    QFETCH(bool, typingNew);
+    QFETCH(QString, typing);
     Edit e;
     const QStringList before = e.column("QNUM") + e.column("Question");
     frmMain* w = e.openUnlocked("Trauma");
-    if (typingNew) platform::push(w->cmdNew);
-    const QString typed = typingNew ? "Typed?" : "T1 changed?";
+    if (typing == "new") platform::push(w->cmdNew);
+    const QString typed = typing == "new" ? "Typed?" : "T1 changed?";
     w->txtQuestion->setPlainText(typed);
-    QTest::keyClick(w->txtQuestion, Qt::Key_End);
+    if (typing != "text") QTest::keyClick(w->txtQuestion, Qt::Key_End);
     w->txtAnswer->setText("A");
     const QString state = w->lblState->text();
     const QString number = w->txtQNUM->text();

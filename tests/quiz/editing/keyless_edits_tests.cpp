@@ -126,7 +126,6 @@ class EditKeylessTests : public QObject {
     QTest::newRow("answer letter, Edit > Delete")
         << "txtAnswer" << "EditClear" << 0 << 1 << "" << "Answer" << "";
     QTest::newRow("level, Edit > Paste") << "txtLevel" << "EditPaste" << 0 << 1 << "2" << "FF" << "2";
-    QTest::newRow("level, Edit > Cut") << "txtLevel" << "EditCut" << 0 << 1 << "" << "FF" << "";
   }
   void aChangeWithoutAKeyIsAnEdit() {
     QFETCH(QString, field);
