@@ -2,8 +2,9 @@
 // and 1 MB (or the sizes given, in bytes) of each shape: words in elements
 // nested without end (<b>, <div>), a flat page of paragraphs, lists and
 // links, nested <div>s and then end tags that close none of them, nested
-// <b>s each closed again, one tag of many attributes, and paragraphs whose
-// attributes, entities and stray end tags are all named anew:
+// <b>s each closed again, one tag of many attributes, paragraphs whose
+// attributes, entities and stray end tags are all named anew, and words
+// each after a title (whose text the reader looks through apart):
 //   - the program's reading of the markup's text (htmlText), ms;
 //   - the paste (Ctrl+V into a text area shown, the clipboard holding the
 //     HTML alone): the longest time the event loop stood still, ms
@@ -13,6 +14,12 @@
 //   - the reading by Qt's rich text import that pastes used before
 //     (QTextDocumentFragment::fromHtml), in a child process given at most
 //     60 s.
+// Then the three shapes the reader bounds the parser's work for, each at a
+// size where its bound matters (2 MB of <div>s and stray end tags, 1 MB of
+// one tag's attributes, 8 MB of names all new; without the bound each
+// reading takes seconds): the reading, ms, and the most the parser held:
+// elements open at once, room for attributes in one tag, names in one
+// dictionary.
 // Run by hand: bench_html_paste [bytes...]
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +27,8 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QTextDocumentFragment>
+
+#include <cstring>
 
 #include "BenchSupport.h"
 #include "platform/Controls.h"
@@ -74,7 +83,13 @@ const Shape kShapes[] = {
      [](int n) { return "<p " + repeated(n, [](int i) { return QStringLiteral("a%1=1 ").arg(i); }) + ">words</p>"; }},
     {"names all new",
      [](int n) { return repeated(n, [](int i) { return QStringLiteral("<p a%1=1>w%1 &e%1; </x%1>").arg(i); }); }},
+    {"titles", [](int n) { return repeated(n, [](int i) { return QStringLiteral("<title>t</title>w%1 ").arg(i); }); }},
 };
+
+// The shapes whose reading a bound of the reader keeps linear, at a size
+// where the bound matters.
+const std::pair<const char*, int> kBounded[] = {
+    {"nested <div>, stray </p>", 2 << 20}, {"one tag, many attributes", 1 << 20}, {"names all new", 8 << 20}};
 
 // The child's part: Qt's rich text import of one shape, its ms printed.
 int oldParser(int shape, int length) {
@@ -145,6 +160,18 @@ int main(int argc, char** argv) {
                   reading, pasteStall(html), pasteStall(plain), qPrintable(oldParserFigure(shape, length)));
       std::fflush(stdout);
     }
+  }
+  std::printf("\nThe parser's work bounded: reading, ms, and the most the parser held\n%-26s %9s %9s %9s %11s %9s\n",
+              "markup", "bytes", "reading", "open", "attributes", "names");
+  for (const auto& [name, length] : kBounded) {
+    const Shape& shape = *std::find_if(std::begin(kShapes), std::end(kShapes),
+                                       [&](const Shape& s) { return std::strcmp(s.name, name) == 0; });
+    const QString markup = shape.markup(length);
+    platform::HtmlReading most;
+    const double reading = bench::msOf([&] { platform::htmlText(markup, &most); });
+    std::printf("%-26s %9lld %9.1f %9d %11d %9d\n", name, qint64(markup.toUtf8().size()), reading, most.openElements,
+                most.attributes, most.names);
+    std::fflush(stdout);
   }
   return 0;
 }

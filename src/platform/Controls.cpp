@@ -28,6 +28,7 @@
 #include <limits>
 
 #include "platform/DeviceModule.h"
+#include "platform/HtmlEncoding.h"
 #include "platform/HtmlText.h"
 #include "platform/OneLineRows.h"
 #include "platform/Services.h"
@@ -812,7 +813,7 @@ void TextArea::fitWrapToText(int from, int removed, int added) {
 // holds, never the formats of a web page or a word processor (nor those of
 // the text it comes from, which the text shown next would take on). The
 // data's plain text is taken whole; data that holds HTML alone gives the
-// HTML's text. Either is inserted as typed text is, in one step of undo;
+// HTML's text, its bytes decoded as a browser decodes a page. Either is inserted as typed text is, in one step of undo;
 // inserted in one edit block, tens of thousands of lines are laid out once,
 // not line by line.
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
@@ -820,7 +821,8 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
-  const QString text = source->hasText() ? source->text() : htmlText(source->html());
+  const QString text =
+      source->hasText() ? source->text() : htmlText(htmlFromBytes(source->data(QStringLiteral("text/html"))));
   if (text.isEmpty()) return;
   QTextCursor cursor = textCursor();
   cursor.beginEditBlock();

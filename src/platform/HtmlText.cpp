@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/HtmlEncoding.h"
 
 namespace platform {
 
@@ -27,8 +30,9 @@ constexpr std::string_view kBlocks[] = {
     "menu",    "nav",     "ol",    "p",          "pre",        "plaintext", "section", "summary", "table",   "tbody",
     "td",      "tfoot",   "th",    "thead",      "tr",         "ul",        "xmp"};
 
-// The elements whose content no reader sees as text.
-constexpr std::string_view kHidden[] = {"script", "style", "title"};
+// The elements whose content no reader sees as text (and the title, whose
+// text is read apart: see started).
+constexpr std::string_view kHidden[] = {"script", "style", "template"};
 
 // The elements the parser puts in of itself where the markup leaves them out
 // (a <p> around text outside any element, which no browser shows).
@@ -45,6 +49,94 @@ bool named(const xmlChar* name, const char* what) {
 
 // Blanks HTML collapses (a no-break space is none of them).
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// How an element's text keeps its white space (its style's white-space,
+// which the elements within inherit): collapsed, its line breaks kept
+// (pre-line), or its line breaks and blanks kept (pre, pre-wrap, as in a
+// <pre>).
+enum class Space { Collapse, Lines, Keep, Inherit };
+
+std::string trimmedLower(std::string_view s) {
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+  return out;
+}
+
+// The white-space one declaration of a style gives (`important` when it is
+// marked so), none where it is of another property or gives no value.
+std::optional<Space> declaredSpace(std::string_view declaration, bool& important) {
+  const std::size_t colon = declaration.find(':');
+  if (colon == std::string_view::npos || trimmedLower(declaration.substr(0, colon)) != "white-space")
+    return std::nullopt;
+  std::string value = trimmedLower(declaration.substr(colon + 1));
+  important = false;
+  if (const std::size_t bang = value.find('!'); bang != std::string::npos) {
+    if (trimmedLower(std::string_view(value).substr(bang + 1)) != "important") return std::nullopt;
+    important = true;
+    value = trimmedLower(std::string_view(value).substr(0, bang));
+  }
+  if (value == "normal" || value == "nowrap" || value == "initial") return Space::Collapse;
+  if (value == "pre" || value == "pre-wrap" || value == "break-spaces") return Space::Keep;
+  if (value == "pre-line") return Space::Lines;
+  if (value == "inherit" || value == "unset") return Space::Inherit;
+  return std::nullopt;
+}
+
+// The white-space an element's style attribute gives, none where it gives
+// none: its last declaration, or its last marked important. (Comments are
+// left out; a ';' within quotes or brackets ends no declaration.)
+std::optional<Space> styledSpace(const xmlChar** attributes) {
+  const char* style = nullptr;
+  for (; attributes && attributes[0]; attributes += 2)
+    if (named(attributes[0], "style")) {
+      style = reinterpret_cast<const char*>(attributes[1]);
+      break;
+    }
+  if (style == nullptr) return std::nullopt;
+  std::optional<Space> space;
+  bool spaceImportant = false;
+  std::string declaration;
+  char quote = 0;
+  int brackets = 0;
+  for (const char* c = style;; ++c) {
+    if (*c == 0 || (*c == ';' && quote == 0 && brackets == 0)) {
+      bool important = false;
+      if (const std::optional<Space> declared = declaredSpace(declaration, important);
+          declared && (important || !spaceImportant)) {
+        space = declared;
+        spaceImportant = important;
+      }
+      declaration.clear();
+      if (*c == 0) return space;
+      continue;
+    }
+    if (quote == 0 && c[0] == '/' && c[1] == '*') {
+      const char* end = std::strstr(c + 2, "*/");
+      if (end == nullptr) {
+        c += std::strlen(c) - 1;
+        continue;
+      }
+      c = end + 1;
+      declaration += ' ';
+      continue;
+    }
+    if (quote != 0 && *c == '\\' && c[1] != 0) {
+      declaration += *c++;
+    } else if (quote != 0) {
+      if (*c == quote) quote = 0;
+    } else if (*c == '"' || *c == '\'') {
+      quote = *c;
+    } else if (*c == '(' || *c == '[' || *c == '{') {
+      ++brackets;
+    } else if ((*c == ')' || *c == ']' || *c == '}') && brackets > 0) {
+      --brackets;
+    }
+    declaration += *c;
+  }
+}
 
 // The text as it is read: lines, and what is due before the next text.
 class Lines {
@@ -143,13 +235,14 @@ class Reader {
     sax_.serror = &Reader::error;
   }
 
-  QString text() {
+  QString text(HtmlReading* most) {
     // Entities from outside are refused while the markup is read.
     const xmlExternalEntityLoader loader = xmlGetExternalEntityLoader();
     xmlSetExternalEntityLoader(&Reader::refuse);
     while (from_ < data_.size()) parse();
     lessThanIsText();
     xmlSetExternalEntityLoader(loader);
+    if (most) *most = most_;
     return lines_.result();
   }
 
@@ -191,6 +284,8 @@ class Reader {
     left_ = cut_ = dropping_ = false;
     attributesAtEvent_ = 0;
     htmlParseDocument(ctxt);
+    most_.attributes = std::max(most_.attributes, ctxt->maxatts / 2);
+    countNames(ctxt->dict);
     if (!left_) leftAtCut(nullptr);
     htmlFreeParserCtxt(ctxt);
     for (xmlDictPtr dict : oldDictionaries_) xmlDictFree(dict);
@@ -215,7 +310,7 @@ class Reader {
     for (int i = first; i < first + count; ++i) {
       const auto* name = reinterpret_cast<const char*>(parser->nameTab[i]);
       heldAt_[name].push_back(held_.size());
-      held_.push_back({name, implied(parser->nameTab[i])});
+      held_.push_back({name, implied(parser->nameTab[i]), spaceOf(i)});
     }
   }
 
@@ -279,7 +374,35 @@ class Reader {
     if (r.left_ || r.leftAtCut(parser, started)) return nullptr;
     r.dropping_ = false;
     r.attributesAtEvent_ = parser->maxatts;
+    r.here_ = r.spaceAt(parser->nameNr);
     return &r;
+  }
+
+  // The white space of the element in the parser's list at `slot`, of the
+  // one it stands within and of the text within the latest open (the
+  // elements held open lie within the parser's first two).
+  Space spaceOf(int slot) const {
+    return slot >= 0 && std::size_t(slot) < spaces_.size() ? spaces_[slot] : Space::Collapse;
+  }
+  Space spaceAround(int slot) const {
+    if ((slot == 0 || slot == 2) && !held_.empty()) return held_.back().space;
+    return spaceOf(slot - 1);
+  }
+  Space spaceAt(int open) const { return open > 2 || held_.empty() ? spaceOf(open - 1) : held_.back().space; }
+
+  // Where the text of a title that starts before `from` ends: after its end
+  // tag, or at the data's end.
+  qsizetype afterTitle(qsizetype from) const {
+    const QByteArrayView data(data_);
+    for (qsizetype at = std::max(from, from_); (at = data.indexOf("</", at)) >= 0; at += 2) {
+      const QByteArrayView name = data.sliced(at + 2).first(std::min<qsizetype>(5, data.size() - at - 2));
+      const char next = at + 7 < data.size() ? data[at + 7] : 0;
+      if (name.compare("title", Qt::CaseInsensitive) == 0 && (blank(next) || next == '/' || next == '>')) {
+        const qsizetype greater = data.indexOf('>', at);
+        return greater < 0 ? data.size() : greater + 1;
+      }
+    }
+    return data.size();
   }
 
   // Where the parser stands, as a byte of the data (before from_: of the
@@ -290,11 +413,28 @@ class Reader {
     return at < data_.size() ? data_.at(at) : 0;
   }
 
-  static void started(void* ctx, const xmlChar* name, const xmlChar**) {
+  static void started(void* ctx, const xmlChar* name, const xmlChar** attributes) {
+    auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
+    of(ctx).most_.openElements = std::max(of(ctx).most_.openElements, parser->nameNr);
     Reader* reader = reported(ctx, name);
     if (reader == nullptr) return;
     Reader& r = *reader;
-    auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
+    // A title's text is, to a browser, text to its end tag, markup and all,
+    // and it shows none of it: the parse is left, the elements open within
+    // which the title stands held open, and the next begins after the end
+    // tag.
+    if (named(name, "title")) {
+      r.leave(parser, parser->nameNr - 1, r.afterTitle(r.at(ctx)), "<body>");
+      return;
+    }
+    // (The element started is the parser's last open.)
+    const int slot = parser->nameNr - 1;
+    Space space = named(name, "pre") ? Space::Keep : Space::Inherit;
+    if (const std::optional<Space> styled = styledSpace(attributes)) space = *styled;
+    if (slot >= 0) {
+      if (r.spaces_.size() <= std::size_t(slot)) r.spaces_.resize(slot + 1);
+      r.spaces_[slot] = space == Space::Inherit ? r.spaceAround(slot) : space;
+    }
     r.preStart_ = false;
     if (r.implied(parser->name)) return;
     if (named(name, "br"))
@@ -304,14 +444,12 @@ class Reader {
     else if (among(kBlocks, name))
       r.lines_.blockEdge();
     if (among(kHidden, name)) ++r.hidden_;
-    if (named(name, "pre")) {
-      ++r.preformatted_;
-      r.preStart_ = true;
-    }
+    r.preStart_ = named(name, "pre");
     if (parser->nameNr >= 2 * kMostOpenElements) {
       const int held = parser->nameNr - kMostOpenElements - 2;
       r.hold(parser, 2, held);
       std::move(parser->nameTab + 2 + held, parser->nameTab + parser->nameNr, parser->nameTab + 2);
+      std::move(r.spaces_.begin() + 2 + held, r.spaces_.begin() + parser->nameNr, r.spaces_.begin() + 2);
       parser->nameNr -= held;
     }
   }
@@ -332,7 +470,6 @@ class Reader {
     if (implied) return;
     if (among(kBlocks, name)) lines_.blockEdge();
     if (among(kHidden, name) && hidden_ > 0) --hidden_;
-    if (named(name, "pre") && preformatted_ > 0) --preformatted_;
   }
 
   static void error(void* ctx, xmlErrorPtr e) {
@@ -379,14 +516,26 @@ class Reader {
       r.lessThan_ = at;
       return;
     }
-    // (Text read from the data ends where the parser stands; its '>' may
-    // have ended a tag.)
-    if (at - length <= r.declarationEnd_) {
+    // (Text read from the data ends where the parser stands, or a byte
+    // before it in a long text, which the parser gives in parts; its '>'
+    // may have ended a tag.)
+    if (r.declarationEnd_ >= 0 && at - length <= r.declarationEnd_) {
       s = std::find(s, end, '>');
       if (s == end) return;
       ++s;
     }
     r.declarationEnd_ = -1;
+    // A numeric reference from 128 to 159 stands, as in a browser, for the
+    // character that byte is in Windows-1252 (a word processor's quotes and
+    // dashes), where the parser gives the control character of that number:
+    // a character given alone whose last byte is not the data's before the
+    // parser.
+    const auto byte = [&](int i) { return static_cast<unsigned char>(s[i]); };
+    if (end - s == 2 && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F && r.byteAt(at - 1) != s[1]) {
+      const QByteArray character = QString(QChar(windows1252(byte(1)))).toUtf8();
+      r.text(character.constData(), character.constData() + character.size());
+      return;
+    }
     r.text(s, end);
   }
 
@@ -413,10 +562,10 @@ class Reader {
 
   void text(const char* s, const char* end) {
     if (hidden_ > 0) return;
-    if (preformatted_ > 0) {
-      // A line feed right after <pre> is the markup's, not the text's.
-      if (preStart_ && s < end && *s == '\n') ++s;
-      preStart_ = false;
+    // A line feed right after <pre> is the markup's, not the text's.
+    if (preStart_ && s < end && *s == '\n') ++s;
+    preStart_ = false;
+    if (here_ == Space::Keep) {
       while (s < end) {
         const char* lineEnd = std::find(s, end, '\n');
         for (const char* cr; s < lineEnd; s = cr + (cr < lineEnd)) {  // a CR LF is one line break
@@ -428,13 +577,18 @@ class Reader {
       }
       return;
     }
-    preStart_ = false;
+    // (Blanks collapse; with pre-line, not the line feeds among them.)
+    const char* lineEnd = here_ == Space::Lines ? std::find(s, end, '\n') : end;
     while (s < end) {
-      const char* word = std::find_if_not(s, end, blank);
+      const char* word = std::find_if_not(s, lineEnd, blank);
       if (word > s) lines_.blanks();
-      const char* wordEnd = std::find_if(word, end, blank);
+      const char* wordEnd = std::find_if(word, lineEnd, blank);
       if (wordEnd > word) lines_.text(word, wordEnd - word);
       s = wordEnd;
+      if (s == lineEnd && lineEnd < end) {
+        lines_.lineBreak();
+        lineEnd = std::find(++s, end, '\n');
+      }
     }
   }
 
@@ -448,6 +602,7 @@ class Reader {
   static int read(void* context, char* buffer, int length) {
     Reader& r = *static_cast<Reader*>(context);
     // (The names read stay in the dictionaries given before.)
+    r.countNames(r.parser_->dict);
     if (xmlDictSize(r.parser_->dict) >= kMostNames) {
       if (xmlDictPtr dict = xmlDictCreate()) {
         r.oldDictionaries_.push_back(r.parser_->dict);
@@ -473,11 +628,14 @@ class Reader {
     return int(n);
   }
 
+  void countNames(xmlDictPtr dict) { most_.names = std::max(most_.names, int(xmlDictSize(dict))); }
+
   static xmlParserInputPtr refuse(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
 
   const QByteArray data_;
   htmlSAXHandler sax_;
   Lines lines_;
+  HtmlReading most_;
   // The running parse: from where in the data, after what prefix.
   qsizetype from_ = 0;
   QByteArray prefix_;
@@ -501,11 +659,13 @@ class Reader {
   struct Held {
     std::string name;
     bool implied;
+    Space space;
   };
   std::vector<Held> held_;
   std::unordered_map<std::string, std::vector<std::size_t>> heldAt_;
   int hidden_ = 0;  // hidden elements open
-  int preformatted_ = 0;
+  std::vector<Space> spaces_;  // of the elements in the parser's list, in its order
+  Space here_ = Space::Collapse;  // of the text the parser reads
   bool preStart_ = false;
   qsizetype lessThan_ = -1;  // where a '<' given as text before "!" stands, not yet told text or not
   qsizetype declarationEnd_ = -1;  // the '>' of a declaration given as text that text is read within
@@ -514,12 +674,12 @@ class Reader {
 
 }  // namespace
 
-QString htmlText(const QString& html) {
+QString htmlText(const QString& html, HtmlReading* most) {
   // The parser takes a NUL byte for the end of the data: a NUL character
   // shows nothing, so it is left out and the text after it is read.
   QString markup = html;
   markup.remove(QChar(0));
-  return Reader(markup.toUtf8()).text();
+  return Reader(markup.toUtf8()).text(most);
 }
 
 }  // namespace platform

@@ -16,17 +16,18 @@
 #include <thread>
 
 #include "platform/Controls.h"
+#include "platform/HtmlText.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 
 using namespace platform;
 
 namespace {
-// Pastes the HTML, alone on the clipboard, with Ctrl+V at the end of the
-// area's text.
-void pasteHtml(TextArea& area, const QString& html) {
+// Pastes the HTML, alone on the clipboard as bytes (as another program
+// puts it there), with Ctrl+V at the end of the area's text.
+void pasteHtml(TextArea& area, const QByteArray& html) {
   auto* data = new QMimeData;
-  data->setHtml(html);
+  data->setData("text/html", html);
   QGuiApplication::clipboard()->setMimeData(data);
   area.moveCursor(QTextCursor::End);
   QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);
@@ -64,6 +65,13 @@ class FifoWatch {
   std::atomic<bool> stop_ = false, opened_ = false;
   std::thread thread_;
 };
+
+// The words w0, w1, ...
+QStringList words(int count) {
+  QStringList out;
+  for (int i = 0; i < count; ++i) out << QStringLiteral("w%1").arg(i);
+  return out;
+}
 
 // 300 elements nested, a word after each start tag, then each end tag and
 // a word after it; without an element, the words alone.
@@ -115,65 +123,107 @@ class HtmlPasteTests : public QObject {
   Q_OBJECT
  private slots:
   void pastedHtmlBringsItsText_data() {
-    QTest::addColumn<QString>("html");
-    QTest::addColumn<QString>("text");  // "\n" for the area's own line break
-    QTest::newRow("paragraphs") << "<p>one</p><p>two</p>" << "one\ntwo";
-    QTest::newRow("line breaks") << "one<br>two<br><br>three" << "one\ntwo\n\nthree";
-    QTest::newRow("lists") << "<ul><li>one</li><li>two<ol><li>inner</li></ol></li></ul>after"
-                           << "one\ntwo\ninner\nafter";
-    QTest::newRow("table") << "<table><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>"
-                           << "a\nb\nc\nd";
-    QTest::newRow("blocks in a block") << "<div>one<div>two</div>three</div>" << "one\ntwo\nthree";
-    QTest::newRow("entities") << "x&nbsp;&amp;&lt;y&gt; caf&eacute; &#x263A;&#233;"
-                              << QString::fromUtf8("x\u00A0&<y> caf\u00E9 \u263A\u00E9");
+    QTest::addColumn<QByteArray>("html");  // as the clipboard holds it
+    QTest::addColumn<QString>("text");     // "\n" for the area's own line break
+    const auto row = [](const char* name, const QString& html, const QString& text) {
+      QTest::newRow(name) << html.toUtf8() << text;
+    };
+    row("paragraphs", "<p>one</p><p>two</p>", "one\ntwo");
+    row("line breaks", "one<br>two<br><br>three", "one\ntwo\n\nthree");
+    row("lists", "<ul><li>one</li><li>two<ol><li>inner</li></ol></li></ul>after", "one\ntwo\ninner\nafter");
+    row("table", "<table><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>", "a\nb\nc\nd");
+    row("blocks in a block", "<div>one<div>two</div>three</div>", "one\ntwo\nthree");
+    row("entities", "x&nbsp;&amp;&lt;y&gt; caf&eacute; &#x263A;&#233;",
+        QString::fromUtf8("x\u00A0&<y> caf\u00E9 \u263A\u00E9"));
+    // The numbers 128 to 159 stand for the characters of Windows-1252, as
+    // older word processors write them; the control character itself stays.
+    row("references of Windows-1252",
+        "It&#146;s &#147;q&#148; &#150; &#151; &#128;&#x92;&#X9c;&#129; <b>\u0092</b>",
+        QString::fromUtf8("It\u2019s \u201Cq\u201D \u2013 \u2014 \u20AC\u2019\u0153\u0081 \u0092"));
     // A '<' written as an entity right before a comment or a declaration
     // is text.
     // A declaration ends at its first '>', though an end tag holds it.
-    QTest::newRow("declaration ending in an end tag") << "<table><tr><td>a<!</p>b c>d" << "ab c>d";
-    QTest::newRow("less-than before a declaration") << "a&lt;<!-- c -->!b &#60;<![if x]>c>d" << "a<!b <c>d";
-    QTest::newRow("white space") << "  lead   spaces\n\n and\ttabs  " << "lead spaces and tabs";
-    QTest::newRow("preformatted") << "<pre>\n  x  y\n\tz</pre>after" << "  x  y\n\tz\nafter";
-    QTest::newRow("script and style")
-        << "a<script>if (a < b) document.write('</p>')</script><style>p { color: red }</style>b" << "ab";
-    QTest::newRow("word processor")
-        << "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><head><meta http-equiv=Content-Type "
-           "content=\"text/html; charset=utf-8\"><title>Doc</title><style><!-- p.MsoNormal {margin:0in;} --></style>"
-           "</head><body lang=EN-US><!--StartFragment--><p class=MsoNormal>Hello <b>world</b><o:p></o:p></p>\r\n"
-           "<p class=MsoListParagraph style='mso-list:l0 level1 lfo1'><![if !supportLists]><span>1.<span "
-           "style='font:7.0pt \"Times New Roman\"'>&nbsp;&nbsp;&nbsp; </span></span><![endif]>Item one<o:p></o:p>"
-           "</p><!--EndFragment--></body></html>"
-        << QString::fromUtf8("Hello world\n1.\u00A0\u00A0\u00A0 Item one");
+    row("declaration ending in an end tag", "<table><tr><td>a<!</p>b c>d", "ab c>d");
+    row("less-than before a declaration", "a&lt;<!-- c -->!b &#60;<![if x]>c>d", "a<!b <c>d");
+    row("white space", "  lead   spaces\n\n and\ttabs  ", "lead spaces and tabs");
+    // Text before any tag, longer than the parser gives at once.
+    row("2,000 words before a tag", words(2000).join(' ') + "<p>end", words(2000).join(' ') + "\nend");
+    row("preformatted", "<pre>\n  x  y\n\tz</pre>after", "  x  y\n\tz\nafter");
+    // A style's white-space keeps line breaks and blanks as <pre> does
+    // (pre, pre-wrap), or the line breaks alone (pre-line); the elements
+    // within inherit it, unless their own style says otherwise.
+    row("white-space: pre", "<div style=\"color: red; white-space: pre\">  x  y\n\t<b>z</b></div>after",
+        "  x  y\n\tz\nafter");
+    row("white-space: pre-wrap and pre-line",
+        "<span style='white-space:PRE-WRAP'>a  b\nc</span>  d <p style=\"font-size: 10pt; white-space: pre-line\">"
+        "  e   f  \n  g</p>",
+        "a  b\nc d\ne f\ng");
+    row("white-space: normal within <pre>",
+        "<pre>a  <span style=\"white-space: normal /* pre */; x: y\">b   c\nd</span>  e</pre>", "a  b c d  e");
+    row("script and style",
+        "a<script>if (a < b) document.write('</p>')</script><style>p { color: red }</style>b", "ab");
+    // A title is text to its end tag, markup and all, and shows nothing; a
+    // template's content shows nothing either.
+    row("title holding a table, a division and a cell",
+        "<p>alpha</p><title>A <table> B <div><td> C</TITLE ><p>beta gamma</p>", "alpha\nbeta gamma");
+    row("title never ended", "<p>alpha</p><title>A </p><p>B", "alpha");
+    row("template", "<p>alpha</p><template><p>A</p><table><tr><td>B</td></tr></table></template><p>beta</p>",
+        "alpha\nbeta");
+    row("word processor",
+        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><head><meta http-equiv=Content-Type "
+        "content=\"text/html; charset=utf-8\"><title>Doc</title><style><!-- p.MsoNormal {margin:0in;} --></style>"
+        "</head><body lang=EN-US><!--StartFragment--><p class=MsoNormal>Hello <b>world</b><o:p></o:p></p>\r\n"
+        "<p class=MsoListParagraph style='mso-list:l0 level1 lfo1'><![if !supportLists]><span>1.<span "
+        "style='font:7.0pt \"Times New Roman\"'>&nbsp;&nbsp;&nbsp; </span></span><![endif]>Item one<o:p></o:p>"
+        "</p><!--EndFragment--></body></html>",
+        QString::fromUtf8("Hello world\n1.\u00A0\u00A0\u00A0 Item one"));
+    // Bytes decoded as a browser decodes them: a page that names UTF-16 or
+    // UTF-32 (which the <meta> itself, in ASCII, cannot be) as UTF-8, one
+    // that names Latin-1 as Windows-1252.
+    row("UTF-8 under a <meta> of UTF-16", "<meta charset=\"utf-16\"><p>caf\u00E9 It\u2019s</p>",
+        QString::fromUtf8("caf\u00E9 It\u2019s"));
+    row("UTF-8 under a <meta> of UTF-32",
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-32\"><p>caf\u00E9</p>",
+        QString::fromUtf8("caf\u00E9"));
+    QTest::newRow("Windows-1252 under a <meta> of ISO-8859-1")
+        << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">"
+                      "<p>It\x92s caf\xE9 \x93q\x94</p>")
+        << QString::fromUtf8("It\u2019s caf\u00E9 \u201Cq\u201D");
+    QTest::newRow("Windows-1252 under a <meta> of latin1")
+        << QByteArray("<head><META charset=latin1></head><p>\x80 \x96") << QString::fromUtf8("\u20AC \u2013");
     // Deeper than the parser is let go without starting afresh, a word
     // after each start and end tag.
-    QTest::newRow("300 blocks deep") << deep("div", "") << deep("", "\n");
-    QTest::newRow("300 elements deep") << deep("b", " ") << deep("", " ");
-    QTest::newRow("preformatted, 300 elements deep") << "<pre>" + QString("<b>\n  x").repeated(300) + "</pre>"
-                                                     << QString("\n  x").repeated(300);
+    row("300 blocks deep", deep("div", ""), deep("", "\n"));
+    row("300 elements deep", deep("b", " "), deep("", " "));
+    row("preformatted, 300 elements deep", "<pre>" + QString("<b>\n  x").repeated(300) + "</pre>",
+        QString("\n  x").repeated(300));
+    row("white-space: pre, 600 elements deep",
+        "<div style=\"white-space: pre\">" + QString("<b>\n  x").repeated(600) + "</div>  y",
+        QString("\n  x").repeated(600) + "\ny");
     // Paragraphs each deeper than the last: the words before and after a
     // paragraph's end stay apart however deep it lies.
-    QTest::newRow("paragraphs 300 elements deep") << paragraphsInSpans(true) << paragraphsInSpans(false);
+    row("paragraphs 300 elements deep", paragraphsInSpans(true), paragraphsInSpans(false));
     // A paragraph's end 600 elements deep closes a list within it (which
     // ends a line) though the paragraph was the parser's own.
-    QTest::newRow("paragraph ending 600 elements deep") << "d" + QString("<b>").repeated(600) + "<ul>c</p>p"
-                                                        << "d\nc\np";
-    // ... and a title within it, as does a head's end: the text after shows.
-    QTest::newRow("title closed 600 elements deep") << "a" + QString("<i>").repeated(600) + "<title>t<i></p>b"
-                                                    << "ab";
-    QTest::newRow("head closed 600 elements deep") << "<title>t" + QString("<i>").repeated(600) + "</head>b" << "b";
+    row("paragraph ending 600 elements deep", "d" + QString("<b>").repeated(600) + "<ul>c</p>p", "d\nc\np");
+    // ... a title there is text to its end tag; and a head's end closes
+    // them all: the text after shows.
+    row("title 600 elements deep", "a" + QString("<i>").repeated(600) + "<title>t<i></p></title>b", "ab");
+    row("head closed 600 elements deep", "<title>t</title>" + QString("<i>").repeated(600) + "</head>b", "b");
     // A start tag of more attributes than the parser is let read in one
     // parse: the tag still holds its text, or hides it.
-    QTest::newRow("1,000 attributes") << "x<p " + attributes(1000) + ">words</p>after" << "x\nwords\nafter";
-    QTest::newRow("1,000 attributes of a script")
-        << "x<script " + attributes(1000) + ">if (a < b) document.write('</p>')</script>y" << "xy";
-    QTest::newRow("1,000 attributes of a script after a second body")
-        << "<body>x<body><script " + attributes(1000) + ">if (a < b) say(1)</script>y" << "xy";
-    QTest::newRow("1,000 attributes, then a title and </html> after a second body")
-        << "<body>x<body><p " + attributes(1000) + ">y<title>t</html>u" << "x\ny";
-    QTest::newRow("1,000 attributes of a script that holds </head>")
-        << "x<script " + attributes(1000) + "></head>if (a < b) say(1)</script>y" << "xy";
+    row("1,000 attributes", "x<p " + attributes(1000) + ">words</p>after", "x\nwords\nafter");
+    row("1,000 attributes of a script",
+        "x<script " + attributes(1000) + ">if (a < b) document.write('</p>')</script>y", "xy");
+    row("1,000 attributes of a script after a second body",
+        "<body>x<body><script " + attributes(1000) + ">if (a < b) say(1)</script>y", "xy");
+    row("1,000 attributes, then a title and </html> after a second body",
+        "<body>x<body><p " + attributes(1000) + ">y<title>t</html>u", "x\ny");
+    row("1,000 attributes of a script that holds </head>",
+        "x<script " + attributes(1000) + "></head>if (a < b) say(1)</script>y", "xy");
   }
   void pastedHtmlBringsItsText() {
-    QFETCH(QString, html);
+    QFETCH(QByteArray, html);
     QFETCH(QString, text);
     testsupport::TestEnv env;
     TextArea area;
@@ -198,7 +248,8 @@ class HtmlPasteTests : public QObject {
                                    "<style>@import url(%1); @import \"%1\";</style></head>"
                                    "<body><p style=\"background-image: url(%1)\">words</p><img src=\"%1\">"
                                    "</body></html>")
-                        .arg(url));
+                        .arg(url)
+                        .toUtf8());
     QCOMPARE(area.text(), QString("words"));
     QVERIFY(!watch.opened());
     // The watch sees a reader.
@@ -224,8 +275,39 @@ class HtmlPasteTests : public QObject {
     const Nested markup = nested(element, between);
     TextArea area;
     area.setReadOnly(false);
-    pasteHtml(area, markup.html);
+    pasteHtml(area, markup.html.toUtf8());
     QCOMPARE(area.text(), markup.text);
+  }
+
+  // libxml2's parser looks, at an end tag that closes nothing, through the
+  // elements open; at each attribute, through the tag's attributes read so
+  // far; at each name, through a dictionary of the names it has read, whose
+  // table stops growing. Markup of each shape, long enough that the parser
+  // left alone would hold tens of times the most the reader lets it hold,
+  // is read to its end with the parser's lists kept short (the time:
+  // bench_html_paste).
+  void readingKeepsTheParsersListsShort_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("end");  // of the text
+    QString divs, strays, tag, names;
+    for (int i = 0; i < 20000; ++i) {
+      divs += QStringLiteral("<div>w%1 ").arg(i);
+      strays += QStringLiteral("</p>x%1 ").arg(i);
+      tag += QStringLiteral("a%1=1 ").arg(i);
+    }
+    for (int i = 0; i < 30000; ++i) names += QStringLiteral("<p a%1=1>w%1 </x%1>").arg(i);
+    QTest::newRow("20,000 <div>s nested, then 20,000 stray </p>s") << divs + strays << "x19999";
+    QTest::newRow("one tag of 20,000 attributes") << "<p " + tag + ">words</p>" << "words";
+    QTest::newRow("60,000 names, all new") << names << "w29999";
+  }
+  void readingKeepsTheParsersListsShort() {
+    QFETCH(QString, html);
+    QFETCH(QString, end);
+    HtmlReading most;
+    QVERIFY(htmlText(html, &most).endsWith(end));
+    QVERIFY2(most.openElements <= 1000, qPrintable(QString::number(most.openElements)));
+    QVERIFY2(most.attributes <= 2000, qPrintable(QString::number(most.attributes)));
+    QVERIFY2(most.names <= 10000, qPrintable(QString::number(most.names)));
   }
 };
 

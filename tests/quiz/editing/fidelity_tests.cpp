@@ -122,17 +122,30 @@ class EditFidelityTests : public QObject {
   // A paste or a drop from a web page or a word processor (green, 30 pt,
   // bold) brings its characters alone, shown as typed text is; the bank
   // stores them, and the next question shows in the area's own typeface,
-  // size and colour, as it did before.
+  // size and colour, as it did before. HTML alone brings every word, each
+  // character as a browser shows it.
   void aPasteBringsPlainText_data() {
+    QTest::addColumn<QByteArray>("html");
     QTest::addColumn<QString>("plain");  // none: the data holds the HTML alone
     QTest::addColumn<bool>("dropped");
     QTest::addColumn<QString>("kept");
+    const QByteArray green =
+        "<p><span style=\"color:#00c000; font-size:30pt; font-weight:bold\">Pasted&nbsp;words\tand more</span></p>";
     const QString typed = "Pasted\u00A0words\tand more";
-    QTest::newRow("HTML and its plain text") << typed << false << typed;
-    QTest::newRow("HTML alone") << QString() << false << "Pasted\u00A0words and more";
-    QTest::newRow("dropped") << typed << true << typed;
+    QTest::newRow("HTML and its plain text") << green << typed << false << typed;
+    QTest::newRow("HTML alone") << green << QString() << false << "Pasted\u00A0words and more";
+    QTest::newRow("dropped") << green << typed << true << typed;
+    QStringList words;
+    for (int i = 0; i < 2000; ++i) words << QStringLiteral("w%1").arg(i);
+    QTest::newRow("HTML alone, 2,000 words before a tag")
+        << (words.join(' ') + "<span style=\"color:#00c000\">.</span>").toUtf8() << QString() << true
+        << words.join(' ') + ".";
+    QTest::newRow("HTML alone, a word processor's quotes")
+        << QByteArray("<p style=\"color:#00c000\">It&#146;s &#147;splinted&#148; &#150; twice</p>") << QString()
+        << false << QString::fromUtf8("It\u2019s \u201Csplinted\u201D \u2013 twice");
   }
   void aPasteBringsPlainText() {
+    QFETCH(QByteArray, html);
     QFETCH(QString, plain);
     QFETCH(bool, dropped);
     QFETCH(QString, kept);
@@ -145,8 +158,7 @@ class EditFidelityTests : public QObject {
     QCOMPARE(area->text(), QString("T1?"));
 
     auto* data = new QMimeData;
-    data->setHtml("<p><span style=\"color:#00c000; font-size:30pt; font-weight:bold\">"
-                  "Pasted&nbsp;words\tand more</span></p>");
+    data->setData("text/html", html);
     if (!plain.isNull()) data->setText(plain);
     testsupport::clickAfterText(area);
     if (dropped) {
