@@ -7,12 +7,13 @@
 //   - the terminology library: a term chosen in the list (its definition shown
 //     and coloured), one key typed at the end of the definition (the key
 //     released colours it again), a short text pasted there and "Learn" picked
-//     for its first word from the definition's contextual menu (every area
-//     checked again);
+//     for its first misspelled word from the definition's contextual menu,
+//     once the word is scrolled into view and shown red (every area checked
+//     again);
 //   - the quiz window: the question shown (its text, then the typeface, size
 //     and colour over it), a click into it (its focus colours it), one key
 //     typed at its end while it is coloured, a short text pasted there and
-//     "Learn" for its first word;
+//     "Learn" for its first misspelled word;
 //   - the baseline, a bare QTextEdit of the definition's size and font with
 //     the same text and no spelling: the text shown, a click into it, a key
 //     and a paste at its end, and the whole text laid out again (the least a
@@ -29,12 +30,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
+#include <optional>
 
 #include "BenchSupport.h"
+#include "platform/Misspellings.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "terms/frmTerms.h"
@@ -155,19 +163,79 @@ Figures pasteAtEnd(QTextEdit* area) {
   });
 }
 
-// "Learn" picked for the area's first word from its contextual menu (the menu
-// is made before the measure: finding its suggestions is not Learn's time).
-Figures learnFirstWord(platform::SpellTextArea* area) {
-  QTextCursor first(area->document());
-  first.setPosition(1);
-  const std::unique_ptr<QMenu> menu = area->contextMenu(area->cursorRect(first).center());
+// The first word of the area's text that the dictionary does not hold, as
+// the document's positions of its ends. The rows before may have learnt the
+// text's very first word: the lines of one character draw on eighteen
+// letters, and each row learns one of them.
+std::optional<std::pair<int, int>> firstMisspelled(const QTextEdit* area) {
+  for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next()) {
+    const QString text = b.text();
+    for (qsizetype from = 0; from < text.size();) {  // a stretch at a time, cut at a blank
+      qsizetype to = std::min(text.size(), from + 1000);
+      while (to < text.size() && !text.at(to).isSpace()) ++to;
+      const QList<platform::WordSpan> words = platform::misspelledWords(QStringView(text).sliced(from, to - from));
+      if (!words.isEmpty()) {
+        const int start = b.position() + int(from + words.first().start);
+        return std::pair{start, start + int(words.first().length)};
+      }
+      from = to;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the screen shows the letters of the area's text between the
+// positions (of one line) in red, as the colouring paints a misspelled word.
+bool shownRed(QTextEdit* area, int from, int to) {
+  QTextCursor c(area->document());
+  c.setPosition(from);
+  const QRect start = area->cursorRect(c);
+  c.setPosition(to);
+  const QRect end = area->cursorRect(c);
+  QWidget* window = area->window();
+  const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+  const qreal ratio = screen.devicePixelRatio();
+  const QPoint origin = area->viewport()->mapTo(window, QPoint());
+  const QRect box = QRect((origin + start.topLeft()) * ratio, (origin + QPoint(end.left(), start.bottom())) * ratio) &
+                    screen.rect();
+  int columns = 0;
+  for (int x = box.left(); x <= box.right(); ++x)
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      if (const QColor p = screen.pixelColor(x, y); p.red() - std::max(p.green(), p.blue()) > 80) {
+        ++columns;
+        break;
+      }
+  return box.width() > 0 && columns * 3 >= box.width();
+}
+
+// "Learn" picked from the area's contextual menu for its first word the
+// dictionary does not hold, as a user picks it: the word scrolled into view
+// and shown red first (the menu is made before the measure: finding its
+// suggestions is not Learn's time). Nothing when no such word shows red
+// within a minute or its menu offers no Learn.
+std::optional<Figures> learnFirstMisspelled(platform::SpellTextArea* area) {
+  const auto word = firstMisspelled(area);
+  if (!word) return std::nullopt;
+  QTextCursor at(area->document());
+  at.setPosition(word->first);
+  QScrollBar* bar = area->verticalScrollBar();
+  bar->setValue(bar->value() + area->cursorRect(at).top() - 4);
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    QCoreApplication::processEvents();
+    if (shownRed(area, word->first, word->second)) break;
+    if (waited.elapsed() > 60000) return std::nullopt;
+    QEventLoop pause;
+    QTimer::singleShot(20, &pause, &QEventLoop::quit);
+    pause.exec();
+  }
+  at.setPosition((word->first + word->second + 1) / 2);
+  const std::unique_ptr<QMenu> menu = area->contextMenu(area->cursorRect(at).center());
   QAction* learn = nullptr;
   for (QAction* a : menu->actions())
     if (a->text() == QLatin1String("Learn")) learn = a;
-  if (!learn) {
-    std::fprintf(stderr, "no Learn in the menu of the first word\n");
-    std::exit(1);
-  }
+  if (!learn) return std::nullopt;
   return measured([&] { learn->trigger(); });
 }
 
@@ -208,6 +276,17 @@ void bare(const TextKind& kind, int length, const QString& text, const QTextEdit
   line("bare", kind, "laid out again", length, measured([&] {
          edit->document()->markContentsDirty(0, edit->document()->characterCount());
        }));
+}
+
+// A step that could not be taken is reported in its row, and the benchmark
+// goes on with the next one (its exit status tells of it).
+bool missedStep = false;
+void line(const char* window, const TextKind& kind, const char* step, int length, const std::optional<Figures>& f) {
+  if (f) return line(window, kind, step, length, *f);
+  missedStep = true;
+  std::printf("%-6s %-14s %-18s %10d   no misspelled word shown red whose menu offers Learn\n", window, kind.name,
+              step, length);
+  std::fflush(stdout);
 }
 
 void line(const char* window, const TextKind& kind, const char* step, int length, const Figures& f) {
@@ -258,7 +337,7 @@ int main(int argc, char** argv) {
       library->txtDef->setFocus();
       line("terms", kind, "key in definition", length, keysAtEnd(library->txtDef, 5));
       line("terms", kind, "paste in definition", length, pasteAtEnd(library->txtDef));
-      line("terms", kind, "Learn", length, learnFirstWord(library->txtDef));
+      line("terms", kind, "Learn", length, learnFirstMisspelled(library->txtDef));
     }
   library->close();
   QCoreApplication::processEvents();
@@ -281,7 +360,7 @@ int main(int argc, char** argv) {
       line("quiz", kind, "click into it", length, measured([&] { click(quiz->txtQuestion, QPoint(20, 8)); }));
       line("quiz", kind, "key at its end", length, keysAtEnd(quiz->txtQuestion, 5));
       line("quiz", kind, "paste at its end", length, pasteAtEnd(quiz->txtQuestion));
-      line("quiz", kind, "Learn", length, learnFirstWord(quiz->txtQuestion));
+      line("quiz", kind, "Learn", length, learnFirstMisspelled(quiz->txtQuestion));
     }
-  std::_Exit(0);
+  std::_Exit(missedStep ? 1 : 0);
 }

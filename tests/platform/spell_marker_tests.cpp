@@ -32,12 +32,16 @@ using testsupport::shownOnScreen;
 namespace {
 
 // A test home with Hunspell's en_US word list installed as the spelling
-// service (its learned-word file in the test's own folder).
+// service (its learned-word file in the test's own folder). The test starts
+// at a turn of the event loop of its own, as a user's step does: what a test
+// before it left for later is done, and the turn's allowance of text to
+// check is whole.
 struct RealSpelling {
   testsupport::TestEnv env;
   std::shared_ptr<HunspellSpelling> hunspell = std::make_shared<HunspellSpelling>();
 
   RealSpelling() {
+    QCoreApplication::processEvents();
     const QString folder = env.home() + "/dictionary";
     QDir().mkpath(folder);
     QFile::copy("/usr/share/hunspell/en_US.dic", folder + "/en_US.dic");
@@ -132,6 +136,14 @@ bool showsRed(const QTextBlock& block) {
   const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
   return std::any_of(formats.begin(), formats.end(),
                      [](const QTextLayout::FormatRange& r) { return r.format.foreground().color() == Qt::red; });
+}
+
+// Whether the block's formats show its text at the position in red.
+bool redAt(const QTextBlock& block, int at) {
+  const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+  return std::any_of(formats.begin(), formats.end(), [at](const QTextLayout::FormatRange& r) {
+    return r.start <= at && at < r.start + r.length && r.format.foreground().color() == Qt::red;
+  });
 }
 
 }  // namespace
@@ -285,6 +297,50 @@ class SpellMarkerTests : public QObject {
     QVERIFY(lastLineRed());
     QCOMPARE(a->text(), text);
     QCOMPARE(a->document()->availableUndoSteps(), 0);
+  }
+
+  // A change of every line's look on a long text of short lines (the
+  // colours given, a word learnt, the colours taken away) is painted at once
+  // where the user looks, at the text's end, and reaches the other lines a
+  // slice at a time while idle: right after the step the first line, far
+  // above the view, still has its formats of before, and only later those
+  // of the step.
+  void aNewLookShowsTheLinesInViewFirst_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("word");  // in every line
+    QTest::addColumn<bool>("redBefore");
+    QTest::newRow("coloured") << "coloured" << "recieve" << false;
+    QTest::newRow("a word learnt") << "learnt" << "parcle" << true;
+    QTest::newRow("uncoloured") << "uncoloured" << "recieve" << true;
+  }
+  void aNewLookShowsTheLinesInViewFirst() {
+    QFETCH(QString, step);
+    QFETCH(QString, word);
+    QFETCH(bool, redBefore);
+    RealSpelling sp;
+    const QString line = "the parcle we recieve";
+    const auto a = RealSpelling::area(QString(line + "\n").repeated(5000) + line);
+    QTRY_COMPARE(markedWords(a.get()).size(), 10002);
+    const QTextBlock first = a->document()->firstBlock(), last = a->document()->lastBlock();
+    if (step != "coloured") {
+      a->hiliteErrors(Qt::black);
+      QTRY_VERIFY(showsRed(first) && showsRed(last));
+    }
+    const int at = int(line.indexOf(word));
+    const auto redOnScreen = [&] {
+      const QRect box = testsupport::letterBox(a.get(), last.position() + at, last.position() + at + int(word.size()));
+      return redColumns(shownOnScreen(a->viewport()), box) * 2 > box.width();
+    };
+    QCOMPARE(redOnScreen(), redBefore);
+    QCOMPARE(redAt(first, at), redBefore);
+
+    if (step == "coloured") a->hiliteErrors(Qt::black);
+    else if (step == "learnt") learnWord(word);
+    else a->setTextColor(Qt::blue);
+    QCOMPARE(redAt(first, at), redBefore);
+    QCOMPARE(redOnScreen(), !redBefore);
+    QTRY_COMPARE(redAt(first, at), !redBefore);
+    QCOMPARE(redAt(first, int(line.indexOf("recieve"))), step != "uncoloured");
   }
 
   // Turning checking on marks the text there, in red on screen; off takes

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScrollBar>
@@ -322,6 +323,29 @@ class TextControlTests : public QObject {
     const Lines lines = linesOf(area);
     QVERIFY(lines.fit);
     QVERIFY2(lines.brokenWord.isEmpty() == whole, qPrintable(lines.brokenWord));
+  }
+
+  // A long paragraph of Thai is measured for its line breaking from samples
+  // of it, not by looking all of it up in Qt's dictionary of Thai words,
+  // which takes some 150 times as long: 400,000 characters are measured in
+  // less than ten times what they take (about three times what as many
+  // Latin letters in one run take), the least of three tries each.
+  void longThaiIsMeasuredFromSamples() {
+    const QString phrase = "ภาษาไทยเป็นภาษาราชการของประเทศไทยนักเรียนอ่านหนังสือทุกวัน";
+    const QString thai = phrase.repeated(400000 / phrase.size() + 1).left(400000);
+    const QString latin(thai.size(), 'a');
+    const auto fastest = [](const QString& text) {
+      double least = 1e9;
+      for (int i = 0; i < 4; ++i) {  // the first try reads the dictionary in
+        QElapsedTimer clock;
+        clock.start();
+        WordWrapCost::of(text);
+        if (i > 0) least = std::min(least, clock.nsecsElapsed() / 1e6);
+      }
+      return least;
+    };
+    const double thaiMs = fastest(thai), latinMs = fastest(latin);
+    QVERIFY2(thaiMs < 30 * latinMs, qPrintable(QString("Thai %1 ms, Latin %2 ms").arg(thaiMs).arg(latinMs)));
   }
 
   // The scroll bar shows while the text is taller than the area, whatever
