@@ -169,11 +169,11 @@ void frmContents::List2_DoubleClick() {
 
 void frmContents::cmdTerms_Action() { frmTerms::instance()->Show(); }
 
-void frmContents::cmdExit_Action() { platform::quitProgram(0); }
+void frmContents::cmdExit_Action() { endProgram(); }
 
 void frmContents::cmdReset_Action() {
   // The clear closes the quiz window: not while it holds an edit not yet stored.
-  if (frmMain* quiz = frmMain::existing(); quiz && quiz->refuseWhileEditPending()) return;
+  if (frmMain::heldByPendingEdit()) return;
   const QString explanation =
       "The Question Memory remembers all the questions you incorrectly answered and displays the "
       "statitics on the Table Of Content Window.  Deleting it will reset your questions statistics "

@@ -4,14 +4,25 @@
 #include "contents/frmAbout.h"
 #include "contents/frmContents.h"
 #include "platform/Services.h"
+#include "quiz/layout/frmMain.h"
 
 const QString frmContents::kWebSite = "https://quorvane.example.com/";
 const QString frmContents::kUserGuide = "https://quorvane.example.com/help/user-guide.pdf";
 const QString frmContents::kInstructionVideos = "https://quorvane.example.com/help/videos";
 
-bool frmContents::_FileQuit_Action() { platform::quitProgram(0); }
-bool frmContents::_FileEnd_Action() { platform::quitProgram(0); }
-bool frmContents::_Quit_Action() { platform::quitProgram(0); }
+// The program ends at once, asking nothing, unless the quiz window holds an
+// edit not yet stored: that window then comes to the front with it.
+void frmContents::endProgram() {
+  if (frmMain::heldByPendingEdit()) return;
+  platform::quitProgram(0);
+}
+
+bool frmContents::_FileQuit_Action() {
+  endProgram();
+  return false;
+}
+bool frmContents::_FileEnd_Action() { return _FileQuit_Action(); }
+bool frmContents::_Quit_Action() { return _FileQuit_Action(); }
 bool frmContents::_AboutC_Action() { return _HelpAboutMorrowline_Action(); }
 bool frmContents::_ClearClearChpterScoreMemory_Action() { return false; }
 

@@ -203,6 +203,8 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   bool _Options_Upgrade_Action();
 
   // ===== methods ========================================================
+  // Ends the program (the quit commands and Exit).
+  void endProgram();
   void GetScore();
   void CallWhite();
   void CallBlack();

@@ -7,7 +7,10 @@
 
 #include "quiz/layout/MenuBar2.h"
 
-frmMain::frmMain() { setObjectName(QStringLiteral("frmMain")); }
+frmMain::frmMain() {
+  setObjectName(QStringLiteral("frmMain"));
+  holdQuitForPendingEdit();
+}
 
 frmMain::~frmMain() {
   // The window owns its record sets and its connection and lets them go in

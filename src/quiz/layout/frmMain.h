@@ -544,6 +544,11 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // gives true, and the command does nothing. Nothing offers to throw the
   // change away.
   bool refuseWhileEditPending();
+  // Asked by the commands of other windows that would end the program or
+  // close the quiz window, and by the application's quit: while an open
+  // quiz window holds a pending edit, it comes to the front showing the
+  // typing, gives the refusal above and true, and nothing is closed or quit.
+  static bool heldByPendingEdit();
 
  private:
   // Question bank editing helpers (src/quiz/editing).
@@ -553,6 +558,8 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void leaveNewQuestion();
   void showRowAt(int position);
   bool keyGuard();
+  // Has the application's quit request wait for a pending edit.
+  void holdQuitForPendingEdit();
   // A key or a change reached the new question's fields since New.
   bool newQuestionTyped_ = false;
   // The chapter popup's row shown before the latest choice.

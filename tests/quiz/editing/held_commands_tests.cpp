@@ -7,6 +7,7 @@
 // question's spelling is not corrected.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMap>
@@ -14,6 +15,7 @@
 #include <functional>
 
 #include "EditFixture.h"
+#include "contents/MenuBar1.h"
 #include "contents/frmContents.h"
 #include "quiz/editing/SpellCheck.h"
 #include "quiz/layout/MenuBar2.h"
@@ -110,6 +112,38 @@ const QMap<QString, Command>& commands() {
   return all;
 }
 
+// Stands in for the application's own handling of a quit request (which
+// closes every window and ends the event loop): counts the requests that
+// reach it and lets none go further.
+class QuitRequests : public QObject {
+ public:
+  int seen = 0;
+  QuitRequests() { QCoreApplication::instance()->installEventFilter(this); }
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() != QEvent::Quit || target != QCoreApplication::instance()) return false;
+    ++seen;
+    return true;
+  }
+};
+
+// What ends the program from the table of contents in front, each as its
+// user picks it, and the quit the platform asks the application for (the
+// session ending, the last window closed).
+const QMap<QString, std::function<void(frmContents*)>>& programEnds() {
+  static const QMap<QString, std::function<void(frmContents*)>> all = {
+      {"File > Quit", [](frmContents*) { MenuBar1::instance()->item("FileQuit")->trigger(); }},
+      {"Ctrl+Q", [](frmContents* c) { QTest::keyClick(c->List1, Qt::Key_Q, Qt::ControlModifier); }},
+      {"File > End", [](frmContents*) { MenuBar1::instance()->item("FileEnd")->trigger(); }},
+      {"Exit", [](frmContents* c) { QTest::mouseClick(c->cmdExit, Qt::LeftButton); }},
+      {"Escape", [](frmContents* c) { QTest::keyClick(c->List1, Qt::Key_Escape); }},
+      {"the application's quit", [](frmContents*) {
+         QEvent quit(QEvent::Quit);
+         QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+       }},
+  };
+  return all;
+}
+
 // The second question of "Trauma" ("T2?"), unlocked, with the chapter
 // chosen in the popup and a session saved (for R), then changed as given:
 // "paste" pastes "Changed?" over the question by Edit > Paste, "key" types
@@ -142,6 +176,28 @@ QString shown(frmMain* w) {
   return QStringList{w->txtQuestion->text(), w->txtChapter->text(), w->txtK->text(),
                      w->txtSet->text(), w->cmb1->text(), buttons(w)}
       .join(" | ");
+}
+
+// A held command left the quiz window open as it was and the bank unchanged.
+void checkKept(Edit& e, frmMain* w, const QString& before) {
+  QCOMPARE(frmMain::existing(), w);
+  QVERIFY(!w->isClosed() && w->isVisible());
+  QCOMPARE(shown(w), before);
+  QCOMPARE(e.column("Question", "Trauma"), QStringList({"T1?", "T2?", "T3?", "T4?", "T5?"}));
+}
+
+// The change stored as its user stores it: Save, after an answer letter,
+// for a new question; Update for a changed one.
+void storeTheChange(Edit& e, frmMain* w, const QString& typed, bool isNew) {
+  if (isNew) {
+    QTest::keyClicks(w->txtAnswer, "A");
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    QCOMPARE(e.column("Question", "Trauma").last(), QString("Fresh?"));
+  } else {
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.stored(typed, "QNUM"), QString("2"));
+    QCOMPARE(buttons(w), kUpdated);
+  }
 }
 }  // namespace
 
@@ -186,21 +242,12 @@ class EditHeldCommandsTests : public QObject {
     e.env.dialogs->expectMessage(isNew ? kSaveFirst : kUpdateFirst);
     commands()[command](e, w);
     QVERIFY(e.env.dialogs->allAnswersUsed());
-    QCOMPARE(frmMain::existing(), w);
-    QVERIFY(!w->isClosed() && w->isVisible());
     QVERIFY(!frmInput::existing());
-    QCOMPARE(shown(w), before);
-    QCOMPARE(e.column("Question", "Trauma"), QStringList({"T1?", "T2?", "T3?", "T4?", "T5?"}));
+    checkKept(e, w, before);
+    if (QTest::currentTestFailed()) return;
 
-    if (isNew) {
-      QTest::keyClicks(w->txtAnswer, "A");
-      QTest::mouseClick(w->cmdSave, Qt::LeftButton);
-      QCOMPARE(e.column("Question", "Trauma").last(), QString("Fresh?"));
-    } else {
-      QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
-      QCOMPARE(e.stored(typed, "QNUM"), QString("2"));
-      QCOMPARE(buttons(w), kUpdated);
-    }
+    storeTheChange(e, w, typed, isNew);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(w->txtQuestion->text(), typed);
     QCOMPARE(e.count(), isNew ? 10 : 9);
 
@@ -210,6 +257,52 @@ class EditHeldCommandsTests : public QObject {
     commands()[command](e, w);
     const QStringList after = e.env.dialogs->messages().mid(seen);
     QVERIFY2(!after.contains(kUpdateFirst) && !after.contains(kSaveFirst), qPrintable(after.join("; ")));
+  }
+
+  // Whatever would end the program, with the shown question changed (or a
+  // new question typed) in the quiz window behind the table of contents,
+  // says once to store the change: nothing is quit or closed, and the quiz
+  // window comes to the front with the typing. Stored, the program ends.
+  void aPendingEditHoldsTheProgramsEnd_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("how");
+    for (const QString& ending : programEnds().keys())
+      for (const char* how : {"paste", "key", "new"})
+        QTest::newRow(qPrintable(ending + ", " + how)) << ending << QString(how);
+  }
+  void aPendingEditHoldsTheProgramsEnd() {
+    QFETCH(QString, ending);
+    QFETCH(QString, how);
+    Edit e;
+    QuitRequests requests;  // before the quiz window: it asks after the window
+    frmMain* w = e.openUnlocked("Trauma");
+    const QString typed = changeSecondQuestion(e, w, how);
+    QVERIFY(!typed.isEmpty());
+    const bool isNew = how == "new";
+    const QString before = shown(w);
+    frmContents* contents = frmContents::instance();
+    platform::bringToFront(contents);
+    QTRY_COMPARE(QApplication::activeWindow(), contents);
+
+    e.env.dialogs->expectMessage(isNew ? kSaveFirst : kUpdateFirst);
+    programEnds()[ending](contents);
+    QVERIFY(e.env.dialogs->allAnswersUsed());
+    QCOMPARE(e.env.application->quits, QList<int>());
+    QCOMPARE(requests.seen, 0);
+    QCOMPARE(frmContents::existing(), contents);
+    QVERIFY(contents->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+    checkKept(e, w, before);
+    if (QTest::currentTestFailed()) return;
+
+    storeTheChange(e, w, typed, isNew);
+    if (QTest::currentTestFailed()) return;
+    platform::bringToFront(contents);
+    QTRY_COMPARE(QApplication::activeWindow(), contents);
+    programEnds()[ending](contents);
+    QCOMPARE(e.env.application->quits.size() + requests.seen, 1);
+    QVERIFY(e.env.application->quits.isEmpty() || e.env.application->quits == QList<int>{0});
+    QVERIFY(e.env.dialogs->allAnswersUsed());
   }
 
   // The chapter popup and File > Exit do their work once the change is stored.
