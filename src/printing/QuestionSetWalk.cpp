@@ -74,8 +74,7 @@ bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, cons
   if (quiz && quiz->holdsUnstoredTyping()) {
     quiz->ProgressBar1->setValue(progress);
   } else if (quiz) {
-    quiz->rs.moveFirst();
-    quiz->syncPosition();
+    quiz->backToFirstQuestion();
   }
   surface->finish();
   return true;

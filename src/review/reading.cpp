@@ -63,7 +63,7 @@ void frmRead::walk(frmMain& quiz, review::BlockKind kind, bool speak) {
   // its first question at once and may be used while the text fills; its
   // position, progress bar and mark cursor go back with it, as after a
   // printout, so that Next, the answers and the marks follow the question
-  // shown. A quiz window that holds typing not yet stored stays as it is,
+  // shown, and no choice or verdict of the question shown before stays. A quiz window that holds typing not yet stored stays as it is,
   // on its question with what was typed, and the review is of the stored
   // questions.
   app::RecordSet rows = quiz.rs;
@@ -71,10 +71,7 @@ void frmRead::walk(frmMain& quiz, review::BlockKind kind, bool speak) {
   std::optional<review::QuestionFields> shown;
   if (!keepQuiz) shown = shownQuestion(quiz);
   if (!rows.eof()) quiz.txtN->setText(QString::number(rows.recordCount() - rows.position()));
-  if (!keepQuiz) {
-    quiz.rs.moveFirst();
-    quiz.syncPosition();
-  }
+  if (!keepQuiz) quiz.backToFirstQuestion();
   txtRead->scrollToTop();
   walk_->start(kind, std::move(rows), shown, speak);
 }

@@ -104,6 +104,49 @@ class QuizAfterReviewTest : public QObject {
     for (int n = 1; n <= kQuestions; ++n) positions << QString::number(n);
     QCOMPARE(r.env.bankColumn("SELECT * FROM Mark WHERE XX = 'X' ORDER BY CAST(ID AS INTEGER)", "ID"), positions);
   }
+
+  // A question answered before the review opens or before its printout:
+  // the first question is shown afterwards with no choice made and no
+  // verdict, as the user has not answered it, and its own answer is then
+  // taken and counted.
+  void noChoiceOrVerdictOfTheQuestionBefore_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("opened only") << QString();
+    QTest::newRow("Print") << QString("cmdPrint");
+  }
+  void noChoiceOrVerdictOfTheQuestionBefore() {
+    QFETCH(QString, command);
+    Reader r;
+    frmMain* quiz = r.quiz;
+    const QImage unansweredAtFirst = testsupport::shownOnScreen(quiz->Canvas1);
+    // Question 5 takes the letter question 1 takes, so the same option
+    // would stand chosen on the first question.
+    QCOMPARE(rightLetter(5), rightLetter(1));
+    const auto answerFifth = [&] {
+      r.showQuestion(5);
+      QTest::qWait(50);  // the user reads the question: Next's own clearing is over
+      answer(quiz, rightLetter(5));
+      QVERIFY(quiz->txtSA->isVisible());
+    };
+    if (command.isEmpty()) answerFifth();
+    QTest::mouseClick(quiz->cmdReview1, Qt::LeftButton);
+    frmRead* w = frmRead::existing();
+    QVERIFY(w);
+    if (!command.isEmpty()) {
+      answerFifth();
+      r.env.printing->expectPrint();
+      QTest::mouseClick(w->control<platform::PushButton>(command), Qt::LeftButton);
+      QVERIFY(r.env.printing->last().finished);
+    }
+    QTest::mouseClick(w->cmdExit, Qt::LeftButton);
+
+    QCOMPARE(shownPlace(quiz), place(1));
+    QVERIFY(!quiz->txtSA->isVisible());
+    QCOMPARE(testsupport::shownOnScreen(quiz->Canvas1), unansweredAtFirst);
+    answer(quiz, rightLetter(1));
+    QCOMPARE(quiz->txtSA->text(), "Correct");
+    QCOMPARE(quiz->txtCorrect->text(), "2");
+  }
 };
 
 QUORVANE_TEST(QuizAfterReviewTest)

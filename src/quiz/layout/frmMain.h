@@ -506,6 +506,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // Shows the set's current row with the position, the mark cursor and the
   // progress bar in step with it (the printouts that walk the set use it).
   void syncPosition();
+  // Shows the set's first question as the printouts and the review leave
+  // it: in step, and with no choice or verdict of the question shown before.
+  void backToFirstQuestion();
 
   // ===== study memory (src/quiz/memory) ================================
   // Makes the select's result the loaded set and shows its first row, or the

@@ -75,9 +75,13 @@ void frmMain::UpdateDisplay() {
 // position marked answered by the set before it.
 void frmMain::showNewSet() {
   quiz::marks::startAfresh(*this);
+  ProgressBar1->setMaximum(rs.recordCount());
+  backToFirstQuestion();
+}
+
+void frmMain::backToFirstQuestion() {
   rs.moveFirst();
   quiz::sets::clearChoice(*this, false);
-  ProgressBar1->setMaximum(rs.recordCount());
   syncPosition();
 }
 
