@@ -813,9 +813,9 @@ void TextArea::fitWrapToText(int from, int removed, int added) {
 // holds, never the formats of a web page or a word processor (nor those of
 // the text it comes from, which the text shown next would take on). The
 // data's plain text is taken whole; data that holds HTML alone gives the
-// HTML's text, its bytes decoded as a browser decodes a page. Either is inserted as typed text is, in one step of undo;
-// inserted in one edit block, tens of thousands of lines are laid out once,
-// not line by line.
+// HTML's text, its bytes decoded as a browser decodes a page. Either is
+// inserted as typed text is, in one step of undo; inserted in one edit
+// block, tens of thousands of lines are laid out once, not line by line.
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
   return source->hasText() || source->hasHtml();
 }

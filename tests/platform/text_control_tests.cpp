@@ -326,10 +326,10 @@ class TextControlTests : public QObject {
   }
 
   // A long paragraph of Thai is measured for its line breaking from samples
-  // of it, not by looking all of it up in Qt's dictionary of Thai words,
-  // which takes some 150 times as long: 400,000 characters are measured in
-  // less than ten times what they take (about three times what as many
-  // Latin letters in one run take), the least of three tries each.
+  // of it, not by looking all of it up in Qt's dictionary of Thai words:
+  // 400,000 characters take about three times what as many Latin letters in
+  // one run take, and the whole lookup some 150 times; the bound, 30 times,
+  // is ten times the usual (the least of three tries each).
   void longThaiIsMeasuredFromSamples() {
     const QString phrase = "ภาษาไทยเป็นภาษาราชการของประเทศไทยนักเรียนอ่านหนังสือทุกวัน";
     const QString thai = phrase.repeated(400000 / phrase.size() + 1).left(400000);
