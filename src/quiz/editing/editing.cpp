@@ -2,6 +2,7 @@
 // or "New", what unlocking and locking make editable and visible, the guard
 // that freezes moving once an edit starts, and the level check.
 #include <QAction>
+#include <utility>
 
 #include "platform/ControlText.h"
 #include "platform/Numbers.h"
@@ -18,56 +19,99 @@ bool frmMain::inState(const QString& state) const { return quiz::sameText(lblSta
 
 bool frmMain::editingOn() const { return !inState("Locked"); }
 
-// A pending edit hides ">Next>" until Update stores it (locking meanwhile
-// keeps it so); a text changed while the questions are locked, such as a
-// correction of the Edit menu's spell check, starts none and differs from
-// the stored one all the same. With no current row there is no stored
-// question to compare with, nor one to store into.
-bool frmMain::holdsUnstoredTyping() const {
-  if (inState("New") || AddMode || cmdNext->isHidden()) return true;
-  if (rs.eof()) return false;
-  const std::pair<const char*, const QObject*> typed[] = {
-      {"Question", txtQuestion}, {"A", txtA}, {"B", txtB},         {"C", txtC},
-      {"D", txtD},               {"Memo", txtNotes}, {"Answer", txtAnswer}, {"FF", txtLevel},
-  };
-  for (const auto& [column, control] : typed)
+// The eight fields the user edits, with the column of the question each shows.
+std::array<std::pair<const char*, const QObject*>, 8> frmMain::editableFields() const {
+  return {{{"Question", txtQuestion},
+           {"A", txtA},
+           {"B", txtB},
+           {"C", txtC},
+           {"D", txtD},
+           {"Memo", txtNotes},
+           {"Answer", txtAnswer},
+           {"FF", txtLevel}}};
+}
+
+// A field differs from what it stands for by what Update or Save would store
+// (trailing and leading blanks are not stored, so they change nothing).
+bool frmMain::shownQuestionChanged() const {
+  if (rs.eof()) return false;  // no stored question to compare with
+  for (const auto& [column, control] : editableFields())
     if (quiz::changedText(control, rs.field(column))) return true;
   return false;
 }
 
-bool frmMain::editPending() const {
-  return cmdNext->isHidden() || (inState("New") && newQuestionTyped_);
+bool frmMain::newQuestionTyped() const {
+  if (!AddMode) return false;
+  const auto fields = editableFields();
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (quiz::changedText(fields[i].second, newQuestionStart_.value(qsizetype(i)))) return true;
+  return false;
 }
 
+bool frmMain::holdsUnstoredTyping() const { return inState("New") || AddMode || editPending(); }
+
+bool frmMain::editPending() const {
+  return inState("New") || AddMode ? newQuestionTyped() : shownQuestionChanged();
+}
+
+// A change the bank refused to store is not held a second time: the student
+// learns once that it was not stored, and the command goes on. An untyped
+// new question is dropped, so that no stored question is left under "New"
+// for Save to store a second time.
 bool frmMain::refuseWhileEditPending() {
-  if (!editPending()) return false;
-  platform::dialogs().message(inState("New")
-                                  ? "Please press Save to store this new question first."
-                                  : "Please press Update to store the change to this question first.");
-  return true;
+  if (editPending()) {
+    const bool isNew = inState("New");
+    if (!std::exchange(storeRefused_, false)) {
+      platform::dialogs().message(
+          isNew ? "Please press Save to store this new question first."
+                : "Please press Update to store the change to this question first.");
+      return true;
+    }
+    platform::dialogs().message(isNew ? "The new question was not stored."
+                                      : "The change to this question was not stored.");
+  }
+  if (inState("New")) setLockState(true);
+  return false;
+}
+
+// After a store the bank refused (said by its own box), the window lets the
+// student go on: moving is possible again, and Update or Save stays offered
+// to try once more.
+void frmMain::storeWasRefused() {
+  if (!editPending()) return;
+  storeRefused_ = true;
+  for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) {
+    b->show();
+    b->setEnabled(true);
+  }
+  cmb1->setEnabled(true);
 }
 
 // Both unlock commands and both lock commands end in one of these two states.
-// A pending edit keeps "Update" offered through them, so that the change can
-// always be stored and moving freed again.
+// A typed new question waits for Save; an untyped one is dropped.
 void frmMain::applyLockTable(bool unlock) {
-  // Leaving a new question that was never typed into abandons it: the
-  // fields show the stored question again and moving is possible again, so
-  // nothing can later write the blank question over a stored one. One typed
-  // into waits for Save.
-  if (inState("New")) {
-    if (refuseWhileEditPending()) return;
-    leaveNewQuestion();
-  }
+  if (inState("New") && refuseWhileEditPending()) return;
+  setLockState(unlock);
+}
+
+// A pending edit keeps "Update" offered through the lock states, so that the
+// change can always be stored and moving freed again, and keeps New and
+// Delete off until it is stored: New would empty the fields.
+void frmMain::setLockState(bool unlock) {
+  // Leaving a new question abandons it: the fields show the stored question
+  // again and moving is possible again, so nothing can later write the
+  // blank question over a stored one.
+  if (inState("New")) leaveNewQuestion();
+  const bool pending = editPending();
   for (auto* area : fontAreas()) area->setReadOnly(!unlock);
   txtAnswer->setReadOnly(!unlock);
   txtLevel->setReadOnly(!unlock);
   if (unlock) txtAnswer->show();
   for (auto* button : {cmdTeach, cmdSpell, cmdImage}) button->setVisible(unlock);
-  cmdNew->setEnabled(unlock);
-  cmdDelete->setEnabled(unlock);
+  cmdNew->setEnabled(unlock && !pending);
+  cmdDelete->setEnabled(unlock && !pending);
   cmdSave->setEnabled(false);
-  if (!editPending()) cmdSave2->hide();
+  if (!pending) cmdSave2->hide();
   QuestionsUnlockQuestions()->setVisible(!unlock);
   QuestionsLockQuestions()->setVisible(unlock);
   lblState->setText(unlock ? "Unlocked" : "Locked");
@@ -76,8 +120,7 @@ void frmMain::applyLockTable(bool unlock) {
 
 void frmMain::leaveNewQuestion() {
   AddMode = false;
-  newQuestionTyped_ = false;
-  UpdateDisplay();
+  syncPosition();
   for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) {
     b->show();
     b->setEnabled(true);
@@ -122,9 +165,13 @@ void frmMain::LockStuff() {
   cmdNext->hide();
 }
 
+// After a store: moving is free again. New and Delete come back only where
+// the questions can be edited: an Update made while they are locked leaves
+// them locked.
 void frmMain::UnlockStuff() {
-  cmdNew->setEnabled(true);
-  cmdDelete->setEnabled(true);
+  const bool editable = !inState("Locked");
+  cmdNew->setEnabled(editable);
+  cmdDelete->setEnabled(editable);
   cmdSave->hide();
   cmdSave->setEnabled(false);
   cmdSave2->show();
@@ -133,37 +180,55 @@ void frmMain::UnlockStuff() {
   cmb1->setEnabled(true);
 }
 
-// Any key in an editable field: in "Unlocked" it starts a pending edit, in
-// "New" it keeps Save offered. The key always reaches the field.
-bool frmMain::keyGuard() {
-  if (inState("Unlocked")) LockStuff();
-  if (inState("New")) {
-    newQuestionTyped_ = true;
-    for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) b->setEnabled(false);
-    cmdSave->show();
-    cmdSave->setEnabled(true);
+// Follows every change the user makes to the eight fields (and the level
+// check's correction). The shown question's edit is pending exactly while a
+// field differs from the bank: the first difference freezes moving until
+// Update, and taking every change back (Undo, Backspace, the text typed
+// again) frees it as if nothing had been typed. A key that changes no text
+// changes nothing here. In "New" the
+// buttons New set stay as they are; whether the question holds typing is
+// read from its fields when it matters.
+void frmMain::followEdits() {
+  const bool pending = editPending();
+  if (!pending) storeRefused_ = false;
+  if (storeRefused_ || inState("New") || AddMode) return;
+  if (pending && !cmdNext->isHidden()) {
+    LockStuff();
+  } else if (!pending && cmdNext->isHidden()) {
+    UnlockStuff();
+    cmdNext->show();
     cmdSave2->hide();
   }
-  return false;
 }
 
-bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
-bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
-bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
-bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
-bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
-bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&) { return keyGuard(); }
-bool frmMain::txtAnswer_KeyDown(const QString&) { return keyGuard(); }
-bool frmMain::txtLevel_KeyDown(const QString&) { return keyGuard(); }
+// The text areas tell of a key once it has changed their text; the two text
+// fields tell of it before, so their change is followed as it happens.
+bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
+bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
+bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
+bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
+bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
+bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
+bool frmMain::txtAnswer_KeyDown(const QString&) { return false; }
+bool frmMain::txtLevel_KeyDown(const QString&) { return false; }
+
+bool frmMain::keyTyped() {
+  followEdits();
+  return false;  // the key always reaches the field
+}
+
+void frmMain::keyedFieldChanged() {
+  if (txtAnswer->handlingKey() || txtLevel->handlingKey()) followEdits();
+}
 
 // A change the user makes without a key (the Edit menu, a contextual menu, a
 // middle-click paste, a drop, a spelling correction) is an edit as a key is.
-void frmMain::fieldEdited() { keyGuard(); }
+void frmMain::fieldEdited() { followEdits(); }
 
 // A level pasted, cut, dropped or undone is checked as a typed one is, so
 // that no level outside 1 to 2 reaches Update.
 void frmMain::txtLevel_Edited() {
-  keyGuard();
+  followEdits();
   txtLevel_KeyUp(QString());
 }
 
@@ -173,12 +238,14 @@ bool frmMain::txtLevel_KeyUp(const QString&) {
   if (!quiz::isNumeric(level)) {
     platform::dialogs().message("You must enter either 1 or 2");
     txtLevel->setText("1");
+    followEdits();
     return false;
   }
   const double value = quiz::numericValue(level);
   if (value < 1 || value > 2) {
     platform::dialogs().message("You must enter a level of either 1 or 2.");
     txtLevel->setText("1");
+    followEdits();
   }
   return false;
 }

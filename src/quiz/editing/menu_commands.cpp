@@ -47,7 +47,7 @@ std::optional<bool> holdsAll(frmMain& w, const QString& chapter) {
 // (ordered or shuffled); never on part of a chapter or on several chapters.
 bool frmMain::_RenumberQuestions_Action() {
   // The reload would put a stored question into the fields being typed.
-  if (refuseWhileNew() || refuseWhileEditPending()) return false;
+  if (refuseWhileEditPending()) return false;
   const std::optional<bool> whole = isAllKey() ? false : holdsAll(*this, txtK->text());
   if (!whole) return false;
   if (!*whole) {
@@ -64,7 +64,7 @@ bool frmMain::_RenumberQuestions_Action() {
 
 // The database numbers of the whole bank, in the order it is shown.
 bool frmMain::_RenumberDatabase_Action() {
-  if (refuseWhileNew() || refuseWhileEditPending()) return false;
+  if (refuseWhileEditPending()) return false;
   const std::optional<bool> whole = holdsAll(*this, QString());
   if (!whole) return false;
   if (!*whole) {

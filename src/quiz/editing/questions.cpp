@@ -25,6 +25,9 @@ struct WaitCursor {
 // New empties the fields for a question of the shown question's chapter and
 // gives it the next chapter and bank numbers, counted now.
 void frmMain::cmdNew_Action() {
+  // New empties the fields: a change not yet stored waits for Update first.
+  // The fields are filled only where they can be typed into.
+  if (inState("Locked") || inState("New") || refuseWhileEditPending()) return;
   // The numbers come from counts read now; a count that cannot be read
   // (said once) leaves everything as it was.
   const std::optional<int> inChapter = quiz::edit::countChapter(*QV2D, txtChapter->text());
@@ -32,7 +35,7 @@ void frmMain::cmdNew_Action() {
   const std::optional<int> inBank = quiz::edit::countBank(*QV2D);
   if (!inBank) return;
   lblState->setText("New");
-  newQuestionTyped_ = false;
+  storeRefused_ = false;
   cmdTeach->hide();
   cmdTeach2->hide();
   AddMode = true;
@@ -57,13 +60,16 @@ void frmMain::cmdNew_Action() {
   txtQNUM->setText(QString::number(qint64(*inChapter) + 1));
   txtSqlCall->setText(QString::number(*inBank));
   txtCall->setText(QString::number(qint64(*inBank) + 1));
+  newQuestionStart_.clear();
+  for (const auto& field : editableFields()) newQuestionStart_ << quiz::controlText(field.second);
   txtQuestion->setFocus();
   if (cmdCopy->isVisible()) cmdCopy->setEnabled(false);
 }
 
 void frmMain::cmdSave_Action() {
-  // Only a new question is saved, and only once.
-  if (!inState("New")) return;
+  // Only a new question is saved, and only once: never a stored question
+  // shown under "New".
+  if (!inState("New") || !AddMode) return;
   if (quiz::trimBlanks(txtAnswer->text()).isEmpty()) {
     platform::dialogs().message("Please enter a letter answer in the answer box.");
     txtAnswer->setFocus();
@@ -80,6 +86,7 @@ void frmMain::cmdSave_Action() {
   };
   if (!QV2D->insert("Questions", question)) {
     quiz::edit::reportFailure("The new question was not saved.", *QV2D);
+    storeWasRefused();
     return;
   }
   txtTemp->setText(txtNotes->text());
@@ -87,7 +94,7 @@ void frmMain::cmdSave_Action() {
   cmdTeach->show();
   cmdSpell->show();
   AddMode = false;
-  newQuestionTyped_ = false;
+  storeRefused_ = false;
   UnlockStuff();
   if (cmdCopy->isVisible()) cmdCopy->setEnabled(true);
   // The new question is the last of its chapter's set. A set or count that
@@ -130,8 +137,10 @@ bool frmMain::writeShownQuestion(bool* reloaded) {
     if (const auto text = quiz::changedText(control, rs.field(column))) rs.setField(column, *text);
   if (!rs.update()) {
     quiz::edit::reportFailure("The question was not saved.", *QV2D);
+    storeWasRefused();
     return false;
   }
+  storeRefused_ = false;
   bool foundInBank = true;
   {
     WaitCursor wait;

@@ -417,6 +417,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void fieldEdited();
   // The level's Edited event: an edit, and the check a key release gets.
   void txtLevel_Edited();
+  // The TextChange event of the answer letter and the level: a key that
+  // changed one of them is followed as an edit.
+  void keyedFieldChanged();
 
   // ===== menu items and menu commands ===================================
   // One getter per menu and item of the shared menu bar, named like the item
@@ -533,20 +536,25 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // the answer letter's field then stays shown whatever set is loaded.
   bool editingOn() const;
   // True while the window holds typing not yet stored: a new question being
-  // entered, a pending edit of the shown question (until Update stores it),
-  // or a shown text that differs from the question's stored one. The
-  // printouts and the review then leave the window as it is.
+  // entered (typed into or not), or a pending edit. The printouts and the
+  // review then leave the window as it is.
   bool holdsUnstoredTyping() const;
-  // True while an edit waits to be stored: the shown question changed and
-  // not yet updated (">Next>" hidden until Update), or a new question typed
-  // into and not yet saved.
+  // True while an edit waits to be stored: a field of the shown question
+  // (question, choices, notes, answer letter, level) differs from what the
+  // bank holds for it, or a new question's fields differ from the empty
+  // question New showed.
   bool editPending() const;
   // Asked first by every command that would show another question or set,
   // or close the window: while an edit is pending it says once that the
   // change is to be stored first (Update, or Save for a new question) and
   // gives true, and the command does nothing. Nothing offers to throw the
-  // change away.
+  // change away. A change the bank refused to store is held no longer: it
+  // says once that the change was not stored and gives false. An untyped
+  // new question is dropped (the stored question shows again, unlocked).
   bool refuseWhileEditPending();
+  // Tells the window that Update or Save failed (its box said so): a
+  // pending change then no longer holds the student in.
+  void storeWasRefused();
   // Asked by the commands of other windows that would end the program or
   // close the quiz window, and by the application's quit: while an open
   // quiz window holds a pending edit, it comes to the front showing the
@@ -558,13 +566,21 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   bool inState(const QString& state) const;
   bool refuseWhileNew();
   void applyLockTable(bool unlock);
+  void setLockState(bool unlock);
   void leaveNewQuestion();
   void showRowAt(int position);
-  bool keyGuard();
+  bool keyTyped();
+  void followEdits();
+  std::array<std::pair<const char*, const QObject*>, 8> editableFields() const;
+  bool shownQuestionChanged() const;
+  bool newQuestionTyped() const;
   // Has the application's quit request wait for a pending edit.
   void holdQuitForPendingEdit();
-  // A key or a change reached the new question's fields since New.
-  bool newQuestionTyped_ = false;
+  // The eight fields as New showed them: a new question is typed into
+  // while one differs.
+  QStringList newQuestionStart_;
+  // Update or Save failed for the change shown: it is held no longer.
+  bool storeRefused_ = false;
   // The chapter popup's row shown before the latest choice.
   int chapterRowShown_ = 0;
   bool countForCopy();

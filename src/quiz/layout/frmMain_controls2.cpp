@@ -25,7 +25,7 @@ void frmMain::_CreateControls2() {
           .in("GroupBox13").centred(),
       D::of("txtLevel", &frmMain::txtLevel).at(769, 27, 36, 22).in("GroupBox13").readOnly().centred()
           .keyDown(&frmMain::txtLevel_KeyDown).keyUp(&frmMain::txtLevel_KeyUp)
-          .edited(&frmMain::txtLevel_Edited),
+          .textChange(&frmMain::keyedFieldChanged).edited(&frmMain::txtLevel_Edited),
       D::of("lblLevel", &frmMain::lblLevel).at(770, 7, 34, 20).text("Level").in("GroupBox13"),
       D::of("txtCount", &frmMain::txtCount).at(817, 27, 53, 22).in("GroupBox13").readOnly().right(),
       D::of("lblCount", &frmMain::lblCount).at(820, 7, 49, 20).text("Count").in("GroupBox13"),

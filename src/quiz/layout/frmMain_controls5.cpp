@@ -24,7 +24,7 @@ void frmMain::_CreateControls5() {
           .mouseDown(&frmMain::lblSpeak_MouseDown),
       D::of("txtAnswer", &frmMain::txtAnswer).at(369, 638, 44, 29).hidden().bold().size(20)
           .centred().readOnly().maxLength(1).keyDown(&frmMain::txtAnswer_KeyDown)
-          .edited(&frmMain::fieldEdited),
+          .textChange(&frmMain::keyedFieldChanged).edited(&frmMain::fieldEdited),
       D::of("txtSA", &frmMain::txtSA).at(422, 638, 107, 29).hidden().bold().size(20).centred(),
 
       D::of("cmdPicture", &frmMain::cmdPicture).at(542, 640, 26, 20).text("P")

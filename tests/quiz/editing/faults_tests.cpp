@@ -30,8 +30,8 @@ class EditFaultTests : public QObject {
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("said");
     // Before the fault a new question is typed ("new"), the shown one is
-    // changed by a key ("key", a pending edit) or given a text without one
-    // ("text": renumbering waits for a pending edit to be stored).
+    // changed ("key", a pending edit), or nothing is typed ("none": New and
+    // renumbering wait for a pending edit to be stored).
     QTest::addColumn<QString>("typing");
     const Command newQuestion = [](Edit&, frmMain* w) { platform::push(w->cmdNew); };
     const Command save = [](Edit&, frmMain* w) { platform::push(w->cmdSave); };
@@ -47,11 +47,11 @@ class EditFaultTests : public QObject {
       const auto row = [&](const char* what, Command c, const QString& said, const char* typing) {
         QTest::addRow("%s %s", what, name) << fault << c << said << QString(typing);
       };
-      row("new", newQuestion, kUnreadCount, "key");
+      row("new", newQuestion, kUnreadCount, "none");
       row("save", save, "The new question was not saved.", "new");
       row("update", update, "The question was not saved.", "key");
       row("delete", remove, "The question was not deleted.", "key");
-      row("renumber", renumber, kUnreadCount, "text");
+      row("renumber", renumber, kUnreadCount, "none");
     }
   }
   void commandOnFaultyBank() {
@@ -63,10 +63,12 @@ class EditFaultTests : public QObject {
     const QStringList before = e.column("QNUM") + e.column("Question");
     frmMain* w = e.openUnlocked("Trauma");
     if (typing == "new") platform::push(w->cmdNew);
-    const QString typed = typing == "new" ? "Typed?" : "T1 changed?";
-    w->txtQuestion->setPlainText(typed);
-    if (typing != "text") QTest::keyClick(w->txtQuestion, Qt::Key_End);
-    w->txtAnswer->setText("A");
+    const QString typed = typing == "new" ? "Typed?" : typing == "key" ? "T1 changed?" : "T1?";
+    if (typing != "none") {
+      w->txtQuestion->setPlainText(typed);
+      QTest::keyClick(w->txtQuestion, Qt::Key_End);
+      w->txtAnswer->setText("A");
+    }
     const QString state = w->lblState->text();
     const QString number = w->txtQNUM->text();
     testsupport::BankBreakage broken(e.env.bankPath(), fault, "Questions");

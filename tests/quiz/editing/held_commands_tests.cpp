@@ -416,6 +416,10 @@ class EditHeldCommandsTests : public QObject {
     if (state == "New") {
       QTest::mouseClick(w->cmdSave, Qt::LeftButton);
       QCOMPARE(e.stored("Fresh?", "FF"), stored);
+    } else if (stored == "1") {
+      // The level the bank holds: nothing is pending, nothing to store.
+      QVERIFY(w->cmdNext->isVisible() && w->cmdSave2->isHidden());
+      QCOMPARE(e.stored("T2?", "FF"), stored);
     } else {
       QCOMPARE(buttons(w), kPending);
       QTest::mouseClick(w->cmdSave2, Qt::LeftButton);

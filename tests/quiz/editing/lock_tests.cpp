@@ -66,8 +66,8 @@ class EditLockTests : public QObject {
     w->lblState_MouseDown(1, 1);
     QCOMPARE(w->lblState->text(), QString("New"));
 
-    // Locking abandons the unsaved question: the stored one shows again.
-    w->txtQuestion->setPlainText("Half typed");
+    // Locking abandons a new question never typed into: the stored one
+    // shows again.
     w->_QuestionsLockQuestions_Action();
     QCOMPARE(w->lblState->text(), QString("Locked"));
     QCOMPARE(w->txtQuestion->text(), QString("T1?"));
@@ -101,7 +101,7 @@ class EditLockTests : public QObject {
     QCOMPARE(w->lblState->text(), QString("Locked"));
   }
 
-  // A key in an editable field starts a pending edit; Update stores exactly
+  // A change in an editable field starts a pending edit; Update stores exactly
   // the fields without the blanks at their ends (a tab stays) and frees the
   // buttons, with "Update" left disabled.
   void typingThenUpdateStoresTheTrimmedFields() {
@@ -109,13 +109,13 @@ class EditLockTests : public QObject {
     frmMain* w = e.openUnlocked("Trauma");
     platform::push(w->cmdNext);
     platform::push(w->cmdNext);  // T3?, position 3
-    QTest::keyClick(w->txtQuestion, Qt::Key_End);
-    QCOMPARE(buttons(w), kPending);
     w->txtQuestion->setPlainText("  Changed three?  ");
     w->txtA->setPlainText(" new A ");
     w->txtNotes->setPlainText("\tnoted ");
     w->txtAnswer->setText("b");
     w->txtLevel->setText("2 ");
+    QTest::keyClick(w->txtQuestion, Qt::Key_End);
+    QCOMPARE(buttons(w), kPending);
     platform::push(w->cmdSave2);
     QCOMPARE(e.stored("Changed three?", "A"), QString("new A"));
     QCOMPARE(e.stored("Changed three?", "Memo"), QString("\tnoted"));

@@ -54,16 +54,17 @@ class EditNumberingTests : public QObject {
     e.env.dialogs->expectMessage(refusal);
     w->_RenumberQuestions_Action();
     QCOMPARE(e.column("QNUM"), QStringList(9, "7"));
-    // Nor while a new question is entered: the reload would fill its fields.
+    // Nor while a new question is typed: the reload would fill its fields.
     w->txtK->setText("Trauma");
     w->_QuestionsOrderQuestions_Action();
     w->_QuestionsUnlockQuestions_Action();
     platform::push(w->cmdNew);
     QVERIFY(!w->cmb1->isEnabled());
-    e.env.dialogs->expectMessage("A new question is being entered.  Save it first, then change it.");
+    QTest::keyClicks(w->txtQuestion, "Fresh?");
+    e.env.dialogs->expectMessage("Please press Save to store this new question first.");
     w->_RenumberQuestions_Action();
     QCOMPARE(e.column("QNUM"), QStringList(9, "7"));
-    QCOMPARE(w->txtQuestion->text(), QString());
+    QCOMPARE(w->txtQuestion->text(), QString("Fresh?"));
   }
 
   // After a renumbering, an Update or a Delete, the position, the progress

@@ -258,7 +258,8 @@ class EditQuestionTests : public QObject {
   }
 
   // A bank that cannot be written: nothing is claimed, the rows stay, and
-  // the pending edit stays on screen to be tried again.
+  // the pending edit stays on screen to be tried again, while the student
+  // may also leave it.
   void failedWritesAreReported() {
     Edit e;
     frmMain* w = e.openUnlocked("Trauma");
@@ -270,7 +271,7 @@ class EditQuestionTests : public QObject {
     QVERIFY(e.env.dialogs->messages().value(0).startsWith("The question was not saved."));
     QVERIFY(e.env.dialogs->messages().value(0).contains("cannot be written"));
     QCOMPARE(e.stored("T1?", "QNUM"), QString("1"));
-    QVERIFY(w->cmdSave2->isEnabled() && !w->cmdExit->isEnabled());
+    QVERIFY(w->cmdSave2->isEnabled() && w->cmdExit->isEnabled());
 
     w->txtQuestion->setPlainText("T1?");
     e.env.dialogs->expectYesNo(true, "Do you really want to delete this question? ");

@@ -1,0 +1,375 @@
+// A change is pending exactly while a field differs from the bank: a key
+// that changes nothing holds nothing, and taking every change back frees
+// the window again. New and the lock commands keep a pending change; a store
+// the bank refuses never shuts the student in; and a new question never
+// typed into is dropped by a command that shows another set, so that Save
+// cannot store a question twice.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QtTest>
+#include <functional>
+
+#include "EditFixture.h"
+#include "contents/frmContents.h"
+#include "quiz/layout/MenuBar2.h"
+#include "support/TestMain.h"
+
+using namespace edittest;
+
+namespace {
+const QString kUpdateFirst = "Please press Update to store the change to this question first.";
+const QString kSaveFirst = "Please press Save to store this new question first.";
+const QString kUnlocked =
+    "First+ Back+ Next+ Last+ New+ Saveh Updateh Delete+ Exit+ Images+ Spell+ Teach+";
+const QString kPending =
+    "First- Back- Nexth Last- New- Saveh Update+ Delete- Exit- Images+ Spell+ Teach+";
+
+// The buttons as offered: Save shown but disabled is not offered either.
+QString offered(frmMain* w) { return buttons(w).replace("Save-", "Saveh"); }
+
+void pick(const char* item) {
+  QAction* action = MenuBar2()->item(item);
+  QVERIFY2(action, item);
+  action->trigger();
+}
+
+// The second question of "Trauma" ("T2?", answer B, level 1), unlocked, the
+// caret at the end of the question.
+frmMain* onSecondQuestion(Edit& e) {
+  frmMain* w = e.openUnlocked("Trauma");
+  if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+  QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+  w->txtQuestion->setFocus(Qt::MouseFocusReason);
+  w->txtQuestion->moveCursor(QTextCursor::End);
+  return w;
+}
+
+// A composition an input method starts and then cancels.
+void cancelledComposition(QWidget* area) {
+  QInputMethodEvent start("zh", {});
+  QApplication::sendEvent(area, &start);
+  QInputMethodEvent cancel;
+  QApplication::sendEvent(area, &cancel);
+}
+
+// Stands in for the application's own handling of a quit request: counts
+// the requests that reach it and lets none go further. Made before the quiz
+// window, whose own watch then asks first.
+class QuitRequests : public QObject {
+ public:
+  int seen = 0;
+  QuitRequests() { QCoreApplication::instance()->installEventFilter(this); }
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() != QEvent::Quit || target != QCoreApplication::instance()) return false;
+    ++seen;
+    return true;
+  }
+};
+
+using Steps = std::function<void(frmMain*)>;
+}  // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+class EditExactHoldTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // Whatever leaves every field as the bank holds it starts no edit, or
+  // ends the one it started: no box, ">Next>" offered, and the commands
+  // work at once.
+  void aChangeOfNothingHoldsNothing_data() {
+    QTest::addColumn<Steps>("steps");
+    const auto keys = [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> list) {
+      return Steps([list = std::vector(list)](frmMain* w) {
+        for (auto [key, mods] : list) QTest::keyClick(w->txtQuestion, key, mods);
+      });
+    };
+    QTest::newRow("arrow keys") << keys({{Qt::Key_Left, {}}, {Qt::Key_Up, {}},
+                                         {Qt::Key_Right, {}}, {Qt::Key_Down, {}}});
+    QTest::newRow("Home and End") << keys({{Qt::Key_Home, {}}, {Qt::Key_End, {}}});
+    QTest::newRow("page keys") << keys({{Qt::Key_PageUp, {}}, {Qt::Key_PageDown, {}}});
+    QTest::newRow("Shift") << keys({{Qt::Key_Shift, {}}, {Qt::Key_Left, Qt::ShiftModifier}});
+    QTest::newRow("Ctrl+A, Ctrl+C") << keys({{Qt::Key_A, Qt::ControlModifier},
+                                             {Qt::Key_C, Qt::ControlModifier}});
+    QTest::newRow("a paste of an empty clipboard") << Steps([](frmMain*) {
+      QGuiApplication::clipboard()->clear();
+      pick("EditPaste");
+    });
+    QTest::newRow("a cancelled composition")
+        << Steps([](frmMain* w) { cancelledComposition(w->txtQuestion); });
+    QTest::newRow("a letter typed and undone") << Steps([](frmMain* w) {
+      QTest::keyClick(w->txtQuestion, Qt::Key_X);
+      QTest::keyClick(w->txtQuestion, Qt::Key_Z, Qt::ControlModifier);
+    });
+    QTest::newRow("a letter typed and rubbed out") << Steps([](frmMain* w) {
+      QTest::keyClick(w->txtQuestion, Qt::Key_X);
+      QTest::keyClick(w->txtQuestion, Qt::Key_Backspace);
+    });
+    QTest::newRow("a paste undone by Edit > Undo") << Steps([](frmMain*) {
+      QGuiApplication::clipboard()->setText("Changed?");
+      pick("EditPaste");
+      pick("EditUndo");
+    });
+    QTest::newRow("the question typed again") << Steps([](frmMain* w) {
+      w->txtQuestion->selectAll();
+      QTest::keyClicks(w->txtQuestion, "T2?");
+    });
+    QTest::newRow("the answer letter typed again") << Steps([](frmMain* w) {
+      w->txtAnswer->setFocus();
+      w->txtAnswer->selectAll();
+      QTest::keyClicks(w->txtAnswer, "C");
+      QTest::keyClick(w->txtAnswer, Qt::Key_Backspace);
+      QTest::keyClicks(w->txtAnswer, "B");
+    });
+    QTest::newRow("the level typed again") << Steps([](frmMain* w) {
+      w->txtLevel->setFocus();
+      w->txtLevel->selectAll();
+      QTest::keyClick(w->txtLevel, Qt::Key_2);
+      w->txtLevel->selectAll();
+      QTest::keyClick(w->txtLevel, Qt::Key_1);
+    });
+    QTest::newRow("a key in a locked question") << Steps([](frmMain* w) {
+      pick("QuestionsLockQuestions");
+      QTest::keyClicks(w->txtQuestion, "xy");
+      pick("QuestionsUnlockQuestions");
+    });
+  }
+  void aChangeOfNothingHoldsNothing() {
+    QFETCH(Steps, steps);
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    QCOMPARE(offered(w), kUnlocked);
+    e.env.dialogs->declineUnscripted = true;
+    steps(w);
+    QCOMPARE(w->txtQuestion->text(), QString("T2?"));
+    QCOMPARE(offered(w), kUnlocked);
+    // The commands work without a box: the questions ordered anew, then Next.
+    pick("QuestionsOrderQuestions");
+    QCOMPARE(w->txtSet->text(), QString("1"));
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T2?"));
+    QCOMPARE(e.env.dialogs->messages(), QStringList());
+  }
+
+  // A change is held while it differs, whatever undid part of it: with one
+  // of two changes taken back, the other still holds the commands.
+  void whatStillDiffersIsHeld() {
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    QTest::keyClick(w->txtQuestion, Qt::Key_X);
+    w->txtNotes->setFocus();
+    w->txtNotes->moveCursor(QTextCursor::End);
+    QTest::keyClick(w->txtNotes, Qt::Key_Y);
+    QTest::keyClick(w->txtQuestion, Qt::Key_Backspace);
+    QCOMPARE(buttons(w), kPending);
+    e.env.dialogs->expectMessage(kUpdateFirst);
+    pick("QuestionsOrderQuestions");
+    QVERIFY(e.env.dialogs->allAnswersUsed());
+    QCOMPARE(w->txtNotes->text(), QString("Notes of twoy"));
+    QTest::keyClick(w->txtNotes, Qt::Key_Backspace);
+    QCOMPARE(offered(w), kUnlocked);
+  }
+
+  // A new question whose typing is all taken back is one never typed: Lock
+  // and File > Exit work at once.
+  void aNewQuestionTypedBackIsNeverTyped() {
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+    QTest::keyClicks(w->txtQuestion, "F");
+    QTest::keyClick(w->txtQuestion, Qt::Key_Backspace);
+    QTest::keyClick(w->txtAnswer, Qt::Key_A);
+    QTest::keyClick(w->txtAnswer, Qt::Key_Backspace);
+    e.env.dialogs->declineUnscripted = true;
+    pick("QuestionsLockQuestions");
+    QCOMPARE(w->lblState->text(), QString("Locked"));
+    QCOMPARE(w->txtQuestion->text(), QString("T2?"));
+    pick("QuestionsUnlockQuestions");
+    QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+    QTest::keyClick(w->txtQuestion, Qt::Key_F);
+    QTest::keyClick(w->txtQuestion, Qt::Key_Z, Qt::ControlModifier);
+    pick("FileExit");
+    QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
+    QCOMPARE(e.env.dialogs->messages(), QStringList());
+    QCOMPARE(e.count(), 9);
+  }
+
+  // Lock and Unlock (by the menu or by the state label) keep a pending
+  // change and Update with it, and turn neither New nor Delete on, so New
+  // cannot empty the fields. An Update made while locked leaves the
+  // questions locked; from there the window still goes on.
+  void lockingKeepsTheChangeAndNewWaits_data() {
+    QTest::addColumn<bool>("byLabel");
+    QTest::newRow("Questions menu") << false;
+    QTest::newRow("state label") << true;
+  }
+  void lockingKeepsTheChangeAndNewWaits() {
+    QFETCH(bool, byLabel);
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    const auto toggle = [&](const char* item) {
+      if (byLabel)
+        QTest::mouseClick(w->lblState, Qt::LeftButton);
+      else
+        pick(item);
+    };
+    QTest::keyClicks(w->txtQuestion, " more");
+    toggle("QuestionsLockQuestions");
+    toggle("QuestionsUnlockQuestions");
+    QCOMPARE(w->lblState->text(), QString("Unlocked"));
+    QCOMPARE(buttons(w), kPending);
+    // New pressed by the program (as Delete and the opening press it) waits too.
+    e.env.dialogs->expectMessage(kUpdateFirst);
+    platform::push(w->cmdNew);
+    QVERIFY(e.env.dialogs->allAnswersUsed());
+    QCOMPARE(w->lblState->text(), QString("Unlocked"));
+    QCOMPARE(w->txtQuestion->text(), QString("T2? more"));
+
+    toggle("QuestionsLockQuestions");
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.stored("T2? more", "QNUM"), QString("2"));
+    QCOMPARE(w->lblState->text(), QString("Locked"));
+    QCOMPARE(buttons(w),
+             "First+ Back+ Next+ Last+ New- Saveh Update- Delete- Exit+ Imagesh Spellh Teachh");
+    QVERIFY(w->txtQuestion->isReadOnly());
+    platform::push(w->cmdNew);
+    QCOMPARE(w->lblState->text(), QString("Locked"));
+    QTest::keyClicks(w->txtQuestion, "x");
+    QCOMPARE(w->txtQuestion->text(), QString("T2? more"));
+    e.env.dialogs->declineUnscripted = true;
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T3?"));
+    pick("FileExit");
+    QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
+    QCOMPARE(e.env.dialogs->messages(), QStringList(kUpdateFirst));  // New's, alone
+  }
+
+  // When the bank will not store a change, its box says so, and the next
+  // command that would leave the change says once that it was not stored
+  // and goes on: nothing is shown as stored, the bank is unchanged. A new
+  // change after that is held again.
+  void aRefusedStoreLetsTheStudentGo_data() {
+    QTest::addColumn<bool>("isNew");
+    QTest::addColumn<QString>("command");
+    for (bool isNew : {false, true})
+      for (const char* command : {"Next", "File > Exit", "the application's quit"})
+        QTest::addRow("%s, %s", isNew ? "new question" : "change", command) << isNew
+                                                                             << QString(command);
+  }
+  void aRefusedStoreLetsTheStudentGo() {
+    QFETCH(bool, isNew);
+    QFETCH(QString, command);
+    Edit e;
+    QuitRequests requests;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    const QStringList before = e.column("Question");
+    if (isNew) {
+      QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+      QTest::keyClicks(w->txtQuestion, "Fresh?");
+      QTest::keyClick(w->txtAnswer, Qt::Key_A);
+    } else {
+      QTest::keyClicks(w->txtQuestion, " more");
+    }
+    e.refuseWrites();
+    e.env.dialogs->declineUnscripted = true;
+    QTest::mouseClick(isNew ? w->cmdSave : w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.env.dialogs->messages().size(), 1);
+    QVERIFY(e.env.dialogs->messages().first().startsWith(
+        isNew ? "The new question was not saved." : "The question was not saved."));
+    QCOMPARE(w->txtQuestion->text(), QString(isNew ? "Fresh?" : "T2? more"));
+    QVERIFY(w->cmdNext->isVisible() && w->cmdNext->isEnabled());
+
+    if (command == "Next") {
+      QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+      QCOMPARE(w->txtQuestion->text(), QString("T3?"));
+      QCOMPARE(w->lblState->text(), QString("Unlocked"));
+      QVERIFY(!w->cmdSave->isVisible() || !w->cmdSave->isEnabled());
+    } else if (command == "File > Exit") {
+      pick("FileExit");
+      QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
+    } else {
+      QEvent quit(QEvent::Quit);
+      QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+      QCOMPARE(requests.seen, 1);
+    }
+    QCOMPARE(e.env.dialogs->messages().mid(1),
+             QStringList(isNew ? "The new question was not stored."
+                               : "The change to this question was not stored."));
+    QCOMPARE(e.column("Question"), before);
+    if (command != "Next") return;
+
+    // A change of the question shown now is held as any change is.
+    w->txtQuestion->setFocus();
+    w->txtQuestion->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->txtQuestion, "!");
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);  // refused again, said again
+    QCOMPARE(e.env.dialogs->messages().size(), 3);
+    QTest::keyClicks(w->txtQuestion, "?");
+    pick("QuestionsOrderQuestions");
+    QCOMPARE(e.env.dialogs->messages().last(), QString("The change to this question was not stored."));
+    QCOMPARE(w->txtQuestion->text(), QString("T1?"));
+    QTest::keyClicks(w->txtQuestion, "!");
+    pick("QuestionsOrderQuestions");
+    QCOMPARE(e.env.dialogs->messages().last(), kUpdateFirst);
+  }
+
+  // New with nothing typed, then a command that shows another question or
+  // set: the blank question is dropped, the set shows unlocked, and Save is
+  // not offered; nothing is stored twice.
+  void anUntypedNewQuestionGivesWayToTheNextSet_data() {
+    QTest::addColumn<Steps>("command");
+    QTest::addColumn<QString>("shows");
+    QTest::newRow("Order Questions") << Steps([](frmMain*) { pick("QuestionsOrderQuestions"); })
+                                     << "T1?";
+    QTest::newRow("Level 1 Only")
+        << Steps([](frmMain*) { pick("QuestionsDisplayLevel1QuestionsOnly"); }) << "T1?";
+    QTest::newRow("Clear Question Markers") << Steps([](frmMain*) { pick("ClearMarkers"); })
+                                            << "T1?";
+    QTest::newRow("Elephant - Current Chapter") << Steps([](frmMain*) {
+      pick("QuestionsDrillQuestionsSavedInElephantModeCurrentChapter");
+    }) << "T1?";
+    QTest::newRow("search") << Steps([](frmMain* w) {
+      QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
+      QTest::keyClicks(w->txtInput, "T4");
+      QTest::keyClick(w->txtInput, Qt::Key_Return);
+    }) << "T4?";
+    QTest::newRow("contents: a question found") << Steps([](frmMain* w) {
+      frmContents::instance()->txtQuestion->setText("T4?");
+      platform::push(w->cmdFindFast);
+    }) << "T4?";
+    QTest::newRow("Renumber Question Numbers")
+        << Steps([](frmMain*) { pick("RenumberQuestions"); }) << "T1?";
+  }
+  void anUntypedNewQuestionGivesWayToTheNextSet() {
+    QFETCH(Steps, command);
+    QFETCH(QString, shows);
+    Edit e;
+    QVERIFY(e.db()->execute("UPDATE Questions SET Elephant = 'X' WHERE Chapter = 'Trauma'"));
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    const QStringList before = e.column("Question");
+    QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+    QCOMPARE(w->lblState->text(), QString("New"));
+    e.env.dialogs->declineUnscripted = true;
+    command(w);
+    QTRY_COMPARE(w->txtQuestion->text(), shows);
+    QCOMPARE(w->lblState->text(), QString("Unlocked"));
+    QVERIFY(!w->cmdSave->isVisible() || !w->cmdSave->isEnabled());
+    QVERIFY(!w->txtQuestion->isReadOnly());
+    QVERIFY(w->cmdNext->isVisible() && w->cmdNext->isEnabled());
+    platform::push(w->cmdSave);  // as a stray press would
+    QCOMPARE(e.column("Question"), before);
+    for (const QString& said : e.env.dialogs->messages())
+      QVERIFY2(!said.startsWith("Please press") && !said.contains("not stored"), qPrintable(said));
+  }
+};
+
+QUORVANE_TEST(EditExactHoldTests)
+#include "exact_hold_tests.moc"
