@@ -73,16 +73,42 @@ void pressReport(frmMain& q, platform::PushButton* frmMain::*button, const QStri
 void showQuizAndCall(void (frmMain::*method)()) {
   showQuizThen([method](frmMain& q) { (q.*method)(); });
 }
+
+// The row of the quiz window's chapter popup that lists the chapter, or -1
+// (its first row, "List Of Chapters", lists none).
+int popupRow(const frmMain& q, const QString& chapter) {
+  for (int row = 1; row < q.cmb1->listCount(); ++row)
+    if (q.cmb1->list(row).compare(chapter, Qt::CaseInsensitive) == 0) return row;
+  return -1;
+}
 }  // namespace
 
+// The quiz window comes up on the chapter chosen here. One that opens now
+// loads it as it opens. One that a print left open loads it as its own
+// chapter popup loads a chapter chosen there, so that its set, its key, the
+// popup and its counters all name that chapter; a chapter the popup does not
+// list (one made since the window opened) is loaded by opening the window
+// anew. While that window holds an edit not yet stored, it comes to the front
+// with it, says once to store it, and nothing changes.
 void frmContents::cmdLoadChapter_Action() {
   if (txtChapter->text().isEmpty()) {
     platform::dialogs().message("There is no chapter selected. Please create or select a chapter first.");
     return;
   }
-  if (!showQuizAndPress(nullptr)) return;
-  quizWindow()->txtK->setText(txtK->text());
-  hide();
+  const QString key = txtK->text();
+  frmMain* open = frmMain::existing();
+  if (open && frmMain::heldByPendingEdit()) return;
+  if (open && popupRow(*open, key) < 0) {
+    open->closeWindow();
+    open = nullptr;
+  }
+  const bool loaded = showQuizThen([open, &key](frmMain& q) {
+    if (&q != open) return;
+    const int row = popupRow(q, key);
+    q.cmb1->quietly([&] { q.cmb1->setListIndex(row); });
+    q.cmb1_Change();
+  });
+  if (loaded) hide();
 }
 
 void frmContents::cmdLoadAll_Action() {

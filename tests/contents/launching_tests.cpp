@@ -1,9 +1,18 @@
 // Launching the quiz window from the table of contents: the guards and their
 // messages, the key handed over, the hidden button pressed, and whether the
 // table of contents hides.
+#include <QApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+
 #include "ContentsFixture.h"
+#include "platform/RealServiceParts.h"
+#include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/frmMain.h"
+#include "start/SessionEnd.h"
 #include "support/BankFaults.h"
+#include "support/FrontWindow.h"
 
 using namespace contentstest;
 
@@ -26,6 +35,39 @@ QStringList* recordPresses(frmMain* quiz) {
       log << n + " " + frmContents::instance()->txtK->text();
     };
   return &log;
+}
+
+const QString kUpdateFirst = "Please press Update to store the change to this question first.";
+
+// The quiz window brought up as the user brings it up with the table of
+// contents still in view: the incorrectly answered questions of the chapter
+// chosen in the list (row 0, "Airway", whose second question is one).
+frmMain* quizOverTheContents(Fixture& f, frmContents* w) {
+  f.flag("Airway q2", "X", "X");
+  w->show();
+  clickRow(w->List1, 0);
+  QTest::mouseClick(w->cmdMistakes, Qt::LeftButton);
+  frmMain* quiz = frmMain::existing();
+  if (quiz) QTest::qWaitForWindowExposed(quiz);
+  return quiz;
+}
+
+// The shown question unlocked and typed into, as its user changes it: the
+// change waits for Update. The text then shown.
+QString typeIntoTheQuestion(frmMain* quiz) {
+  MenuBar2()->item("QuestionsUnlockQuestions")->trigger();
+  quiz->txtQuestion->setFocus(Qt::MouseFocusReason);
+  quiz->txtQuestion->moveCursor(QTextCursor::End);
+  QTest::keyClicks(quiz->txtQuestion, " more");
+  return quiz->txtQuestion->text();
+}
+
+// What the quiz window shows of its set, its place in it and its run.
+QString quizShows(frmMain* q) {
+  return QStringList{q->txtQuestion->text(), q->txtChapter->text(), q->txtK->text(),
+                     q->cmb1->text(),        q->txtCount->text(),   q->txtSet->text(),
+                     q->txtCorrect->text(),  q->txtIncorrect->text(), q->txtScore->text()}
+      .join(" | ");
 }
 }  // namespace
 
@@ -76,6 +118,75 @@ class LaunchingTest : public QObject {
     if (handler == &frmContents::List2_DoubleClick) QCOMPARE(w->txtQuestion->text(), "Cardiac q2");
     if (handler == &frmContents::cmdPrint_Action) QCOMPARE(w->txtChapter->text(), "Cardiac");
     if (handler == &frmContents::cmdReport2_Action) QCOMPARE(quiz->txtK->text(), "Cardiac");
+  }
+
+  // "Load Chapter" over a quiz window that another launch left open loads
+  // the chapter chosen here: its set, its key, its popup and its run all name
+  // that chapter, and Update stores into that chapter's question. While the
+  // window holds a change not yet stored, the launch says once to store it
+  // and changes nothing: the window keeps its typing, set and key, the bank
+  // is as it was, and the table of contents stays in view behind it.
+  void loadChapterOverAnOpenQuizWindow_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("nothing pending") << false;
+    QTest::newRow("a change pending") << true;
+  }
+  void loadChapterOverAnOpenQuizWindow() {
+    QFETCH(bool, changed);
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
+    frmContents* w = f.open();
+    frmMain* quiz = quizOverTheContents(f, w);
+    QVERIFY(quiz);
+    QCOMPARE(quizShows(quiz), "Airway q2 | Airway | Airway | List Of Chapters | 1 | 1 | 0 | 0 | 0");
+    QTest::mouseClick(quiz->optA, Qt::LeftButton);  // a wrong answer
+    QCOMPARE(quiz->txtIncorrect->text(), "1");
+    const QString typed = changed ? typeIntoTheQuestion(quiz) : QString();
+    const QString before = quizShows(quiz);
+    const QStringList bank = f.column("SELECT * FROM Questions", "Question");
+
+    clickRow(w->List1, 1);  // "Cardiac"
+    if (changed) f.env.dialogs->expectMessage(kUpdateFirst);
+    QTest::mouseClick(w->cmdLoadChapter, Qt::LeftButton);
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+    QCOMPARE(frmMain::existing(), quiz);
+    QVERIFY(quiz->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), quiz);
+    QCOMPARE(w->isHidden(), !changed);
+    if (changed) {
+      QCOMPARE(quizShows(quiz), before);
+      QCOMPARE(quiz->txtQuestion->text(), typed);
+      QCOMPARE(f.column("SELECT * FROM Questions", "Question"), bank);
+      return;
+    }
+    QCOMPARE(quizShows(quiz), "Cardiac q1 | Cardiac | Cardiac | Cardiac | 3 | 1 | 0 | 0 | 0");
+    QTest::mouseClick(quiz->cmdNext, Qt::LeftButton);
+    QCOMPARE(quiz->txtQuestion->text(), "Cardiac q2");
+    const QString edited = typeIntoTheQuestion(quiz);
+    QTest::mouseClick(quiz->cmdSave2, Qt::LeftButton);
+    QCOMPARE(f.column("SELECT * FROM Questions WHERE Chapter = ?", "Question", {"Cardiac"}),
+             (QStringList{"Cardiac q1", edited, "Cardiac q3"}));
+    QCOMPARE(f.column("SELECT * FROM Questions WHERE Chapter = ?", "Question", {"Airway"}),
+             (QStringList{"Airway q1", "Airway q2"}));
+    QCOMPARE(quizShows(quiz), edited + " | Cardiac | Cardiac | Cardiac | 3 | 2 | 0 | 0 | 0");
+  }
+
+  // A chapter made since the quiz window opened, which its popup does not
+  // list yet, is loaded by opening the window anew: its popup then lists it.
+  void loadChapterTheQuizPopupDoesNotList() {
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
+    frmContents* w = f.open();
+    QVERIFY(quizOverTheContents(f, w));
+    QVERIFY(f.db->execute("INSERT INTO Chapters (Chapter, Line) VALUES ('Burns', '')"));
+    QVERIFY(f.db->execute("INSERT INTO Questions (Chapter, Question, QNUM, Call, Answer) "
+                          "VALUES ('Burns', 'Burns q1', '1', '6', 'A')"));
+    w->txtK->setText("Burns");
+    w->txtChapter->setText("Burns");
+    QTest::mouseClick(w->cmdLoadChapter, Qt::LeftButton);
+    frmMain* quiz = frmMain::existing();
+    QVERIFY(quiz);
+    QCOMPARE(quizShows(quiz), "Burns q1 | Burns | Burns | List Of Chapters | 1 | 1 | 0 | 0 | 0");
+    QCOMPARE(quiz->cmb1->list(quiz->cmb1->listCount() - 1), "Burns");
+    QVERIFY(w->isHidden());
   }
 
   void guards() {
@@ -282,5 +393,197 @@ class LaunchingTest : public QObject {
   }
 };
 
+// A session manager that lets the program talk to the user, or not, and
+// notes what the program asked of it.
+class SessionManager : public app::EndingSession {
+ public:
+  explicit SessionManager(bool allows) : allows_(allows) {}
+  bool allowsInteraction() override {
+    ++asked;
+    return allows_;
+  }
+  void cancel() override { cancelled = true; }
+  void release() override { released = true; }
+  int asked = 0;
+  bool cancelled = false;
+  bool released = false;
+
+ private:
+  bool allows_;
+};
+
+// What would end the program's work from outside it waits for a change of
+// the quiz window not yet stored, as the application's quit does.
+class HeldForAPendingEditTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // Closing every window at once, and the session manager's end, with the
+  // table of contents in front: with a change pending, the quiz window comes
+  // to the front with its typing, says once to store it, and nothing closes
+  // (the session's end is cancelled); with nothing pending every window
+  // closes. A session manager that lets the program ask nothing is asked for
+  // nothing more, and nothing is shown.
+  void theEndWaitsForTheChange_data() {
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("changed");
+    for (const char* end : {"every window closed", "session ending"}) {
+      QTest::newRow(qPrintable(QString(end) + ", a change pending")) << end << true;
+      QTest::newRow(qPrintable(QString(end) + ", nothing pending")) << end << false;
+    }
+    QTest::newRow("session ending, asking not allowed") << "session ending, asking not allowed" << true;
+  }
+  void theEndWaitsForTheChange() {
+    QFETCH(QString, end);
+    QFETCH(bool, changed);
+    Fixture f(bank({{"Airway", 2}}));
+    frmContents* w = f.open();
+    frmMain* quiz = quizOverTheContents(f, w);
+    QVERIFY(quiz);
+    const QString typed = changed ? typeIntoTheQuestion(quiz) : quiz->txtQuestion->text();
+    const QStringList bank = f.column("SELECT * FROM Questions", "Question");
+    platform::bringToFront(w);
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+
+    const bool asking = end != "session ending, asking not allowed";
+    const bool held = changed && asking;
+    if (held) f.env.dialogs->expectMessage(kUpdateFirst);
+    if (end == "every window closed") {
+      QApplication::closeAllWindows();
+    } else {
+      SessionManager session(asking);
+      app::holdSessionEnd(session);
+      QCOMPARE(session.asked, changed ? 1 : 0);
+      QCOMPARE(session.cancelled, held);
+      QCOMPARE(session.released, held);
+      if (!changed) QApplication::closeAllWindows();  // the session ends
+    }
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+    QCOMPARE(f.env.dialogs->messages().size(), held ? 1 : 0);
+    if (!changed) {
+      QVERIFY(!frmMain::existing());
+      QVERIFY(!frmContents::existing());
+      return;
+    }
+    QCOMPARE(frmMain::existing(), quiz);
+    QCOMPARE(frmContents::existing(), w);
+    QVERIFY(quiz->isVisible() && w->isVisible());
+    QCOMPARE(quiz->txtQuestion->text(), typed);
+    QVERIFY(quiz->cmdSave2->isVisible());
+    if (held) QTRY_COMPARE(QApplication::activeWindow(), quiz);
+    QCOMPARE(f.column("SELECT * FROM Questions", "Question"), bank);
+  }
+
+  // "Load" of a saved session, refused while a change waits for Update,
+  // closes the saved-session panel: the typing is in view again.
+  void aRefusedLoadClosesTheSavedSessions() {
+    Fixture f(bank({{"Airway", 2}}));
+    frmContents* w = f.open();
+    frmMain* quiz = quizOverTheContents(f, w);
+    QVERIFY(quiz);
+    f.env.dialogs->expectMessage("Cloning Operation Completed");
+    QTest::mouseClick(quiz->cmdClone, Qt::LeftButton);
+    const QString typed = typeIntoTheQuestion(quiz);
+    QTest::mouseClick(quiz->cmdRecall, Qt::LeftButton);
+    QVERIFY(quiz->CanRecall->isVisible());
+    QVERIFY(!quiz->txtQuestion->isVisible());
+    clickRow(quiz->List2, 0);
+    f.env.dialogs->expectMessage(kUpdateFirst);
+    QTest::mouseClick(quiz->cmdLoad, Qt::LeftButton);
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+    QVERIFY(quiz->CanRecall->isHidden());
+    QVERIFY(quiz->txtQuestion->isVisible());
+    QCOMPARE(quiz->txtQuestion->text(), typed);
+    QVERIFY(quiz->cmdSave2->isVisible() && quiz->cmdSave2->isEnabled());
+    QVERIFY(quiz->cmdRecall->isEnabled());
+  }
+};
+
+// The real message box in place of the scripted one, closed with OK by a
+// user once it is in front.
+class RealBoxClosedWithOk {
+ public:
+  RealBoxClosedWithOk() {
+    platform::Services services = platform::services();
+    services.dialogs = platform::makeQtDialogs();
+    platform::install(services);
+    QObject::connect(&user_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isActiveWindow()) return;
+      shown << box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    user_.start(50);
+  }
+  QStringList shown;
+
+ private:
+  QTimer user_;
+};
+
+// This program's windows in the window manager's stacking order, top first,
+// by name ("?" for a window not this program's).
+QStringList stackingTopFirst() {
+  const QString said =
+      testsupport::desktopTool("xprop", {"-root", "-notype", "_NET_CLIENT_LIST_STACKING"});
+  QStringList names;
+  const QRegularExpression id("0x[0-9a-fA-F]+");
+  for (auto it = id.globalMatch(said.section(':', 1)); it.hasNext();) {
+    const quint64 window = it.next().captured().toULongLong(nullptr, 16);
+    QString name = "?";
+    for (const QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->internalWinId() == window) name = w->objectName();
+    names.prepend(name);
+  }
+  return names;
+}
+
+// On a desktop with a window manager: a command of the table of contents
+// held for a change of the quiz window not yet stored leaves the quiz window
+// on top of every window, in front with its typing and Update, once the box
+// that says so is closed; the table of contents stays open behind it.
+class HeldOnDesktopTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theChangeIsInFrontAfterTheBox_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"File > Quit", "Ctrl+Q", "Exit", "Load Chapter"})
+      QTest::newRow(command) << command;
+  }
+  void theChangeIsInFrontAfterTheBox() {
+    QFETCH(QString, command);
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
+    frmContents* toc = f.open();
+    frmMain* quiz = quizOverTheContents(f, toc);
+    QVERIFY(quiz);
+    const QString typed = typeIntoTheQuestion(quiz);
+    platform::bringToFront(toc);
+    VERIFY_IN_FRONT(toc);
+    QTRY_COMPARE(stackingTopFirst().value(0), "frmContents");
+
+    RealBoxClosedWithOk user;
+    if (command == "File > Quit") MenuBar1::instance()->item("FileQuit")->trigger();
+    if (command == "Ctrl+Q") QTest::keyClick(toc->List1, Qt::Key_Q, Qt::ControlModifier);
+    if (command == "Exit") QTest::mouseClick(toc->cmdExit, Qt::LeftButton);
+    if (command == "Load Chapter") {
+      clickRow(toc->List1, 1);
+      QTest::mouseClick(toc->cmdLoadChapter, Qt::LeftButton);
+    }
+    QCOMPARE(user.shown, QStringList{kUpdateFirst});
+    QCOMPARE(f.env.application->quits, QList<int>());
+    VERIFY_IN_FRONT(quiz);
+    QTRY_COMPARE(stackingTopFirst().value(0), "frmMain");
+    QVERIFY(toc->isVisible());
+    QCOMPARE(quiz->txtQuestion->text(), typed);
+    QVERIFY(quiz->txtQuestion->isVisible() && quiz->cmdSave2->isVisible());
+    // Still so a moment later, once the window manager has done all it does
+    // when a box closes.
+    QTest::qWait(500);
+    QCOMPARE(stackingTopFirst().value(0), "frmMain");
+    VERIFY_IN_FRONT(quiz);
+  }
+};
+
 QUORVANE_TEST(LaunchingTest)
+QUORVANE_TEST(HeldForAPendingEditTest)
+QUORVANE_DESKTOP_TEST(HeldOnDesktopTest)
 #include "launching_tests.moc"

@@ -1,36 +1,60 @@
 // The end of the program waits for a pending edit of the quiz window, as the
 // window's own exits do: the table of contents' quit commands ask first, and
 // the quit the application is asked for (the platform's quit, the session
-// ending, the last window closed) is held before any window closes.
+// ending, the last window closed) is held before any window closes, as is
+// the closing of every window at once.
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 
+#include "contents/frmContents.h"
 #include "quiz/layout/frmMain.h"
 
 namespace {
 
-// Watches the application's quit request for as long as its window lives.
+// Watches the application's quit request, and the closing of the quiz
+// window and of the table of contents from outside the program, for as long
+// as the quiz window lives.
 class QuitWatch : public QObject {
  public:
-  explicit QuitWatch(QObject* window) : QObject(window) {
+  explicit QuitWatch(frmMain* window) : QObject(window), window_(window) {
     QCoreApplication::instance()->installEventFilter(this);
   }
 
   bool eventFilter(QObject* target, QEvent* event) override {
-    if (event->type() != QEvent::Quit || target != QCoreApplication::instance()) return false;
-    if (!frmMain::heldByPendingEdit()) return false;
-    event->ignore();  // the platform learns that the quit was cancelled
+    if (!endsTheWork(target, event) || !frmMain::heldByPendingEdit()) return false;
+    event->ignore();  // the platform learns that the quit or the close was refused
     return true;
   }
+
+ private:
+  // The application's quit, or a close of the quiz window or of the table of
+  // contents that no user's click on a close box asked for: the program
+  // closes the quiz window only once its edit is stored, and never closes the
+  // table of contents, so such a close comes from closing every window at
+  // once (a desktop session ending, or the application's own quit).
+  bool endsTheWork(QObject* target, QEvent* event) const {
+    if (event->type() == QEvent::Quit) return target == QCoreApplication::instance();
+    if (event->type() != QEvent::Close || event->spontaneous()) return false;
+    return target == window_ || (target && target == frmContents::existing());
+  }
+
+  QPointer<frmMain> window_;
 };
 
 }  // namespace
 
+// The box is asked over the window that was in front; once it is closed the
+// quiz window is brought to the front again, with the change to store in
+// sight.
 bool frmMain::heldByPendingEdit() {
-  frmMain* quiz = existing();
+  QPointer<frmMain> quiz = existing();
   if (!quiz || !quiz->editPending()) return false;
   platform::bringToFront(quiz);
-  return quiz->refuseWhileEditPending();
+  if (!quiz->refuseWhileEditPending()) return false;
+  if (quiz) platform::bringToFront(quiz);
+  return true;
 }
 
 void frmMain::holdQuitForPendingEdit() { new QuitWatch(this); }

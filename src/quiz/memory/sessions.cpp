@@ -65,10 +65,15 @@ void frmMain::cmdClone_Action() {
 }
 
 // Loads the chosen session at the question shown when it was saved, with the
-// counts it had then; the chapter key becomes that question's chapter.
+// counts it had then; the chapter key becomes that question's chapter. Held
+// by an edit not yet stored, the panel closes so that the typing is in view.
 void frmMain::cmdLoad_Action() {
   const QString id = txtID->text();
-  if (id.isEmpty() || refuseWhileEditPending()) return;
+  if (id.isEmpty()) return;
+  if (refuseWhileEditPending()) {
+    platform::push(cmdCancel2);
+    return;
+  }
   if (!platform::dialogs().askYesNo("Are you sure you would like to resume Saved Session " + id + "? "))
     return;
   app::RecordSet session = QV2D->select("SELECT * FROM Clone WHERE Bookmark = ?", {id});
