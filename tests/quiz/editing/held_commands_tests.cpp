@@ -56,60 +56,261 @@ void chooseChapter(frmMain* w, int row, bool byMouse) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+// Where the quiz window stands: the question shown, its position, the count
+// of the set and the chapter key.
+QString place(frmMain* w) {
+  return QStringList{w->txtQuestion->text(), w->txtSet->text(), w->txtCount->text(), w->txtK->text()}
+      .join(" | ");
+}
+// The chapter's questions (with a new one saved) from the first.
+QString traumaFromTheFirst(Edit& e) {
+  return "T1? | 1 | " + QString::number(e.column("ID", "Trauma").size()) + " | Trauma";
+}
+QStringList sessionNumbers(Edit& e) {
+  return e.env.bankColumn("select Bookmark from Clone", "Bookmark");
+}
+QStringList flags(Edit& e, const QString& column, const QStringList& questions) {
+  QStringList out;
+  for (const QString& question : questions) out << question + "=" + e.stored(question, column);
+  return out;
+}
+void quizWindowClosed() { QVERIFY(!frmMain::existing() || frmMain::existing()->isClosed()); }
+
+// The saved-session panel opened by R, the first session chosen and the
+// button pressed.
+void recall(frmMain* w, platform::PushButton* frmMain::*button) {
+  QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
+  testsupport::clickRow(w->List2, 0);
+  QTest::mouseClick(w->*button, Qt::LeftButton);
+}
+
+// The count asked by a random test given and confirmed.
+void answerTheCount(const QString& count) {
+  frmInput* dialog = frmInput::existing();
+  QVERIFY(dialog && dialog->isVisible());
+  QCOMPARE(dialog->lblTitle->text(), QString("How Many Questions Would Like For This Test?"));
+  dialog->txtInput->setText(count);
+  QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+}
+
+using Step = std::function<void(Edit&, frmMain*)>;
+
+// What the commands that do the same work show once it is done.
+void airwayChosen(Edit&, frmMain* w) {
+  QCOMPARE(place(w), QString("A1? | 1 | 2 | Airway"));
+  QCOMPARE(w->cmb1->text(), QString("Airway"));
+}
+void leftWithTheRunStored(Edit& e, frmMain*) {
+  quizWindowClosed();
+  QCOMPARE(e.env.bankColumn("select Chapter from Settings1", "Chapter"), QStringList("Trauma"));
+}
+// A memory flag cleared in "Trauma" only ("T3?" or "T4?" there, "A2?" or
+// "A1?" in "Airway"), and the chapter shown again from its first question.
+Step clearedInTrauma(const QString& column, const QStringList& questions) {
+  return [=](Edit& e, frmMain* w) {
+    QCOMPARE(flags(e, column, questions), QStringList({questions[0] + "=", questions[1] + "=X"}));
+    QCOMPARE(place(w), traumaFromTheFirst(e));
+  };
+}
+
+struct Command {
+  Step run;              // as its user runs it
+  Step worked;           // what it shows or stores once nothing is pending
+  QStringList yes = {};  // the questions it then asks, answered Yes
+  bool onSession = false;  // held only on a saved session loaded in the window
+};
+
+const QString kClearMemoryWhy =
+    "The Question Memory remembers all the questions you incorrectly answered and displays the "
+    "statitics on the Table Of Content Window.  Deleting it will reset your questions statistics "
+    "to 0.";
+const QString kClearElephantWhy =
+    "The Elephant Memory remembers all the questions you incorrectly answered no matter if you "
+    "reset the Standard Question Memory.";
+
 // The commands that would show another question or set, or close the
-// window, each run as its user runs it.
-using Command = std::function<void(Edit&, frmMain*)>;
+// window, each run as its user runs it, with what each does once the
+// change is stored. What they load lies in the memories plantMemories()
+// leaves.
 const QMap<QString, Command>& commands() {
   static const QMap<QString, Command> all = {
-      {"chapter popup, arrow key", [](Edit&, frmMain* w) { chooseChapter(w, 2, false); }},
-      {"chapter popup, click", [](Edit&, frmMain* w) { chooseChapter(w, 2, true); }},
-      {"the chapter shown again", [](Edit&, frmMain* w) { chooseChapter(w, 1, true); }},
-      {"Order Questions", [](Edit&, frmMain*) { pick("QuestionsOrderQuestions"); }},
-      {"Ramdomize Questions", [](Edit&, frmMain*) { pick("QuestionsRamdomizeQuestions"); }},
-      {"Level 1 Only", [](Edit&, frmMain*) { pick("QuestionsDisplayLevel1QuestionsOnly"); }},
-      {"Level 2 Only", [](Edit&, frmMain*) { pick("QuestionsDisplayLevel2QuestionsOnly"); }},
-      {"Both Levels", [](Edit&, frmMain*) { pick("QuestionsResetToDisplayBothLevels"); }},
+      {"chapter popup, arrow key",
+       {.run = [](Edit&, frmMain* w) { chooseChapter(w, 2, false); }, .worked = airwayChosen}},
+      {"chapter popup, click",
+       {.run = [](Edit&, frmMain* w) { chooseChapter(w, 2, true); }, .worked = airwayChosen}},
+      {"the chapter shown again",
+       {.run = [](Edit&, frmMain* w) { chooseChapter(w, 1, true); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(place(w), traumaFromTheFirst(e));
+          QCOMPARE(w->cmb1->text(), QString("Trauma"));
+        }}},
+      {"Order Questions",
+       {.run = [](Edit&, frmMain*) { pick("QuestionsOrderQuestions"); },
+        .worked = [](Edit& e, frmMain* w) { QCOMPARE(place(w), traumaFromTheFirst(e)); }}},
+      {"Ramdomize Questions",
+       {.run = [](Edit&, frmMain*) { pick("QuestionsRamdomizeQuestions"); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(place(w).section(" | ", 1), traumaFromTheFirst(e).section(" | ", 1));
+          QCOMPARE(w->txtChapter->text(), QString("Trauma"));
+        }}},
+      {"Level 1 Only",
+       {.run = [](Edit&, frmMain*) { pick("QuestionsDisplayLevel1QuestionsOnly"); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(place(w), "T1? | 1 | " + QString::number(e.column("ID", "Trauma").size() - 1) +
+                                 " | Trauma");
+        }}},
+      {"Level 2 Only",
+       {.run = [](Edit&, frmMain*) { pick("QuestionsDisplayLevel2QuestionsOnly"); },
+        .worked = [](Edit&, frmMain* w) { QCOMPARE(place(w), QString("T4? | 1 | 1 | Trauma")); }}},
+      {"Both Levels",
+       {.run = [](Edit&, frmMain*) { pick("QuestionsResetToDisplayBothLevels"); },
+        .worked = [](Edit& e, frmMain* w) { QCOMPARE(place(w), traumaFromTheFirst(e)); }}},
       {"Incorrect - This Chapter",
-       [](Edit&, frmMain*) { pick("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter"); }},
+       {.run = [](Edit&, frmMain*) { pick("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter"); },
+        .worked = [](Edit&, frmMain* w) { QCOMPARE(place(w), QString("T3? | 1 | 1 | Trauma")); }}},
       {"All Incorrect",
-       [](Edit&, frmMain*) { pick("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase"); }},
+       {.run = [](Edit&, frmMain*) {
+          pick("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase");
+        },
+        .worked = [](Edit&, frmMain* w) { QCOMPARE(place(w), QString("T3? | 1 | 2 | Trauma")); }}},
       {"Elephant - Current Chapter",
-       [](Edit&, frmMain*) { pick("QuestionsDrillQuestionsSavedInElephantModeCurrentChapter"); }},
-      {"All Elephant", [](Edit&, frmMain*) { pick("QuestionsAllElephant"); }},
-      {"random test of the chapter", [](Edit&, frmMain*) { pick("RandomFromCurrent"); }},
-      {"random test of the bank", [](Edit&, frmMain*) { pick("RandomAll"); }},
-      {"random test of chapters", [](Edit&, frmMain*) { pick("RandomMultiple"); }},
+       {.run = [](Edit&, frmMain*) { pick("QuestionsDrillQuestionsSavedInElephantModeCurrentChapter"); },
+        .worked = [](Edit&, frmMain* w) { QCOMPARE(place(w), QString("T4? | 1 | 1 | Trauma")); }}},
+      {"All Elephant",
+       {.run = [](Edit&, frmMain*) { pick("QuestionsAllElephant"); },
+        .worked = [](Edit&, frmMain* w) { QCOMPARE(place(w), QString("A1? | 1 | 2 | Trauma")); }}},
+      {"random test of the chapter",
+       {.run = [](Edit&, frmMain*) { pick("RandomFromCurrent"); },
+        .worked = [](Edit&, frmMain* w) {
+          answerTheCount("3");
+          QCOMPARE(place(w).section(" | ", 1), QString("1 | 3 | Trauma"));
+          QCOMPARE(w->txtChapter->text(), QString("Trauma"));
+        }}},
+      {"random test of the bank",
+       {.run = [](Edit&, frmMain*) { pick("RandomAll"); },
+        .worked = [](Edit&, frmMain* w) {
+          answerTheCount("7");
+          QCOMPARE(place(w).section(" | ", 1), QString("1 | 7 | All"));
+        }}},
+      {"random test of chapters",
+       {.run = [](Edit&, frmMain*) { pick("RandomMultiple"); },
+        .worked = [](Edit&, frmMain* w) {
+          QVERIFY(w->canChapters->isVisible());
+          QStringList listed;
+          for (int row = 0; row < w->List11->listCount(); ++row) listed << w->List11->list(row);
+          QCOMPARE(listed, editBank().chapters);
+        }}},
       {"Clear Memory - This Chapter",
-       [](Edit&, frmMain*) { pick("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter"); }},
-      {"Clear Elephant - This Chapter", [](Edit&, frmMain*) { pick("ClearElephantChapter"); }},
-      {"Clear Question Markers", [](Edit&, frmMain*) { pick("ClearMarkers"); }},
-      {"Renumber Question Numbers", [](Edit&, frmMain*) { pick("RenumberQuestions"); }},
-      {"search", [](Edit&, frmMain* w) {
-         QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
-         QTest::keyClicks(w->txtInput, "A1");
-         QTest::keyClick(w->txtInput, Qt::Key_Return);
-       }},
-      {"R then Load", [](Edit&, frmMain* w) {
-         QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
-         testsupport::clickRow(w->List2, 0);
-         QTest::mouseClick(w->cmdLoad, Qt::LeftButton);
-       }},
-      {"File > Exit", [](Edit&, frmMain*) { pick("FileExit"); }},
-      {"Exit pressed by the program", [](Edit&, frmMain* w) { platform::push(w->cmdExit); }},
-      {"Resume Test", [](Edit&, frmMain* w) { platform::push(w->cmdResume2); }},
-      {"Load Unanswered", [](Edit&, frmMain* w) { platform::push(w->cmdUnanswered); }},
+       {.run = [](Edit&, frmMain*) {
+          pick("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter");
+        },
+        .worked = clearedInTrauma("X", {"T3?", "A2?"}),
+        .yes = {"Are you sure you want to delete the Question Memory For This Chapter? \r\r" +
+                kClearMemoryWhy}}},
+      {"Clear Elephant - This Chapter",
+       {.run = [](Edit&, frmMain*) { pick("ClearElephantChapter"); },
+        .worked = clearedInTrauma("Elephant", {"T4?", "A1?"}),
+        .yes = {"Are you sure you want to delete the Elephant Memory For This Chapter? \r\r" +
+                kClearElephantWhy}}},
+      {"Clear Question Markers",
+       {.run = [](Edit&, frmMain*) { pick("ClearMarkers"); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(e.column("Remember"), QStringList(e.count(), "R"));
+          QCOMPARE(place(w), "T1? | 1 | " + QString::number(e.count()) + " | Trauma");
+        }}},
+      {"Renumber Question Numbers",
+       {.run = [](Edit&, frmMain*) { pick("RenumberQuestions"); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(e.column("QNUM", "Trauma"), numbers(e.column("ID", "Trauma").size()));
+          QCOMPARE(place(w), traumaFromTheFirst(e));
+        }}},
+      {"search",
+       {.run = [](Edit&, frmMain* w) {
+          QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
+          w->txtInput->selectAll();  // a search held keeps its text
+          QTest::keyClicks(w->txtInput, "A1");
+          QTest::keyClick(w->txtInput, Qt::Key_Return);
+        },
+        .worked = [](Edit&, frmMain* w) { QCOMPARE(place(w), QString("A1? | 1 | 1 | Trauma")); }}},
+      {"R then Load",
+       {.run = [](Edit&, frmMain* w) { recall(w, &frmMain::cmdLoad); },
+        .worked = [](Edit&, frmMain* w) {
+          QCOMPARE(place(w), QString("T2? | 2 | 5 | Trauma"));
+          QVERIFY(w->CanRecall->isHidden());
+        },
+        .yes = {"Are you sure you would like to resume Saved Session 1? "}}},
+      {"R then Delete",
+       {.run = [](Edit&, frmMain* w) { recall(w, &frmMain::cmdDelete2); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(sessionNumbers(e), QStringList(5, "2"));
+          QCOMPARE(w->List2->listCount(), 1);
+          QCOMPARE(w->List2->cell(0, 0), QString("2"));
+          QCOMPARE(place(w), QString("T2? | 2 | 5 | Trauma"));
+        },
+        .yes = {"Do you really want to delete Session ID 1? "},
+        .onSession = true}},
+      {"R then Delete All",
+       {.run = [](Edit&, frmMain* w) { recall(w, &frmMain::cmdDeleteAll); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(sessionNumbers(e), QStringList());
+          QCOMPARE(w->List2->listCount(), 0);
+          QCOMPARE(place(w), QString("T2? | 2 | 5 | Trauma"));
+        },
+        .yes = {"Do you really want to delete all save Sessions? "},
+        .onSession = true}},
+      {"File > Exit", {.run = [](Edit&, frmMain*) { pick("FileExit"); }, .worked = leftWithTheRunStored}},
+      {"Exit pressed by the program",
+       {.run = [](Edit&, frmMain* w) { platform::push(w->cmdExit); }, .worked = leftWithTheRunStored}},
+      {"Resume Test",
+       {.run = [](Edit&, frmMain* w) { platform::push(w->cmdResume2); },
+        .worked = [](Edit&, frmMain* w) {
+          QCOMPARE(place(w), QString("A2? | 2 | 2 | Airway"));
+          QCOMPARE(w->txtScore->text(), QString("75"));
+        },
+        .yes = {"Are you sure you would like to resume the last saved test? "}}},
+      {"Load Unanswered",
+       {.run = [](Edit&, frmMain* w) { platform::push(w->cmdUnanswered); },
+        .worked = [](Edit&, frmMain* w) { QCOMPARE(place(w), QString("T5? | 1 | 1 | Trauma")); }}},
       {"contents: Load Incorrect Questions Only",
-       [](Edit&, frmMain*) { platform::push(frmContents::instance()->cmdMistakes); }},
+       {.run = [](Edit&, frmMain*) { platform::push(frmContents::instance()->cmdMistakes); },
+        .worked = [](Edit&, frmMain* w) { QCOMPARE(place(w), QString("A2? | 1 | 1 | Airway")); }}},
       {"contents: Load From Elephant Memory",
-       [](Edit&, frmMain*) { platform::push(frmContents::instance()->PushButton2); }},
-      {"contents: a question found", [](Edit&, frmMain* w) {
-         frmContents::instance()->txtQuestion->setText("T4?");
-         platform::push(w->cmdFindFast);
-       }},
+       {.run = [](Edit&, frmMain*) { platform::push(frmContents::instance()->PushButton2); },
+        .worked = [](Edit&, frmMain* w) { QCOMPARE(place(w), QString("A1? | 1 | 1 | Airway")); }}},
+      {"contents: a question found",
+       {.run = [](Edit&, frmMain* w) {
+          frmContents::instance()->txtQuestion->setText("T4?");
+          platform::push(w->cmdFindFast);
+        },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(place(w), traumaFromTheFirst(e).replace("T1? | 1", "T4? | 4"));
+        }}},
       {"contents: Reset question memory",
-       [](Edit&, frmMain*) { platform::push(frmContents::instance()->cmdReset); }},
+       {.run = [](Edit&, frmMain*) { platform::push(frmContents::instance()->cmdReset); },
+        .worked = [](Edit& e, frmMain*) {
+          QCOMPARE(flags(e, "X", {"T3?", "A2?"}), QStringList({"T3?=X", "A2?="}));
+          quizWindowClosed();
+        },
+        .yes = {"Are you sure you want to delete the Question Memory For This Chapter? \r\r" +
+                kClearMemoryWhy}}},
   };
   return all;
+}
+
+// Memories for the commands to load, once nothing is pending: "T3?" and
+// "A2?" answered wrong, "T4?" and "A1?" kept in the Elephant memory, only
+// "T5?" unanswered, "T4?" the chapter's one level 2 question, "T5?"
+// numbered out of turn, and a last test left in "Airway" at its second
+// question with 3 right, 1 wrong and a score of 75.
+void plantMemories(Edit& e) {
+  QVERIFY(e.db()->execute(
+      "UPDATE Questions SET X = CASE WHEN Question IN ('T3?', 'A2?') THEN 'X' ELSE '' END, "
+      "Elephant = CASE WHEN Question IN ('T4?', 'A1?') THEN 'X' ELSE '' END, "
+      "Remember = CASE WHEN Question = 'T5?' THEN 'R' ELSE '' END, "
+      "FF = CASE WHEN Question = 'T4?' THEN '2' ELSE '1' END, "
+      "QNUM = CASE WHEN Question = 'T5?' THEN '9' ELSE QNUM END"));
+  QVERIFY(e.db()->execute("UPDATE Settings1 SET Chapter = 'Airway', Total = '2', Correct = '3', "
+                          "Incorrect = '1', Score = '75', Count = '4'"));
 }
 
 // Stands in for the application's own handling of a quit request (which
@@ -145,16 +346,26 @@ const QMap<QString, std::function<void(frmContents*)>>& programEnds() {
 }
 
 // The second question of "Trauma" ("T2?"), unlocked, with the chapter
-// chosen in the popup and a session saved (for R), then changed as given:
+// chosen in the popup and two sessions saved there (for R); on the first
+// of them loaded again when onSession; then changed as given:
 // "paste" pastes "Changed?" over the question by Edit > Paste, "key" types
 // " more" after it, "new" presses New and types "Fresh?". The text on
 // screen afterwards, or empty when the window did not come up.
-QString changeSecondQuestion(Edit& e, frmMain* w, const QString& how) {
+QString changeSecondQuestion(Edit& e, frmMain* w, const QString& how, bool onSession = false) {
   if (!QTest::qWaitForWindowExposed(w)) return {};
   chooseChapter(w, 1, false);  // "Trauma"
   QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-  e.env.dialogs->expectMessage("Cloning Operation Completed");
-  QTest::mouseClick(w->cmdClone, Qt::LeftButton);
+  for (int session = 1; session <= 2; ++session) {
+    e.env.dialogs->expectMessage("Cloning Operation Completed");
+    QTest::mouseClick(w->cmdClone, Qt::LeftButton);
+  }
+  if (onSession) {
+    e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+    recall(w, &frmMain::cmdLoad);
+    if (!e.env.dialogs->allAnswersUsed() || !w->CanRecall->isHidden() ||
+        w->txtQuestion->text() != "T2?")
+      return {};
+  }
   w->txtQuestion->setFocus(Qt::MouseFocusReason);
   if (!QTest::qWaitFor([w] { return w->txtQuestion->hasFocus(); })) return {};
   if (how == "paste") {
@@ -178,24 +389,37 @@ QString shown(frmMain* w) {
       .join(" | ");
 }
 
-// A held command left the quiz window open as it was and the bank unchanged.
+// The questions of the first saved session, as stored.
+QStringList firstSession(Edit& e) {
+  return e.env.bankColumn("select Question from Clone where Bookmark = '1'", "Question");
+}
+
+// A held command left the quiz window open as it was, and the bank and the
+// saved sessions unchanged.
 void checkKept(Edit& e, frmMain* w, const QString& before) {
   QCOMPARE(frmMain::existing(), w);
   QVERIFY(!w->isClosed() && w->isVisible());
   QCOMPARE(shown(w), before);
-  QCOMPARE(e.column("Question", "Trauma"), QStringList({"T1?", "T2?", "T3?", "T4?", "T5?"}));
+  const QStringList stored = {"T1?", "T2?", "T3?", "T4?", "T5?"};
+  QCOMPARE(e.column("Question", "Trauma"), stored);
+  QCOMPARE(firstSession(e), stored);
+  QCOMPARE(sessionNumbers(e), QStringList(5, "1") + QStringList(5, "2"));
 }
 
 // The change stored as its user stores it: Save, after an answer letter,
-// for a new question; Update for a changed one.
-void storeTheChange(Edit& e, frmMain* w, const QString& typed, bool isNew) {
+// for a new question; Update for a changed one (into the saved session
+// when one is loaded).
+void storeTheChange(Edit& e, frmMain* w, const QString& typed, bool isNew, bool onSession) {
   if (isNew) {
     QTest::keyClicks(w->txtAnswer, "A");
     QTest::mouseClick(w->cmdSave, Qt::LeftButton);
     QCOMPARE(e.column("Question", "Trauma").last(), QString("Fresh?"));
   } else {
     QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
-    QCOMPARE(e.stored(typed, "QNUM"), QString("2"));
+    if (onSession)
+      QCOMPARE(firstSession(e), QStringList({"T1?", typed, "T3?", "T4?", "T5?"}));
+    else
+      QCOMPARE(e.stored(typed, "QNUM"), QString("2"));
     QCOMPARE(buttons(w), kUpdated);
   }
 }
@@ -211,15 +435,15 @@ class EditHeldCommandsTests : public QObject {
 
   // Each command, with the shown question changed (or a new one typed),
   // says once to store the change and leaves everything as it was; Update
-  // (or Save) then stores exactly the change, and the command is no longer
-  // held.
+  // (or Save) then stores exactly the change, and the command does its work.
   void aPendingEditHoldsTheCommand_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("how");
     for (const QString& command : commands().keys())
       QTest::newRow(qPrintable(command + ", paste")) << command << "paste";
     for (const char* command : {"chapter popup, arrow key", "Order Questions", "Level 1 Only",
-                                "File > Exit", "R then Load", "contents: Load Incorrect Questions Only"})
+                                "File > Exit", "R then Load", "R then Delete",
+                                "contents: Load Incorrect Questions Only"})
       QTest::newRow(qPrintable(QString(command) + ", key")) << command << "key";
     for (const char* command : {"Order Questions", "Level 2 Only", "Clear Question Markers",
                                 "File > Exit", "R then Load", "search", "All Elephant"})
@@ -228,10 +452,11 @@ class EditHeldCommandsTests : public QObject {
   void aPendingEditHoldsTheCommand() {
     QFETCH(QString, command);
     QFETCH(QString, how);
+    const Command& c = commands()[command];
     Edit e;
     frmMain* w = e.openUnlocked("Trauma");
     frmContents::instance()->txtK->setText("Airway");  // what the contents' buttons would load
-    const QString typed = changeSecondQuestion(e, w, how);
+    const QString typed = changeSecondQuestion(e, w, how, c.onSession);
     QVERIFY(!typed.isEmpty());
     const bool isNew = how == "new";
     const QString before = shown(w);
@@ -240,23 +465,31 @@ class EditHeldCommandsTests : public QObject {
                          .join(" | "));
 
     e.env.dialogs->expectMessage(isNew ? kSaveFirst : kUpdateFirst);
-    commands()[command](e, w);
+    c.run(e, w);
     QVERIFY(e.env.dialogs->allAnswersUsed());
     QVERIFY(!frmInput::existing());
     checkKept(e, w, before);
     if (QTest::currentTestFailed()) return;
 
-    storeTheChange(e, w, typed, isNew);
+    storeTheChange(e, w, typed, isNew, c.onSession);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(w->txtQuestion->text(), typed);
+    // A session's copy is stored into the session, and the bank's question
+    // is shown again, in its chapter.
+    QCOMPARE(w->txtQuestion->text(), c.onSession ? QString("T2?") : typed);
     QCOMPARE(e.count(), isNew ? 10 : 9);
 
-    // Stored, the command runs (its own questions answered No or closed).
+    // Stored, the command runs (after the events of a user's pause): its
+    // own questions answered Yes, its messages taken as they come.
+    plantMemories(e);
+    QCoreApplication::processEvents();
     e.env.dialogs->declineUnscripted = true;
+    for (const QString& question : c.yes) e.env.dialogs->expectYesNo(true, question);
     const qsizetype seen = e.env.dialogs->messages().size();
-    commands()[command](e, w);
+    c.run(e, w);
     const QStringList after = e.env.dialogs->messages().mid(seen);
     QVERIFY2(!after.contains(kUpdateFirst) && !after.contains(kSaveFirst), qPrintable(after.join("; ")));
+    QVERIFY2(e.env.dialogs->allAnswersUsed(), qPrintable(after.join("; ")));
+    c.worked(e, w);
   }
 
   // Whatever would end the program, with the shown question changed (or a
@@ -295,7 +528,7 @@ class EditHeldCommandsTests : public QObject {
     checkKept(e, w, before);
     if (QTest::currentTestFailed()) return;
 
-    storeTheChange(e, w, typed, isNew);
+    storeTheChange(e, w, typed, isNew, false);
     if (QTest::currentTestFailed()) return;
     platform::bringToFront(contents);
     QTRY_COMPARE(QApplication::activeWindow(), contents);
