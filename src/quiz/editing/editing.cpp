@@ -61,25 +61,35 @@ bool frmMain::editPending() const {
 bool frmMain::refuseWhileEditPending() {
   if (editPending()) {
     const bool isNew = inState("New");
-    if (!std::exchange(storeRefused_, false)) {
+    if (storeRefusal_ == StoreRefusal::None) {
       platform::dialogs().message(
           isNew ? "Please press Save to store this new question first."
                 : "Please press Update to store the change to this question first.");
       return true;
     }
-    platform::dialogs().message(isNew ? "The new question was not stored."
-                                      : "The change to this question was not stored.");
+    // Said once, however many steps of one command ask.
+    if (std::exchange(storeRefusal_, StoreRefusal::Told) == StoreRefusal::Refused)
+      platform::dialogs().message(isNew ? "The new question was not stored."
+                                        : "The change to this question was not stored.");
   }
   if (inState("New")) setLockState(true);
   return false;
 }
 
+QStringList frmMain::editableTexts() const {
+  QStringList texts;
+  for (const auto& field : editableFields()) texts << quiz::controlText(field.second);
+  return texts;
+}
+
 // After a store the bank refused (said by its own box), the window lets the
 // student go on: moving is possible again, and Update or Save stays offered
-// to try once more.
+// to try once more. Only the change the bank refused is let go: one typed
+// after it is held again.
 void frmMain::storeWasRefused() {
   if (!editPending()) return;
-  storeRefused_ = true;
+  storeRefusal_ = StoreRefusal::Refused;
+  refusedTexts_ = editableTexts();
   for (auto* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdExit}) {
     b->show();
     b->setEnabled(true);
@@ -190,8 +200,11 @@ void frmMain::UnlockStuff() {
 // read from its fields when it matters.
 void frmMain::followEdits() {
   const bool pending = editPending();
-  if (!pending) storeRefused_ = false;
-  if (storeRefused_ || inState("New") || AddMode) return;
+  if (storeRefusal_ != StoreRefusal::None && (!pending || editableTexts() != refusedTexts_)) {
+    storeRefusal_ = StoreRefusal::None;
+    refusedTexts_.clear();
+  }
+  if (storeRefusal_ != StoreRefusal::None || inState("New") || AddMode) return;
   if (pending && !cmdNext->isHidden()) {
     LockStuff();
   } else if (!pending && cmdNext->isHidden()) {

@@ -35,7 +35,7 @@ void frmMain::cmdNew_Action() {
   const std::optional<int> inBank = quiz::edit::countBank(*QV2D);
   if (!inBank) return;
   lblState->setText("New");
-  storeRefused_ = false;
+  storeRefusal_ = StoreRefusal::None;
   cmdTeach->hide();
   cmdTeach2->hide();
   AddMode = true;
@@ -94,7 +94,7 @@ void frmMain::cmdSave_Action() {
   cmdTeach->show();
   cmdSpell->show();
   AddMode = false;
-  storeRefused_ = false;
+  storeRefusal_ = StoreRefusal::None;
   UnlockStuff();
   if (cmdCopy->isVisible()) cmdCopy->setEnabled(true);
   // The new question is the last of its chapter's set. A set or count that
@@ -140,7 +140,7 @@ bool frmMain::writeShownQuestion(bool* reloaded) {
     storeWasRefused();
     return false;
   }
-  storeRefused_ = false;
+  storeRefusal_ = StoreRefusal::None;
   bool foundInBank = true;
   {
     WaitCursor wait;

@@ -579,8 +579,12 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // The eight fields as New showed them: a new question is typed into
   // while one differs.
   QStringList newQuestionStart_;
-  // Update or Save failed for the change shown: it is held no longer.
-  bool storeRefused_ = false;
+  // Update or Save failed for the change shown (the fields as they were
+  // then): it is held no longer, and leaving it is said once.
+  enum class StoreRefusal { None, Refused, Told };
+  StoreRefusal storeRefusal_ = StoreRefusal::None;
+  QStringList refusedTexts_;
+  QStringList editableTexts() const;
   // The chapter popup's row shown before the latest choice.
   int chapterRowShown_ = 0;
   bool countForCopy();

@@ -258,7 +258,8 @@ class EditExactHoldTests : public QObject {
     QTest::addColumn<bool>("isNew");
     QTest::addColumn<QString>("command");
     for (bool isNew : {false, true})
-      for (const char* command : {"Next", "File > Exit", "the application's quit"})
+      for (const char* command :
+           {"Next", "File > Exit", "the application's quit", "contents: Load Chapter"})
         QTest::addRow("%s, %s", isNew ? "new question" : "change", command) << isNew
                                                                              << QString(command);
   }
@@ -291,6 +292,13 @@ class EditExactHoldTests : public QObject {
       QCOMPARE(w->txtQuestion->text(), QString("T3?"));
       QCOMPARE(w->lblState->text(), QString("Unlocked"));
       QVERIFY(!w->cmdSave->isVisible() || !w->cmdSave->isEnabled());
+    } else if (command == "contents: Load Chapter") {
+      frmContents* contents = frmContents::instance();
+      contents->txtK->setText("Airway");
+      contents->txtChapter->setText("Airway");
+      QTest::mouseClick(contents->cmdLoadChapter, Qt::LeftButton);
+      QCOMPARE(w->txtQuestion->text(), QString("A1?"));
+      QCOMPARE(w->cmb1->text(), QString("Airway"));
     } else if (command == "File > Exit") {
       pick("FileExit");
       QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
@@ -305,19 +313,27 @@ class EditExactHoldTests : public QObject {
     QCOMPARE(e.column("Question"), before);
     if (command != "Next") return;
 
-    // A change of the question shown now is held as any change is.
+    // A change of the question shown now is held as any change is, and so
+    // is one typed after its store was refused; only the change refused is
+    // let go.
     w->txtQuestion->setFocus();
     w->txtQuestion->moveCursor(QTextCursor::End);
     QTest::keyClicks(w->txtQuestion, "!");
-    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);  // refused again, said again
+    pick("QuestionsOrderQuestions");
     QCOMPARE(e.env.dialogs->messages().size(), 3);
+    QCOMPARE(e.env.dialogs->messages().last(), kUpdateFirst);
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);  // refused again, said again
+    QCOMPARE(e.env.dialogs->messages().size(), 4);
     QTest::keyClicks(w->txtQuestion, "?");
     pick("QuestionsOrderQuestions");
+    QCOMPARE(e.env.dialogs->messages().last(), kUpdateFirst);
+    QCOMPARE(w->txtQuestion->text(), QString("T3?!?"));
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    pick("QuestionsOrderQuestions");
+    QCOMPARE(e.env.dialogs->messages().size(), 7);
     QCOMPARE(e.env.dialogs->messages().last(), QString("The change to this question was not stored."));
     QCOMPARE(w->txtQuestion->text(), QString("T1?"));
-    QTest::keyClicks(w->txtQuestion, "!");
-    pick("QuestionsOrderQuestions");
-    QCOMPARE(e.env.dialogs->messages().last(), kUpdateFirst);
+    QCOMPARE(e.column("Question"), before);
   }
 
   // New with nothing typed, then a command that shows another question or
