@@ -169,6 +169,19 @@ class HtmlPasteTests : public QObject {
     row("title never ended", "<p>alpha</p><title>A </p><p>B", "alpha");
     row("template", "<p>alpha</p><template><p>A</p><table><tr><td>B</td></tr></table></template><p>beta</p>",
         "alpha\nbeta");
+    // ... whatever its content leaves open or closes: the text after its
+    // end shows. (Its own templates end at theirs; a comment or a script
+    // in it holds no end tag.)
+    row("template holding an open <div>", "<p>alpha</p><template><div>A</template><p>beta</p>", "alpha\nbeta");
+    row("template holding an open <td>", "<p>alpha</p><template><td>A</template>beta", "alpha\nbeta");
+    row("template holding an open <table>", "<p>alpha</p><template><table><tr><td>A</template>beta",
+        "alpha\nbeta");
+    row("template holding a </div>", "<div>alpha <template></div>A</template> beta</div>gamma",
+        "alpha beta\ngamma");
+    row("templates in a template",
+        "alpha<template><template><div>A</template>B<script>\"</template>\"</script><!-- </template> -->"
+        "<p title=\"1 > 0 </template>\">C</TEMPLATE >beta",
+        "alphabeta");
     row("word processor",
         "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><head><meta http-equiv=Content-Type "
         "content=\"text/html; charset=utf-8\"><title>Doc</title><style><!-- p.MsoNormal {margin:0in;} --></style>"
