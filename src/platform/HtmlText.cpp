@@ -769,9 +769,12 @@ class Reader {
 
 QString htmlText(const QString& html, HtmlReading* most) {
   // The parser takes a NUL byte for the end of the data: a NUL character
-  // shows nothing, so it is left out and the text after it is read.
+  // shows nothing, so it is left out and the text after it is read. A CR
+  // LF and a lone CR are each a line feed, as a browser reads them before
+  // all else.
   QString markup = html;
   markup.remove(QChar(0));
+  markup.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   return Reader(markup.toUtf8()).text(most);
 }
 

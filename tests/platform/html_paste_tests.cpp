@@ -149,6 +149,14 @@ class HtmlPasteTests : public QObject {
     // Text before any tag, longer than the parser gives at once.
     row("2,000 words before a tag", words(2000).join(' ') + "<p>end", words(2000).join(' ') + "\nend");
     row("preformatted", "<pre>\n  x  y\n\tz</pre>after", "  x  y\n\tz\nafter");
+    // A CR, alone or before a line feed, is a line break wherever line
+    // breaks are kept (right after <pre>, the markup's).
+    row("preformatted, CRs", "<pre>\r\n a\rb\r\n\r c</pre>d", " a\nb\n\n c\nd");
+    for (const char* space : {"pre", "pre-wrap", "break-spaces"})
+      QTest::addRow("white-space: %s, CRs", space)
+          << QStringLiteral("<div style=\"white-space: %1\">a\r b\r\n\r\tc</div>d").arg(space).toUtf8()
+          << QString("a\n b\n\n\tc\nd");
+    row("white-space: pre-line, CRs", "<div style=\"white-space: pre-line\">a \r b\r\n\r c</div>d", "a\nb\n\nc\nd");
     // A style's white-space keeps line breaks and blanks as <pre> does
     // (pre, pre-wrap), or the line breaks alone (pre-line); the elements
     // within inherit it, unless their own style says otherwise.
