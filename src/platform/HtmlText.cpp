@@ -658,13 +658,26 @@ class Reader {
     // A line feed right after <pre> is the markup's, not the text's.
     if (preStart_ && s < end && *s == '\n') ++s;
     preStart_ = false;
+    // Of the controls, the tab and the line feed alone reach the text: a CR
+    // (one a reference gives: those of the markup were made line feeds) is
+    // a blank as a space is, a form feed a blank where blanks collapse and
+    // nothing where they are kept, any other (C0, DEL, C1) nothing.
+    shown_.clear();
+    for (; s < end; ++s) {
+      const auto c = static_cast<unsigned char>(*s);
+      if (c == 0xC2 && end - s > 1 && static_cast<unsigned char>(s[1]) <= 0x9F)
+        ++s;
+      else if (c == '\r')
+        shown_ += ' ';
+      else if ((c >= 0x20 && c != 0x7F) || c == '\t' || c == '\n' || (c == '\f' && here_ != Space::Keep))
+        shown_ += char(c);
+    }
+    s = shown_.data();
+    end = s + shown_.size();
     if (here_ == Space::Keep) {
       while (s < end) {
         const char* lineEnd = std::find(s, end, '\n');
-        for (const char* cr; s < lineEnd; s = cr + (cr < lineEnd)) {  // a CR LF is one line break
-          cr = std::find(s, lineEnd, '\r');
-          if (cr > s) lines_.text(s, cr - s);
-        }
+        if (lineEnd > s) lines_.text(s, lineEnd - s);
         if (lineEnd < end) lines_.lineBreak();
         s = lineEnd < end ? lineEnd + 1 : end;
       }
@@ -760,6 +773,7 @@ class Reader {
   std::vector<Space> spaces_;  // of the elements in the parser's list, in its order
   Space here_ = Space::Collapse;  // of the text the parser reads
   bool preStart_ = false;
+  std::string shown_;  // the text given to text(), less what shows nothing
   qsizetype lessThan_ = -1;  // where a '<' given as text before "!" stands, not yet told text or not
   qsizetype declarationEnd_ = -1;  // the '>' of a declaration given as text that text is read within
   qsizetype lookedFrom_ = 0, greater_ = -1;  // the first '>' from lookedFrom_ on

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringEncoder>
 #include <QTest>
 #include <atomic>
 #include <chrono>
@@ -136,10 +137,28 @@ class HtmlPasteTests : public QObject {
     row("entities", "x&nbsp;&amp;&lt;y&gt; caf&eacute; &#x263A;&#233;",
         QString::fromUtf8("x\u00A0&<y> caf\u00E9 \u263A\u00E9"));
     // The numbers 128 to 159 stand for the characters of Windows-1252, as
-    // older word processors write them; the control character itself stays.
+    // older word processors write them; a control character shows nothing.
     row("references of Windows-1252",
         "It&#146;s &#147;q&#148; &#150; &#151; &#128;&#x92;&#X9c;&#129; <b>\u0092</b>",
-        QString::fromUtf8("It\u2019s \u201Cq\u201D \u2013 \u2014 \u20AC\u2019\u0153\u0081 \u0092"));
+        QString::fromUtf8("It\u2019s \u201Cq\u201D \u2013 \u2014 \u20AC\u2019\u0153"));
+    // No control character but the tab and the line feed reaches the area,
+    // however the markup gives it: as a reference (those 128 to 159 that
+    // Windows-1252 leaves controls), as a character of UTF-8 or UTF-16, as
+    // a byte of Windows-1252; where blanks are kept too.
+    row("references of controls",
+        "a&#127;b &#129;&#141;&#143;&#144;&#157;c &#x85;&#X8D;&#x9d;d <pre>&#127;e&#x81;f\t&#13;g</pre>",
+        QString::fromUtf8("ab c \u2026d\nef\t g"));
+    QTest::newRow("controls in UTF-8")
+        << QByteArray("<p>a\x01" "b\x0B\x1F\x7F\xC2\x80\xC2\x85" "c\xC2\x9F</p><pre>d\x7F\x0C\x08" "e\xC2\x9D\tf</pre>")
+        << QString("abc\nde\tf");
+    QTest::newRow("controls in UTF-16")
+        << QByteArray(QStringEncoder(QStringConverter::Utf16, QStringConverter::Flag::WriteBom)
+                          .encode(QStringLiteral("<p>a\u007Fb\u0085c\u0092d</p>")))
+        << QString("abcd");
+    QTest::newRow("controls of Windows-1252")
+        << QByteArray("<meta charset=windows-1252><p>a\x81" "b\x8D" "c\x8F\x90" "d\x9D" "e\x7F\x92</p>"
+                      "<pre>\x81" "f\x9D</pre>")
+        << QString::fromUtf8("abcde\u2019\nf");
     // A '<' written as an entity right before a comment or a declaration
     // is text.
     // A declaration ends at its first '>', though an end tag holds it.
