@@ -3,8 +3,9 @@
 // nested without end (<b>, <div>), a flat page of paragraphs, lists and
 // links, nested <div>s and then end tags that close none of them, nested
 // <b>s each closed again, one tag of many attributes, paragraphs whose
-// attributes, entities and stray end tags are all named anew, and words
-// each after a title (whose text the reader looks through apart):
+// attributes, entities and stray end tags are all named anew, words each
+// after a title and words each after a template that leaves a division and
+// a cell open (whose text and content the reader looks through apart):
 //   - the program's reading of the markup's text (htmlText), ms;
 //   - the paste (Ctrl+V into a text area shown, the clipboard holding the
 //     HTML alone): the longest time the event loop stood still, ms
@@ -84,6 +85,10 @@ const Shape kShapes[] = {
     {"names all new",
      [](int n) { return repeated(n, [](int i) { return QStringLiteral("<p a%1=1>w%1 &e%1; </x%1>").arg(i); }); }},
     {"titles", [](int n) { return repeated(n, [](int i) { return QStringLiteral("<title>t</title>w%1 ").arg(i); }); }},
+    {"templates",
+     [](int n) {
+       return repeated(n, [](int i) { return QStringLiteral("<template><div><td>t</template>w%1 ").arg(i); });
+     }},
 };
 
 // The shapes whose reading a bound of the reader keeps linear, at a size

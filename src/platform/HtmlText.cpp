@@ -30,17 +30,25 @@ constexpr std::string_view kBlocks[] = {
     "menu",    "nav",     "ol",    "p",          "pre",        "plaintext", "section", "summary", "table",   "tbody",
     "td",      "tfoot",   "th",    "thead",      "tr",         "ul",        "xmp"};
 
-// The elements whose content no reader sees as text (and the title, whose
-// text is read apart: see started).
-constexpr std::string_view kHidden[] = {"script", "style", "template"};
+// The elements whose content no reader sees as text (and the title and the
+// template, whose content is read apart: see started).
+constexpr std::string_view kHidden[] = {"script", "style"};
+
+// The elements whose text a browser reads to their end tag, markup and all.
+constexpr std::string_view kRawText[] = {"iframe",   "noembed", "noframes", "noscript", "script",
+                                         "style",    "textarea", "title",   "xmp"};
 
 // The elements the parser puts in of itself where the markup leaves them out
 // (a <p> around text outside any element, which no browser shows).
 constexpr std::string_view kImplied[] = {"html", "head", "body", "p"};
 
 template <std::size_t N>
+bool among(const std::string_view (&names)[N], std::string_view name) {
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+template <std::size_t N>
 bool among(const std::string_view (&names)[N], const xmlChar* name) {
-  return std::find(std::begin(names), std::end(names), reinterpret_cast<const char*>(name)) != std::end(names);
+  return among(names, reinterpret_cast<const char*>(name));
 }
 
 bool named(const xmlChar* name, const char* what) {
@@ -49,6 +57,7 @@ bool named(const xmlChar* name, const char* what) {
 
 // Blanks HTML collapses (a no-break space is none of them).
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // How an element's text keeps its white space (its style's white-space,
 // which the elements within inherit): collapsed, its line breaks kept
@@ -390,17 +399,98 @@ class Reader {
   }
   Space spaceAt(int open) const { return open > 2 || held_.empty() ? spaceOf(open - 1) : held_.back().space; }
 
-  // Where the text of a title that starts before `from` ends: after its end
-  // tag, or at the data's end.
-  qsizetype afterTitle(qsizetype from) const {
+  // Where the content of a template that starts at `from` ends, as a
+  // browser reads it: after the end tag that closes the template (the
+  // templates within it closed by theirs), or at the data's end. No tag
+  // lies in a comment or in the text of a script, a title and the like,
+  // and after a <plaintext> all is text.
+  qsizetype afterTemplate(qsizetype from) const {
     const QByteArrayView data(data_);
-    for (qsizetype at = std::max(from, from_); (at = data.indexOf("</", at)) >= 0; at += 2) {
-      const QByteArrayView name = data.sliced(at + 2).first(std::min<qsizetype>(5, data.size() - at - 2));
-      const char next = at + 7 < data.size() ? data[at + 7] : 0;
-      if (name.compare("title", Qt::CaseInsensitive) == 0 && (blank(next) || next == '/' || next == '>')) {
-        const qsizetype greater = data.indexOf('>', at);
-        return greater < 0 ? data.size() : greater + 1;
+    int open = 1;
+    for (qsizetype at = from; (at = data.indexOf('<', at)) >= 0;) {
+      if (data.sliced(at).startsWith("<!--")) {
+        at = afterComment(at + 4);
+        continue;
       }
+      const bool endTag = byteAt(at + 1) == '/';
+      const qsizetype nameAt = at + 1 + endTag;
+      if (!letter(byteAt(nameAt))) {
+        // "<!", "<?" and "</" not before a name begin a comment to the first
+        // '>'; a '<' before anything else is text.
+        const char next = byteAt(at + 1);
+        const qsizetype greater = next == '!' || next == '?' || endTag ? data.indexOf('>', at) : at;
+        if (greater < 0) return data.size();
+        at = greater + 1;
+        continue;
+      }
+      qsizetype nameEnd = nameAt;
+      while (nameEnd < data.size() && !blank(data[nameEnd]) && data[nameEnd] != '/' && data[nameEnd] != '>')
+        ++nameEnd;
+      const std::string name = trimmedLower(std::string_view(data.data() + nameAt, nameEnd - nameAt));
+      at = afterTag(nameEnd);
+      if (name == "template" && (endTag ? --open : ++open) == 0) return at;
+      if (endTag) continue;
+      if (name == "plaintext") return data.size();
+      if (among(kRawText, name)) at = afterEndTag(at, name);
+    }
+    return data.size();
+  }
+
+  // After the comment whose text starts at `from`: after its "-->" (or its
+  // "--!>", or a '>' or "->" at once), or at the data's end.
+  qsizetype afterComment(qsizetype from) const {
+    const QByteArrayView data(data_);
+    if (byteAt(from) == '>') return from + 1;
+    if (byteAt(from) == '-' && byteAt(from + 1) == '>') return from + 2;
+    for (qsizetype at = from; (at = data.indexOf("--", at)) >= 0; ++at) {
+      if (byteAt(at + 2) == '>') return at + 3;
+      if (byteAt(at + 2) == '!' && byteAt(at + 3) == '>') return at + 4;
+    }
+    return data.size();
+  }
+
+  // After the '>' of a tag whose attributes start at `from` (a '>' within
+  // an attribute's quotes is the value's), or at the data's end.
+  qsizetype afterTag(qsizetype from) const {
+    const QByteArrayView data(data_);
+    const auto skipBlanks = [&](qsizetype& at) {
+      while (at < data.size() && blank(data[at])) ++at;
+    };
+    for (qsizetype at = from; at < data.size();) {
+      if (data[at] == '>') return at + 1;
+      if (blank(data[at]) || data[at] == '/') {
+        ++at;
+        continue;
+      }
+      // An attribute: its name (whose first character may be '='), then
+      // perhaps a value.
+      for (++at; at < data.size() && !blank(data[at]) && data[at] != '/' && data[at] != '>' && data[at] != '=';) ++at;
+      skipBlanks(at);
+      if (at >= data.size() || data[at] != '=') continue;
+      ++at;
+      skipBlanks(at);
+      if (at < data.size() && (data[at] == '"' || data[at] == '\'')) {
+        const qsizetype quote = data.indexOf(data[at], at + 1);
+        if (quote < 0) return data.size();
+        at = quote + 1;
+      } else {
+        while (at < data.size() && !blank(data[at]) && data[at] != '>') ++at;
+      }
+    }
+    return data.size();
+  }
+
+  // After the end tag of the element `name` (in lower case) whose text
+  // starts at `from` (a title's, a script's ...), or at the data's end.
+  qsizetype afterEndTag(qsizetype from, const std::string& name) const {
+    const QByteArrayView data(data_);
+    const qsizetype length = qsizetype(name.size());
+    for (qsizetype at = from; (at = data.indexOf("</", at)) >= 0; at += 2) {
+      const char next = byteAt(at + 2 + length);
+      if (data.size() - at - 2 >= length &&
+          data.sliced(at + 2, length).compare(QByteArrayView(name.data(), length), Qt::CaseInsensitive) == 0 &&
+          (blank(next) || next == '/' || next == '>'))
+        return afterTag(at + 2 + length);
     }
     return data.size();
   }
@@ -420,11 +510,14 @@ class Reader {
     if (reader == nullptr) return;
     Reader& r = *reader;
     // A title's text is, to a browser, text to its end tag, markup and all,
-    // and it shows none of it: the parse is left, the elements open within
-    // which the title stands held open, and the next begins after the end
-    // tag.
-    if (named(name, "title")) {
-      r.leave(parser, parser->nameNr - 1, r.afterTitle(r.at(ctx)), "<body>");
+    // and it shows none of it; a template's content is read to its own end
+    // tag, whatever it leaves open or closes, and shows nothing either: the
+    // parse is left, the elements open within which the title or the
+    // template stands held open, and the next begins after the end tag.
+    if (named(name, "title") || named(name, "template")) {
+      const qsizetype content = std::max(r.at(ctx), r.from_);
+      const qsizetype after = named(name, "title") ? r.afterEndTag(content, "title") : r.afterTemplate(content);
+      r.leave(parser, parser->nameNr - 1, after, "<body>");
       return;
     }
     // (The element started is the parser's last open.)
@@ -565,13 +658,26 @@ class Reader {
     // A line feed right after <pre> is the markup's, not the text's.
     if (preStart_ && s < end && *s == '\n') ++s;
     preStart_ = false;
+    // Of the controls, the tab and the line feed alone reach the text: a CR
+    // (one a reference gives: those of the markup were made line feeds) is
+    // a blank as a space is, a form feed a blank where blanks collapse and
+    // nothing where they are kept, any other (C0, DEL, C1) nothing.
+    shown_.clear();
+    for (; s < end; ++s) {
+      const auto c = static_cast<unsigned char>(*s);
+      if (c == 0xC2 && end - s > 1 && static_cast<unsigned char>(s[1]) <= 0x9F)
+        ++s;
+      else if (c == '\r')
+        shown_ += ' ';
+      else if ((c >= 0x20 && c != 0x7F) || c == '\t' || c == '\n' || (c == '\f' && here_ != Space::Keep))
+        shown_ += char(c);
+    }
+    s = shown_.data();
+    end = s + shown_.size();
     if (here_ == Space::Keep) {
       while (s < end) {
         const char* lineEnd = std::find(s, end, '\n');
-        for (const char* cr; s < lineEnd; s = cr + (cr < lineEnd)) {  // a CR LF is one line break
-          cr = std::find(s, lineEnd, '\r');
-          if (cr > s) lines_.text(s, cr - s);
-        }
+        if (lineEnd > s) lines_.text(s, lineEnd - s);
         if (lineEnd < end) lines_.lineBreak();
         s = lineEnd < end ? lineEnd + 1 : end;
       }
@@ -667,6 +773,7 @@ class Reader {
   std::vector<Space> spaces_;  // of the elements in the parser's list, in its order
   Space here_ = Space::Collapse;  // of the text the parser reads
   bool preStart_ = false;
+  std::string shown_;  // the text given to text(), less what shows nothing
   qsizetype lessThan_ = -1;  // where a '<' given as text before "!" stands, not yet told text or not
   qsizetype declarationEnd_ = -1;  // the '>' of a declaration given as text that text is read within
   qsizetype lookedFrom_ = 0, greater_ = -1;  // the first '>' from lookedFrom_ on
@@ -676,9 +783,12 @@ class Reader {
 
 QString htmlText(const QString& html, HtmlReading* most) {
   // The parser takes a NUL byte for the end of the data: a NUL character
-  // shows nothing, so it is left out and the text after it is read.
+  // shows nothing, so it is left out and the text after it is read. A CR
+  // LF and a lone CR are each a line feed, as a browser reads them before
+  // all else.
   QString markup = html;
   markup.remove(QChar(0));
+  markup.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   return Reader(markup.toUtf8()).text(most);
 }
 

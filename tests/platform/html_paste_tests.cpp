@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringEncoder>
 #include <QTest>
 #include <atomic>
 #include <chrono>
@@ -136,10 +137,28 @@ class HtmlPasteTests : public QObject {
     row("entities", "x&nbsp;&amp;&lt;y&gt; caf&eacute; &#x263A;&#233;",
         QString::fromUtf8("x\u00A0&<y> caf\u00E9 \u263A\u00E9"));
     // The numbers 128 to 159 stand for the characters of Windows-1252, as
-    // older word processors write them; the control character itself stays.
+    // older word processors write them; a control character shows nothing.
     row("references of Windows-1252",
         "It&#146;s &#147;q&#148; &#150; &#151; &#128;&#x92;&#X9c;&#129; <b>\u0092</b>",
-        QString::fromUtf8("It\u2019s \u201Cq\u201D \u2013 \u2014 \u20AC\u2019\u0153\u0081 \u0092"));
+        QString::fromUtf8("It\u2019s \u201Cq\u201D \u2013 \u2014 \u20AC\u2019\u0153"));
+    // No control character but the tab and the line feed reaches the area,
+    // however the markup gives it: as a reference (those 128 to 159 that
+    // Windows-1252 leaves controls), as a character of UTF-8 or UTF-16, as
+    // a byte of Windows-1252; where blanks are kept too.
+    row("references of controls",
+        "a&#127;b &#129;&#141;&#143;&#144;&#157;c &#x85;&#X8D;&#x9d;d <pre>&#127;e&#x81;f\t&#13;g</pre>",
+        QString::fromUtf8("ab c \u2026d\nef\t g"));
+    QTest::newRow("controls in UTF-8")
+        << QByteArray("<p>a\x01" "b\x0B\x1F\x7F\xC2\x80\xC2\x85" "c\xC2\x9F</p><pre>d\x7F\x0C\x08" "e\xC2\x9D\tf</pre>")
+        << QString("abc\nde\tf");
+    QTest::newRow("controls in UTF-16")
+        << QByteArray(QStringEncoder(QStringConverter::Utf16, QStringConverter::Flag::WriteBom)
+                          .encode(QStringLiteral("<p>a\u007Fb\u0085c\u0092d</p>")))
+        << QString("abcd");
+    QTest::newRow("controls of Windows-1252")
+        << QByteArray("<meta charset=windows-1252><p>a\x81" "b\x8D" "c\x8F\x90" "d\x9D" "e\x7F\x92</p>"
+                      "<pre>\x81" "f\x9D</pre>")
+        << QString::fromUtf8("abcde\u2019\nf");
     // A '<' written as an entity right before a comment or a declaration
     // is text.
     // A declaration ends at its first '>', though an end tag holds it.
@@ -149,6 +168,14 @@ class HtmlPasteTests : public QObject {
     // Text before any tag, longer than the parser gives at once.
     row("2,000 words before a tag", words(2000).join(' ') + "<p>end", words(2000).join(' ') + "\nend");
     row("preformatted", "<pre>\n  x  y\n\tz</pre>after", "  x  y\n\tz\nafter");
+    // A CR, alone or before a line feed, is a line break wherever line
+    // breaks are kept (right after <pre>, the markup's).
+    row("preformatted, CRs", "<pre>\r\n a\rb\r\n\r c</pre>d", " a\nb\n\n c\nd");
+    for (const char* space : {"pre", "pre-wrap", "break-spaces"})
+      QTest::addRow("white-space: %s, CRs", space)
+          << QStringLiteral("<div style=\"white-space: %1\">a\r b\r\n\r\tc</div>d").arg(space).toUtf8()
+          << QString("a\n b\n\n\tc\nd");
+    row("white-space: pre-line, CRs", "<div style=\"white-space: pre-line\">a \r b\r\n\r c</div>d", "a\nb\n\nc\nd");
     // A style's white-space keeps line breaks and blanks as <pre> does
     // (pre, pre-wrap), or the line breaks alone (pre-line); the elements
     // within inherit it, unless their own style says otherwise.
@@ -169,6 +196,19 @@ class HtmlPasteTests : public QObject {
     row("title never ended", "<p>alpha</p><title>A </p><p>B", "alpha");
     row("template", "<p>alpha</p><template><p>A</p><table><tr><td>B</td></tr></table></template><p>beta</p>",
         "alpha\nbeta");
+    // ... whatever its content leaves open or closes: the text after its
+    // end shows. (Its own templates end at theirs; a comment or a script
+    // in it holds no end tag.)
+    row("template holding an open <div>", "<p>alpha</p><template><div>A</template><p>beta</p>", "alpha\nbeta");
+    row("template holding an open <td>", "<p>alpha</p><template><td>A</template>beta", "alpha\nbeta");
+    row("template holding an open <table>", "<p>alpha</p><template><table><tr><td>A</template>beta",
+        "alpha\nbeta");
+    row("template holding a </div>", "<div>alpha <template></div>A</template> beta</div>gamma",
+        "alpha beta\ngamma");
+    row("templates in a template",
+        "alpha<template><template><div>A</template>B<script>\"</template>\"</script><!-- </template> -->"
+        "<p title=\"1 > 0 </template>\">C</TEMPLATE >beta",
+        "alphabeta");
     row("word processor",
         "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><head><meta http-equiv=Content-Type "
         "content=\"text/html; charset=utf-8\"><title>Doc</title><style><!-- p.MsoNormal {margin:0in;} --></style>"
