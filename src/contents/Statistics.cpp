@@ -60,8 +60,7 @@ void frmContents::cmdGet_Action() {
   txtN->setText(QString::number(n));
 
   const QString count = QString::number(all ? bankTotal_ : chapterTotal);
-  QString text = txtChapter->text() + " has " + count +
-                 (count == "1" ? " question." : " questions.") + CR + CR;
+  QString text = " has " + count + (count == "1" ? " question." : " questions.") + CR + CR;
   if (all)
     text += txtN->text() + "  Incorectly Answered Questions." + CR + txtTC->text() +
             "  Correctly Answered Questions." + CR + CR;
@@ -74,7 +73,9 @@ void frmContents::cmdGet_Action() {
   txtUn->setText(unanswered);
   if (a != 0) text += txtXX->text() + "%  From All Questions Answered" + CR + CR;
   text += "There are " + QString::number(bankTotal_) + " Questions in  Quorvane Version 1.0" + CR + CR;
-  staCount->setText(text);
+  // However long the chapter's name, and in whatever script, it keeps to its
+  // line and each count stays beside its caption.
+  staCount->setNamedText(txtChapter->text(), text);
 }
 
 void frmContents::List1_Change() {

@@ -287,10 +287,17 @@ void Label::apply(const ControlSettings& s) {
   setText(s.caption);
 }
 
+QString Label::shownLines(const QString& text) {
+  QString shown = text;
+  return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+}
+
 void Label::setText(const QString& text) {
   text_ = text;
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  named_ = false;
+  name_.clear();
+  rest_.clear();
+  const QString shown = shownLines(text);
   if (lineByLine_) {
     rows_ = shown.split('\n');
     showRows();
@@ -303,6 +310,7 @@ void Label::setText(const QString& text) {
 void Label::resizeEvent(QResizeEvent* e) {
   QLabel::resizeEvent(e);
   if (lineByLine_) showRows();
+  if (named_) showNamed();
   fitText();
 }
 
@@ -310,6 +318,7 @@ void Label::changeEvent(QEvent* e) {
   QLabel::changeEvent(e);
   if (e->type() == QEvent::FontChange) {
     if (lineByLine_) showRows();
+    if (named_) showNamed();
     fitText();
   }
 }
@@ -317,8 +326,9 @@ void Label::changeEvent(QEvent* e) {
 // The controls around a label line by line may have moved since its rows
 // were cut (the window's resizing moves them one after another).
 void Label::paintEvent(QPaintEvent* e) {
-  if (lineByLine_) showRows();
-  QLabel::paintEvent(e);
+  if (!lineByLine_) return QLabel::paintEvent(e);
+  showRows();
+  paintRows();
 }
 
 void Label::fitText() {

@@ -230,6 +230,13 @@ class Label : public ControlWidget<QLabel> {
   // is cut with an ellipsis. The text is the rows, each ended by a carriage
   // return.
   void setRows(const QStringList& rows);
+  // A text that begins with a name someone typed (a chapter's): the name
+  // stays on the text's first line, cut with an ellipsis where that line
+  // would not fit the box, so what follows it on the line stays beside it.
+  // The name reads in its own writing direction and turns nothing else: the
+  // label is laid out left to right whatever the name's script. The text is
+  // the whole name followed by the rest.
+  void setNamedText(const QString& name, const QString& rest);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -243,10 +250,19 @@ class Label : public ControlWidget<QLabel> {
   // Line by line: what the rows show in the room they have now.
   QString rowsShown() const;
   void showRows();
+  // The text with its carriage returns as the line breaks QLabel shows.
+  static QString shownLines(const QString& text);
+  // Each row on its line, laid out left to right.
+  void paintRows();
+  // A named text: the name as long as its line holds it.
+  void showNamed();
   QString text_;
   bool fitting_ = false;
   bool lineByLine_ = false;
   QStringList rows_;
+  bool named_ = false;
+  QString name_;
+  QString rest_;
 };
 
 // Framed container with an optional caption,
