@@ -12,34 +12,9 @@
 #include "platform/RealServiceParts.h"
 #include "quiz/layout/frmMain.h"
 #include "support/FrontWindow.h"
+#include "support/RealBox.h"
 
 using namespace contentstest;
-
-namespace {
-
-// The real question box in place of the scripted one, answered Yes by a
-// user once it shows.
-class RealBoxAnsweredYes {
- public:
-  RealBoxAnsweredYes() {
-    platform::Services services = platform::services();
-    services.dialogs = platform::makeQtDialogs();
-    platform::install(services);
-    QObject::connect(&user_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isActiveWindow()) return;
-      asked << box->text();
-      box->button(QMessageBox::Yes)->click();
-    });
-    user_.start(50);
-  }
-  QStringList asked;
-
- private:
-  QTimer user_;
-};
-
-}  // namespace
 
 // Where activating a window does not raise it, a window already shown comes
 // back on top of the table of contents.
@@ -80,9 +55,9 @@ class FrontOnDesktopTest : public QObject {
     frmContents* toc = f.open();
     platform::bringToFront(toc);
     VERIFY_IN_FRONT(toc);
-    RealBoxAnsweredYes user;
+    testsupport::RealBoxAnswered user(QMessageBox::Yes);
     platform::push(toc->cmdReLoad);
-    QCOMPARE(user.asked, QStringList{"Are you sure you would like to resume the last saved test? "});
+    QCOMPARE(user.shown, QStringList{"Are you sure you would like to resume the last saved test? "});
     VERIFY_IN_FRONT(frmMain::existing());
   }
 };

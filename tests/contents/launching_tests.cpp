@@ -13,6 +13,7 @@
 #include "start/SessionEnd.h"
 #include "support/BankFaults.h"
 #include "support/FrontWindow.h"
+#include "support/RealBox.h"
 
 using namespace contentstest;
 
@@ -498,28 +499,6 @@ class HeldForAPendingEditTest : public QObject {
   }
 };
 
-// The real message box in place of the scripted one, closed with OK by a
-// user once it is in front.
-class RealBoxClosedWithOk {
- public:
-  RealBoxClosedWithOk() {
-    platform::Services services = platform::services();
-    services.dialogs = platform::makeQtDialogs();
-    platform::install(services);
-    QObject::connect(&user_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isActiveWindow()) return;
-      shown << box->text();
-      box->button(QMessageBox::Ok)->click();
-    });
-    user_.start(50);
-  }
-  QStringList shown;
-
- private:
-  QTimer user_;
-};
-
 // This program's windows in the window manager's stacking order, top first,
 // by name ("?" for a window not this program's).
 QStringList stackingTopFirst() {
@@ -560,7 +539,7 @@ class HeldOnDesktopTest : public QObject {
     VERIFY_IN_FRONT(toc);
     QTRY_COMPARE(stackingTopFirst().value(0), "frmContents");
 
-    RealBoxClosedWithOk user;
+    testsupport::RealBoxAnswered user(QMessageBox::Ok);
     if (command == "File > Quit") MenuBar1::instance()->item("FileQuit")->trigger();
     if (command == "Ctrl+Q") QTest::keyClick(toc->List1, Qt::Key_Q, Qt::ControlModifier);
     if (command == "Exit") QTest::mouseClick(toc->cmdExit, Qt::LeftButton);

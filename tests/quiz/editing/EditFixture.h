@@ -9,7 +9,10 @@
 #include <QEvent>
 #include <QTest>
 
+#include <QAction>
+
 #include "contents/frmContents.h"
+#include "quiz/layout/MenuBar2.h"
 #include "data/Database.h"
 #include "quiz/layout/frmMain.h"
 #include "support/TestEnv.h"
@@ -154,5 +157,36 @@ inline QString buttons(frmMain* w) {
     out << QString(name) + (b->isHidden() ? "h" : b->isEnabled() ? "+" : "-");
   return out.join(' ');
 }
+
+// The quiz window's refusals while a change waits to be stored, and its
+// buttons then.
+inline const QString kUpdateFirst = "Please press Update to store the change to this question first.";
+inline const QString kSaveFirst = "Please press Save to store this new question first.";
+inline const QString kUnlocked =
+    "First+ Back+ Next+ Last+ New+ Save- Updateh Delete+ Exit+ Images+ Spell+ Teach+";
+inline const QString kPending =
+    "First- Back- Nexth Last- New- Saveh Update+ Delete- Exit- Images+ Spell+ Teach+";
+
+// A menu item of the quiz window's menu bar, picked as a user picks it.
+inline void pick(const char* item) {
+  QAction* action = MenuBar2()->item(item);
+  QVERIFY2(action, item);
+  action->trigger();
+}
+
+// Stands in for the application's own handling of a quit request (which
+// closes every window and ends the event loop): counts the requests that
+// reach it and lets none go further. Made before the quiz window, whose own
+// watch then asks first.
+class QuitRequests : public QObject {
+ public:
+  int seen = 0;
+  QuitRequests() { QCoreApplication::instance()->installEventFilter(this); }
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() != QEvent::Quit || target != QCoreApplication::instance()) return false;
+    ++seen;
+    return true;
+  }
+};
 
 }  // namespace edittest

@@ -19,21 +19,9 @@
 using namespace edittest;
 
 namespace {
-const QString kUpdateFirst = "Please press Update to store the change to this question first.";
-const QString kSaveFirst = "Please press Save to store this new question first.";
-const QString kUnlocked =
-    "First+ Back+ Next+ Last+ New+ Saveh Updateh Delete+ Exit+ Images+ Spell+ Teach+";
-const QString kPending =
-    "First- Back- Nexth Last- New- Saveh Update+ Delete- Exit- Images+ Spell+ Teach+";
 
-// The buttons as offered: Save shown but disabled is not offered either.
-QString offered(frmMain* w) { return buttons(w).replace("Save-", "Saveh"); }
-
-void pick(const char* item) {
-  QAction* action = MenuBar2()->item(item);
-  QVERIFY2(action, item);
-  action->trigger();
-}
+// The buttons as offered: Save hidden is not offered, as disabled.
+QString offered(frmMain* w) { return buttons(w).replace("Saveh", "Save-"); }
 
 // The second question of "Trauma" ("T2?", answer B, level 1), unlocked, the
 // caret at the end of the question.
@@ -53,20 +41,6 @@ void cancelledComposition(QWidget* area) {
   QInputMethodEvent cancel;
   QApplication::sendEvent(area, &cancel);
 }
-
-// Stands in for the application's own handling of a quit request: counts
-// the requests that reach it and lets none go further. Made before the quiz
-// window, whose own watch then asks first.
-class QuitRequests : public QObject {
- public:
-  int seen = 0;
-  QuitRequests() { QCoreApplication::instance()->installEventFilter(this); }
-  bool eventFilter(QObject* target, QEvent* event) override {
-    if (event->type() != QEvent::Quit || target != QCoreApplication::instance()) return false;
-    ++seen;
-    return true;
-  }
-};
 
 using Steps = std::function<void(frmMain*)>;
 }  // namespace

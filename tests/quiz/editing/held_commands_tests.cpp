@@ -26,20 +26,10 @@
 using namespace edittest;
 
 namespace {
-const QString kUpdateFirst = "Please press Update to store the change to this question first.";
-const QString kSaveFirst = "Please press Save to store this new question first.";
-const QString kPending =
-    "First- Back- Nexth Last- New- Saveh Update+ Delete- Exit- Images+ Spell+ Teach+";
 const QString kUpdated =
     "First+ Back+ Next+ Last+ New+ Saveh Update- Delete+ Exit+ Images+ Spell+ Teach+";
 const QString kNewTyped =
     "First- Back- Next- Last- New- Save+ Updateh Delete- Exit- Images+ Spell+ Teachh";
-
-void pick(const char* item) {
-  QAction* action = MenuBar2()->item(item);
-  QVERIFY2(action, item);
-  action->trigger();
-}
 
 // A row of the chapter popup chosen as a user chooses it: by the arrow key
 // on the focused popup, or by a click on the row in its open list.
@@ -312,20 +302,6 @@ void plantMemories(Edit& e) {
   QVERIFY(e.db()->execute("UPDATE Settings1 SET Chapter = 'Airway', Total = '2', Correct = '3', "
                           "Incorrect = '1', Score = '75', Count = '4'"));
 }
-
-// Stands in for the application's own handling of a quit request (which
-// closes every window and ends the event loop): counts the requests that
-// reach it and lets none go further.
-class QuitRequests : public QObject {
- public:
-  int seen = 0;
-  QuitRequests() { QCoreApplication::instance()->installEventFilter(this); }
-  bool eventFilter(QObject* target, QEvent* event) override {
-    if (event->type() != QEvent::Quit || target != QCoreApplication::instance()) return false;
-    ++seen;
-    return true;
-  }
-};
 
 // What ends the program from the table of contents in front, each as its
 // user picks it, and the quit the platform asks the application for (the

@@ -19,10 +19,6 @@
 using namespace edittest;
 
 namespace {
-const QString kUnlocked =
-    "First+ Back+ Next+ Last+ New+ Save- Updateh Delete+ Exit+ Images+ Spell+ Teach+";
-const QString kPending =
-    "First- Back- Nexth Last- New- Saveh Update+ Delete- Exit- Images+ Spell+ Teach+";
 const QString kUpdated =
     "First+ Back+ Next+ Last+ New+ Saveh Update- Delete+ Exit+ Images+ Spell+ Teach+";
 

@@ -11,10 +11,6 @@ using namespace edittest;
 namespace {
 const QString kLocked =
     "First+ Back+ Next+ Last+ New- Save- Updateh Delete- Exit+ Imagesh Spellh Teachh";
-const QString kUnlocked =
-    "First+ Back+ Next+ Last+ New+ Save- Updateh Delete+ Exit+ Images+ Spell+ Teach+";
-const QString kPending =
-    "First- Back- Nexth Last- New- Saveh Update+ Delete- Exit- Images+ Spell+ Teach+";
 const QString kNew =
     "First- Back- Next- Last- New- Save+ Updateh Delete- Exit- Images+ Spell+ Teachh";
 const QString kAllRefusal =
