@@ -63,9 +63,11 @@ void frmRead::walk(frmMain& quiz, review::BlockKind kind, bool speak) {
   // its first question at once and may be used while the text fills; its
   // position, progress bar and mark cursor go back with it, as after a
   // printout, so that Next, the answers and the marks follow the question
-  // shown, and no choice or verdict of the question shown before stays. A
-  // quiz window that holds typing not yet stored stays as it is, on its
-  // question with what was typed, and the review is of the stored questions.
+  // shown. The first question then shows what First shows on it: no
+  // choice, verdict, picture or correct choice of the question shown before
+  // stays. A quiz window that holds typing not yet stored stays as it is,
+  // on its question with what was typed, and the review is of the stored
+  // questions.
   app::RecordSet rows = quiz.rs;
   const bool keepQuiz = quiz.holdsUnstoredTyping();
   std::optional<review::QuestionFields> shown;

@@ -7,6 +7,8 @@
 
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/session/AnswerRules.h"
+#include "platform/ControlText.h"
 
 namespace quiz::sets {
 
@@ -78,6 +80,23 @@ void clearChoice(frmMain& w, bool keepVerdict) {
   w.txtAnswer->setVisible(w.editingOn());
   if (!keepVerdict) w.txtSA->setVisible(false);
   for (platform::PictureCanvas* r : {w.radA, w.radB, w.radC, w.radD}) r->setBackdrop(app::radOff());
+}
+
+void showAttachmentButtons(frmMain& w) {
+  w.cmdTeach2->setVisible(!w.txtTeach->text().isEmpty());
+  w.cmdPicture->setVisible(!w.txtImage->text().isEmpty());
+  w.cmdVideo->setVisible(!w.txtVideo->text().isEmpty());
+}
+
+void showReachedQuestion(frmMain& w) {
+  w.Canvas4->setVisible(false);
+  w.mov1->setVisible(false);
+  showAttachmentButtons(w);
+  if (quiz::sameText(w.txtOption->text(), kShowOnlyCorrect)) {
+    w.CallAnswerShow();
+  } else {
+    for (platform::SpellTextArea* a : {w.txtA, w.txtB, w.txtC, w.txtD}) a->setVisible(true);
+  }
 }
 
 }  // namespace quiz::sets

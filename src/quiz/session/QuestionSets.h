@@ -49,5 +49,15 @@ bool writeToQuestion(frmMain& w, app::RecordSet& row,
 // Clears the chosen option, the answer letter and (unless keepVerdict) the
 // verdict, without running any option handler.
 void clearChoice(frmMain& w, bool keepVerdict);
+// The "T", "P" and "V" buttons of the shown question: each shown when the
+// question has a teach text, a picture or a video.
+void showAttachmentButtons(frmMain& w);
+// What a question shows once the user has reached it, whether by First,
+// Back, Next or Last or by a command that brings the set to its first
+// question (a printout, the review, a new set): no picture or movie left
+// open from the question before, its own attachment buttons, and its
+// choices as the answer mode shows them (only the correct one in "Show Only
+// Correct Answer", all four otherwise).
+void showReachedQuestion(frmMain& w);
 
 }  // namespace quiz::sets

@@ -79,10 +79,13 @@ void frmMain::showNewSet() {
   backToFirstQuestion();
 }
 
+// The first question is shown as First shows it, so that no picture, movie
+// or shown choice of the question before stays on it.
 void frmMain::backToFirstQuestion() {
   rs.moveFirst();
   quiz::sets::clearChoice(*this, false);
   syncPosition();
+  quiz::sets::showReachedQuestion(*this);
 }
 
 // Shows the set's current row with the position, the mark cursor and the
@@ -93,9 +96,7 @@ void frmMain::syncPosition() {
   txtSet->setText(QString::number(row + 1));
   ProgressBar1->setValue(row + 1);
   UpdateDisplay();
-  cmdTeach2->setVisible(!txtTeach->text().isEmpty());
-  cmdPicture->setVisible(!txtImage->text().isEmpty());
-  cmdVideo->setVisible(!txtVideo->text().isEmpty());
+  quiz::sets::showAttachmentButtons(*this);
 }
 
 void frmMain::showAllChoices() {

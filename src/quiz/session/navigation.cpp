@@ -28,17 +28,8 @@ void head(frmMain& w) {
 
 void tail(frmMain& w) {
   w.ProgressBar1->setValue(w.txtSet->text().toInt());
-  w.cmdTeach2->setVisible(!w.txtTeach->text().isEmpty());
   if (w.chkSpeak->value()) platform::push(w.cmdRead);
-  w.Canvas4->setVisible(false);
-  w.cmdPicture->setVisible(!w.txtImage->text().isEmpty());
-  w.mov1->setVisible(false);
-  w.cmdVideo->setVisible(!w.txtVideo->text().isEmpty());
-  if (quiz::sameText(w.txtOption->text(), "Show Only Correct Answer")) {
-    w.CallAnswerShow();
-  } else {
-    for (platform::SpellTextArea* a : {w.txtA, w.txtB, w.txtC, w.txtD}) a->setVisible(true);
-  }
+  quiz::sets::showReachedQuestion(w);
 }
 
 int counter(const frmMain& w) { return w.txtSet->text().toInt(); }
