@@ -32,9 +32,11 @@ std::array<std::pair<const char*, const QObject*>, 8> frmMain::editableFields() 
 }
 
 // A field differs from what it stands for by what Update or Save would store
-// (trailing and leading blanks are not stored, so they change nothing).
+// (trailing and leading blanks are not stored, so they change nothing). Only
+// the user's changes count: while the program moves the set on, the fields
+// show the question before until the set's row is shown.
 bool frmMain::shownQuestionChanged() const {
-  if (rs.eof()) return false;  // no stored question to compare with
+  if (!fieldsTouched_ || rs.eof()) return false;  // no stored question to compare with
   for (const auto& [column, control] : editableFields())
     if (quiz::changedText(control, rs.field(column))) return true;
   return false;
@@ -199,6 +201,7 @@ void frmMain::UnlockStuff() {
 // buttons New set stay as they are; whether the question holds typing is
 // read from its fields when it matters.
 void frmMain::followEdits() {
+  fieldsTouched_ = true;
   const bool pending = editPending();
   if (storeRefusal_ != StoreRefusal::None && (!pending || editableTexts() != refusedTexts_)) {
     storeRefusal_ = StoreRefusal::None;

@@ -510,7 +510,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // progress bar in step with it (the printouts that walk the set use it).
   void syncPosition();
   // Shows the set's first question as the printouts and the review leave
-  // it: in step, and with no choice or verdict of the question shown before.
+  // it: in step, and as First shows it (no choice, verdict, picture or movie
+  // of the question shown before; its own correct choice alone in "Show
+  // Only Correct Answer").
   void backToFirstQuestion();
 
   // ===== study memory (src/quiz/memory) ================================
@@ -579,6 +581,8 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // The eight fields as New showed them: a new question is typed into
   // while one differs.
   QStringList newQuestionStart_;
+  // The user changed one of the eight fields since a question was shown.
+  bool fieldsTouched_ = false;
   // Update or Save failed for the change shown (the fields as they were
   // then): it is held no longer, and leaving it is said once.
   enum class StoreRefusal { None, Refused, Told };

@@ -67,6 +67,7 @@ bool frmMain::loadMemorySet(app::RecordSet result,
     rs.moveTo(row);
     if (pick(rs)) {
       syncPosition();
+      quiz::sets::showReachedQuestion(*this);
       return true;
     }
   }

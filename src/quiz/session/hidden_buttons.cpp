@@ -5,6 +5,7 @@
 #include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/session/QuestionSets.h"
 #include "review/frmRead.h"
 
 
@@ -23,7 +24,11 @@ void frmMain::cmdFindFast_Action() {
     found = quiz::sameText(rs.field("Question"), target);
   }
   if (!found && count > 0) rs.moveTo(start);
+  // The question found shows as a move shows it: no choice or verdict of
+  // the question shown before.
+  quiz::sets::clearChoice(*this, false);
   syncPosition();
+  quiz::sets::showReachedQuestion(*this);
 }
 
 void frmMain::cmdReview_Action() {

@@ -178,6 +178,10 @@ const QMap<QString, Row>& walks() {
        {[](Session&, frmMain* w) { pick(w, "QuestionsDisplayLevel2QuestionsOnly"); }, "Rhythm?", "A"}},
       {"Both Levels",
        {[](Session&, frmMain* w) { pick(w, "QuestionsResetToDisplayBothLevels"); }, "Rate first?", "B"}},
+      {"a question found from the table of contents", {[](Session&, frmMain* w) {
+         frmContents::instance()->txtQuestion->setText("Rate first?");
+         platform::push(w->cmdFindFast);
+       }, "Rate first?", "B"}},
   };
   return all;
 }
