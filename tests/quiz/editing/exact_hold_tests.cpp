@@ -336,12 +336,22 @@ class EditExactHoldTests : public QObject {
     }) << "T4?";
     QTest::newRow("Renumber Question Numbers")
         << Steps([](frmMain*) { pick("RenumberQuestions"); }) << "T1?";
+    QTest::newRow("contents: Load Chapter") << Steps([](frmMain*) {
+      frmContents* contents = frmContents::instance();
+      contents->txtK->setText("Airway");
+      contents->txtChapter->setText("Airway");
+      QTest::mouseClick(contents->cmdLoadChapter, Qt::LeftButton);
+    }) << "A1?";
+    QTest::newRow("contents: Load Unanswered") << Steps([](frmMain* w) {
+      frmContents::instance()->txtK->setText("Trauma");
+      platform::push(w->cmdUnanswered);
+    }) << "T1?";
   }
   void anUntypedNewQuestionGivesWayToTheNextSet() {
     QFETCH(Steps, command);
     QFETCH(QString, shows);
     Edit e;
-    QVERIFY(e.db()->execute("UPDATE Questions SET Elephant = 'X' WHERE Chapter = 'Trauma'"));
+    QVERIFY(e.db()->execute("UPDATE Questions SET Elephant = 'X', Remember = 'R' WHERE Chapter = 'Trauma'"));
     frmMain* w = onSecondQuestion(e);
     QVERIFY(w);
     const QStringList before = e.column("Question");
