@@ -50,9 +50,9 @@ enum class Key { AsQuizHolds, Chosen };
 bool showQuizAndPress(platform::PushButton* frmMain::*button, Key key = Key::AsQuizHolds) {
   return showQuizThen([button, key](frmMain& q) {
     // A quiz window holding an edit not yet stored keeps its chapter and set.
-    if (button && q.refuseWhileEditPending()) return;
+    if (q.refuseWhileEditPending()) return;
     if (key == Key::Chosen) q.txtK->setText(frmContents::instance()->txtK->text());
-    if (button) platform::push(q.*button);
+    platform::push(q.*button);
   });
 }
 
@@ -81,34 +81,38 @@ int popupRow(const frmMain& q, const QString& chapter) {
     if (q.cmb1->list(row).compare(chapter, Qt::CaseInsensitive) == 0) return row;
   return -1;
 }
-}  // namespace
 
-// The quiz window comes up on the chapter chosen here. One that opens now
-// loads it as it opens. One that a print left open loads it as its own
-// chapter popup loads a chapter chosen there, so that its set, its key, the
-// popup and its counters all name that chapter; a chapter the popup does not
-// list (one made since the window opened) is loaded by opening the window
-// anew. While that window holds an edit not yet stored, it comes to the front
-// with it, says once to store it, and nothing changes.
-void frmContents::cmdLoadChapter_Action() {
-  if (txtChapter->text().isEmpty()) {
-    platform::dialogs().message("There is no chapter selected. Please create or select a chapter first.");
-    return;
-  }
-  const QString key = txtK->text();
+// The quiz window comes up on the chapter key (a chapter, or "All"). One
+// that opens now loads it as it opens. One that a print left open loads it
+// as its own chapter popup loads a chapter chosen there, so that its set,
+// its key, the popup and its counters all name that chapter; a key the popup
+// does not list (the whole bank, or a chapter made since the window opened)
+// is loaded by opening the window anew. While that window holds an edit not
+// yet stored, it comes to the front with it, says once to store it, and
+// nothing changes. True when the quiz window shows the key.
+bool showQuizOn(const QString& key) {
   frmMain* open = frmMain::existing();
-  if (open && frmMain::heldByPendingEdit()) return;
+  if (open && frmMain::heldByPendingEdit()) return false;
   if (open && popupRow(*open, key) < 0) {
     open->closeWindow();
     open = nullptr;
   }
-  const bool loaded = showQuizThen([open, &key](frmMain& q) {
+  return showQuizThen([open, &key](frmMain& q) {
     if (&q != open) return;
     const int row = popupRow(q, key);
     q.cmb1->quietly([&] { q.cmb1->setListIndex(row); });
     q.cmb1_Change();
   });
-  if (loaded) hide();
+}
+}  // namespace
+
+// The quiz window comes up on the chapter chosen here.
+void frmContents::cmdLoadChapter_Action() {
+  if (txtChapter->text().isEmpty()) {
+    platform::dialogs().message("There is no chapter selected. Please create or select a chapter first.");
+    return;
+  }
+  if (showQuizOn(txtK->text())) hide();
 }
 
 void frmContents::cmdLoadAll_Action() {
@@ -123,7 +127,7 @@ void frmContents::cmdLoadAll_Action() {
         "chapter and have added questions.");
     return;
   }
-  if (showQuizAndPress(nullptr)) hide();
+  if (showQuizOn(txtK->text())) hide();
 }
 
 void frmContents::PushButton1_Action() {
@@ -181,7 +185,7 @@ void frmContents::cmdReport2_Action() {
 }
 
 void frmContents::List1_DoubleClick() {
-  if (showQuizAndPress(nullptr)) hide();
+  if (showQuizOn(txtK->text())) hide();
 }
 
 // The row the double-click was on, not the one an earlier click selected:

@@ -128,11 +128,15 @@ class LaunchingTest : public QObject {
   // and changes nothing: the window keeps its typing, set and key, the bank
   // is as it was, and the table of contents stays in view behind it.
   void loadChapterOverAnOpenQuizWindow_data() {
+    QTest::addColumn<QString>("launch");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("nothing pending") << false;
-    QTest::newRow("a change pending") << true;
+    for (const char* launch : {"Load Chapter", "chapter double-click", "Load All Chapters"}) {
+      QTest::addRow("%s, nothing pending", launch) << QString(launch) << false;
+      QTest::addRow("%s, a change pending", launch) << QString(launch) << true;
+    }
   }
   void loadChapterOverAnOpenQuizWindow() {
+    QFETCH(QString, launch);
     QFETCH(bool, changed);
     Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
     frmContents* w = f.open();
@@ -147,8 +151,21 @@ class LaunchingTest : public QObject {
 
     clickRow(w->List1, 1);  // "Cardiac"
     if (changed) f.env.dialogs->expectMessage(kUpdateFirst);
-    QTest::mouseClick(w->cmdLoadChapter, Qt::LeftButton);
+    if (launch == "Load Chapter")
+      QTest::mouseClick(w->cmdLoadChapter, Qt::LeftButton);
+    else if (launch == "Load All Chapters")
+      QTest::mouseClick(w->cmdLoadAll, Qt::LeftButton);
+    else
+      testsupport::doubleClickRow(w->List1, 1);
     QVERIFY(f.env.dialogs->allAnswersUsed());
+    if (launch == "Load All Chapters" && !changed) {
+      // The whole bank, which the popup does not list: the window opens anew.
+      quiz = frmMain::existing();
+      QVERIFY(quiz);
+      QCOMPARE(quizShows(quiz), "Airway q1 | Airway | All | List Of Chapters | 5 | 1 | 0 | 0 | 0");
+      QVERIFY(w->isHidden());
+      return;
+    }
     QCOMPARE(frmMain::existing(), quiz);
     QVERIFY(quiz->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), quiz);
