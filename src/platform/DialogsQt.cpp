@@ -10,6 +10,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "platform/Window.h"
 #include "platform/RealServiceParts.h"
 
 namespace platform {
@@ -104,8 +105,9 @@ QString fitToScreen(QMessageBox& box, const QString& text) {
 QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString& text,
                                    QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton) {
-  QMessageBox box(icon, QApplication::applicationName(), QString(), buttons,
-                  QApplication::activeWindow());
+  // Asked over the window in front, so that once the box closes the window
+  // manager gives the front back to that window.
+  QMessageBox box(icon, QApplication::applicationName(), QString(), buttons, windowInFront());
   box.setTextFormat(Qt::PlainText);
   box.setText(fitToScreen(box, forDisplay(text)));
   box.setDefaultButton(defaultButton);

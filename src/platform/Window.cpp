@@ -4,6 +4,7 @@
 
 #include "platform/Services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -57,6 +58,12 @@ void bringToFront(QWidget* window) {
       }
   }
   if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QWidget* windowInFront() {
+  QWidget* active = QApplication::activeWindow();
+  if (active && !frontOrder().contains(QPointer<QWidget>(active))) return active;
+  return windowBefore(nullptr, active);
 }
 
 QWidget* windowBefore(const QWidget* window, QWidget* fallback) {

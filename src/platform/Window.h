@@ -177,6 +177,11 @@ void bringToFront(QWidget* window);
 // choice) most recently before this one and is still shown; fallback when
 // there is none.
 QWidget* windowBefore(const QWidget* window, QWidget* fallback);
+// The window a box asked now belongs to: the one the program or the user
+// brought to the front last, though the window manager may not have made it
+// the active window yet; the active window when that is none of this
+// program's windows (a dialog of its own), or when none came to the front.
+QWidget* windowInFront();
 
 // Single instance of a window class: instance() returns the open window or
 // makes a new one (which opens it). Closing the window deletes it, and the

@@ -579,7 +579,14 @@ class HeldOnDesktopTest : public QObject {
   }
 };
 
+// The same where activating a window does not raise it: the box belongs to
+// the quiz window, to which the window manager gives the front back.
+class HeldOnDesktopNoRaiseTest : public HeldOnDesktopTest {
+  Q_OBJECT
+};
+
 QUORVANE_TEST(LaunchingTest)
 QUORVANE_TEST(HeldForAPendingEditTest)
 QUORVANE_DESKTOP_TEST(HeldOnDesktopTest)
+QUORVANE_DESKTOP_TEST(HeldOnDesktopNoRaiseTest, NoRaiseOnActivation)
 #include "launching_tests.moc"
