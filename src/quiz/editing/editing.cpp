@@ -217,16 +217,15 @@ void frmMain::followEdits() {
   }
 }
 
-// The text areas tell of a key once it has changed their text; the two text
-// fields tell of it before, so their change is followed as it happens.
+// The text areas tell of a key once it has changed their text; the answer
+// letter's and the level's typed changes are followed as they happen
+// (keyedFieldChanged).
 bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
 bool frmMain::txtA_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
 bool frmMain::txtB_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
 bool frmMain::txtC_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
 bool frmMain::txtD_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
 bool frmMain::txtNotes_MagicSpellerTA_KeyDown(const QString&) { return keyTyped(); }
-bool frmMain::txtAnswer_KeyDown(const QString&) { return false; }
-bool frmMain::txtLevel_KeyDown(const QString&) { return false; }
 
 bool frmMain::keyTyped() {
   followEdits();

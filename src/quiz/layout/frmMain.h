@@ -306,7 +306,6 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void cmdSearch_Action();
   void cmdClone_Action();
   void cmdReview1_Action();
-  bool txtLevel_KeyDown(const QString& key);
   bool txtLevel_KeyUp(const QString& key);
   bool lblFont_MouseDown(int x, int y);
   void cmb1_Change();
@@ -374,7 +373,6 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void cmdRead_Action();
   void cmdStop_Action();
   bool lblSpeak_MouseDown(int x, int y);
-  bool txtAnswer_KeyDown(const QString& key);
   void cmdPicture_Action();
   void cmdVideo_Action();
   void cmdTeach2_Action();
@@ -514,6 +512,10 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // of the question shown before; its own correct choice alone in "Show
   // Only Correct Answer").
   void backToFirstQuestion();
+  // Shows the set's current row, reached by a command other than the moves
+  // (a question found, a session resumed), as a move shows it: in step, with
+  // no choice, verdict, picture or movie of the question shown before.
+  void showReachedRow();
 
   // ===== study memory (src/quiz/memory) ================================
   // Makes the select's result the loaded set and shows its first row, or the

@@ -24,7 +24,7 @@ void frmMain::_CreateControls2() {
       D::of("lblChapter3", &frmMain::lblChapter3).at(519, 6, 174, 20).text("Select Another Chapter")
           .in("GroupBox13").centred(),
       D::of("txtLevel", &frmMain::txtLevel).at(769, 27, 36, 22).in("GroupBox13").readOnly().centred()
-          .keyDown(&frmMain::txtLevel_KeyDown).keyUp(&frmMain::txtLevel_KeyUp)
+          .keyUp(&frmMain::txtLevel_KeyUp)
           .textChange(&frmMain::keyedFieldChanged).edited(&frmMain::txtLevel_Edited),
       D::of("lblLevel", &frmMain::lblLevel).at(770, 7, 34, 20).text("Level").in("GroupBox13"),
       D::of("txtCount", &frmMain::txtCount).at(817, 27, 53, 22).in("GroupBox13").readOnly().right(),

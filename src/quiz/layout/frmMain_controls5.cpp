@@ -23,7 +23,7 @@ void frmMain::_CreateControls5() {
       D::of("lblSpeak", &frmMain::lblSpeak).at(248, 643, 109, 17).text("Use Voice Assist").bold()
           .mouseDown(&frmMain::lblSpeak_MouseDown),
       D::of("txtAnswer", &frmMain::txtAnswer).at(369, 638, 44, 29).hidden().bold().size(20)
-          .centred().readOnly().maxLength(1).keyDown(&frmMain::txtAnswer_KeyDown)
+          .centred().readOnly().maxLength(1)
           .textChange(&frmMain::keyedFieldChanged).edited(&frmMain::fieldEdited),
       D::of("txtSA", &frmMain::txtSA).at(422, 638, 107, 29).hidden().bold().size(20).centred(),
 

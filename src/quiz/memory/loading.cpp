@@ -66,8 +66,7 @@ bool frmMain::loadMemorySet(app::RecordSet result,
   for (int row = 0; row < rs.recordCount(); ++row) {
     rs.moveTo(row);
     if (pick(rs)) {
-      syncPosition();
-      quiz::sets::showReachedQuestion(*this);
+      showReachedRow();
       return true;
     }
   }

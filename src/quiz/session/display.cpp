@@ -84,6 +84,10 @@ void frmMain::showNewSet() {
 // or shown choice of the question before stays on it.
 void frmMain::backToFirstQuestion() {
   rs.moveFirst();
+  showReachedRow();
+}
+
+void frmMain::showReachedRow() {
   quiz::sets::clearChoice(*this, false);
   syncPosition();
   quiz::sets::showReachedQuestion(*this);

@@ -5,7 +5,6 @@
 #include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
-#include "quiz/session/QuestionSets.h"
 #include "review/frmRead.h"
 
 
@@ -24,11 +23,7 @@ void frmMain::cmdFindFast_Action() {
     found = quiz::sameText(rs.field("Question"), target);
   }
   if (!found && count > 0) rs.moveTo(start);
-  // The question found shows as a move shows it: no choice or verdict of
-  // the question shown before.
-  quiz::sets::clearChoice(*this, false);
-  syncPosition();
-  quiz::sets::showReachedQuestion(*this);
+  showReachedRow();
 }
 
 void frmMain::cmdReview_Action() {

@@ -15,6 +15,7 @@
 #include "quiz/layout/MenuBar2.h"
 #include "data/Database.h"
 #include "quiz/layout/frmMain.h"
+#include "support/QuizLaunch.h"
 #include "support/TestEnv.h"
 
 namespace edittest {
@@ -43,15 +44,7 @@ struct Edit {
 
   std::shared_ptr<app::Connection> db() { return app::Connection::open(env.bankPath()); }
 
-  frmMain* open(const QString& key) {
-    frmContents* toc = frmContents::instance();
-    toc->txtK->setText(key);
-    toc->txtChapter->setText(key);
-    toc->txtDetect->setText("Normal");
-    frmMain* w = frmMain::instance();
-    w->show();
-    return w;
-  }
+  frmMain* open(const QString& key) { return testsupport::openQuizOn(key); }
   // Opens the chapter and unlocks its questions.
   frmMain* openUnlocked(const QString& key) {
     frmMain* w = open(key);

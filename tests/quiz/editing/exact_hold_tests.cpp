@@ -42,6 +42,14 @@ void cancelledComposition(QWidget* area) {
   QApplication::sendEvent(area, &cancel);
 }
 
+// The table of contents' "Load Chapter" pressed on the chapter.
+void loadFromContents(const QString& chapter) {
+  frmContents* contents = frmContents::instance();
+  contents->txtK->setText(chapter);
+  contents->txtChapter->setText(chapter);
+  QTest::mouseClick(contents->cmdLoadChapter, Qt::LeftButton);
+}
+
 using Steps = std::function<void(frmMain*)>;
 }  // namespace
 
@@ -94,6 +102,7 @@ class EditExactHoldTests : public QObject {
       w->txtAnswer->setFocus();
       w->txtAnswer->selectAll();
       QTest::keyClicks(w->txtAnswer, "C");
+      QCOMPARE(buttons(w), kPending);  // a letter typed is a change at once
       QTest::keyClick(w->txtAnswer, Qt::Key_Backspace);
       QTest::keyClicks(w->txtAnswer, "B");
     });
@@ -101,6 +110,7 @@ class EditExactHoldTests : public QObject {
       w->txtLevel->setFocus();
       w->txtLevel->selectAll();
       QTest::keyClick(w->txtLevel, Qt::Key_2);
+      QCOMPARE(buttons(w), kPending);
       w->txtLevel->selectAll();
       QTest::keyClick(w->txtLevel, Qt::Key_1);
     });
@@ -267,10 +277,7 @@ class EditExactHoldTests : public QObject {
       QCOMPARE(w->lblState->text(), QString("Unlocked"));
       QVERIFY(!w->cmdSave->isVisible() || !w->cmdSave->isEnabled());
     } else if (command == "contents: Load Chapter") {
-      frmContents* contents = frmContents::instance();
-      contents->txtK->setText("Airway");
-      contents->txtChapter->setText("Airway");
-      QTest::mouseClick(contents->cmdLoadChapter, Qt::LeftButton);
+      loadFromContents("Airway");
       QCOMPARE(w->txtQuestion->text(), QString("A1?"));
       QCOMPARE(w->cmb1->text(), QString("Airway"));
     } else if (command == "File > Exit") {
@@ -336,12 +343,8 @@ class EditExactHoldTests : public QObject {
     }) << "T4?";
     QTest::newRow("Renumber Question Numbers")
         << Steps([](frmMain*) { pick("RenumberQuestions"); }) << "T1?";
-    QTest::newRow("contents: Load Chapter") << Steps([](frmMain*) {
-      frmContents* contents = frmContents::instance();
-      contents->txtK->setText("Airway");
-      contents->txtChapter->setText("Airway");
-      QTest::mouseClick(contents->cmdLoadChapter, Qt::LeftButton);
-    }) << "A1?";
+    QTest::newRow("contents: Load Chapter")
+        << Steps([](frmMain*) { loadFromContents("Airway"); }) << "A1?";
     QTest::newRow("contents: Load Unanswered") << Steps([](frmMain* w) {
       frmContents::instance()->txtK->setText("Trauma");
       platform::push(w->cmdUnanswered);

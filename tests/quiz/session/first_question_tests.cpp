@@ -14,6 +14,7 @@
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
 #include "review/frmRead.h"
+#include "support/QuizLaunch.h"
 #include "support/Screen.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
@@ -56,15 +57,7 @@ struct Session {
     QVERIFY(image.save(env.writeFile(env.appFolder() + "/Pictures/" + name), "PNG"));
   }
   // The quiz window on the chapter, launched as "Load Chapter" launches it.
-  frmMain* open(const QString& chapter) {
-    frmContents* toc = frmContents::instance();
-    toc->txtK->setText(chapter);
-    toc->txtChapter->setText(chapter);
-    toc->txtDetect->setText("Normal");
-    frmMain* w = frmMain::instance();
-    w->show();
-    return w;
-  }
+  frmMain* open(const QString& chapter) { return testsupport::openQuizOn(chapter); }
 };
 
 void pick(frmMain* w, const char* item) {
