@@ -100,10 +100,16 @@ void frmMain::storeWasRefused() {
 }
 
 // Both unlock commands and both lock commands end in one of these two states.
-// A typed new question waits for Save; an untyped one is dropped.
+// A typed new question waits for Save; an untyped one is dropped. Unlocked
+// with no question shown (an empty chapter), the fields have no question to
+// change: what is typed there is a new question, as when the empty chapter
+// opens.
 void frmMain::applyLockTable(bool unlock) {
   if (inState("New") && refuseWhileEditPending()) return;
   setLockState(unlock);
+  if (!unlock || !rs.eof()) return;
+  if (txtChapter->text().isEmpty()) txtChapter->setText(txtK->text());
+  platform::push(cmdNew);
 }
 
 // A pending edit keeps "Update" offered through the lock states, so that the

@@ -498,6 +498,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void UpDateMark();
   void CallMixColors();
   void CallAnswerShow();
+  // The choices of the shown question as the answer mode shows them (all
+  // four while a new question is entered).
+  void showChoicesByMode();
   void DrawMyCanvas();
   void CallGray();
   QString EscapeSQLData(const QString& text);
@@ -602,6 +605,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   bool loadKeySet(const QString& allSql, const QString& chapterSql, app::Params values = {});
   void showLevel(const QString& level);
   void showNewSet();
+  void fitViewToShownQuestion();
+  // The table and ID of the question UpdateDisplay showed last.
+  QString viewedQuestion_;
   bool chooseAnswerMode(const QString& text);
   void applyAnswerMode(const quiz::AnswerMode& mode, bool opening);
   void showAllChoices();

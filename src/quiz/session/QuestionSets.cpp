@@ -92,11 +92,7 @@ void showReachedQuestion(frmMain& w) {
   w.Canvas4->setVisible(false);
   w.mov1->setVisible(false);
   showAttachmentButtons(w);
-  if (quiz::sameText(w.txtOption->text(), kShowOnlyCorrect)) {
-    w.CallAnswerShow();
-  } else {
-    for (platform::SpellTextArea* a : {w.txtA, w.txtB, w.txtC, w.txtD}) a->setVisible(true);
-  }
+  w.showChoicesByMode();
 }
 
 }  // namespace quiz::sets

@@ -49,7 +49,7 @@ void frmMain::cmdClear_Action() { cmdLoadList_Action(); }
 void frmMain::cmdCancel1_Action() {
   canChapters->setVisible(false);
   Canvas1->setVisible(true);
-  for (platform::SpellTextArea* a : {txtA, txtB, txtC, txtD}) a->setVisible(true);
+  showAllChoices();  // until the next move, in every answer mode
 }
 
 void frmMain::cmdCreate_Action() {

@@ -69,6 +69,26 @@ void frmMain::UpdateDisplay() {
     for (auto [column, control] : kSessionColumns)
       quiz::setControlText(controlNamed(control), rs.field(column));
   txtCloneTell->setText("");
+  fitViewToShownQuestion();
+}
+
+// Every question the window shows passes through here, whatever showed it
+// (a move, a new set, a search, a resume, a saved session, an edit stored,
+// the table of contents): its choices are shown as the answer mode shows
+// them, and a picture or movie opened for another question is put away. The
+// same question shown again (Update, the video put away) keeps its own
+// picture and movie open. Cheap enough for a walk that shows every row.
+void frmMain::fitViewToShownQuestion() {
+  // A row is known by its table and its ID; a row without an ID is never
+  // taken for the one shown before.
+  const QString id = rs.eof() ? QString() : rs.field("ID");
+  const QString shown = id.isEmpty() ? QString() : rs.table().toLower() + QChar('\n') + id;
+  if (shown.isEmpty() || shown != viewedQuestion_) {
+    Canvas4->hide();
+    mov1->hide();
+  }
+  viewedQuestion_ = shown;
+  showChoicesByMode();
 }
 
 // A new question set starts at its first question, with no choice, answer
@@ -106,6 +126,19 @@ void frmMain::syncPosition() {
 
 void frmMain::showAllChoices() {
   for (auto* choice : {txtA, txtB, txtC, txtD}) choice->show();
+}
+
+// In "Show Only Correct Answer" the shown question's own correct choice
+// alone (all four for "All the above."); all four in the other modes, for a
+// question whose letter names no choice (no other question's letter is left
+// standing), and while a new question is entered, whose four choices are
+// typed in every mode.
+void frmMain::showChoicesByMode() {
+  const bool onlyCorrect = !AddMode && quiz::sameText(txtOption->text(), quiz::kShowOnlyCorrect);
+  const auto show =
+      onlyCorrect ? quiz::choicesToShow(txtAnswer->text(), txtD->text()) : std::nullopt;
+  const std::array choices{txtA, txtB, txtC, txtD};
+  for (int i = 0; i < 4; ++i) choices[i]->setVisible(!show || (*show)[i]);
 }
 
 // Shows only the correct choice (all four for "All the above."); an answer

@@ -41,9 +41,5 @@ void frmMain::applyAnswerMode(const quiz::AnswerMode& mode, bool opening) {
   cmdAnswer2->setVisible(mode.answerButton);
   if (!opening || !mode.scoreGroup) grp1->setVisible(mode.scoreGroup);
   cmdCheat->setVisible(mode.cheatButton);
-  if (opening) return;
-  if (mode.onlyCorrectChoice)
-    CallAnswerShow();
-  else
-    showAllChoices();
+  if (!opening) showChoicesByMode();
 }

@@ -107,10 +107,7 @@ void frmMain::Event_Open() {
 
   txtLastScore->setText(toc->txtLastScore->text());
 
-  if (quiz::sameText(txtOption->text(), quiz::kShowOnlyCorrect))
-    CallAnswerShow();
-  else
-    showAllChoices();
+  showChoicesByMode();
 
   const bool review = !app::isWholeBank(toc->txtChapter->text());
   bar3()->setVisible(review);

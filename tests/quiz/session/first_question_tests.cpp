@@ -9,113 +9,16 @@
 #include <QTest>
 #include <functional>
 
+#include "CardioFixture.h"
 #include "contents/frmContents.h"
-#include "platform/MenuBar.h"
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
 #include "review/frmRead.h"
-#include "support/QuizLaunch.h"
-#include "support/Screen.h"
-#include "support/TestEnv.h"
 #include "support/TestMain.h"
 
 namespace {
 
-// Chapter "Cardio": the question shown before the command (question 3, "C",
-// with a picture) has another correct letter than the first question of
-// every set the commands bring (question 1 "B", the first of level 2 "A",
-// the first of "Lungs" "D").
-app::BankContent bank(bool firstHasPicture) {
-  const auto q = [](const QString& chapter, const QString& text, const QString& answer,
-                    const QString& level) { return testsupport::question(chapter, text, answer, level); };
-  app::BankContent b;
-  b.chapters = {"Cardio", "Lungs"};
-  b.questions = {
-      q("Cardio", "Rate first?", "B", "1"),  q("Cardio", "Rhythm?", "A", "2"),
-      q("Cardio", "Pressure?", "C", "1"),    q("Cardio", "Pulse?", "D", "2"),
-      q("Lungs", "Breaths?", "D", "1"),      q("Lungs", "Sounds?", "B", "1"),
-  };
-  b.questions[2].picture = "pressure.png";
-  if (firstHasPicture) b.questions[0].picture = "rate.png";
-  return b;
-}
-
-// The bank with a red picture for question 3 and a blue one for question 1.
-struct Session {
-  testsupport::TestEnv env;
-
-  explicit Session(bool firstHasPicture) {
-    env.makeBank(bank(firstHasPicture));
-    savePicture("pressure.png", Qt::red);
-    savePicture("rate.png", Qt::blue);
-  }
-  ~Session() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-  void savePicture(const QString& name, Qt::GlobalColor colour) {
-    QImage image(220, 140, QImage::Format_RGB32);
-    image.fill(colour);
-    QVERIFY(image.save(env.writeFile(env.appFolder() + "/Pictures/" + name), "PNG"));
-  }
-  // The quiz window on the chapter, launched as "Load Chapter" launches it.
-  frmMain* open(const QString& chapter) { return testsupport::openQuizOn(chapter); }
-};
-
-void pick(frmMain* w, const char* item) {
-  QAction* action = w->menuBarModel()->item(item);
-  QVERIFY2(action, item);
-  action->trigger();
-}
-
-// What First decides, as the screen shows it: the question with its four
-// choices and their option buttons, the row of the answer letter, the
-// verdict and the "P", "V" and "T" buttons, and the corner where a picture
-// opens.
-struct Shown {
-  QImage choices, answerRow, pictureCorner;
-};
-Shown shown(frmMain* w) {
-  const QImage all = testsupport::shownOnScreen(w->content());
-  const auto inContent = [&](QWidget* c) { return QRect(c->mapTo(w->content(), QPoint()), c->size()); };
-  QRect row = inContent(w->txtAnswer);
-  for (QWidget* c : std::initializer_list<QWidget*>{w->txtSA, w->cmdPicture, w->cmdVideo, w->cmdTeach2})
-    row |= inContent(c);
-  return {all.copy(inContent(w->Canvas1)), all.copy(row), all.copy(QRect(0, 0, 260, 180))};
-}
-
-// The choices a user sees, by their text.
-QStringList visibleChoices(frmMain* w) {
-  QStringList out;
-  for (platform::SpellTextArea* c : {w->txtA, w->txtB, w->txtC, w->txtD})
-    if (c->isVisible()) out << c->text();
-  return out;
-}
-
-void clickLetter(frmMain* w, QChar letter) {
-  platform::Label* letters[] = {w->lblA, w->lblB1, w->lblC, w->lblD};
-  QTest::mouseClick(letters[letter.unicode() - 'A'], Qt::LeftButton);
-}
-
-// From the first question to question 3, as the user leaves it: answered,
-// and its picture open.
-void standOnThirdQuestion(frmMain* w) {
-  for (int i = 0; i < 2; ++i) QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-  QTest::qWait(20);  // Next's clearing of the choice is over
-  QCOMPARE(w->txtQuestion->text(), QString("Pressure?"));
-  QCOMPARE(visibleChoices(w), QStringList{"Pressure? - choice C"});
-  clickLetter(w, 'C');
-  QVERIFY(w->optC->value());
-  QTest::mouseClick(w->cmdPicture, Qt::LeftButton);
-  QVERIFY(w->Canvas4->isVisible());
-}
-
-// The quiz window on "Cardio" in "Show Only Correct Answer", standing so on
-// question 3.
-frmMain* onThirdQuestion(Session& s) {
-  frmMain* w = s.open("Cardio");
-  pick(w, "OptionShowCorrect");
-  standOnThirdQuestion(w);
-  return w;
-}
+using namespace cardiotest;
 
 using Walk = std::function<void(Session&, frmMain*)>;
 
