@@ -101,13 +101,13 @@ void frmMain::storeWasRefused() {
 
 // Both unlock commands and both lock commands end in one of these two states.
 // A typed new question waits for Save; an untyped one is dropped. Unlocked
-// with no question shown (an empty chapter), the fields have no question to
-// change: what is typed there is a new question, as when the empty chapter
-// opens.
+// on a set read with no question in it (an empty chapter), the fields have
+// no question to change: what is typed there is a new question, as when the
+// empty chapter opens. A set that could not be read is no empty chapter.
 void frmMain::applyLockTable(bool unlock) {
   if (inState("New") && refuseWhileEditPending()) return;
   setLockState(unlock);
-  if (!unlock || !rs.eof()) return;
+  if (!unlock || !rs.isValid() || rs.recordCount() > 0) return;
   if (txtChapter->text().isEmpty()) txtChapter->setText(txtK->text());
   platform::push(cmdNew);
 }

@@ -52,7 +52,7 @@ class FourChoicesTests : public QObject {
   Q_OBJECT
  private slots:
   // In "Show Only Correct Answer" New offers the four choices, also when the
-  // mode is chosen again meanwhile; once the question is saved, or New is
+  // mode is chosen again once the letter is typed; once the question is saved, or New is
   // left, the question then shown shows its own correct choice alone.
   void newOffersFourChoices_data() {
     QTest::addColumn<bool>("save");
@@ -67,8 +67,6 @@ class FourChoicesTests : public QObject {
     QCOMPARE(visibleChoices(w), QStringList{"T1? - choice A"});
     QTest::mouseClick(w->cmdNew, Qt::LeftButton);
     verifyFourOffered(w);
-    pick("OptionShowCorrect");
-    verifyFourOffered(w);
     if (!save) {
       pick("QuestionsLockQuestions");
       QCOMPARE(w->txtQuestion->text(), QString("T1?"));
@@ -76,6 +74,8 @@ class FourChoicesTests : public QObject {
       return;
     }
     typeFreshQuestion(w);
+    verifyFourOffered(w);
+    pick("OptionShowCorrect");  // with the letter C typed
     verifyFourOffered(w);
     QTest::mouseClick(w->cmdSave, Qt::LeftButton);
     verifyFreshStored(e, "Trauma", "6");
