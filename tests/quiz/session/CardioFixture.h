@@ -16,8 +16,8 @@
 namespace cardiotest {
 
 // Chapter "Cardio": question 1 "B", 2 "A" (level 2), 3 "C" with a red
-// picture, 4 "D" (level 2), 5 "D" whose choice D reads "All the above.";
-// chapter "Lungs": "D" and "B".
+// picture, 4 "D" (level 2), 5 "D" whose choice D reads "All the above.", 6
+// without a letter; chapter "Lungs": "D" and "B".
 inline app::BankContent bank(bool firstHasPicture) {
   const auto q = [](const QString& chapter, const QString& text, const QString& answer,
                     const QString& level) { return testsupport::question(chapter, text, answer, level); };
@@ -26,8 +26,8 @@ inline app::BankContent bank(bool firstHasPicture) {
   b.questions = {
       q("Cardio", "Rate first?", "B", "1"), q("Cardio", "Rhythm?", "A", "2"),
       q("Cardio", "Pressure?", "C", "1"),   q("Cardio", "Pulse?", "D", "2"),
-      q("Cardio", "Output?", "D", "1"),     q("Lungs", "Breaths?", "D", "1"),
-      q("Lungs", "Sounds?", "B", "1"),
+      q("Cardio", "Output?", "D", "1"),     q("Cardio", "Murmur?", "", "1"),
+      q("Lungs", "Breaths?", "D", "1"),     q("Lungs", "Sounds?", "B", "1"),
   };
   b.questions[2].picture = "pressure.png";
   b.questions[4].d = "All the above.";

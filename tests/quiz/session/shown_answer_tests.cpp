@@ -1,8 +1,8 @@
 // In "Show Only Correct Answer" every question shown, whatever command shows
 // it, shows its own correct choice as the bank holds it (all four when its
-// choice D reads "All the above."), and no picture of the question shown
-// before stays open; the screen then shows what the moves show on the same
-// question.
+// choice D reads "All the above.", or when it has no letter), and no picture
+// of the question shown before stays open; the screen then shows what the
+// moves show on the same question.
 #include <QMap>
 #include <QTest>
 #include <functional>
@@ -22,13 +22,14 @@ const QString kSure = "Are you sure you would like to resume the last saved test
 std::shared_ptr<app::Connection> bankOf(Session& s) { return app::Connection::open(s.env.bankPath()); }
 
 // The question's correct choice as the bank holds it, by its text; all four
-// for the letter D whose choice reads "All the above.".
+// for the letter D whose choice reads "All the above.", and where no letter
+// names a choice (none is another question's).
 QStringList ownChoices(Session& s, const QString& question) {
   const app::RecordSet q = bankOf(s)->select("select * from Questions where Question = ?", {question});
   const QString letter = q.field("Answer").toUpper();
-  if (letter == "D" && q.field("D") == "All the above.")
-    return {q.field("A"), q.field("B"), q.field("C"), q.field("D")};
-  return {q.field(letter)};
+  if (QStringList{"A", "B", "C"}.contains(letter) || (letter == "D" && q.field("D") != "All the above."))
+    return {q.field(letter)};
+  return {q.field("A"), q.field("B"), q.field("C"), q.field("D")};
 }
 
 // The four choice areas as the screen shows them.
@@ -98,7 +99,7 @@ const QMap<QString, Command>& commands() {
          type(w->txtAnswer, "a");
          QTest::mouseClick(w->cmdSave, Qt::LeftButton);
        }, "Fresh?"}},
-      {"Last", {[](Session&, frmMain* w) { QTest::mouseClick(w->cmdLast, Qt::LeftButton); }, "Output?"}},
+      {"Last", {[](Session&, frmMain* w) { QTest::mouseClick(w->cmdLast, Qt::LeftButton); }, "Murmur?"}},
       {"printout of the printing centre", {[](Session& s, frmMain* w) {
          QTest::mouseClick(w->cmdBuild, Qt::LeftButton);
          frmBuild* centre = frmBuild::existing();
@@ -150,9 +151,9 @@ const QMap<QString, Command>& commands() {
          QTest::mouseClick(toc->cmdLoadChapter, Qt::LeftButton);
        }, "Breaths?"}},
       {"table of contents, a question found", {[](Session&, frmMain* w) {
-         frmContents::instance()->txtQuestion->setText("Pulse?");
+         frmContents::instance()->txtQuestion->setText("Output?");
          platform::push(w->cmdFindFast);
-       }, "Pulse?"}},
+       }, "Output?"}},
   };
   return all;
 }
