@@ -45,7 +45,8 @@ class EditEditorTests : public QObject {
   void cleanup() { spellkit::setDialogRunner({}); }
 
   // Save stores the trimmed text and shows "T" only for a text; Cancel and
-  // the close of the quiz window store nothing.
+  // the close of the quiz window store nothing; Paste pastes as a paste
+  // into any field does.
   void teachEditor() {
     Edit e;
     frmMain* w = e.openUnlocked("Trauma");
@@ -72,6 +73,13 @@ class EditEditorTests : public QObject {
     frmTeach::existing()->txtTeach->setPlainText("Not kept");
     platform::push(frmTeach::existing()->cmdCancel);
     QCOMPARE(e.stored("T2?", "Teach"), QString());
+
+    // Paste brings the clipboard's text less its control characters.
+    platform::push(w->cmdTeach);
+    e.env.clipboard->setText(QString::fromUtf16(u"\u0001Splint\u009B it.\u007F"));
+    QTest::mouseClick(frmTeach::existing()->cmdPaste, Qt::LeftButton);
+    QCOMPARE(frmTeach::existing()->txtTeach->text(), QString("Splint it."));
+    platform::push(frmTeach::existing()->cmdCancel);
 
     // A new question being entered is not overwritten; the editor stays.
     platform::push(w->cmdTeach);
