@@ -1,7 +1,9 @@
 // The teach-text editor, the picture and video editor, the notes' Copy and
 // the spell checking of the question's texts; and pictures of the windows.
 #include <QAction>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSlider>
 #include <QToolButton>
@@ -316,7 +318,10 @@ class EditEditorTests : public QObject {
         } else if (word == "cc") {
           d.cmdIgnore->click();
         } else if (word == "hart") {
-          d.replaceWith->setText("heart");
+          // The replacement pasted, less its control characters.
+          QGuiApplication::clipboard()->setText(QString::fromUtf16(u"he\u0001art\u009B"));
+          d.replaceWith->selectAll();
+          QTest::keyClick(d.replaceWith, Qt::Key_V, Qt::ControlModifier);
           d.cmdReplace->click();
         } else {
           d.cmdSkip->click();
