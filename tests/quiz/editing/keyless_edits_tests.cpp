@@ -96,7 +96,11 @@ class EditKeylessTests : public QObject {
   Q_OBJECT
  private slots:
   // Each way of changing a field without a key, on the unlocked question
-  // "T2?" (notes "Notes of two", answer "B", level "1").
+  // "T2?" (notes "Notes of two", answer "B", level "1", answered wrongly),
+  // and the paste key. Whatever pastes or drops text, into a text area or a
+  // one-line field, brings it less its control characters (C0, DEL, C1) but
+  // the tabs and line breaks. The table of contents' list of wrongly
+  // answered questions then shows the question as stored.
   void aChangeWithoutAKeyIsAnEdit_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("way");
@@ -123,68 +127,28 @@ class EditKeylessTests : public QObject {
     QTest::newRow("answer letter, Edit > Delete")
         << "txtAnswer" << "EditClear" << 0 << 1 << "" << "Answer" << "";
     QTest::newRow("level, Edit > Paste") << "txtLevel" << "EditPaste" << 0 << 1 << "2" << "FF" << "2";
+    const QString controls = QString::fromUtf16(u"Which\u0001 splint\u001B?\u007F\u0085\u009B");
+    QTest::newRow("question, Ctrl+V, control characters")
+        << "txtQuestion" << "Ctrl+V" << 0 << 3 << controls << "Question" << "Which splint?";
+    QTest::newRow("question, Edit > Paste, control characters")
+        << "txtQuestion" << "EditPaste" << 0 << 3 << controls << "Question" << "Which splint?";
+    QTest::newRow("question, drop, control characters") << "txtQuestion" << "drop" << 3 << 3
+                                                        << QString::fromUtf16(u" Dropped\u009B\u0001")
+                                                        << "Question" << "T2? Dropped";
+    QTest::newRow("notes, menu Paste, control characters") << "txtNotes" << "Paste" << 0 << 5
+                                                           << QString::fromUtf16(u"\u001BPasted\u0085") << "Memo"
+                                                           << "Pasted of two";
+    QTest::newRow("notes, Ctrl+V, tabs and line breaks")
+        << "txtNotes" << "Ctrl+V" << 0 << 5 << QString::fromUtf16(u"One\u0001\tA\r\nB\rC\u007F\nD") << "Memo"
+        << "One\tA\nB\nC\nD of two";
+    QTest::newRow("answer letter, Ctrl+V, control characters")
+        << "txtAnswer" << "Ctrl+V" << 0 << 1 << QString::fromUtf16(u"\u0001C") << "Answer" << "C";
+    QTest::newRow("answer letter, Edit > Paste, control characters")
+        << "txtAnswer" << "EditPaste" << 0 << 1 << QString::fromUtf16(u"\u009BC") << "Answer" << "C";
+    QTest::newRow("answer letter, menu Paste, control characters")
+        << "txtAnswer" << "Paste" << 0 << 1 << QString::fromUtf16(u"\u007F\u0085C") << "Answer" << "C";
   }
   void aChangeWithoutAKeyIsAnEdit() {
-    QFETCH(QString, field);
-    QFETCH(QString, way);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(QString, brought);
-    QFETCH(QString, column);
-    QFETCH(QString, expected);
-    Edit e;
-    frmMain* w = onSecondQuestion(e, field);
-    QVERIFY(w);
-    const QMap<QString, QString> before = secondQuestion(e);
-    QWidget* control = w->findChild<QWidget*>(field);
-    QVERIFY(control);
-    QCOMPARE(buttons(w), kUnlocked);
-    if (!brought.isEmpty()) QGuiApplication::clipboard()->setText(brought);
-
-    focusAndSelect(control, from, to);
-    if (way == "drop") {
-      auto* area = qobject_cast<QTextEdit*>(control);
-      QVERIFY(testsupport::dropText(area->viewport(), pointAt(area, from), brought));
-    } else if (way.startsWith("Edit")) {
-      MenuBar2()->item(way)->trigger();
-    } else {
-      pickFromNotesMenu(w, way);
-    }
-    updateStoresTheChange(e, w, control, column, expected, before);
-  }
-
-  // Whatever pastes or drops text into a field of the question, a text area
-  // or a one-line field, brings it less its control characters (C0, DEL,
-  // C1) but the tabs and line breaks: Update stores that, and the table of
-  // contents' list of wrongly answered questions shows the question so.
-  void aPasteBringsNoControlCharacter_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("way");
-    QTest::addColumn<int>("from");  // the text selected, or the drop's place
-    QTest::addColumn<int>("to");
-    QTest::addColumn<QString>("brought");  // on the clipboard, or dropped
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("expected");
-    const QString controls = QString::fromUtf16(u"Which\u0001 splint\u001B?\u007F\u0085\u009B");
-    QTest::newRow("question, Ctrl+V") << "txtQuestion" << "Ctrl+V" << 0 << 3 << controls << "Question"
-                                      << "Which splint?";
-    QTest::newRow("question, Edit > Paste") << "txtQuestion" << "EditPaste" << 0 << 3 << controls << "Question"
-                                            << "Which splint?";
-    QTest::newRow("question, drop") << "txtQuestion" << "drop" << 3 << 3 << QString::fromUtf16(u" Dropped\u009B\u0001")
-                                    << "Question" << "T2? Dropped";
-    QTest::newRow("notes, menu Paste") << "txtNotes" << "Paste" << 0 << 5 << QString::fromUtf16(u"\u001BPasted\u0085")
-                                       << "Memo" << "Pasted of two";
-    QTest::newRow("notes, tabs and line breaks") << "txtNotes" << "Ctrl+V" << 0 << 5
-                                                 << QString::fromUtf16(u"One\u0001\tA\r\nB\rC\u007F\nD") << "Memo"
-                                                 << "One\tA\nB\nC\nD of two";
-    QTest::newRow("answer letter, Ctrl+V") << "txtAnswer" << "Ctrl+V" << 0 << 1 << QString::fromUtf16(u"\u0001C")
-                                           << "Answer" << "C";
-    QTest::newRow("answer letter, Edit > Paste") << "txtAnswer" << "EditPaste" << 0 << 1
-                                                 << QString::fromUtf16(u"\u009BC") << "Answer" << "C";
-    QTest::newRow("answer letter, menu Paste") << "txtAnswer" << "Paste" << 0 << 1
-                                               << QString::fromUtf16(u"\u007F\u0085C") << "Answer" << "C";
-  }
-  void aPasteBringsNoControlCharacter() {
     QFETCH(QString, field);
     QFETCH(QString, way);
     QFETCH(int, from);
@@ -199,7 +163,8 @@ class EditKeylessTests : public QObject {
     const QMap<QString, QString> before = secondQuestion(e);
     QWidget* control = w->findChild<QWidget*>(field);
     QVERIFY(control);
-    QGuiApplication::clipboard()->setText(brought);
+    QCOMPARE(buttons(w), kUnlocked);
+    if (!brought.isEmpty()) QGuiApplication::clipboard()->setText(brought);
 
     focusAndSelect(control, from, to);
     auto* area = qobject_cast<QTextEdit*>(control);
