@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace platform {
 
@@ -15,11 +16,11 @@ bool keptWhenPasted(char32_t c) {
 }
 
 QString pastedText(QStringView text) {
-  QString out;
-  out.reserve(text.size());
   // (Each is a unit of UTF-16 of its own: a surrogate is never one.)
-  for (const QChar c : text)
-    if (keptWhenPasted(c.unicode())) out += c;
+  QString out(text.size(), Qt::Uninitialized);
+  const QChar* end = std::remove_copy_if(text.begin(), text.end(), out.data(),
+                                         [](QChar c) { return !keptWhenPasted(c.unicode()); });
+  out.truncate(end - out.constData());
   return out;
 }
 
