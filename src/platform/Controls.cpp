@@ -853,9 +853,9 @@ void TextArea::fitWrapToText(int from, int removed, int added) {
 // the text it comes from, which the text shown next would take on). The
 // data's plain text is taken whole but for its control characters (Pasting);
 // data that holds HTML alone gives the HTML's text, its bytes decoded as a
-// browser decodes a page. Either is
-// inserted as typed text is, in one step of undo; inserted in one edit
-// block, tens of thousands of lines are laid out once, not line by line.
+// browser decodes a page. Either is inserted as typed text is, in one step
+// of undo; inserted in one edit block, tens of thousands of lines are laid
+// out once, not line by line.
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
   return source->hasText() || source->hasHtml();
 }
