@@ -26,11 +26,13 @@
 #include <QStyle>
 #include <QToolButton>
 #include <limits>
+#include <type_traits>
 
 #include "platform/DeviceModule.h"
 #include "platform/HtmlEncoding.h"
 #include "platform/HtmlText.h"
 #include "platform/OneLineRows.h"
+#include "platform/Pasting.h"
 #include "platform/Services.h"
 #include "platform/SpellMarker.h"
 #include "platform/Window.h"
@@ -154,6 +156,9 @@ template <class Base>
 void ControlWidget<Base>::keyPressEvent(QKeyEvent* e) {
   const quint64 pressed = buttonPresses();
   if (hooks.keyDown && guardBool([&] { return hooks.keyDown(keyText(e)); })) return;
+  if constexpr (std::is_same_v<Base, QLineEdit>) {
+    if (pastedByKey(*this, e)) return;
+  }
   Base::keyPressEvent(e);
   const bool answering =
       e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape;
@@ -254,6 +259,30 @@ TextField::TextField(QWidget* parent) : ControlWidget(parent) {
   connect(this, &QLineEdit::textEdited, this, [this] {
     if (!handlingKey() && hooks.edited) guard(hooks.edited);
   });
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* e) {
+  if (!pastedByMiddleClick(*this, e)) QLineEdit::mouseReleaseEvent(e);
+}
+
+// A drop is the toolkit's (where it lands, what it selects, a move within
+// the field), of the dropped text less what a paste leaves out.
+void TextField::dropEvent(QDropEvent* e) {
+  if (!e->mimeData()->hasText()) return QLineEdit::dropEvent(e);
+  QMimeData kept;
+  kept.setText(pastedText(e->mimeData()->text()));
+  QDropEvent keptDrop(e->position(), e->possibleActions(), &kept, e->buttons(), e->modifiers(), e->type());
+  keptDrop.setDropAction(e->dropAction());
+  QLineEdit::dropEvent(&keptDrop);
+  e->setDropAction(keptDrop.dropAction());
+  e->setAccepted(keptDrop.isAccepted());
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* e) {
+  QMenu* menu = createStandardContextMenu();
+  pasteThroughRule(*menu, *this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(e->globalPos());
 }
 
 void TextField::apply(const ControlSettings& s) {
@@ -822,17 +851,22 @@ void TextArea::fitWrapToText(int from, int removed, int added) {
 // size and colour: a paste or a drop brings the characters of what it
 // holds, never the formats of a web page or a word processor (nor those of
 // the text it comes from, which the text shown next would take on). The
-// data's plain text is taken whole; data that holds HTML alone gives the
-// HTML's text, its bytes decoded as a browser decodes a page. Either is
-// inserted as typed text is, in one step of undo; inserted in one edit
-// block, tens of thousands of lines are laid out once, not line by line.
+// data's plain text is taken whole but for its control characters (Pasting);
+// data that holds HTML alone gives the HTML's text, its bytes decoded as a
+// browser decodes a page. Either is inserted as typed text is, in one step
+// of undo; inserted in one edit block, tens of thousands of lines are laid
+// out once, not line by line.
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
   return source->hasText() || source->hasHtml();
 }
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
-  const QString text =
-      source->hasText() ? source->text() : htmlText(htmlFromBytes(source->data(QStringLiteral("text/html"))));
+  pasteText(source->hasText() ? source->text()
+                              : htmlText(htmlFromBytes(source->data(QStringLiteral("text/html")))));
+}
+
+void TextArea::pasteText(const QString& pasted) {
+  const QString text = pastedText(pasted);
   if (text.isEmpty()) return;
   QTextCursor cursor = textCursor();
   cursor.beginEditBlock();

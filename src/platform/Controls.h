@@ -204,12 +204,18 @@ void push(PushButton* button);
 quint64 buttonPresses();
 
 // One-line text field. TextChange when the text changes (also from code);
-// Edited when the user changes it other than by a key.
+// Edited when the user changes it other than by a key. Whatever pastes or
+// drops text into it brings the text less its control characters (Pasting).
 class TextField : public ControlWidget<QLineEdit> {
   Q_OBJECT
  public:
   explicit TextField(QWidget* parent = nullptr);
   void apply(const ControlSettings& s) override;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
 // Label: static text, also used as a value holder.
@@ -448,6 +454,9 @@ class TextArea : public ControlWidget<QTextEdit> {
   // The contextual menu for a click at pos (the area's coordinates), as it
   // is shown: the toolkit's entries, then the window's own.
   virtual std::unique_ptr<QMenu> contextMenu(const QPoint& pos);
+  // Inserts the text at the caret, replacing the selection, as a paste
+  // does: less its control characters (Pasting), in one step of undo.
+  void pasteText(const QString& text);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/HtmlEncoding.h"
+#include "platform/Pasting.h"
 
 namespace platform {
 
@@ -57,6 +58,54 @@ bool named(const xmlChar* name, const char* what) {
 
 // Blanks HTML collapses (a no-break space is none of them).
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// A form feed is white space to HTML, but the parser takes it, written or
+// given by a reference, for a character it may not read, and drops it. So
+// each reaches the parser as a character of the reader's own, a
+// noncharacter (which no text interchanges: one written in the markup is
+// read as a form feed too), and is read back as a form feed.
+constexpr char16_t kFormFeedStandIn = 0xFDEF;
+constexpr std::string_view kFormFeed = "\xEF\xB7\xAF";  // its UTF-8
+
+// Where the numeric reference whose number starts at `from` (after "&#")
+// ends, after its ';' if it has one, when it gives a form feed; 0 when it
+// gives another character or is none.
+qsizetype formFeedReferenceEnd(QStringView markup, qsizetype from) {
+  const bool hex = from < markup.size() && (markup[from] == u'x' || markup[from] == u'X');
+  const int base = hex ? 16 : 10;
+  qsizetype at = from + hex;
+  const qsizetype digits = at;
+  char32_t value = 0;
+  for (; at < markup.size(); ++at) {
+    const char16_t c = markup[at].unicode();
+    const int digit = c >= u'0' && c <= u'9'               ? c - u'0'
+                      : hex && c >= u'a' && c <= u'f'      ? c - u'a' + 10
+                      : hex && c >= u'A' && c <= u'F'      ? c - u'A' + 10
+                                                           : -1;
+    if (digit < 0) break;
+    value = std::min<char32_t>(value * base + digit, 0x110000);
+  }
+  if (at == digits || value != u'\f') return 0;
+  return at < markup.size() && markup[at] == u';' ? at + 1 : at;
+}
+
+// The markup with each form feed, written or a numeric reference, as the
+// stand-in.
+QString formFeedsStoodIn(QStringView markup) {
+  QString out;
+  out.reserve(markup.size());
+  for (qsizetype i = 0; i < markup.size(); ++i) {
+    const qsizetype referenceEnd =
+        markup[i] == u'&' && i + 1 < markup.size() && markup[i + 1] == u'#' ? formFeedReferenceEnd(markup, i + 2) : 0;
+    if (referenceEnd > 0) {
+      out += QChar(kFormFeedStandIn);
+      i = referenceEnd - 1;
+    } else {
+      out += markup[i] == u'\f' ? QChar(kFormFeedStandIn) : markup[i];
+    }
+  }
+  return out;
+}
 bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // How an element's text keeps its white space (its style's white-space,
@@ -661,16 +710,23 @@ class Reader {
     // Of the controls, the tab and the line feed alone reach the text: a CR
     // (one a reference gives: those of the markup were made line feeds) is
     // a blank as a space is, a form feed a blank where blanks collapse and
-    // nothing where they are kept, any other (C0, DEL, C1) nothing.
+    // nothing where they are kept, any other (C0, DEL, C1) nothing, as a
+    // paste of plain text has it (keptWhenPasted).
     shown_.clear();
     for (; s < end; ++s) {
       const auto c = static_cast<unsigned char>(*s);
-      if (c == 0xC2 && end - s > 1 && static_cast<unsigned char>(s[1]) <= 0x9F)
-        ++s;
-      else if (c == '\r')
+      if (c == '\r') {
         shown_ += ' ';
-      else if ((c >= 0x20 && c != 0x7F) || c == '\t' || c == '\n' || (c == '\f' && here_ != Space::Keep))
+      } else if (c == '\f' || (c == 0xEF && std::string_view(s, end).starts_with(kFormFeed))) {
+        if (here_ != Space::Keep) shown_ += '\f';
+        if (c != '\f') s += kFormFeed.size() - 1;
+      } else if (c == 0xC2 && end - s > 1) {
+        // (A character from U+0080 to U+00BF: its second byte is its number.)
+        if (keptWhenPasted(static_cast<unsigned char>(s[1]))) shown_ += char(c);
+        else ++s;
+      } else if (c >= 0x80 || keptWhenPasted(c)) {
         shown_ += char(c);
+      }
     }
     s = shown_.data();
     end = s + shown_.size();
@@ -786,7 +842,7 @@ QString htmlText(const QString& html, HtmlReading* most) {
   // shows nothing, so it is left out and the text after it is read. A CR
   // LF and a lone CR are each a line feed, as a browser reads them before
   // all else.
-  QString markup = html;
+  QString markup = formFeedsStoodIn(html);
   markup.remove(QChar(0));
   markup.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   return Reader(markup.toUtf8()).text(most);

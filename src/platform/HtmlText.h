@@ -4,8 +4,9 @@
 // <pre> and where a style's white-space keeps it), a line feed at the end
 // of each block (paragraph, heading, list item, table cell ...) that more
 // text follows and at each <br>, nothing of scripts, style sheets, templates
-// and the title, and no control character but the tab and the line feed
-// (the markup's CRs are line feeds, as a browser reads them). The markup is
+// and the title, and no control character but the tab and the line feed, as
+// a paste of plain text has it (Pasting.h; the markup's CRs are line feeds,
+// as a browser reads them, and a form feed is a blank). The markup is
 // read by libxml2's HTML parser, which loads nothing it names (no style
 // sheet, no DTD, no entity, no file, no network), in time that grows with
 // its length, however deep its elements nest, however many attributes a

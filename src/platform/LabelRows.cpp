@@ -18,10 +18,35 @@ namespace {
 // Room kept free between a cut row and the control beside it.
 constexpr int kGap = 4;
 
+constexpr char16_t kFirstStrongIsolate = 0x2068, kPopIsolate = 0x2069;
+
 // The text as one run whose direction its own first strong letter gives,
-// inside a line of another direction.
+// inside a line of another direction. The text's own direction controls
+// stay within it, on screen: a pop of an isolate it did not open is left
+// out (it would end this one, and an override after it would turn the rest
+// of the line around), and an isolate it leaves open is closed (the end of
+// this one would else end that one). Its embeddings and overrides end with
+// the isolate.
 QString isolated(const QString& text) {
-  return QChar(0x2068) + text + QChar(0x2069);  // first strong isolate ... pop directional isolate
+  QString out;
+  out.reserve(text.size() + 2);
+  out += QChar(kFirstStrongIsolate);
+  qsizetype open = 0;
+  for (const QChar c : text) {
+    switch (c.unicode()) {
+      case 0x2066:  // left-to-right isolate
+      case 0x2067:  // right-to-left isolate
+      case kFirstStrongIsolate:
+        ++open;
+        break;
+      case kPopIsolate:
+        if (open == 0) continue;
+        --open;
+        break;
+    }
+    out += c;
+  }
+  return out + QString(open + 1, QChar(kPopIsolate));
 }
 }  // namespace
 

@@ -313,7 +313,7 @@ QString EntryBook<Base>::entryName(const QString& title) const {
 
 template <class Base>
 void EntryBook<Base>::PushButton1_Action() {
-  if (!txtDef->isReadOnly()) txtDef->insertPlainText(platform::clipboard().text());
+  if (!txtDef->isReadOnly()) txtDef->pasteText(platform::clipboard().text());
 }
 
 template <class Base>

@@ -195,7 +195,8 @@ class LastSessionPanelTest : public QObject {
 };
 
 // The Question Bank Information panel of a chapter whose name is very long,
-// or written right to left, or beginning so, beside the panel of a chapter of
+// or written right to left, or beginning so, or holding direction controls
+// of its own that would reach past it, beside the panel of a chapter of
 // the same counts with a short Latin name (one of the same length for the
 // right-to-left ones): only the name's line changes; there the name is cut
 // where the line would not hold it and the chapter's count stays beside it,
@@ -212,6 +213,10 @@ class QuestionBankPanelTest : public QObject {
     QList<std::pair<QString, QString>> pairs;  // the name, and the one compared with
     pairs << std::pair(longName(2000), QString("Airway")) << std::pair(longName(2000, "\r"), QString("Airway"));
     for (const QString& name : rightToLeftNames()) pairs << std::pair(name, latinName(int(name.size())));
+    // A name that pops an isolate it never opened, then overrides the
+    // direction: the override turns the rest of the name, and nothing after.
+    const QString popThenOverride = QString("Cardio") + QChar(0x2069) + QChar(0x202E) + "vascular";
+    pairs << std::pair(popThenOverride, latinName(int(popThenOverride.size())));
     QList<QPair<QString, int>> chapters{{"Airway", 2}};
     for (const auto& [name, compared] : pairs) {
       chapters << qMakePair(name, 2);
@@ -245,7 +250,9 @@ class QuestionBankPanelTest : public QObject {
       }
       // The name's line ends in the chapter's count, whatever is cut of the name.
       QVERIFY2(counts->QLabel::text().section('\n', 0, 0).endsWith(" has 2 questions."), qPrintable(what));
-      if (name.size() < 20)
+      if (name == popThenOverride)
+        QVERIFY2(showsTextAtStart(after, band(0), "Cardioralucsav has 2 questions.", band.font, band.ink), qPrintable(what));
+      else if (name.size() < 20)
         QVERIFY2(showsTextAtStart(after, band(0), isolated(name) + " has 2 questions.", band.font, band.ink), qPrintable(what));
       else if (name.startsWith("Trauma part 1"))
         QVERIFY2(showsTextAtStart(after, band(0), "Trauma part 1", band.font, band.ink), qPrintable(what));

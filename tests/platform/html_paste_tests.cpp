@@ -165,6 +165,15 @@ class HtmlPasteTests : public QObject {
     row("declaration ending in an end tag", "<table><tr><td>a<!</p>b c>d", "ab c>d");
     row("less-than before a declaration", "a&lt;<!-- c -->!b &#60;<![if x]>c>d", "a<!b <c>d");
     row("white space", "  lead   spaces\n\n and\ttabs  ", "lead spaces and tabs");
+    // A form feed, written or by reference, is white space: a blank where
+    // blanks collapse, nothing where they are kept (as the other controls).
+    // A reference to another number is no form feed.
+    row("form feeds", "a\fb c&#12;d e&#x0C;f g&#0012h &#xc;\f i \f&#12; j&#120;&#124;k",
+        "a b c d e f g h i jx|k");
+    row("form feeds where line breaks are kept",
+        "<div style=\"white-space: pre-line\">a\f\nb &#12; c</div><pre>d\f&#12;e \ff</pre>"
+        "<p style='white-space: pre-wrap'>g&#12;\fh</p>",
+        "a\nb c\nde f\ngh");
     // Text before any tag, longer than the parser gives at once.
     row("2,000 words before a tag", words(2000).join(' ') + "<p>end", words(2000).join(' ') + "\nend");
     row("preformatted", "<pre>\n  x  y\n\tz</pre>after", "  x  y\n\tz\nafter");

@@ -1,5 +1,6 @@
 // The text controls give back exactly what they were given and what was
-// typed, copied and pasted, at any length; a text area's contextual menu
+// typed, copied and pasted, at any length, a paste less its control
+// characters, by whatever way it comes; a text area's contextual menu
 // lists each entry once; a text area shows all its text in its colour,
 // breaks its lines between words (beside runs with no place to break a line
 // while they cost little to lay out) and shows its scroll bar as its text
@@ -75,6 +76,73 @@ QString entryName(const QAction* a) {
   QString t = a->text();
   t.truncate(t.indexOf('\t') < 0 ? t.size() : t.indexOf('\t'));
   return t.remove('&').trimmed().toLower();
+}
+// The control ("area" or "field", the row's name begins with it) and the
+// way of pasting of each row, and what the control keeps of kPasted.
+void pasteRows(const QStringList& ways) {
+  QTest::addColumn<QString>("way");
+  QTest::addColumn<QString>("kept");
+  for (const char* control : {"area", "field"})
+    for (const QString& way : ways)
+      QTest::addRow("%s, %s", control, qPrintable(way))
+          << way << (control == QLatin1String("area") ? "ab\tc\nd\ne\nf" : "ab\tc\r\nd\re\nf");
+}
+const QString kPasted = QString::fromUtf16(u"\u0001a\u001B\u007Fb\tc\r\nd\u0085\re\u009B\u0008\nf\u000C");
+
+// "one" given to the control, "x" typed at its end, kPasted brought there
+// the row's way, "y" typed: the control holds what it keeps of kPasted
+// between them, and Undo takes back "y", the paste and "x", one by one.
+void pasteIntoControl() {
+  QFETCH(QString, way);
+  QFETCH(QString, kept);
+  testsupport::TestEnv env;
+  QGuiApplication::clipboard()->setText(kPasted);
+  if (QGuiApplication::clipboard()->supportsSelection())
+    QGuiApplication::clipboard()->setText(kPasted, QClipboard::Selection);
+  TextArea area;
+  TextField field;
+  for (Control* c : std::initializer_list<Control*>{&area, &field}) c->apply(ControlSettings{});
+  area.setReadOnly(false);
+  const bool inArea = QString(QTest::currentDataTag()).startsWith("area");
+  QWidget* control = inArea ? static_cast<QWidget*>(&area) : &field;
+  const auto text = [&] { return inArea ? area.text() : field.text(); };
+  control->resize(300, inArea ? 100 : 30);
+  control->show();
+  QVERIFY(QTest::qWaitForWindowExposed(control));
+  inArea ? area.setText("one") : field.setText("one");
+  area.moveCursor(QTextCursor::End);
+  field.end(false);
+  QTest::keyClick(control, Qt::Key_X);
+  // (Past the end of the text: where it ends.)
+  const QPoint end = inArea ? area.cursorRect().center() + QPoint(20, 0) : QPoint(295, 15);
+
+  if (way == "Ctrl+V") {
+    QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+  } else if (way == "Shift+Insert") {
+    QTest::keyClick(control, Qt::Key_Insert, Qt::ShiftModifier);
+  } else if (way == "menu Paste") {
+    if (inArea) {
+      const std::unique_ptr<QMenu> menu = area.contextMenu(area.cursorRect().center());
+      const qsizetype paste = testsupport::menuEntries(*menu).indexOf("Paste");
+      QVERIFY(paste >= 0);
+      menu->actions().at(paste)->trigger();
+    } else {
+      QVERIFY(testsupport::pickFromContextMenu(&field, QPoint(5, 5), "Paste"));
+    }
+  } else if (way == "middle click") {
+    QTest::mouseClick(inArea ? area.viewport() : control, Qt::MiddleButton, {}, end);
+  } else {
+    QVERIFY(testsupport::dropText(inArea ? area.viewport() : control, end, kPasted));
+  }
+  QCOMPARE(text(), "onex" + kept);
+  QTest::keyClick(control, Qt::Key_Y);
+  QCOMPARE(text(), "onex" + kept + "y");
+  // (A drop is the toolkit's own step of undo.)
+  if (way == "drop") return;
+  for (const QString& undone : {"onex" + kept, QString("onex"), QString("one")}) {
+    inArea ? area.undo() : field.undo();
+    QCOMPARE(text(), undone);
+  }
 }
 }  // namespace
 
@@ -408,6 +476,13 @@ class TextControlTests : public QObject {
     QCOMPARE(field.text(), QString("A"));
   }
 
+  // Whatever pastes or drops text into a field or an area brings it less
+  // its control characters but the tab and the line breaks (the area
+  // writes each as its own), at the caret: C0, DEL and C1 controls show
+  // nothing. A paste is one step of undo of its own, as the toolkit's is.
+  void aPasteBringsNoControlCharacter_data() { pasteRows({"Ctrl+V", "Shift+Insert", "menu Paste", "drop"}); }
+  void aPasteBringsNoControlCharacter() { pasteIntoControl(); }
+
   // The window's Copy, Paste and Cut replace the toolkit's own entries;
   // the toolkit's other entries stay, and nothing is listed twice. (The
   // spell-checking area lists its spelling entries alone: spell_marker_tests.)
@@ -548,5 +623,18 @@ class TextControlTests : public QObject {
   }
 };
 
+// A middle click pastes the X selection, which only a desktop's window
+// system keeps.
+class TextControlMiddleClickTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void middleClickBringsNoControlCharacter_data() { pasteRows({"middle click"}); }
+  void middleClickBringsNoControlCharacter() {
+    QVERIFY(QGuiApplication::clipboard()->supportsSelection());
+    pasteIntoControl();
+  }
+};
+
 QUORVANE_TEST(TextControlTests)
+QUORVANE_DESKTOP_TEST(TextControlMiddleClickTests)
 #include "text_control_tests.moc"

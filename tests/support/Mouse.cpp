@@ -1,5 +1,9 @@
 #include "Mouse.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
@@ -27,6 +31,20 @@ bool dropText(QWidget* widget, QPoint at, const QString& text) {
   QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &drop);
   return drop.isAccepted();
+}
+
+bool pickFromContextMenu(QWidget* widget, QPoint at, const QString& entry) {
+  QContextMenuEvent press(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+  QCoreApplication::sendEvent(widget, &press);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return false;
+  for (QAction* a : menu->actions())
+    if (a->isEnabled() && a->text().section('\t', 0, 0).remove('&') == entry) {
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+      return true;
+    }
+  menu->close();
+  return false;
 }
 
 QPoint rowCentre(platform::ListBox* list, int row) {

@@ -2,8 +2,8 @@
 // A drag with the left mouse button, as the user makes it: pressed at one
 // point of a widget, moved to another with the button held, let go there.
 // Clicks and double-clicks on the rows of a list box. Text dropped on a
-// widget. And where in a long text area a text position is, to aim the
-// mouse at.
+// widget, and an entry of its contextual menu picked. And where in a long
+// text area a text position is, to aim the mouse at.
 #include <QPoint>
 #include <QString>
 
@@ -20,6 +20,10 @@ void dragMouse(QWidget* widget, QPoint from, QPoint to);
 // area, its viewport) and let go there, to be copied; true when the widget
 // took the drop.
 bool dropText(QWidget* widget, QPoint at, const QString& text);
+// A right-click at a point of the widget, then a click on the entry of the
+// contextual menu it shows (named without its mnemonic and shortcut); false
+// when no menu shows or it has no such entry enabled.
+bool pickFromContextMenu(QWidget* widget, QPoint at, const QString& entry);
 
 // The centre of a row of the list, scrolled into view, in its viewport.
 QPoint rowCentre(platform::ListBox* list, int row);

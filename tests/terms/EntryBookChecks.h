@@ -359,7 +359,7 @@ void spellingIsColouredAndNoEdit(testsupport::TestEnv& env, W* w, const QString&
 // stored (New and Delete stay as they were): text dropped at the end of the
 // title area and of the text area, a spelling suggestion picked for a word
 // of the text (the entry's text is "the hart of it"), and the window's Paste
-// button where the window shows it.
+// button where the window shows it (which pastes no control character).
 template <class W>
 void labelsFollowAChangeWithoutAKey(testsupport::TestEnv& env, W* w, const QString& title) {
   env.spelling->ready = true;
@@ -390,7 +390,7 @@ void labelsFollowAChangeWithoutAKey(testsupport::TestEnv& env, W* w, const QStri
   QCOMPARE(shown(w), showing(title + " too", "the heart of it now"));
 
   if (!w->PushButton1->isHidden()) {
-    env.clipboard->setText(" Pasted.");
+    env.clipboard->setText(QString::fromUtf16(u" Pas\u0001ted.\u009B"));  // less its controls
     w->txtDef->moveCursor(QTextCursor::End);
     QTest::mouseClick(w->PushButton1, Qt::LeftButton);
     QCOMPARE(shown(w), showing(title + " too", "the heart of it now Pasted."));

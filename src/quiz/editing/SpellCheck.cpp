@@ -120,7 +120,8 @@ SpellCheckDialog::SpellCheckDialog(QList<QPointer<platform::SpellTextArea>> area
   context = new QLabel(this);
   context->setWordWrap(true);
   suggestions = new QListWidget(this);
-  replaceWith = new QLineEdit(this);
+  // (A word pasted there brings no control character, as into any field.)
+  replaceWith = new platform::TextField(this);
   grid->addWidget(new QLabel("Word Found:", this), 0, 0);
   grid->addWidget(wordFound, 0, 1);
   grid->addWidget(context, 1, 0, 1, 2);

@@ -54,7 +54,7 @@ void frmTeach::Event_Open() {
 
 void frmTeach::cmdRead_Action() { platform::speech().say(txtTeach->text(), false); }
 
-void frmTeach::cmdPaste_Action() { txtTeach->insertPlainText(platform::clipboard().text()); }
+void frmTeach::cmdPaste_Action() { txtTeach->pasteText(platform::clipboard().text()); }
 
 // Hands the text to the quiz window, which stores it with the shown question.
 void frmTeach::cmdSave_Action() {

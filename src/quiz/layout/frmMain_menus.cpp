@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <functional>
 
+#include "platform/Pasting.h"
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/MenuBar2Items.h"
 #include "quiz/layout/frmMain.h"
@@ -72,7 +73,9 @@ const MenuCommand kMenuCommands[] = {
 };
 
 // A standard editing command on a one-line field and on a text area; those
-// that change the text leave read-only fields alone.
+// that change the text leave read-only fields alone. (Paste brings the text
+// less its control characters: the area's own paste does that, a one-line
+// field's is the platform's.)
 struct FieldEdit {
   const char* item;
   bool changesText;
@@ -84,7 +87,7 @@ const FieldEdit kFieldEdits[] = {
     {"EditUndo", true, &QLineEdit::undo, &QTextEdit::undo},
     {"EditCut", true, &QLineEdit::cut, &QTextEdit::cut},
     {"EditCopy", false, &QLineEdit::copy, &QTextEdit::copy},
-    {"EditPaste", true, &QLineEdit::paste, &QTextEdit::paste},
+    {"EditPaste", true, [](QLineEdit& f) { platform::paste(f); }, &QTextEdit::paste},
     {"EditClear", true,
      [](QLineEdit& f) {
        if (f.hasSelectedText()) f.del();

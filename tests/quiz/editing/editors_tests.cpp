@@ -1,7 +1,9 @@
 // The teach-text editor, the picture and video editor, the notes' Copy and
 // the spell checking of the question's texts; and pictures of the windows.
 #include <QAction>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSlider>
 #include <QToolButton>
@@ -45,7 +47,8 @@ class EditEditorTests : public QObject {
   void cleanup() { spellkit::setDialogRunner({}); }
 
   // Save stores the trimmed text and shows "T" only for a text; Cancel and
-  // the close of the quiz window store nothing.
+  // the close of the quiz window store nothing; Paste pastes as a paste
+  // into any field does.
   void teachEditor() {
     Edit e;
     frmMain* w = e.openUnlocked("Trauma");
@@ -72,6 +75,13 @@ class EditEditorTests : public QObject {
     frmTeach::existing()->txtTeach->setPlainText("Not kept");
     platform::push(frmTeach::existing()->cmdCancel);
     QCOMPARE(e.stored("T2?", "Teach"), QString());
+
+    // Paste brings the clipboard's text less its control characters.
+    platform::push(w->cmdTeach);
+    e.env.clipboard->setText(QString::fromUtf16(u"\u0001Splint\u009B it.\u007F"));
+    QTest::mouseClick(frmTeach::existing()->cmdPaste, Qt::LeftButton);
+    QCOMPARE(frmTeach::existing()->txtTeach->text(), QString("Splint it."));
+    platform::push(frmTeach::existing()->cmdCancel);
 
     // A new question being entered is not overwritten; the editor stays.
     platform::push(w->cmdTeach);
@@ -308,7 +318,10 @@ class EditEditorTests : public QObject {
         } else if (word == "cc") {
           d.cmdIgnore->click();
         } else if (word == "hart") {
-          d.replaceWith->setText("heart");
+          // The replacement pasted, less its control characters.
+          QGuiApplication::clipboard()->setText(QString::fromUtf16(u"he\u0001art\u009B"));
+          d.replaceWith->selectAll();
+          QTest::keyClick(d.replaceWith, Qt::Key_V, Qt::ControlModifier);
           d.cmdReplace->click();
         } else {
           d.cmdSkip->click();

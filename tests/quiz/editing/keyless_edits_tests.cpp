@@ -1,7 +1,8 @@
 // A change the user makes without a key in an editable field of the quiz
 // window (the Edit menu, the notes' contextual menu, a drop, a middle-click
 // paste) is an edit as a key is: "Update" is offered, moving waits, and
-// Update stores exactly the change. The program's own changes start none.
+// Update stores exactly the change, less the control characters pasted. The
+// program's own changes start none.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -95,7 +96,11 @@ class EditKeylessTests : public QObject {
   Q_OBJECT
  private slots:
   // Each way of changing a field without a key, on the unlocked question
-  // "T2?" (notes "Notes of two", answer "B", level "1").
+  // "T2?" (notes "Notes of two", answer "B", level "1", answered wrongly),
+  // and the paste key. Whatever pastes or drops text, into a text area or a
+  // one-line field, brings it less its control characters (C0, DEL, C1) but
+  // the tabs and line breaks. The table of contents' list of wrongly
+  // answered questions then shows the question as stored.
   void aChangeWithoutAKeyIsAnEdit_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("way");
@@ -122,6 +127,26 @@ class EditKeylessTests : public QObject {
     QTest::newRow("answer letter, Edit > Delete")
         << "txtAnswer" << "EditClear" << 0 << 1 << "" << "Answer" << "";
     QTest::newRow("level, Edit > Paste") << "txtLevel" << "EditPaste" << 0 << 1 << "2" << "FF" << "2";
+    const QString controls = QString::fromUtf16(u"Which\u0001 splint\u001B?\u007F\u0085\u009B");
+    QTest::newRow("question, Ctrl+V, control characters")
+        << "txtQuestion" << "Ctrl+V" << 0 << 3 << controls << "Question" << "Which splint?";
+    QTest::newRow("question, Edit > Paste, control characters")
+        << "txtQuestion" << "EditPaste" << 0 << 3 << controls << "Question" << "Which splint?";
+    QTest::newRow("question, drop, control characters") << "txtQuestion" << "drop" << 3 << 3
+                                                        << QString::fromUtf16(u" Dropped\u009B\u0001")
+                                                        << "Question" << "T2? Dropped";
+    QTest::newRow("notes, menu Paste, control characters") << "txtNotes" << "Paste" << 0 << 5
+                                                           << QString::fromUtf16(u"\u001BPasted\u0085") << "Memo"
+                                                           << "Pasted of two";
+    QTest::newRow("notes, Ctrl+V, tabs and line breaks")
+        << "txtNotes" << "Ctrl+V" << 0 << 5 << QString::fromUtf16(u"One\u0001\tA\r\nB\rC\u007F\nD") << "Memo"
+        << "One\tA\nB\nC\nD of two";
+    QTest::newRow("answer letter, Ctrl+V, control characters")
+        << "txtAnswer" << "Ctrl+V" << 0 << 1 << QString::fromUtf16(u"\u0001C") << "Answer" << "C";
+    QTest::newRow("answer letter, Edit > Paste, control characters")
+        << "txtAnswer" << "EditPaste" << 0 << 1 << QString::fromUtf16(u"\u009BC") << "Answer" << "C";
+    QTest::newRow("answer letter, menu Paste, control characters")
+        << "txtAnswer" << "Paste" << 0 << 1 << QString::fromUtf16(u"\u007F\u0085C") << "Answer" << "C";
   }
   void aChangeWithoutAKeyIsAnEdit() {
     QFETCH(QString, field);
@@ -132,6 +157,7 @@ class EditKeylessTests : public QObject {
     QFETCH(QString, column);
     QFETCH(QString, expected);
     Edit e;
+    QVERIFY(e.db()->execute("UPDATE Questions SET X = 'X' WHERE Question = 'T2?'"));
     frmMain* w = onSecondQuestion(e, field);
     QVERIFY(w);
     const QMap<QString, QString> before = secondQuestion(e);
@@ -141,15 +167,25 @@ class EditKeylessTests : public QObject {
     if (!brought.isEmpty()) QGuiApplication::clipboard()->setText(brought);
 
     focusAndSelect(control, from, to);
-    if (way == "drop") {
-      auto* area = qobject_cast<QTextEdit*>(control);
+    auto* area = qobject_cast<QTextEdit*>(control);
+    if (way == "Ctrl+V") {
+      QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == "drop") {
       QVERIFY(testsupport::dropText(area->viewport(), pointAt(area, from), brought));
     } else if (way.startsWith("Edit")) {
       MenuBar2()->item(way)->trigger();
-    } else {
+    } else if (area) {
       pickFromNotesMenu(w, way);
+    } else {
+      QVERIFY(testsupport::pickFromContextMenu(control, QPoint(5, 5), way));
     }
     updateStoresTheChange(e, w, control, column, expected, before);
+
+    QTest::mouseClick(w->cmdExit, Qt::LeftButton);
+    Edit::settle();
+    frmContents* toc = frmContents::instance();
+    QVERIFY(toc->isVisible());
+    QCOMPARE(toc->List2->list(0), column == "Question" ? expected : QString("T2?"));
   }
 
   // Showing a row, the spelling colour, Learn, Update and Save change the
@@ -206,13 +242,17 @@ class EditMiddleClickTests : public QObject {
  private slots:
   void middleClickPasteIsAnEdit_data() {
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("question") << "txtQuestion" << "Question" << "T2? Selected";
-    QTest::newRow("notes") << "txtNotes" << "Memo" << "Notes of two Selected";
+    QTest::newRow("question") << "txtQuestion" << " Selected" << "Question" << "T2? Selected";
+    QTest::newRow("notes") << "txtNotes" << " Selected" << "Memo" << "Notes of two Selected";
+    QTest::newRow("question, control characters")
+        << "txtQuestion" << QString::fromUtf16(u" Sel\u0001ected\u009B\u007F") << "Question" << "T2? Selected";
   }
   void middleClickPasteIsAnEdit() {
     QFETCH(QString, field);
+    QFETCH(QString, selected);
     QFETCH(QString, column);
     QFETCH(QString, expected);
     QVERIFY(QGuiApplication::clipboard()->supportsSelection());
@@ -222,7 +262,7 @@ class EditMiddleClickTests : public QObject {
     const QMap<QString, QString> before = secondQuestion(e);
     auto* area = w->findChild<platform::SpellTextArea*>(field);
     QVERIFY(area);
-    QGuiApplication::clipboard()->setText(" Selected", QClipboard::Selection);
+    QGuiApplication::clipboard()->setText(selected, QClipboard::Selection);
     QTextCursor end(area->document());
     end.movePosition(QTextCursor::End);
     QTest::mouseClick(area->viewport(), Qt::MiddleButton, {}, area->cursorRect(end).center() + QPoint(20, 0));
