@@ -247,8 +247,13 @@ void frmMain::txtLevel_Edited() {
   txtLevel_KeyUp(QString());
 }
 
-// The level is 1 or 2; anything from 1 to 2 passes (1.5 too).
+// The level is 1 or 2; anything from 1 to 2 passes (1.5 too). The check
+// runs only where the level can be typed: a key in the read-only level of a
+// locked question changes nothing, so a stored level outside 1 to 2 (a saved
+// session's question has none) is shown as it is and never offered for
+// Update as "1".
 bool frmMain::txtLevel_KeyUp(const QString&) {
+  if (txtLevel->isReadOnly()) return false;
   const QString level = txtLevel->text();
   if (!quiz::isNumeric(level)) {
     platform::dialogs().message("You must enter either 1 or 2");
