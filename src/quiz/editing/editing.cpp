@@ -199,22 +199,41 @@ void frmMain::UnlockStuff() {
 // again) frees it as if nothing had been typed. A key that changes no text
 // changes nothing here. In "New" the
 // buttons New set stay as they are; whether the question holds typing is
-// read from its fields when it matters.
+// read from its fields when it matters. A change the bank refused to store
+// is let go once it is rubbed out or typed over.
 void frmMain::followEdits() {
   fieldsTouched_ = true;
   const bool pending = editPending();
-  if (storeRefusal_ != StoreRefusal::None && (!pending || editableTexts() != refusedTexts_)) {
-    storeRefusal_ = StoreRefusal::None;
-    refusedTexts_.clear();
-  }
+  const bool refusalLetGo = storeRefusal_ != StoreRefusal::None &&
+                            (!pending || editableTexts() != refusedTexts_) && forgetStoreRefusal();
   if (storeRefusal_ != StoreRefusal::None || inState("New") || AddMode) return;
-  if (pending && !cmdNext->isHidden()) {
+  if (pending && !cmdNext->isHidden())
     LockStuff();
-  } else if (!pending && cmdNext->isHidden()) {
-    UnlockStuff();
-    cmdNext->show();
-    cmdSave2->hide();
-  }
+  else if (!pending && (cmdNext->isHidden() || refusalLetGo))
+    showUnchangedButtons();
+}
+
+// The fields show the bank's question again (a move, a set, a reload):
+// nothing in them is the user's. A change the bank refused to store, shown
+// no longer, is let go, and the question shows the buttons it shows when
+// reached without it: New and Delete where the questions can be edited,
+// Update not offered.
+void frmMain::storedQuestionShown() {
+  fieldsTouched_ = false;
+  if (forgetStoreRefusal() && !inState("New") && !AddMode) showUnchangedButtons();
+}
+
+bool frmMain::forgetStoreRefusal() {
+  refusedTexts_.clear();
+  return std::exchange(storeRefusal_, StoreRefusal::None) != StoreRefusal::None;
+}
+
+// The buttons of a question that holds no change: moving free, Update not
+// offered.
+void frmMain::showUnchangedButtons() {
+  UnlockStuff();
+  cmdNext->show();
+  cmdSave2->hide();
 }
 
 // The text areas tell of a key once it has changed their text; the answer

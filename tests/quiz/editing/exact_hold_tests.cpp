@@ -34,6 +34,18 @@ frmMain* onSecondQuestion(Edit& e) {
   return w;
 }
 
+// The change a test has the bank refuse: a new question typed, with its
+// answer letter, or " more" after the second question.
+void typeAChange(frmMain* w, bool isNew) {
+  if (isNew) {
+    QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+    QTest::keyClicks(w->txtQuestion, "Fresh?");
+    QTest::keyClick(w->txtAnswer, Qt::Key_A);
+  } else {
+    QTest::keyClicks(w->txtQuestion, " more");
+  }
+}
+
 // A composition an input method starts and then cancels.
 void cancelledComposition(QWidget* area) {
   QInputMethodEvent start("zh", {});
@@ -51,6 +63,12 @@ void loadFromContents(const QString& chapter) {
 }
 
 using Steps = std::function<void(frmMain*)>;
+
+// The buttons of a question reached without a change in a locked window.
+const QString kLockedButtons =
+    "First+ Back+ Next+ Last+ New- Save- Updateh Delete- Exit+ Imagesh Spellh Teachh";
+
+const QString kChangeNotStored = "The change to this question was not stored.";
 }  // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -255,13 +273,7 @@ class EditExactHoldTests : public QObject {
     frmMain* w = onSecondQuestion(e);
     QVERIFY(w);
     const QStringList before = e.column("Question");
-    if (isNew) {
-      QTest::mouseClick(w->cmdNew, Qt::LeftButton);
-      QTest::keyClicks(w->txtQuestion, "Fresh?");
-      QTest::keyClick(w->txtAnswer, Qt::Key_A);
-    } else {
-      QTest::keyClicks(w->txtQuestion, " more");
-    }
+    typeAChange(w, isNew);
     e.refuseWrites();
     e.env.dialogs->declineUnscripted = true;
     QTest::mouseClick(isNew ? w->cmdSave : w->cmdSave2, Qt::LeftButton);
@@ -315,6 +327,57 @@ class EditExactHoldTests : public QObject {
     QCOMPARE(e.env.dialogs->messages().last(), QString("The change to this question was not stored."));
     QCOMPARE(w->txtQuestion->text(), QString("T1?"));
     QCOMPARE(e.column("Question"), before);
+  }
+
+  // Once a change the bank refused is left behind, the question then shown,
+  // which nobody changed, shows the buttons it shows when reached without
+  // the refusal: New and Delete on and Update not offered (off, and not
+  // offered, in a locked window). A change typed then is held as any is.
+  void theQuestionAfterARefusedStoreShowsItsOwnButtons_data() {
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QString>("unchanged");  // the buttons offered
+    QTest::addColumn<QString>("said");  // on leaving the change
+    QTest::newRow("Update, Next") << "Update" << "Next" << "T3?" << kUnlocked << kChangeNotStored;
+    QTest::newRow("Update, Back") << "Update" << "Back" << "T1?" << kUnlocked << kChangeNotStored;
+    QTest::newRow("Update of a locked window, Next")
+        << "Update, locked" << "Next" << "T3?" << kLockedButtons << kChangeNotStored;
+    QTest::newRow("Save of a new question, Next")
+        << "Save" << "Next" << "T3?" << kUnlocked << "The new question was not stored.";
+    QTest::newRow("Update, the change undone") << "Update" << "undo" << "T2?" << kUnlocked << "";
+  }
+  void theQuestionAfterARefusedStoreShowsItsOwnButtons() {
+    QFETCH(QString, store);
+    QFETCH(QString, leave);
+    QFETCH(QString, shows);
+    QFETCH(QString, unchanged);
+    QFETCH(QString, said);
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    const bool isNew = store == "Save";
+    typeAChange(w, isNew);
+    if (store == "Update, locked") pick("QuestionsLockQuestions");
+    e.refuseWrites();
+    e.env.dialogs->declineUnscripted = true;
+    QTest::mouseClick(isNew ? w->cmdSave : w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.env.dialogs->messages().size(), 1);
+
+    if (leave == "undo") {
+      w->txtQuestion->setFocus();
+      QTest::keyClick(w->txtQuestion, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+      QTest::mouseClick(leave == "Next" ? w->cmdNext : w->cmdPrevious, Qt::LeftButton);
+    }
+    QCOMPARE(w->txtQuestion->text(), shows);
+    QCOMPARE(offered(w), unchanged);
+    QCOMPARE(e.env.dialogs->messages().mid(1), said.isEmpty() ? QStringList() : QStringList(said));
+    if (store == "Update, locked") return;
+
+    w->txtQuestion->setFocus();
+    QTest::keyClicks(w->txtQuestion, "!");
+    QCOMPARE(buttons(w), kPending);
   }
 
   // New with nothing typed, then a command that shows another question or
