@@ -4,6 +4,7 @@
 #include <QAction>
 #include <utility>
 
+#include "data/NotDone.h"
 #include "platform/ControlText.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -57,7 +58,8 @@ bool frmMain::editPending() const {
 }
 
 // A change the bank refused to store is not held a second time: the student
-// learns once that it was not stored, and the command goes on. An untyped
+// learns once that it was not stored, and the command goes on (a command
+// that gathers what it could not do says it in its own box). An untyped
 // new question is dropped, so that no stored question is left under "New"
 // for Save to store a second time.
 bool frmMain::refuseWhileEditPending() {
@@ -71,8 +73,9 @@ bool frmMain::refuseWhileEditPending() {
     }
     // Said once, however many steps of one command ask.
     if (std::exchange(storeRefusal_, StoreRefusal::Told) == StoreRefusal::Refused)
-      platform::dialogs().message(isNew ? "The new question was not stored."
-                                        : "The change to this question was not stored.");
+      app::sayNotDone(isNew ? "The new question was not stored."
+                            : "The change to this question was not stored.",
+                      nullptr);
   }
   if (inState("New")) setLockState(true);
   return false;

@@ -14,6 +14,8 @@
 #include "EditFixture.h"
 #include "contents/frmContents.h"
 #include "quiz/layout/MenuBar2.h"
+#include "support/BankFaults.h"
+#include "support/Mouse.h"
 #include "support/TestMain.h"
 
 using namespace edittest;
@@ -72,6 +74,7 @@ const QString kChangeNotStored = "The change to this question was not stored.";
 }  // namespace
 
 Q_DECLARE_METATYPE(Steps)
+Q_DECLARE_METATYPE(testsupport::Held)
 
 class EditExactHoldTests : public QObject {
   Q_OBJECT
@@ -378,6 +381,96 @@ class EditExactHoldTests : public QObject {
     w->txtQuestion->setFocus();
     QTest::keyClicks(w->txtQuestion, "!");
     QCOMPARE(buttons(w), kPending);
+  }
+
+  // Where the bank will not store a change, a command that then fails in
+  // its own work says both in one box: File > Exit and Exit when every write
+  // fails, and the commands that read a set (or clear a memory) while
+  // another program holds the bank, which then leave the change on screen.
+  void aChangeNotStoredAndTheCommandsFailureInOneBox_data() {
+    QTest::addColumn<Steps>("command");
+    QTest::addColumn<testsupport::Held>("held");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("stays");  // the change is still shown on its question
+    using testsupport::Held;
+    const QString busy = testsupport::kBusySentence;
+    const QString unread = kChangeNotStored + " The questions could not be read from the database." + busy;
+    const QString unsaved = kChangeNotStored +
+                            " The answered-question marks could not be cleared. The results of this "
+                            "test could not be saved." + busy;
+    QTest::newRow("File > Exit") << Steps([](frmMain*) { pick("FileExit"); }) << Held::Writing
+                                 << unsaved << false;
+    QTest::newRow("Exit") << Steps([](frmMain* w) { QTest::mouseClick(w->cmdExit, Qt::LeftButton); })
+                          << Held::Writing << unsaved << false;
+    QTest::newRow("Order Questions") << Steps([](frmMain*) { pick("QuestionsOrderQuestions"); })
+                                     << Held::Everything << unread << true;
+    QTest::newRow("chapter popup") << Steps([](frmMain* w) {
+      w->cmb1->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(w->cmb1, Qt::Key_Down);
+    }) << Held::Everything << unread << true;
+    QTest::newRow("contents: Load Chapter") << Steps([](frmMain*) { loadFromContents("Airway"); })
+                                            << Held::Everything << unread << true;
+    QTest::newRow("R then Load") << Steps([](frmMain* w) {
+      QTest::mouseClick(w->cmdLoad, Qt::LeftButton);
+    }) << Held::Everything << unread << true;
+    QTest::newRow("Incorrect - This Chapter") << Steps([](frmMain*) {
+      pick("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
+    }) << Held::Everything << unread << true;
+    QTest::newRow("Clear Question Markers")
+        << Steps([](frmMain*) { pick("ClearMarkers"); }) << Held::Everything
+        << kChangeNotStored + " The question markers could not be cleared. Nothing was changed." + busy
+        << true;
+    QTest::newRow("Renumber Question Numbers")
+        << Steps([](frmMain*) { pick("RenumberQuestions"); }) << Held::Everything
+        << kChangeNotStored + " The number of questions could not be read from the database." + busy
+        << true;
+    QTest::newRow("search") << Steps([](frmMain* w) {
+      QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
+      QTest::keyClicks(w->txtInput, "A1");
+      QTest::keyClick(w->txtInput, Qt::Key_Return);
+    }) << Held::Everything << unread << false;
+  }
+  void aChangeNotStoredAndTheCommandsFailureInOneBox() {
+    QFETCH(Steps, command);
+    QFETCH(testsupport::Held, held);
+    QFETCH(QString, said);
+    QFETCH(bool, stays);
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    const QStringList stored = e.column("Question");
+    const bool session = QByteArray(QTest::currentDataTag()) == "R then Load";
+    if (session) {  // the saved-session panel open on a session, before the bank is held
+      e.env.dialogs->expectMessage("Cloning Operation Completed");
+      QTest::mouseClick(w->cmdClone, Qt::LeftButton);
+      QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
+      testsupport::clickRow(w->List2, 0);
+      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+    }
+    w->txtQuestion->setFocus();
+    QTest::keyClicks(w->txtQuestion, " more");
+    const QString popup = w->cmb1->text();
+    testsupport::BankLocker locker(e.env.bankPath(), held);
+    QVERIFY(locker.locked());
+    e.env.dialogs->declineUnscripted = true;
+    const int before = e.env.dialogs->messages().size();
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.env.dialogs->messages().size(), before + 1);
+    QVERIFY(e.env.dialogs->messages().last().startsWith("The question was not saved."));
+
+    command(w);
+    QVERIFY(e.env.dialogs->allAnswersUsed());
+    QStringList boxes = e.env.dialogs->messages().mid(before + 1);
+    if (session) boxes.removeFirst();  // the question asked first
+    QCOMPARE(boxes, QStringList(said));
+    if (held == testsupport::Held::Writing) QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
+    if (stays) {
+      QCOMPARE(w->txtQuestion->text(), QString("T2? more"));
+      QCOMPARE(w->txtK->text(), QString("Trauma"));
+      QCOMPARE(w->cmb1->text(), popup);
+    }
+    locker.release();
+    QCOMPARE(e.column("Question"), stored);
   }
 
   // New with nothing typed, then a command that shows another question or
