@@ -89,8 +89,10 @@ int popupRow(const frmMain& q, const QString& chapter) {
 // does not list (the whole bank, or a chapter made since the window opened)
 // is loaded by opening the window anew. While that window holds an edit not
 // yet stored, it comes to the front with it, says once to store it, and
-// nothing changes. True when the quiz window shows the key.
+// nothing changes; a change the bank refused to store is let go, said in the
+// launch's one box. True when the quiz window shows the key.
 bool showQuizOn(const QString& key) {
+  app::NotDoneBox notDone;
   frmMain* open = frmMain::existing();
   if (open && frmMain::heldByPendingEdit()) return false;
   if (open && popupRow(*open, key) < 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/NotDone.h"
 #include "platform/Services.h"
 
 namespace quiz::edit {
@@ -11,8 +12,7 @@ namespace {
 std::optional<int> count(app::Connection& db, const QString& sql, const app::Params& params = {}) {
   const qint64 n = db.count(sql, params);
   if (n < 0) {
-    platform::dialogs().message(app::failureMessage(
-        "The number of questions could not be read from the database.", &db));
+    app::sayNotDone("The number of questions could not be read from the database.", &db);
     return std::nullopt;
   }
   return int(std::min<qint64>(n, std::numeric_limits<int>::max()));

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <utility>
 
+#include "data/NotDone.h"
 #include "platform/ControlText.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -57,7 +58,8 @@ bool frmMain::editPending() const {
 }
 
 // A change the bank refused to store is not held a second time: the student
-// learns once that it was not stored, and the command goes on. An untyped
+// learns once that it was not stored, and the command goes on (a command
+// that gathers what it could not do says it in its own box). An untyped
 // new question is dropped, so that no stored question is left under "New"
 // for Save to store a second time.
 bool frmMain::refuseWhileEditPending() {
@@ -71,8 +73,9 @@ bool frmMain::refuseWhileEditPending() {
     }
     // Said once, however many steps of one command ask.
     if (std::exchange(storeRefusal_, StoreRefusal::Told) == StoreRefusal::Refused)
-      platform::dialogs().message(isNew ? "The new question was not stored."
-                                        : "The change to this question was not stored.");
+      app::sayNotDone(isNew ? "The new question was not stored."
+                            : "The change to this question was not stored.",
+                      nullptr);
   }
   if (inState("New")) setLockState(true);
   return false;
@@ -205,22 +208,41 @@ void frmMain::UnlockStuff() {
 // again) frees it as if nothing had been typed. A key that changes no text
 // changes nothing here. In "New" the
 // buttons New set stay as they are; whether the question holds typing is
-// read from its fields when it matters.
+// read from its fields when it matters. A change the bank refused to store
+// is let go once it is rubbed out or typed over.
 void frmMain::followEdits() {
   fieldsTouched_ = true;
   const bool pending = editPending();
-  if (storeRefusal_ != StoreRefusal::None && (!pending || editableTexts() != refusedTexts_)) {
-    storeRefusal_ = StoreRefusal::None;
-    refusedTexts_.clear();
-  }
+  const bool refusalLetGo = storeRefusal_ != StoreRefusal::None &&
+                            (!pending || editableTexts() != refusedTexts_) && forgetStoreRefusal();
   if (storeRefusal_ != StoreRefusal::None || inState("New") || AddMode) return;
-  if (pending && !cmdNext->isHidden()) {
+  if (pending && !cmdNext->isHidden())
     LockStuff();
-  } else if (!pending && cmdNext->isHidden()) {
-    UnlockStuff();
-    cmdNext->show();
-    cmdSave2->hide();
-  }
+  else if (!pending && (cmdNext->isHidden() || refusalLetGo))
+    showUnchangedButtons();
+}
+
+// The fields show the bank's question again (a move, a set, a reload):
+// nothing in them is the user's. A change the bank refused to store, shown
+// no longer, is let go, and the question shows the buttons it shows when
+// reached without it: New and Delete where the questions can be edited,
+// Update not offered.
+void frmMain::storedQuestionShown() {
+  fieldsTouched_ = false;
+  if (forgetStoreRefusal() && !inState("New") && !AddMode) showUnchangedButtons();
+}
+
+bool frmMain::forgetStoreRefusal() {
+  refusedTexts_.clear();
+  return std::exchange(storeRefusal_, StoreRefusal::None) != StoreRefusal::None;
+}
+
+// The buttons of a question that holds no change: moving free, Update not
+// offered.
+void frmMain::showUnchangedButtons() {
+  UnlockStuff();
+  cmdNext->show();
+  cmdSave2->hide();
 }
 
 // The text areas tell of a key once it has changed their text; the answer
@@ -253,8 +275,13 @@ void frmMain::txtLevel_Edited() {
   txtLevel_KeyUp(QString());
 }
 
-// The level is 1 or 2; anything from 1 to 2 passes (1.5 too).
+// The level is 1 or 2; anything from 1 to 2 passes (1.5 too). The check
+// runs only where the level can be typed: a key in the read-only level of a
+// locked question changes nothing, so a stored level outside 1 to 2 (a saved
+// session's question has none) is shown as it is and never offered for
+// Update as "1".
 bool frmMain::txtLevel_KeyUp(const QString&) {
+  if (txtLevel->isReadOnly()) return false;
   const QString level = txtLevel->text();
   if (!quiz::isNumeric(level)) {
     platform::dialogs().message("You must enter either 1 or 2");

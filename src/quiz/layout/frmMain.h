@@ -578,6 +578,10 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void showRowAt(int position);
   bool keyTyped();
   void followEdits();
+  // Told by the display that the fields show the bank's question again.
+  void storedQuestionShown();
+  bool forgetStoreRefusal();
+  void showUnchangedButtons();
   std::array<std::pair<const char*, const QObject*>, 8> editableFields() const;
   bool shownQuestionChanged() const;
   bool newQuestionTyped() const;

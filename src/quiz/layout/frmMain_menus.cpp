@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <functional>
 
+#include "data/NotDone.h"
 #include "platform/Pasting.h"
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/MenuBar2Items.h"
@@ -119,9 +120,14 @@ bool editFocusedField(const QString& itemName) {
   return false;
 }
 
+// A menu command says what it could not do in one box at its end, with a
+// change it left unstored because the bank refused to store it.
 void frmMain::AddMenuHandlers() {
   for (const MenuCommand& c : kMenuCommands)
-    addMenuHandler(QString::fromLatin1(c.item), [this, h = c.handler] { return (this->*h)(); });
+    addMenuHandler(QString::fromLatin1(c.item), [this, h = c.handler] {
+      app::NotDoneBox notDone;
+      return (this->*h)();
+    });
 }
 
 // Select All claims its command; the focused field, if any, gets all its

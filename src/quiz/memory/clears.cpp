@@ -2,6 +2,7 @@
 // for the loaded chapter. Each clear is one statement per table in one
 // transaction: every flag is reset, or none is. Rows that already hold the
 // cleared value are left alone.
+#include "data/NotDone.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
@@ -55,7 +56,7 @@ void runClear(frmMain& w, const Clear& clear, bool showBank = false) {
   });
   w.unsetCursor();
   if (!cleared) {
-    platform::dialogs().message(clear.what + " could not be cleared. Nothing was changed.");
+    app::sayNotDone(clear.what + " could not be cleared. Nothing was changed.", w.QV2D.get());
     return;
   }
   if (clear.scope == Scope::Chapter) {

@@ -52,11 +52,12 @@ bool keepBestScore(frmMain& w, frmContents& contents) {
   return contents.SaveLastScore();
 }
 
-// What could not be done on the way out is said in one box at the end.
+// What could not be done on the way out is said in one box at the end,
+// with a change left unstored because the bank refused it.
 void leaveQuiz(frmMain& w, bool keepBest) {
   if (!w.QV2D) return;  // a window that never opened its bank has no run to end
-  if (w.refuseWhileEditPending()) return;
   app::NotDoneBox notDone;
+  if (w.refuseWhileEditPending()) return;
   w.setCursor(Qt::WaitCursor);
   quiz::marks::emptyAll(w);
   platform::speech().say(" ", true);

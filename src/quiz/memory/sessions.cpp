@@ -1,5 +1,6 @@
 // Saving the loaded question set as a numbered session in table Clone
 // ("CL"), and loading a saved session back into the quiz window.
+#include "data/NotDone.h"
 #include "platform/ControlText.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -67,9 +68,12 @@ void frmMain::cmdClone_Action() {
 // Loads the chosen session at the question shown when it was saved, with the
 // counts it had then; the chapter key becomes that question's chapter. Held
 // by an edit not yet stored, the panel closes so that the typing is in view.
+// A change the bank refused to store is let go, said in the one box of what
+// the load could not do.
 void frmMain::cmdLoad_Action() {
   const QString id = txtID->text();
   if (id.isEmpty()) return;
+  app::NotDoneBox notDone;
   if (refuseWhileEditPending()) {
     platform::push(cmdCancel2);
     return;

@@ -52,7 +52,7 @@ void forgetEdits(QObject* shown) {
 // keeping it, ends the field's undo history: undo reaches only what is typed
 // after the row is shown.
 void frmMain::UpdateDisplay() {
-  fieldsTouched_ = false;  // the fields show the bank's question again
+  storedQuestionShown();  // the fields show the bank's question again
   for (auto [column, control] : kShownColumns) {
     QObject* shown = controlNamed(control);
     const QString text = rs.field(column);

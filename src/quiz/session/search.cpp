@@ -1,4 +1,5 @@
 // Searching the question texts, choices and notes of the whole bank.
+#include "data/NotDone.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/QuestionSets.h"
@@ -19,9 +20,10 @@ void frmMain::txtInput_LostFocus() {
 // Return searches; every other key is typed into the field. Without a hit
 // the chapter (or the whole bank) comes back from its first question. A
 // search held for an edit not yet stored takes its Return: no button of the
-// window is pressed by it.
+// window is pressed by it. What the search could not do is said in one box.
 bool frmMain::txtInput_KeyDown(const QString& key) {
   if (key != "\r") return false;
+  app::NotDoneBox notDone;
   if (refuseWhileEditPending()) return true;
   quiz::sets::replaceSet(*this, quiz::sets::selectContaining(*this, txtInput->text()));
   UpdateDisplay();

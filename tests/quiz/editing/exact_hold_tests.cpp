@@ -14,6 +14,8 @@
 #include "EditFixture.h"
 #include "contents/frmContents.h"
 #include "quiz/layout/MenuBar2.h"
+#include "support/BankFaults.h"
+#include "support/Mouse.h"
 #include "support/TestMain.h"
 
 using namespace edittest;
@@ -34,6 +36,18 @@ frmMain* onSecondQuestion(Edit& e) {
   return w;
 }
 
+// The change a test has the bank refuse: a new question typed, with its
+// answer letter, or " more" after the second question.
+void typeAChange(frmMain* w, bool isNew) {
+  if (isNew) {
+    QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+    QTest::keyClicks(w->txtQuestion, "Fresh?");
+    QTest::keyClick(w->txtAnswer, Qt::Key_A);
+  } else {
+    QTest::keyClicks(w->txtQuestion, " more");
+  }
+}
+
 // A composition an input method starts and then cancels.
 void cancelledComposition(QWidget* area) {
   QInputMethodEvent start("zh", {});
@@ -51,9 +65,16 @@ void loadFromContents(const QString& chapter) {
 }
 
 using Steps = std::function<void(frmMain*)>;
+
+// The buttons of a question reached without a change in a locked window.
+const QString kLockedButtons =
+    "First+ Back+ Next+ Last+ New- Save- Updateh Delete- Exit+ Imagesh Spellh Teachh";
+
+const QString kChangeNotStored = "The change to this question was not stored.";
 }  // namespace
 
 Q_DECLARE_METATYPE(Steps)
+Q_DECLARE_METATYPE(testsupport::Held)
 
 class EditExactHoldTests : public QObject {
   Q_OBJECT
@@ -255,13 +276,7 @@ class EditExactHoldTests : public QObject {
     frmMain* w = onSecondQuestion(e);
     QVERIFY(w);
     const QStringList before = e.column("Question");
-    if (isNew) {
-      QTest::mouseClick(w->cmdNew, Qt::LeftButton);
-      QTest::keyClicks(w->txtQuestion, "Fresh?");
-      QTest::keyClick(w->txtAnswer, Qt::Key_A);
-    } else {
-      QTest::keyClicks(w->txtQuestion, " more");
-    }
+    typeAChange(w, isNew);
     e.refuseWrites();
     e.env.dialogs->declineUnscripted = true;
     QTest::mouseClick(isNew ? w->cmdSave : w->cmdSave2, Qt::LeftButton);
@@ -315,6 +330,147 @@ class EditExactHoldTests : public QObject {
     QCOMPARE(e.env.dialogs->messages().last(), QString("The change to this question was not stored."));
     QCOMPARE(w->txtQuestion->text(), QString("T1?"));
     QCOMPARE(e.column("Question"), before);
+  }
+
+  // Once a change the bank refused is left behind, the question then shown,
+  // which nobody changed, shows the buttons it shows when reached without
+  // the refusal: New and Delete on and Update not offered (off, and not
+  // offered, in a locked window). A change typed then is held as any is.
+  void theQuestionAfterARefusedStoreShowsItsOwnButtons_data() {
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QString>("unchanged");  // the buttons offered
+    QTest::addColumn<QString>("said");  // on leaving the change
+    QTest::newRow("Update, Next") << "Update" << "Next" << "T3?" << kUnlocked << kChangeNotStored;
+    QTest::newRow("Update, Back") << "Update" << "Back" << "T1?" << kUnlocked << kChangeNotStored;
+    QTest::newRow("Update of a locked window, Next")
+        << "Update, locked" << "Next" << "T3?" << kLockedButtons << kChangeNotStored;
+    QTest::newRow("Save of a new question, Next")
+        << "Save" << "Next" << "T3?" << kUnlocked << "The new question was not stored.";
+    QTest::newRow("Update, the change undone") << "Update" << "undo" << "T2?" << kUnlocked << "";
+  }
+  void theQuestionAfterARefusedStoreShowsItsOwnButtons() {
+    QFETCH(QString, store);
+    QFETCH(QString, leave);
+    QFETCH(QString, shows);
+    QFETCH(QString, unchanged);
+    QFETCH(QString, said);
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    const bool isNew = store == "Save";
+    typeAChange(w, isNew);
+    if (store == "Update, locked") pick("QuestionsLockQuestions");
+    e.refuseWrites();
+    e.env.dialogs->declineUnscripted = true;
+    QTest::mouseClick(isNew ? w->cmdSave : w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.env.dialogs->messages().size(), 1);
+
+    if (leave == "undo") {
+      w->txtQuestion->setFocus();
+      QTest::keyClick(w->txtQuestion, Qt::Key_Z, Qt::ControlModifier);
+    } else {
+      QTest::mouseClick(leave == "Next" ? w->cmdNext : w->cmdPrevious, Qt::LeftButton);
+    }
+    QCOMPARE(w->txtQuestion->text(), shows);
+    QCOMPARE(offered(w), unchanged);
+    QCOMPARE(e.env.dialogs->messages().mid(1), said.isEmpty() ? QStringList() : QStringList(said));
+    if (store == "Update, locked") return;
+
+    w->txtQuestion->setFocus();
+    QTest::keyClicks(w->txtQuestion, "!");
+    QCOMPARE(buttons(w), kPending);
+  }
+
+  // Where the bank will not store a change, a command that then fails in
+  // its own work says both in one box: File > Exit and Exit when every write
+  // fails, and the commands that read a set (or clear a memory) while
+  // another program holds the bank, which then leave the change on screen.
+  void aChangeNotStoredAndTheCommandsFailureInOneBox_data() {
+    QTest::addColumn<Steps>("command");
+    QTest::addColumn<testsupport::Held>("held");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("stays");  // the change is still shown on its question
+    using testsupport::Held;
+    const QString busy = testsupport::kBusySentence;
+    const QString unread = kChangeNotStored + " The questions could not be read from the database." + busy;
+    const QString unsaved = kChangeNotStored +
+                            " The answered-question marks could not be cleared. The results of this "
+                            "test could not be saved." + busy;
+    QTest::newRow("File > Exit") << Steps([](frmMain*) { pick("FileExit"); }) << Held::Writing
+                                 << unsaved << false;
+    QTest::newRow("Exit") << Steps([](frmMain* w) { QTest::mouseClick(w->cmdExit, Qt::LeftButton); })
+                          << Held::Writing << unsaved << false;
+    QTest::newRow("Order Questions") << Steps([](frmMain*) { pick("QuestionsOrderQuestions"); })
+                                     << Held::Everything << unread << true;
+    QTest::newRow("chapter popup") << Steps([](frmMain* w) {
+      w->cmb1->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(w->cmb1, Qt::Key_Down);
+    }) << Held::Everything << unread << true;
+    QTest::newRow("contents: Load Chapter") << Steps([](frmMain*) { loadFromContents("Airway"); })
+                                            << Held::Everything << unread << true;
+    QTest::newRow("R then Load") << Steps([](frmMain* w) {
+      QTest::mouseClick(w->cmdLoad, Qt::LeftButton);
+    }) << Held::Everything << unread << true;
+    QTest::newRow("Incorrect - This Chapter") << Steps([](frmMain*) {
+      pick("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
+    }) << Held::Everything << unread << true;
+    QTest::newRow("Clear Question Markers")
+        << Steps([](frmMain*) { pick("ClearMarkers"); }) << Held::Everything
+        << kChangeNotStored + " The question markers could not be cleared. Nothing was changed." + busy
+        << true;
+    QTest::newRow("Renumber Question Numbers")
+        << Steps([](frmMain*) { pick("RenumberQuestions"); }) << Held::Everything
+        << kChangeNotStored + " The number of questions could not be read from the database." + busy
+        << true;
+    QTest::newRow("search") << Steps([](frmMain* w) {
+      QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
+      QTest::keyClicks(w->txtInput, "A1");
+      QTest::keyClick(w->txtInput, Qt::Key_Return);
+    }) << Held::Everything << unread << false;
+  }
+  void aChangeNotStoredAndTheCommandsFailureInOneBox() {
+    QFETCH(Steps, command);
+    QFETCH(testsupport::Held, held);
+    QFETCH(QString, said);
+    QFETCH(bool, stays);
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    const QStringList stored = e.column("Question");
+    const bool session = QByteArray(QTest::currentDataTag()) == "R then Load";
+    if (session) {  // the saved-session panel open on a session, before the bank is held
+      e.env.dialogs->expectMessage("Cloning Operation Completed");
+      QTest::mouseClick(w->cmdClone, Qt::LeftButton);
+      QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
+      testsupport::clickRow(w->List2, 0);
+      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+    }
+    w->txtQuestion->setFocus();
+    QTest::keyClicks(w->txtQuestion, " more");
+    const QString popup = w->cmb1->text();
+    testsupport::BankLocker locker(e.env.bankPath(), held);
+    QVERIFY(locker.locked());
+    e.env.dialogs->declineUnscripted = true;
+    const int before = e.env.dialogs->messages().size();
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.env.dialogs->messages().size(), before + 1);
+    QVERIFY(e.env.dialogs->messages().last().startsWith("The question was not saved."));
+
+    command(w);
+    QVERIFY(e.env.dialogs->allAnswersUsed());
+    QStringList boxes = e.env.dialogs->messages().mid(before + 1);
+    if (session) boxes.removeFirst();  // the question asked first
+    QCOMPARE(boxes, QStringList(said));
+    if (held == testsupport::Held::Writing) QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
+    if (stays) {
+      QCOMPARE(w->txtQuestion->text(), QString("T2? more"));
+      QCOMPARE(w->txtK->text(), QString("Trauma"));
+      QCOMPARE(w->cmb1->text(), popup);
+    }
+    locker.release();
+    QCOMPARE(e.column("Question"), stored);
   }
 
   // New with nothing typed, then a command that shows another question or

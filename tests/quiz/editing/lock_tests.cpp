@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "EditFixture.h"
+#include "support/Mouse.h"
 #include "support/TestMain.h"
 
 using namespace edittest;
@@ -169,6 +170,51 @@ class EditLockTests : public QObject {
     QTest::keyClick(w->txtLevel, Qt::Key_End);
     QCOMPARE(w->txtLevel->text(), shown);
     QCOMPARE(e.env.dialogs->messages().size(), message.isEmpty() ? 0 : 1);
+  }
+
+  // A key in the read-only level of a locked question types nothing, so it
+  // checks nothing: whatever level the bank holds (none at all on a saved
+  // session's question), no box, no "1", nothing held, the bank as it was.
+  void aKeyInAReadOnlyLevelChangesNothing_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("session");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("3") << "3" << false;
+    QTest::newRow("abc") << "abc" << false;
+    QTest::newRow("a saved session's question") << "" << true;
+  }
+  void aKeyInAReadOnlyLevelChangesNothing() {
+    QFETCH(QString, stored);
+    QFETCH(bool, session);
+    Edit e;
+    QVERIFY(e.db()->execute("UPDATE Questions SET FF = ? WHERE Chapter = 'Trauma'", {stored}));
+    frmMain* w = e.open("Trauma");
+    if (session) {
+      QVERIFY(e.db()->execute("UPDATE Questions SET FF = '1'"));
+      e.env.dialogs->expectMessage("Cloning Operation Completed");
+      QTest::mouseClick(w->cmdClone, Qt::LeftButton);
+      QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
+      testsupport::clickRow(w->List2, 0);
+      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+      QTest::mouseClick(w->cmdLoad, Qt::LeftButton);
+      QVERIFY(e.env.dialogs->allAnswersUsed());
+    }
+    const QString table = session ? "Clone" : "Questions";
+    const QStringList levels = e.env.bankColumn("select FF from " + table, "FF");
+    QCOMPARE(w->txtQuestion->text(), QString("T1?"));
+    QCOMPARE(w->txtLevel->text(), stored);
+    const int said = e.env.dialogs->messages().size();
+
+    w->txtLevel->setFocus(Qt::MouseFocusReason);
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_X, Qt::Key_Backspace, Qt::Key_End, Qt::Key_Left})
+      QTest::keyClick(w->txtLevel, key);
+    QCOMPARE(w->txtLevel->text(), stored);
+    QCOMPARE(buttons(w), kLocked);
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T2?"));
+    QCOMPARE(e.env.dialogs->messages().size(), said);
+    QCOMPARE(e.env.bankColumn("select FF from " + table, "FF"), levels);
   }
 };
 
