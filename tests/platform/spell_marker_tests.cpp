@@ -3,14 +3,12 @@
 // the word is corrected or learnt, the text itself never changes; and the
 // spell-checking area's contextual menu.
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -416,11 +414,7 @@ class SpellMarkerTests : public QObject {
       QTest::keyClick(a.get(), Qt::Key_S);
       QTest::keyClick(a.get(), Qt::Key_Backspace);
     } else {
-      QInputMethodEvent start("zh", {});
-      QApplication::sendEvent(a.get(), &start);
-      QInputMethodEvent end;
-      if (typed == "a composition committed empty") end.setCommitString(QString());
-      QApplication::sendEvent(a.get(), &end);
+      testsupport::endedComposition(a.get(), typed == "a composition committed empty");
     }
     QCOMPARE(a->text(), before + "The notes end in qzxwv");
     QCOMPARE(a->wordWrapMode(), before.isEmpty() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);

@@ -1,10 +1,8 @@
 // The question, the choices and the notes mark misspelled words as they are
 // typed, store exactly what was typed, and offer the spelling entries in
 // their contextual menus (the notes adding Copy, Paste and Cut).
-#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -229,10 +227,7 @@ class EditSpellingTests : public QObject {
       QTest::keyClick(a, Qt::Key_S);
       QTest::keyClick(a, Qt::Key_Backspace);
     } else {
-      QInputMethodEvent start("zh", {});
-      QApplication::sendEvent(a, &start);
-      QInputMethodEvent cancel;
-      QApplication::sendEvent(a, &cancel);
+      testsupport::endedComposition(a);
     }
     QCOMPARE(a->text(), notes);
     if (command == "Ctrl+I") QTest::keyClick(a, Qt::Key_I, Qt::ControlModifier);
