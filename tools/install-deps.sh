@@ -6,11 +6,13 @@ set -euo pipefail
 # libxml2-dev brings the HTML parser that reads the text of a paste;
 # poppler-utils lets the tests read back the text of the PDF files they print;
 # xvfb, openbox, xdotool and x11-utils give the tests that need a window
-# manager a virtual desktop, and a way to see and press the program's windows.
+# manager a virtual desktop, and a way to see and press the program's windows;
+# valgrind runs the text areas' flows that once wrote through freed memory
+# under its memcheck.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-declarative-dev
   qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin libsqlite3-dev
   libhunspell-dev hunspell-en-us libxml2-dev gstreamer1.0-plugins-bad poppler-utils
-  xvfb openbox xdotool x11-utils)
+  xvfb openbox xdotool x11-utils valgrind)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -200,8 +200,8 @@ SpellMarker::SpellMarker(QTextEdit* edit)
   edit->viewport()->installEventFilter(this);
   connect(edit->document(), &QTextDocument::contentsChange, this, &SpellMarker::changed);
   connect(edit->document(), &QTextDocument::contentsChanged, this, [this] {
-    if (stale_.isValid()) {
-      const QTextBlock block = std::exchange(stale_, QTextBlock());
+    if (stale_ >= 0) {
+      const QTextBlock block = blockAt(std::exchange(stale_, -1));
       if (checking()) refresh(block, block.next());
     }
   });
@@ -265,14 +265,19 @@ qsizetype SpellMarker::allowance() {
 void SpellMarker::spend(qsizetype checked) { allowanceOfTurn().left -= checked; }
 
 void SpellMarker::checkLater() {
-  if (!laterAsked_ && !sweep_.isNull()) {
+  if (!laterAsked_ && sweep_ >= 0) {
     laterAsked_ = true;
     QTimer::singleShot(0, this, &SpellMarker::checkSome);
   }
 }
 
 void SpellMarker::lowerSweep(const QTextBlock& block) {
-  if (sweep_.isNull() || block.position() < sweep_.position()) sweep_ = QTextCursor(block);
+  if (sweep_ < 0 || block.position() < sweep_) sweep_ = block.position();
+}
+
+QTextBlock SpellMarker::blockAt(int position) const {
+  const QTextDocument* doc = edit_->document();
+  return doc->findBlock(std::clamp(position, 0, doc->characterCount() - 1));
 }
 
 bool SpellMarker::current(const QTextBlock& block) const {
@@ -290,11 +295,11 @@ bool SpellMarker::current(const QTextBlock& block) const {
 // times over, not hundreds.
 void SpellMarker::checkSome() {
   laterAsked_ = false;
-  if (sweep_.isNull()) return;
+  if (sweep_ < 0) return;
   sliceLeft_ = edit_->document()->blockCount() * kBlockCost / 16;
-  const QTextBlock stop = refresh(sweep_.block(), QTextBlock(), Which::NotCurrent, true);
+  const QTextBlock stop = refresh(blockAt(sweep_), QTextBlock(), Which::NotCurrent, true);
   sliceLeft_ = 0;
-  sweep_ = stop.isValid() ? QTextCursor(stop) : QTextCursor();
+  sweep_ = stop.isValid() ? stop.position() : -1;
   checkLater();
 }
 
@@ -310,7 +315,7 @@ void SpellMarker::recheck() {
 }
 
 void SpellMarker::showInView(Which which) {
-  if (sweep_.isNull()) return;  // every block is current
+  if (sweep_ < 0) return;  // every block is current
   const auto [first, last] = blocksIn(edit_->viewport()->rect());
   refresh(first, last.next(), which);
 }
@@ -386,20 +391,26 @@ void SpellMarker::typing(const std::function<void()>& edit) {
 // it: those it began and ended in, and the new ones between them while
 // this turn's allowance lasts (the others while idle).
 void SpellMarker::changed(int from, int removed, int added) {
+  // The positions kept move with the text: one in the stretch removed goes
+  // to the change's start. (Emptying the text tells first of its new empty
+  // block, then of the old text removed: the positions end at 0.)
+  const auto moved = [=](int at) {
+    if (at <= from) return at;
+    return at >= from + removed ? at - removed + added : from;
+  };
+  sweep_ = moved(sweep_);
+  stale_ = moved(stale_);
   // A change made by the program, not typed: every word is finished.
-  const QTextBlock was = open_.isNull() ? QTextBlock() : open_.block();
+  const QTextBlock was = open_ < 0 ? QTextBlock() : blockAt(moved(open_));
   const bool wasLeftUnmarked = openFrom_ >= 0;
-  open_ = QTextCursor();
+  open_ = -1;
   openFrom_ = openTo_ = -1;
-  if (typing_) {
-    // The changed stretch Qt reports may run past the text's end (a pasted
-    // list or paragraph reaches through the end of the last block).
-    open_ = QTextCursor(edit_->document());
-    open_.setPosition(std::min(from + added, edit_->document()->characterCount() - 1));
-  }
-  if (wasLeftUnmarked && was.isValid() && (open_.isNull() || was != open_.block())) stale_ = was;
-  if (!checking()) return;
   const QTextDocument* doc = edit_->document();
+  // The changed stretch Qt reports may run past the text's end (a pasted
+  // list or paragraph reaches through the end of the last block).
+  if (typing_) open_ = std::min(from + added, doc->characterCount() - 1);
+  if (wasLeftUnmarked && was.isValid() && (open_ < 0 || was != blockAt(open_))) stale_ = was.position();
+  if (!checking()) return;
   const QTextBlock first = doc->findBlock(from);
   // A block joined to the one before by the change is shown with it; the
   // stretch Qt reports may run past the text's end.
@@ -431,8 +442,8 @@ QList<QTextLayout::FormatRange> SpellMarker::look(QTextBlock block, const QStrin
     return {};
   }
   const int base = block.position();
-  const bool typingHere = !open_.isNull() && open_.block() == block;
-  const qsizetype caret = typingHere ? open_.position() - base : -1;
+  const bool typingHere = open_ >= base && open_ < base + block.length();
+  const qsizetype caret = typingHere ? open_ - base : -1;
   if (typingHere) openFrom_ = openTo_ = -1;
   const bool ready = spelling().isReady();
   if (!words) {
@@ -557,17 +568,17 @@ void SpellMarker::paintMarks(QWidget* layer, const QRect& area) {
 }
 
 void SpellMarker::caretMoved() {
-  if (open_.isNull()) return;
+  if (open_ < 0) return;
   const int caret = edit_->textCursor().position();
   if (openFrom_ >= 0 && caret >= openFrom_ && caret <= openTo_) return;
   leaveWord();
 }
 
 void SpellMarker::leaveWord() {
-  if (open_.isNull()) return;
-  const QTextBlock block = open_.block();
+  if (open_ < 0) return;
+  const QTextBlock block = blockAt(open_);
   const bool leftUnmarked = openFrom_ >= 0;
-  open_ = QTextCursor();
+  open_ = -1;
   openFrom_ = openTo_ = -1;
   if (leftUnmarked && checking()) refresh(block, block.next());
 }

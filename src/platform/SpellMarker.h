@@ -26,7 +26,6 @@
 #include <QStringView>
 #include <QTextCharFormat>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextLayout>
 #include <functional>
 #include <optional>
@@ -100,6 +99,8 @@ class SpellMarker : public QObject {
   // Lays out the blocks from the first to the last, once.
   void layOut(const QTextBlock& first, const QTextBlock& last);
   void lowerSweep(const QTextBlock& block);
+  // The block holding the position (the last one for a position past the end).
+  QTextBlock blockAt(int position) const;
   QList<QTextLayout::FormatRange> look(QTextBlock block, const QString& text);
   // What may still be checked in this turn of the event loop.
   static qsizetype allowance();
@@ -118,14 +119,18 @@ class SpellMarker : public QObject {
   bool coloured_ = false;
   QTextCharFormat rest_, wrong_;  // the colours while coloured
   int look_ = 0;  // counts the changes of every block's look; a block remembers the one it shows
-  QTextCursor sweep_;  // the blocks before it are current; null when all are
+  // The marker keeps positions, never a QTextCursor or a QTextBlock, across
+  // a change of the text: the document may tell of a change while it has set
+  // its cursors aside (emptying the text), and a block may be gone after it.
+  // Each position is moved along in changed(); -1 is none.
+  int sweep_ = -1;  // the blocks before the one holding it are current; -1 when all are
   qsizetype sliceLeft_ = 0;  // what is left of the least the idle slice under way shows
   bool laterAsked_ = false;  // a turn to check the rest is asked for
   bool typing_ = false;
   bool inChange_ = false;  // showing the blocks of a change, as part of it
-  QTextCursor open_;    // the caret in the word being typed; null when none
+  int open_ = -1;  // the caret in the word being typed
   int openFrom_ = -1, openTo_ = -1;  // that word's ends when it was left unmarked
-  QTextBlock stale_;    // a block whose unfinished word was finished by a change elsewhere
+  int stale_ = -1;  // a block whose unfinished word was finished by a change elsewhere
 };
 
 }  // namespace platform

@@ -385,6 +385,52 @@ class SpellMarkerTests : public QObject {
     QCOMPARE(markedWords(a.get()), QStringList{"qxzqjxv"});
   }
 
+  // A change typed and then the text emptied by the program (as a question
+  // whose notes are empty is shown) and given again: the document sets its
+  // cursors aside while it is emptied, and the marker keeps none of them
+  // across the change it is told of; the next text is marked as any and
+  // takes typing. A letter typed and rubbed out, an input method's
+  // composition cancelled or committed empty, with marking on or off.
+  // A text whose lines break anywhere (a run too costly to break between
+  // words) breaks them between words again as it is emptied.
+  void aTextEmptiedRightAfterTyping_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("checking");
+    QTest::addColumn<QString>("before");  // put before the notes' words
+    for (const char* typed : {"a letter rubbed out", "a composition cancelled", "a composition committed empty"})
+      for (const bool checking : {true, false})
+        QTest::addRow("%s, marking %s", typed, checking ? "on" : "off") << QString(typed) << checking << QString();
+    QTest::newRow("a letter rubbed out after a run with no place to break")
+        << "a letter rubbed out" << true << QString(30000, 'x') + "\n";
+  }
+  void aTextEmptiedRightAfterTyping() {
+    QFETCH(QString, typed);
+    QFETCH(bool, checking);
+    QFETCH(QString, before);
+    RealSpelling sp;
+    auto a = RealSpelling::area(before + "The notes end in qzxwv", checking);
+    a->setFocus();
+    if (typed == "a letter rubbed out") {
+      QTest::keyClick(a.get(), Qt::Key_S);
+      QTest::keyClick(a.get(), Qt::Key_Backspace);
+    } else {
+      testsupport::endedComposition(a.get(), typed == "a composition committed empty");
+    }
+    QCOMPARE(a->text(), before + "The notes end in qzxwv");
+    QCOMPARE(a->wordWrapMode(), before.isEmpty() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
+    a->setText(QString());
+    QCOMPARE(a->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    a->setText("Other notes recieve");
+    a->moveCursor(QTextCursor::End);
+    QTest::keyClicks(a.get(), " teh parcle");
+    QTest::keyClick(a.get(), Qt::Key_Home);
+    QCOMPARE(a->text(), QString("Other notes recieve teh parcle"));
+    QTRY_COMPARE(markedWords(a.get()), checking ? QStringList({"recieve", "teh", "parcle"}) : QStringList());
+    a->setText(QString());
+    QCOMPARE(a->text(), QString());
+    QCOMPARE(markedWords(a.get()), QStringList());
+  }
+
   // A paste in the middle of the text, of plain text or of paragraphs and
   // lists as another program or the area itself puts them on the clipboard,
   // writes nothing on the console and leaves the pasted misspelling marked

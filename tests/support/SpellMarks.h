@@ -4,6 +4,7 @@
 // menu.
 #include <QCoreApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
@@ -60,6 +61,16 @@ inline void clickAfterText(QTextEdit* area) {
   QTextCursor end(area->document());
   end.movePosition(QTextCursor::End);
   QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, area->cursorRect(end).center() + QPoint(20, 0));
+}
+
+// An input method's composition started in the area and then cancelled,
+// or committed with no text: either leaves the text as it was.
+inline void endedComposition(QWidget* area, bool committedEmpty = false) {
+  QInputMethodEvent start("zh", {});
+  QCoreApplication::sendEvent(area, &start);
+  QInputMethodEvent end;
+  if (committedEmpty) end.setCommitString(QString());
+  QCoreApplication::sendEvent(area, &end);
 }
 
 // The box of the viewport over the letters of the area's text between two

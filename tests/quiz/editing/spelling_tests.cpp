@@ -190,6 +190,63 @@ class EditSpellingTests : public QObject {
     testsupport::colouredToItsEnd(q, text, *slow);
   }
 
+  // The notes of a question ending in a word the word list lacks, clicked
+  // at their end, a letter typed and rubbed out (or an input method's
+  // composition cancelled), and then, with the notes keeping the focus, a
+  // command that shows a question whose notes are empty, and Next: each
+  // question shows its own notes, which take typing. (Emptying the notes
+  // must leave the marker no cursor the document had set aside.)
+  void notesEmptiedRightAfterTyping_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("shown");  // the question then shown, and after Next
+    QTest::newRow("a letter, Ctrl+I") << "a letter rubbed out" << "Ctrl+I" << "T3? T5?";
+    QTest::newRow("a composition, Ctrl+I") << "a composition cancelled" << "Ctrl+I" << "T3? T5?";
+    QTest::newRow("a letter, Ctrl+E") << "a letter rubbed out" << "Ctrl+E" << "A1? T5?";
+    QTest::newRow("a letter, Order Questions") << "a letter rubbed out" << "QuestionsOrderQuestions" << "T1? T2?";
+  }
+  void notesEmptiedRightAfterTyping() {
+    QFETCH(QString, typed);
+    QFETCH(QString, command);
+    QFETCH(QString, shown);
+    Edit e;
+    const QString notes = "The pulse is qzxwv";
+    QVERIFY(e.db()->execute(
+        "UPDATE Questions SET Memo = CASE Question WHEN 'T2?' THEN ? WHEN 'T5?' THEN 'The heart qzxwv' "
+        "ELSE '' END, X = CASE WHEN Question IN ('T3?', 'T5?') THEN 'X' ELSE '' END, "
+        "Elephant = CASE WHEN Question IN ('A1?', 'T5?') THEN 'X' ELSE '' END",
+        {notes}));
+    frmMain* w = openForSpelling(e);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    platform::SpellTextArea* a = w->txtNotes;
+    QCOMPARE(a->text(), notes);
+    testsupport::clickAfterText(a);
+    QVERIFY(a->hasFocus());
+    if (typed == "a letter rubbed out") {
+      QTest::keyClick(a, Qt::Key_S);
+      QTest::keyClick(a, Qt::Key_Backspace);
+    } else {
+      testsupport::endedComposition(a);
+    }
+    QCOMPARE(a->text(), notes);
+    if (command == "Ctrl+I") QTest::keyClick(a, Qt::Key_I, Qt::ControlModifier);
+    else if (command == "Ctrl+E") QTest::keyClick(a, Qt::Key_E, Qt::ControlModifier);
+    else pick(command.toLatin1().constData());
+    QVERIFY(a->hasFocus());
+    QCOMPARE(w->txtQuestion->text(), shown.section(' ', 0, 0));
+    QCOMPARE(a->text(), QString());
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), shown.section(' ', 1, 1));
+    QCOMPARE(a->text(), e.stored(shown.section(' ', 1, 1), "Memo"));
+    QVERIFY(!a->text().isEmpty());
+    QCOMPARE(markedWords(a), QStringList{"qzxwv"});
+    testsupport::clickAfterText(a);
+    QTest::keyClicks(a, " zz");
+    QTest::keyClick(a, Qt::Key_Home);
+    QCOMPARE(markedWords(a), QStringList({"qzxwv", "zz"}));
+  }
+
   // A paste of a list in the middle of the question writes nothing on the
   // console.
   void pastingIntoTheQuestionWarnsNothing() {
