@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "data/NotDone.h"
-#include "platform/Services.h"
 
 namespace quiz::edit {
 
@@ -42,9 +41,14 @@ bool numberBank(app::Connection& db) {
       "WHERE Questions.rowid = t.r");
 }
 
+// Said at once, or with the rest of what the command could not do when it
+// gathers its failures in one box.
 void reportFailure(const QString& notDone, const app::Connection& db) {
   const QString reason = db.lastError();
-  platform::dialogs().message(reason.isEmpty() ? notDone : notDone + "\r\r" + reason);
+  if (reason.isEmpty() || db.lastFailureWasBusy())
+    app::sayNotDone(notDone, &db);  // with the sentence that another program keeps the bank
+  else
+    app::sayNotDone(notDone + "\r\r" + reason, nullptr);
 }
 
 }  // namespace quiz::edit

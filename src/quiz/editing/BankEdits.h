@@ -18,7 +18,8 @@ std::optional<int> countBank(app::Connection& db);
 bool numberChapter(app::Connection& db, const QString& chapter);
 // Call 1..n over the whole bank in table order.
 bool numberBank(app::Connection& db);
-// Shows what was not done, with the database's reason.
+// Says what was not done, with the database's reason (in the command's one
+// box when it has one open).
 void reportFailure(const QString& notDone, const app::Connection& db);
 
 }  // namespace quiz::edit

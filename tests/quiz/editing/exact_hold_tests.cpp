@@ -429,6 +429,10 @@ class EditExactHoldTests : public QObject {
       QTest::keyClicks(w->txtInput, "A1");
       QTest::keyClick(w->txtInput, Qt::Key_Return);
     }) << Held::Everything << unread << false;
+    // The bank can be read, so the numbering runs and its write fails.
+    QTest::newRow("Renumber Question Numbers, writes fail")
+        << Steps([](frmMain*) { pick("RenumberQuestions"); }) << Held::Writing
+        << kChangeNotStored + " The question numbers were not changed." + busy << true;
   }
   void aChangeNotStoredAndTheCommandsFailureInOneBox() {
     QFETCH(Steps, command);
@@ -463,7 +467,7 @@ class EditExactHoldTests : public QObject {
     QStringList boxes = e.env.dialogs->messages().mid(before + 1);
     if (session) boxes.removeFirst();  // the question asked first
     QCOMPARE(boxes, QStringList(said));
-    if (held == testsupport::Held::Writing) QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
+    if (!stays && held == testsupport::Held::Writing) QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
     if (stays) {
       QCOMPARE(w->txtQuestion->text(), QString("T2? more"));
       QCOMPARE(w->txtK->text(), QString("Trauma"));
