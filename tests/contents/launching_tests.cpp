@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSessionManager>
 #include <QTimer>
 
 #include "ContentsFixture.h"
 #include "platform/RealServiceParts.h"
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/frmMain.h"
-#include "start/SessionEnd.h"
 #include "support/BankFaults.h"
 #include "support/FrontWindow.h"
 #include "support/RealBox.h"
@@ -411,36 +411,27 @@ class LaunchingTest : public QObject {
   }
 };
 
-// A session manager that lets the program talk to the user, or not, and
-// notes what the program asked of it.
-class SessionManager : public app::EndingSession {
- public:
-  explicit SessionManager(bool allows) : allows_(allows) {}
-  bool allowsInteraction() override {
-    ++asked;
-    return allows_;
-  }
-  void cancel() override { cancelled = true; }
-  void release() override { released = true; }
-  int asked = 0;
-  bool cancelled = false;
-  bool released = false;
-
- private:
-  bool allows_;
-};
+// The desktop session ending as the platform's session manager ends it: the
+// application's own session manager asks, through the application's
+// commitDataRequest, for the program's data to be made safe.
+void endTheDesktopSession() {
+  auto* manager = qApp->findChild<QSessionManager*>();
+  QVERIFY2(manager, "the application has no session manager");
+  emit qApp->commitDataRequest(*manager);
+}
 
 // What would end the program's work from outside it waits for a change of
 // the quiz window not yet stored, as the application's quit does.
 class HeldForAPendingEditTest : public QObject {
   Q_OBJECT
  private slots:
-  // Closing every window at once, and the session manager's end, with the
-  // table of contents in front: with a change pending, the quiz window comes
-  // to the front with its typing, says once to store it, and nothing closes
-  // (the session's end is cancelled); with nothing pending every window
-  // closes. A session manager that lets the program ask nothing is asked for
-  // nothing more, and nothing is shown.
+  // Closing every window at once, and the session manager's end of the
+  // desktop session reaching the application, with the table of contents in
+  // front: with a change pending, the quiz window comes to the front with
+  // its typing, says once to store it, and nothing closes (the session's end
+  // is cancelled); with nothing pending every window closes. A session
+  // manager that lets the program ask nothing is asked for nothing more, and
+  // nothing is shown.
   void theEndWaitsForTheChange_data() {
     QTest::addColumn<QString>("end");
     QTest::addColumn<bool>("changed");
@@ -468,8 +459,9 @@ class HeldForAPendingEditTest : public QObject {
     if (end == "every window closed") {
       QApplication::closeAllWindows();
     } else {
-      SessionManager session(asking);
-      app::holdSessionEnd(session);
+      auto& session = f.env.application->session;
+      session.allowsInteraction = asking;
+      endTheDesktopSession();
       QCOMPARE(session.asked, changed ? 1 : 0);
       QCOMPARE(session.cancelled, held);
       QCOMPARE(session.released, held);
