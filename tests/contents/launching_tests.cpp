@@ -73,6 +73,7 @@ QString quizShows(frmMain* q) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Handler)
+Q_DECLARE_METATYPE(testsupport::RealBoxAnswered::Answering)
 
 class LaunchingTest : public QObject {
   Q_OBJECT
@@ -525,30 +526,42 @@ QStringList stackingTopFirst() {
   return names;
 }
 
-// On a desktop with a window manager: a command of the table of contents
-// held for a change of the quiz window not yet stored leaves the quiz window
-// on top of every window, in front with its typing and Update, once the box
-// that says so is closed; the table of contents stays open behind it.
+// On a desktop with a window manager: a command held for a change of the
+// quiz window not yet stored (of the table of contents, of the session's
+// end, or of the quiz window itself) leaves the quiz window on top of every
+// window, in front with its typing and Update, and the keyboard in the
+// question the student typed into, once the box that says so is closed; the
+// table of contents stays open behind it. So also when the student answers
+// the box the moment it comes, before a busy window manager has given it the
+// keyboard.
 class HeldOnDesktopTest : public QObject {
   Q_OBJECT
  private slots:
   void theChangeIsInFrontAfterTheBox_data() {
     QTest::addColumn<QString>("command");
-    for (const char* command : {"File > Quit", "Ctrl+Q", "Exit", "Load Chapter"})
-      QTest::newRow(command) << command;
+    QTest::addColumn<testsupport::RealBoxAnswered::Answering>("answering");
+    for (const char* command : {"File > Quit", "Ctrl+Q", "Exit", "Load Chapter",
+                                "the desktop session's end", "quiz: Order Questions"}) {
+      QTest::addRow("%s", command) << QString(command)
+                                   << testsupport::RealBoxAnswered::Answering::inFront;
+      QTest::addRow("%s, answered at once", command)
+          << QString(command) << testsupport::RealBoxAnswered::Answering::atOnce;
+    }
   }
   void theChangeIsInFrontAfterTheBox() {
     QFETCH(QString, command);
+    QFETCH(testsupport::RealBoxAnswered::Answering, answering);
     Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
     frmContents* toc = f.open();
     frmMain* quiz = quizOverTheContents(f, toc);
     QVERIFY(quiz);
     const QString typed = typeIntoTheQuestion(quiz);
-    platform::bringToFront(toc);
-    VERIFY_IN_FRONT(toc);
-    QTRY_COMPARE(stackingTopFirst().value(0), "frmContents");
+    QWidget* before = command.startsWith("quiz:") ? static_cast<QWidget*>(quiz) : toc;
+    platform::bringToFront(before);
+    VERIFY_IN_FRONT(before);
+    QTRY_COMPARE(stackingTopFirst().value(0), before->objectName());
 
-    testsupport::RealBoxAnswered user(QMessageBox::Ok);
+    testsupport::RealBoxAnswered user(QMessageBox::Ok, answering);
     if (command == "File > Quit") MenuBar1::instance()->item("FileQuit")->trigger();
     if (command == "Ctrl+Q") QTest::keyClick(toc->List1, Qt::Key_Q, Qt::ControlModifier);
     if (command == "Exit") QTest::mouseClick(toc->cmdExit, Qt::LeftButton);
@@ -556,9 +569,16 @@ class HeldOnDesktopTest : public QObject {
       clickRow(toc->List1, 1);
       QTest::mouseClick(toc->cmdLoadChapter, Qt::LeftButton);
     }
+    if (command == "the desktop session's end") {
+      f.env.application->session.allowsInteraction = true;
+      endTheDesktopSession();
+      QVERIFY(f.env.application->session.cancelled);
+    }
+    if (command == "quiz: Order Questions") MenuBar2()->item("QuestionsOrderQuestions")->trigger();
     QCOMPARE(user.shown, QStringList{kUpdateFirst});
     QCOMPARE(f.env.application->quits, QList<int>());
     VERIFY_IN_FRONT(quiz);
+    QTRY_COMPARE(QApplication::focusWidget(), quiz->txtQuestion);
     QTRY_COMPARE(stackingTopFirst().value(0), "frmMain");
     QVERIFY(toc->isVisible());
     QCOMPARE(quiz->txtQuestion->text(), typed);
@@ -568,6 +588,7 @@ class HeldOnDesktopTest : public QObject {
     QTest::qWait(500);
     QCOMPARE(stackingTopFirst().value(0), "frmMain");
     VERIFY_IN_FRONT(quiz);
+    QCOMPARE(QApplication::focusWidget(), quiz->txtQuestion);
   }
 };
 

@@ -62,13 +62,13 @@ class QuitWatch : public QObject {
 
 }  // namespace
 
-// The box is asked over the window that was in front; once it is closed the
-// quiz window is brought to the front again, with the change to store in
-// sight.
+// The box is asked over the quiz window, raised on top of the others; once
+// the box is closed the quiz window comes to the front with the keyboard in
+// the field it had, the change to store in sight.
 bool frmMain::heldByPendingEdit() {
   QPointer<frmMain> quiz = existing();
   if (!quiz || !quiz->editPending()) return false;
-  platform::bringToFront(quiz);
+  platform::raiseToFront(quiz);
   if (!quiz->refuseWhileEditPending()) return false;
   if (quiz) platform::bringToFront(quiz);
   return true;
