@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -100,18 +103,64 @@ QString fitToScreen(QMessageBox& box, const QString& text) {
   return shown;
 }
 
+// How long after a box closes Qt may still tell, on a busy machine, that
+// the program lost its focus through the box's going; shorter than a person
+// takes to answer a box and then go to another program.
+constexpr int kLateFocusNoticeMs = 1000;
+
+// Watches, for a moment after a box, for the program losing its focus
+// window while the window the box was asked over is shown: once, that window
+// then comes to the front again.
+class LateFocusNotice : public QObject {
+ public:
+  explicit LateFocusNotice(QWidget* owner) : QObject(owner), owner_(owner) {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+      if (now || spent_) return;
+      spent_ = true;
+      deleteLater();
+      if (owner_->isVisible()) bringToFront(owner_);
+    });
+    QTimer::singleShot(kLateFocusNoticeMs, this, [this] { deleteLater(); });
+  }
+
+ private:
+  QWidget* owner_;
+  bool spent_ = false;
+};
+
+// Once a box is closed, the front and the keyboard focus go back to the
+// window it was asked over, to the control that had the focus. A box
+// answered before the window manager gave it the keyboard (a quick answer
+// while the desktop is busy) can count in Qt as the focus window though the
+// keyboard never left that window; Qt destroys the closed box's window at
+// once and tells a moment later that the program lost its focus, after the
+// window was made active again, and no focus event gives it back: the window
+// manager keeps the keyboard on the window while the program has no active
+// window and takes no key. That late word brings the window to the front
+// once more.
+void giveTheFrontBack(QWidget* owner) {
+  if (!owner || !owner->isVisible()) return;
+  bringToFront(owner);
+  new LateFocusNotice(owner);
+}
+
 // Runs a box showing the text as it stands: texts come from the bank and from
-// the user, and are never read as markup.
+// the user, and are never read as markup. The box is asked over the window in
+// front, so that the window manager too gives the front back to that window.
 QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString& text,
                                    QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton) {
-  // Asked over the window in front, so that once the box closes the window
-  // manager gives the front back to that window.
-  QMessageBox box(icon, QApplication::applicationName(), QString(), buttons, windowInFront());
-  box.setTextFormat(Qt::PlainText);
-  box.setText(fitToScreen(box, forDisplay(text)));
-  box.setDefaultButton(defaultButton);
-  return QMessageBox::StandardButton(box.exec());
+  const QPointer<QWidget> owner = windowInFront();
+  QMessageBox::StandardButton answer;
+  {
+    QMessageBox box(icon, QApplication::applicationName(), QString(), buttons, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(fitToScreen(box, forDisplay(text)));
+    box.setDefaultButton(defaultButton);
+    answer = QMessageBox::StandardButton(box.exec());
+  }
+  giveTheFrontBack(owner);
+  return answer;
 }
 
 class QtDialogs : public Dialogs {

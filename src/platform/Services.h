@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QSessionManager;
 class QWidget;
 
 namespace platform {
@@ -179,6 +180,19 @@ class Spelling {
 };
 
 // ---- the application --------------------------------------------------------
+// The session manager as the desktop session ends and asks the program to
+// make its data safe first (QGuiApplication::commitDataRequest): the program
+// talks to the user only when the session manager allows it, and may then
+// cancel the session's end.
+class EndingSession {
+ public:
+  virtual ~EndingSession() = default;
+  virtual bool allowsInteraction() = 0;
+  virtual void cancel() = 0;
+  // Ends the talking to the user that allowsInteraction() began.
+  virtual void release() = 0;
+};
+
 class Application {
  public:
   virtual ~Application() = default;
@@ -187,6 +201,9 @@ class Application {
   virtual bool quitRequested() const = 0;
   // The status given to the last quit (0 before any).
   virtual int quitStatus() const { return 0; }
+  // The session manager that asks, through the application's
+  // commitDataRequest, for the program's data to be made safe.
+  virtual std::unique_ptr<EndingSession> endingSession(QSessionManager& manager) = 0;
 };
 
 // Runs the event loop and returns the program's exit status. A quit asked for

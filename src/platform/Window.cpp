@@ -40,14 +40,20 @@ bool takesFocus(const QWidget* w) {
 }
 }  // namespace
 
-void bringToFront(QWidget* window) {
+void raiseToFront(QWidget* window) {
   if (!window) return;
   window = window->window();
   if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();
   window->raise();
-  window->activateWindow();
   cameToFront(window);
+}
+
+void bringToFront(QWidget* window) {
+  if (!window) return;
+  window = window->window();
+  raiseToFront(window);
+  window->activateWindow();
   QWidget* focus = window->focusWidget();
   if (!focus || !takesFocus(focus)) {
     focus = nullptr;

@@ -173,6 +173,14 @@ class ElasticWindow : public Window {
 // control that takes the focus. Every command that shows a window for the
 // user to work in shows it this way.
 void bringToFront(QWidget* window);
+// Shows the window, restores it when minimised and raises it on top of the
+// others as the window in front, without asking for the keyboard: for a
+// window that a box is asked over next. The box takes the keyboard; asked
+// for now, the window manager could give it to the window after the box
+// came up, and a box answered before the keyboard reached it would leave the
+// program (through Qt) with no active window. Once the box is closed,
+// bringToFront gives the window the keyboard.
+void raiseToFront(QWidget* window);
 // The window that came to the front (through bringToFront or the user's
 // choice) most recently before this one and is still shown; fallback when
 // there is none.

@@ -1,13 +1,11 @@
 #include "start/App.h"
 
 #include "platform/Controls.h"
-#include "start/SessionEnd.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("Quorvane");
   setOrganizationName("Vantrel Software");
   platform::useSystemTextSize();
-  app::watchSessionEnd(*this);
 }
 
 bool App::notify(QObject* receiver, QEvent* event) {

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSessionManager>
 #include <QTimer>
 
 #include "ContentsFixture.h"
 #include "platform/RealServiceParts.h"
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/frmMain.h"
-#include "start/SessionEnd.h"
 #include "support/BankFaults.h"
 #include "support/FrontWindow.h"
 #include "support/RealBox.h"
@@ -73,6 +73,7 @@ QString quizShows(frmMain* q) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Handler)
+Q_DECLARE_METATYPE(testsupport::RealBoxAnswered::Answering)
 
 class LaunchingTest : public QObject {
   Q_OBJECT
@@ -411,36 +412,27 @@ class LaunchingTest : public QObject {
   }
 };
 
-// A session manager that lets the program talk to the user, or not, and
-// notes what the program asked of it.
-class SessionManager : public app::EndingSession {
- public:
-  explicit SessionManager(bool allows) : allows_(allows) {}
-  bool allowsInteraction() override {
-    ++asked;
-    return allows_;
-  }
-  void cancel() override { cancelled = true; }
-  void release() override { released = true; }
-  int asked = 0;
-  bool cancelled = false;
-  bool released = false;
-
- private:
-  bool allows_;
-};
+// The desktop session ending as the platform's session manager ends it: the
+// application's own session manager asks, through the application's
+// commitDataRequest, for the program's data to be made safe.
+void endTheDesktopSession() {
+  auto* manager = qApp->findChild<QSessionManager*>();
+  QVERIFY2(manager, "the application has no session manager");
+  emit qApp->commitDataRequest(*manager);
+}
 
 // What would end the program's work from outside it waits for a change of
 // the quiz window not yet stored, as the application's quit does.
 class HeldForAPendingEditTest : public QObject {
   Q_OBJECT
  private slots:
-  // Closing every window at once, and the session manager's end, with the
-  // table of contents in front: with a change pending, the quiz window comes
-  // to the front with its typing, says once to store it, and nothing closes
-  // (the session's end is cancelled); with nothing pending every window
-  // closes. A session manager that lets the program ask nothing is asked for
-  // nothing more, and nothing is shown.
+  // Closing every window at once, and the session manager's end of the
+  // desktop session reaching the application, with the table of contents in
+  // front: with a change pending, the quiz window comes to the front with
+  // its typing, says once to store it, and nothing closes (the session's end
+  // is cancelled); with nothing pending every window closes. A session
+  // manager that lets the program ask nothing is asked for nothing more, and
+  // nothing is shown.
   void theEndWaitsForTheChange_data() {
     QTest::addColumn<QString>("end");
     QTest::addColumn<bool>("changed");
@@ -468,8 +460,9 @@ class HeldForAPendingEditTest : public QObject {
     if (end == "every window closed") {
       QApplication::closeAllWindows();
     } else {
-      SessionManager session(asking);
-      app::holdSessionEnd(session);
+      auto& session = f.env.application->session;
+      session.allowsInteraction = asking;
+      endTheDesktopSession();
       QCOMPARE(session.asked, changed ? 1 : 0);
       QCOMPARE(session.cancelled, held);
       QCOMPARE(session.released, held);
@@ -533,30 +526,42 @@ QStringList stackingTopFirst() {
   return names;
 }
 
-// On a desktop with a window manager: a command of the table of contents
-// held for a change of the quiz window not yet stored leaves the quiz window
-// on top of every window, in front with its typing and Update, once the box
-// that says so is closed; the table of contents stays open behind it.
+// On a desktop with a window manager: a command held for a change of the
+// quiz window not yet stored (of the table of contents, of the session's
+// end, or of the quiz window itself) leaves the quiz window on top of every
+// window, in front with its typing and Update, and the keyboard in the
+// question the student typed into, once the box that says so is closed; the
+// table of contents stays open behind it. So also when the student answers
+// the box the moment it comes, before a busy window manager has given it the
+// keyboard.
 class HeldOnDesktopTest : public QObject {
   Q_OBJECT
  private slots:
   void theChangeIsInFrontAfterTheBox_data() {
     QTest::addColumn<QString>("command");
-    for (const char* command : {"File > Quit", "Ctrl+Q", "Exit", "Load Chapter"})
-      QTest::newRow(command) << command;
+    QTest::addColumn<testsupport::RealBoxAnswered::Answering>("answering");
+    for (const char* command : {"File > Quit", "Ctrl+Q", "Exit", "Load Chapter",
+                                "the desktop session's end", "quiz: Order Questions"}) {
+      QTest::addRow("%s", command) << QString(command)
+                                   << testsupport::RealBoxAnswered::Answering::inFront;
+      QTest::addRow("%s, answered at once", command)
+          << QString(command) << testsupport::RealBoxAnswered::Answering::atOnce;
+    }
   }
   void theChangeIsInFrontAfterTheBox() {
     QFETCH(QString, command);
+    QFETCH(testsupport::RealBoxAnswered::Answering, answering);
     Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
     frmContents* toc = f.open();
     frmMain* quiz = quizOverTheContents(f, toc);
     QVERIFY(quiz);
     const QString typed = typeIntoTheQuestion(quiz);
-    platform::bringToFront(toc);
-    VERIFY_IN_FRONT(toc);
-    QTRY_COMPARE(stackingTopFirst().value(0), "frmContents");
+    QWidget* before = command.startsWith("quiz:") ? static_cast<QWidget*>(quiz) : toc;
+    platform::bringToFront(before);
+    VERIFY_IN_FRONT(before);
+    QTRY_COMPARE(stackingTopFirst().value(0), before->objectName());
 
-    testsupport::RealBoxAnswered user(QMessageBox::Ok);
+    testsupport::RealBoxAnswered user(QMessageBox::Ok, answering);
     if (command == "File > Quit") MenuBar1::instance()->item("FileQuit")->trigger();
     if (command == "Ctrl+Q") QTest::keyClick(toc->List1, Qt::Key_Q, Qt::ControlModifier);
     if (command == "Exit") QTest::mouseClick(toc->cmdExit, Qt::LeftButton);
@@ -564,9 +569,16 @@ class HeldOnDesktopTest : public QObject {
       clickRow(toc->List1, 1);
       QTest::mouseClick(toc->cmdLoadChapter, Qt::LeftButton);
     }
+    if (command == "the desktop session's end") {
+      f.env.application->session.allowsInteraction = true;
+      endTheDesktopSession();
+      QVERIFY(f.env.application->session.cancelled);
+    }
+    if (command == "quiz: Order Questions") MenuBar2()->item("QuestionsOrderQuestions")->trigger();
     QCOMPARE(user.shown, QStringList{kUpdateFirst});
     QCOMPARE(f.env.application->quits, QList<int>());
     VERIFY_IN_FRONT(quiz);
+    QTRY_COMPARE(QApplication::focusWidget(), quiz->txtQuestion);
     QTRY_COMPARE(stackingTopFirst().value(0), "frmMain");
     QVERIFY(toc->isVisible());
     QCOMPARE(quiz->txtQuestion->text(), typed);
@@ -576,6 +588,7 @@ class HeldOnDesktopTest : public QObject {
     QTest::qWait(500);
     QCOMPARE(stackingTopFirst().value(0), "frmMain");
     VERIFY_IN_FRONT(quiz);
+    QCOMPARE(QApplication::focusWidget(), quiz->txtQuestion);
   }
 };
 

@@ -257,4 +257,24 @@ void FakeSpelling::learn(const QString& word) {
   words.insert(word.toLower());
 }
 
+namespace {
+class FakeEndingSession : public platform::EndingSession {
+ public:
+  explicit FakeEndingSession(FakeApplication::SessionManager& state) : state_(state) {}
+  bool allowsInteraction() override {
+    ++state_.asked;
+    return state_.allowsInteraction;
+  }
+  void cancel() override { state_.cancelled = true; }
+  void release() override { state_.released = true; }
+
+ private:
+  FakeApplication::SessionManager& state_;
+};
+}  // namespace
+
+std::unique_ptr<platform::EndingSession> FakeApplication::endingSession(QSessionManager&) {
+  return std::make_unique<FakeEndingSession>(session);
+}
+
 }  // namespace testsupport

@@ -278,6 +278,17 @@ class FakeApplication : public platform::Application {
   void quit(int status) override { quits.append(status); }
   bool quitRequested() const override { return !quits.isEmpty(); }
   int quitStatus() const override { return quits.isEmpty() ? 0 : quits.last(); }
+
+  // The session manager of an ending desktop session: it lets the program
+  // talk to the user only when told to (as none does where no session
+  // manager runs), and notes what the program asked of it.
+  struct SessionManager {
+    bool allowsInteraction = false;
+    int asked = 0;
+    bool cancelled = false;
+    bool released = false;
+  } session;
+  std::unique_ptr<platform::EndingSession> endingSession(QSessionManager& manager) override;
 };
 
 }  // namespace testsupport

@@ -2,22 +2,27 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QWindow>
 
 #include "platform/RealServiceParts.h"
 #include "platform/Services.h"
 
 namespace testsupport {
 
-RealBoxAnswered::RealBoxAnswered(QMessageBox::StandardButton answer) {
+RealBoxAnswered::RealBoxAnswered(QMessageBox::StandardButton answer, Answering when) {
   platform::Services services = platform::services();
   services.dialogs = platform::makeQtDialogs();
   platform::install(services);
-  QObject::connect(&user_, &QTimer::timeout, [this, answer] {
+  const auto answerTheBox = [this, answer] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isActiveWindow()) return;
     shown << box->text();
     box->button(answer)->click();
-  });
+  };
+  QObject::connect(&user_, &QTimer::timeout, answerTheBox);
+  if (when == Answering::atOnce)
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &user_,
+                     [this, answerTheBox](QWindow*) { QTimer::singleShot(0, &user_, answerTheBox); });
   user_.start(50);
 }
 

@@ -10,7 +10,12 @@ namespace testsupport {
 
 class RealBoxAnswered {
  public:
-  explicit RealBoxAnswered(QMessageBox::StandardButton answer);
+  // When the user answers: once the box is the active window (checked every
+  // 50 ms), or the moment the program makes it its active window, before a
+  // busy window manager has given it the keyboard.
+  enum class Answering { inFront, atOnce };
+  explicit RealBoxAnswered(QMessageBox::StandardButton answer,
+                           Answering when = Answering::inFront);
   QStringList shown;
 
  private:

@@ -2,24 +2,41 @@
 // window's own exits do: the table of contents' quit commands ask first, and
 // the quit the application is asked for (the platform's quit, the session
 // ending, the last window closed) is held before any window closes, as is
-// the closing of every window at once.
+// the closing of every window at once and the session manager's request to
+// make the program's data safe before the desktop session ends.
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include "contents/frmContents.h"
+#include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 
 namespace {
 
-// Watches the application's quit request, and the closing of the quiz
-// window and of the table of contents from outside the program, for as long
-// as the quiz window lives.
+// While the quiz window holds an edit not yet stored and the session manager
+// lets the program talk to the user, the quiz window comes to the front with
+// the typing, says once to store it first, and the session's end is
+// cancelled. With nothing pending the session ends.
+void holdSessionEnd(platform::EndingSession& session) {
+  frmMain* quiz = frmMain::existing();
+  if (!quiz || !quiz->editPending() || !session.allowsInteraction()) return;
+  if (frmMain::heldByPendingEdit()) session.cancel();
+  session.release();
+}
+
+// Watches the application's quit request, the session manager's end of the
+// desktop session, and the closing of the quiz window and of the table of
+// contents from outside the program, for as long as the quiz window lives.
 class QuitWatch : public QObject {
  public:
   explicit QuitWatch(frmMain* window) : QObject(window), window_(window) {
     QCoreApplication::instance()->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager& manager) {
+      holdSessionEnd(*platform::application().endingSession(manager));
+    });
   }
 
   bool eventFilter(QObject* target, QEvent* event) override {
@@ -45,13 +62,13 @@ class QuitWatch : public QObject {
 
 }  // namespace
 
-// The box is asked over the window that was in front; once it is closed the
-// quiz window is brought to the front again, with the change to store in
-// sight.
+// The box is asked over the quiz window, raised on top of the others; once
+// the box is closed the quiz window comes to the front with the keyboard in
+// the field it had, the change to store in sight.
 bool frmMain::heldByPendingEdit() {
   QPointer<frmMain> quiz = existing();
   if (!quiz || !quiz->editPending()) return false;
-  platform::bringToFront(quiz);
+  platform::raiseToFront(quiz);
   if (!quiz->refuseWhileEditPending()) return false;
   if (quiz) platform::bringToFront(quiz);
   return true;

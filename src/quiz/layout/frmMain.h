@@ -585,7 +585,8 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   std::array<std::pair<const char*, const QObject*>, 8> editableFields() const;
   bool shownQuestionChanged() const;
   bool newQuestionTyped() const;
-  // Has the application's quit request wait for a pending edit.
+  // Has the application's quit request, and the session manager's end of
+  // the desktop session, wait for a pending edit.
   void holdQuitForPendingEdit();
   // The eight fields as New showed them: a new question is typed into
   // while one differs.

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "EditFixture.h"
+#include "platform/ControlText.h"
 #include "contents/frmContents.h"
 #include "quiz/layout/MenuBar2.h"
 #include "support/BankFaults.h"
@@ -156,6 +157,90 @@ class EditExactHoldTests : public QObject {
     QCOMPARE(w->txtSet->text(), QString("1"));
     QTest::mouseClick(w->cmdNext, Qt::LeftButton);
     QCOMPARE(w->txtQuestion->text(), QString("T2?"));
+    QCOMPARE(e.env.dialogs->messages(), QStringList());
+  }
+
+  // Each of the eight fields the student edits holds the window while it
+  // differs from the bank, whichever it is: typed into, ">Next>" gives way
+  // to "Update" and Next pressed all the same says to store the change
+  // first; typed back to the stored text, the window goes on at once.
+  void everyFieldHoldsWhileItDiffers_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("question") << "txtQuestion" << "Question" << "Changed?";
+    for (const char* choice : {"A", "B", "C", "D"})
+      QTest::addRow("choice %s", choice) << QString("txt") + choice << QString(choice) << "Changed";
+    QTest::newRow("notes") << "txtNotes" << "Memo" << "Other notes";
+    QTest::newRow("answer letter") << "txtAnswer" << "Answer" << "C";
+    QTest::newRow("level") << "txtLevel" << "FF" << "2";
+  }
+  void everyFieldHoldsWhileItDiffers() {
+    QFETCH(QString, field);
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    QTest::mouseClick(w->cmdNotes, Qt::LeftButton);  // the notes in view too
+    auto* control = qobject_cast<QWidget*>(w->controlNamed(field));
+    QVERIFY(control && control->isVisible());
+    const QString stored = e.stored("T2?", column);
+    const QStringList bank = e.column(column);
+    const auto typeOver = [control](const QString& text) {
+      control->setFocus(Qt::MouseFocusReason);
+      QMetaObject::invokeMethod(control, "selectAll");
+      QTest::keyClicks(control, text);
+      QCOMPARE(quiz::controlText(control), text);
+    };
+
+    typeOver(typed);
+    QCOMPARE(buttons(w), kPending);
+    e.env.dialogs->expectMessage(kUpdateFirst);
+    platform::push(w->cmdNext);
+    QVERIFY(e.env.dialogs->allAnswersUsed());
+    QCOMPARE(quiz::controlText(control), typed);
+    QCOMPARE(w->txtSet->text(), QString("2"));
+
+    typeOver(stored);
+    QCOMPARE(offered(w), kUnlocked);
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T3?"));
+    QCOMPARE(e.env.dialogs->messages(), QStringList(kUpdateFirst));
+    QCOMPARE(e.column(column), bank);
+  }
+
+  // The program's own moves are no change of the student's. After a key
+  // that changed nothing, a search that finds nothing shows the chapter
+  // again from its first question (once its handler has returned): no box,
+  // and every field filled.
+  void aSearchThatFindsNothingHoldsNothing_data() {
+    QTest::addColumn<Steps>("keys");
+    QTest::newRow("End in the question")
+        << Steps([](frmMain* w) { QTest::keyClick(w->txtQuestion, Qt::Key_End); });
+    QTest::newRow("a letter typed and rubbed out in the notes") << Steps([](frmMain* w) {
+      w->txtNotes->setFocus(Qt::MouseFocusReason);
+      w->txtNotes->moveCursor(QTextCursor::End);
+      QTest::keyClick(w->txtNotes, Qt::Key_X);
+      QTest::keyClick(w->txtNotes, Qt::Key_Backspace);
+    });
+  }
+  void aSearchThatFindsNothingHoldsNothing() {
+    QFETCH(Steps, keys);
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    keys(w);
+    QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
+    QTest::keyClicks(w->txtInput, "Nowhere at all");
+    QTest::keyClick(w->txtInput, Qt::Key_Return);
+    QTRY_COMPARE(w->txtQuestion->text(), QString("T1?"));
+    QTest::qWait(50);  // past the second showing
+    QCOMPARE(w->txtQuestion->text(), QString("T1?"));
+    QCOMPARE(w->txtSet->text(), QString("1"));
+    QCOMPARE(w->txtB->text(), e.stored("T1?", "B"));
+    QCOMPARE(w->txtAnswer->text(), QString("A"));
+    QCOMPARE(offered(w), kUnlocked);
     QCOMPARE(e.env.dialogs->messages(), QStringList());
   }
 

@@ -103,11 +103,16 @@ Step clearedInTrauma(const QString& column, const QStringList& questions) {
   };
 }
 
+// Where the change is typed: in the chapter, in a saved session loaded in
+// the window, or in a whole-bank test resumed in the window (which offers
+// the whole bank's commands while the questions stay unlocked).
+enum class On { chapter, savedSession, resumedBankTest };
+
 struct Command {
   Step run;              // as its user runs it
   Step worked;           // what it shows or stores once nothing is pending
   QStringList yes = {};  // the questions it then asks, answered Yes
-  bool onSession = false;  // held only on a saved session loaded in the window
+  On on = On::chapter;   // where it is held
 };
 
 const QString kClearMemoryWhy =
@@ -238,7 +243,7 @@ const QMap<QString, Command>& commands() {
           QCOMPARE(place(w), QString("T2? | 2 | 5 | Trauma"));
         },
         .yes = {"Do you really want to delete Session ID 1? "},
-        .onSession = true}},
+        .on = On::savedSession}},
       {"R then Delete All",
        {.run = [](Edit&, frmMain* w) { recall(w, &frmMain::cmdDeleteAll); },
         .worked = [](Edit& e, frmMain* w) {
@@ -247,7 +252,14 @@ const QMap<QString, Command>& commands() {
           QCOMPARE(place(w), QString("T2? | 2 | 5 | Trauma"));
         },
         .yes = {"Do you really want to delete all save Sessions? "},
-        .onSession = true}},
+        .on = On::savedSession}},
+      {"Renumber Database",
+       {.run = [](Edit&, frmMain*) { pick("RenumberDatabase"); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(e.column("Call"), numbers(e.count()));
+          QCOMPARE(place(w), "T1? | 1 | " + QString::number(e.count()) + " | All");
+        },
+        .on = On::resumedBankTest}},
       {"File > Exit", {.run = [](Edit&, frmMain*) { pick("FileExit"); }, .worked = leftWithTheRunStored}},
       {"Exit pressed by the program",
        {.run = [](Edit&, frmMain* w) { platform::push(w->cmdExit); }, .worked = leftWithTheRunStored}},
@@ -323,11 +335,13 @@ const QMap<QString, std::function<void(frmContents*)>>& programEnds() {
 
 // The second question of "Trauma" ("T2?"), unlocked, with the chapter
 // chosen in the popup and two sessions saved there (for R); on the first
-// of them loaded again when onSession; then changed as given:
+// of them loaded again, or on "T2?" of a whole-bank test resumed (the bank
+// numbered backwards, so that a renumbering shows), as on says; then
+// changed as given:
 // "paste" pastes "Changed?" over the question by Edit > Paste, "key" types
 // " more" after it, "new" presses New and types "Fresh?". The text on
 // screen afterwards, or empty when the window did not come up.
-QString changeSecondQuestion(Edit& e, frmMain* w, const QString& how, bool onSession = false) {
+QString changeSecondQuestion(Edit& e, frmMain* w, const QString& how, On on = On::chapter) {
   if (!QTest::qWaitForWindowExposed(w)) return {};
   chooseChapter(w, 1, false);  // "Trauma"
   QTest::mouseClick(w->cmdNext, Qt::LeftButton);
@@ -335,7 +349,18 @@ QString changeSecondQuestion(Edit& e, frmMain* w, const QString& how, bool onSes
     e.env.dialogs->expectMessage("Cloning Operation Completed");
     QTest::mouseClick(w->cmdClone, Qt::LeftButton);
   }
-  if (onSession) {
+  if (on == On::resumedBankTest) {
+    if (!e.db()->execute("UPDATE Questions SET Call = 100 - ID") ||
+        !e.db()->execute("UPDATE Settings1 SET Chapter = 'All', "
+                         "Total = (SELECT Call FROM Questions WHERE Question = 'T2?')"))
+      return {};
+    e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume the last saved test? ");
+    platform::push(w->cmdResume2);
+    if (!e.env.dialogs->allAnswersUsed() || w->txtK->text() != "All" ||
+        w->txtQuestion->text() != "T2?" || w->lblState->text() != "Unlocked")
+      return {};
+  }
+  if (on == On::savedSession) {
     e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
     recall(w, &frmMain::cmdLoad);
     if (!e.env.dialogs->allAnswersUsed() || !w->CanRecall->isHidden() ||
@@ -432,12 +457,13 @@ class EditHeldCommandsTests : public QObject {
     Edit e;
     frmMain* w = e.openUnlocked("Trauma");
     frmContents::instance()->txtK->setText("Airway");  // what the contents' buttons would load
-    const QString typed = changeSecondQuestion(e, w, how, c.onSession);
+    const QString typed = changeSecondQuestion(e, w, how, c.on);
     QVERIFY(!typed.isEmpty());
     const bool isNew = how == "new";
     const QString before = shown(w);
-    QCOMPARE(before, QStringList({typed, "Trauma", "Trauma", "2", "Trauma",
-                                  isNew ? kNewTyped : kPending})
+    const bool inBank = c.on == On::resumedBankTest;  // "T2?" is the bank's third question
+    QCOMPARE(before, QStringList({typed, "Trauma", inBank ? "All" : "Trauma", inBank ? "3" : "2",
+                                  "Trauma", isNew ? kNewTyped : kPending})
                          .join(" | "));
 
     e.env.dialogs->expectMessage(isNew ? kSaveFirst : kUpdateFirst);
@@ -447,11 +473,11 @@ class EditHeldCommandsTests : public QObject {
     checkKept(e, w, before);
     if (QTest::currentTestFailed()) return;
 
-    storeTheChange(e, w, typed, isNew, c.onSession);
+    storeTheChange(e, w, typed, isNew, c.on == On::savedSession);
     if (QTest::currentTestFailed()) return;
     // A session's copy is stored into the session, and the bank's question
     // is shown again, in its chapter.
-    QCOMPARE(w->txtQuestion->text(), c.onSession ? QString("T2?") : typed);
+    QCOMPARE(w->txtQuestion->text(), c.on == On::savedSession ? QString("T2?") : typed);
     QCOMPARE(e.count(), isNew ? 10 : 9);
 
     // Stored, the command runs (after the events of a user's pause): its
