@@ -662,6 +662,10 @@ void PopupMenu::quietly(const std::function<void()>& fn) {
 
 ComboBox::ComboBox(QWidget* parent) : ControlWidget(parent) {
   setEditable(true);
+  // Its field is a text field as every other one: whatever pastes or drops
+  // text into it (a key, the contextual menu, a middle-click, a drop) brings
+  // the text less its control characters.
+  setLineEdit(new TextField(this));
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   connect(this, &QComboBox::currentIndexChanged, this, [this] {

@@ -388,7 +388,7 @@ class PopupMenu : public ControlWidget<QComboBox> {
   bool putBack_ = false;  // a choice was put back, until events go on
 };
 
-// Editable combo box.
+// Editable combo box. Its field takes a paste or a drop as a TextField does.
 class ComboBox : public ControlWidget<QComboBox> {
   Q_OBJECT
  public:

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -77,12 +78,13 @@ QString entryName(const QAction* a) {
   t.truncate(t.indexOf('\t') < 0 ? t.size() : t.indexOf('\t'));
   return t.remove('&').trimmed().toLower();
 }
-// The control ("area" or "field", the row's name begins with it) and the
-// way of pasting of each row, and what the control keeps of kPasted.
+// The control ("area", "field" or "combo box", an editable one; the row's
+// name begins with it) and the way of pasting of each row, and what the
+// control keeps of kPasted.
 void pasteRows(const QStringList& ways) {
   QTest::addColumn<QString>("way");
   QTest::addColumn<QString>("kept");
-  for (const char* control : {"area", "field"})
+  for (const char* control : {"area", "field", "combo box"})
     for (const QString& way : ways)
       QTest::addRow("%s, %s", control, qPrintable(way))
           << way << (control == QLatin1String("area") ? "ab\tc\nd\ne\nf" : "ab\tc\r\nd\re\nf");
@@ -101,20 +103,24 @@ void pasteIntoControl() {
     QGuiApplication::clipboard()->setText(kPasted, QClipboard::Selection);
   TextArea area;
   TextField field;
-  for (Control* c : std::initializer_list<Control*>{&area, &field}) c->apply(ControlSettings{});
+  ComboBox combo;
+  for (Control* c : std::initializer_list<Control*>{&area, &field, &combo}) c->apply(ControlSettings{});
   area.setReadOnly(false);
-  const bool inArea = QString(QTest::currentDataTag()).startsWith("area");
-  QWidget* control = inArea ? static_cast<QWidget*>(&area) : &field;
-  const auto text = [&] { return inArea ? area.text() : field.text(); };
+  const QString tag = QTest::currentDataTag();
+  const bool inArea = tag.startsWith("area");
+  // The one-line field that takes the text: the field, or the combo box's.
+  QLineEdit* line = tag.startsWith("combo box") ? combo.lineEdit() : &field;
+  QWidget* control = inArea ? static_cast<QWidget*>(&area) : line == &field ? static_cast<QWidget*>(&field) : &combo;
+  const auto text = [&] { return inArea ? area.text() : line->text(); };
   control->resize(300, inArea ? 100 : 30);
   control->show();
   QVERIFY(QTest::qWaitForWindowExposed(control));
-  inArea ? area.setText("one") : field.setText("one");
+  inArea ? area.setText("one") : line->setText("one");
   area.moveCursor(QTextCursor::End);
-  field.end(false);
+  line->end(false);
   QTest::keyClick(control, Qt::Key_X);
   // (Past the end of the text: where it ends.)
-  const QPoint end = inArea ? area.cursorRect().center() + QPoint(20, 0) : QPoint(295, 15);
+  const QPoint end = inArea ? area.cursorRect().center() + QPoint(20, 0) : QPoint(line->width() - 5, line->height() / 2);
 
   if (way == "Ctrl+V") {
     QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
@@ -127,12 +133,12 @@ void pasteIntoControl() {
       QVERIFY(paste >= 0);
       menu->actions().at(paste)->trigger();
     } else {
-      QVERIFY(testsupport::pickFromContextMenu(&field, QPoint(5, 5), "Paste"));
+      QVERIFY(testsupport::pickFromContextMenu(control, QPoint(5, 5), "Paste"));
     }
   } else if (way == "middle click") {
-    QTest::mouseClick(inArea ? area.viewport() : control, Qt::MiddleButton, {}, end);
+    QTest::mouseClick(inArea ? area.viewport() : line, Qt::MiddleButton, {}, end);
   } else {
-    QVERIFY(testsupport::dropText(inArea ? area.viewport() : control, end, kPasted));
+    QVERIFY(testsupport::dropText(inArea ? area.viewport() : line, end, kPasted));
   }
   QCOMPARE(text(), "onex" + kept);
   QTest::keyClick(control, Qt::Key_Y);
@@ -140,7 +146,7 @@ void pasteIntoControl() {
   // (A drop is the toolkit's own step of undo.)
   if (way == "drop") return;
   for (const QString& undone : {"onex" + kept, QString("onex"), QString("one")}) {
-    inArea ? area.undo() : field.undo();
+    inArea ? area.undo() : line->undo();
     QCOMPARE(text(), undone);
   }
 }
@@ -476,7 +482,8 @@ class TextControlTests : public QObject {
     QCOMPARE(field.text(), QString("A"));
   }
 
-  // Whatever pastes or drops text into a field or an area brings it less
+  // Whatever pastes or drops text into a field (an editable combo box's
+  // too) or an area brings it less
   // its control characters but the tab and the line breaks (the area
   // writes each as its own), at the caret: C0, DEL and C1 controls show
   // nothing. A paste is one step of undo of its own, as the toolkit's is.
