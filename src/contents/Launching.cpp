@@ -203,7 +203,10 @@ void frmContents::cmdTerms_Action() { frmTerms::instance()->Show(); }
 
 void frmContents::cmdExit_Action() { endProgram(); }
 
+// What the clear could not do is said in one box, with a change of the quiz
+// window that the bank refused to store and the clear let go.
 void frmContents::cmdReset_Action() {
+  app::NotDoneBox notDone;
   // The clear closes the quiz window: not while it holds an edit not yet stored.
   if (frmMain::heldByPendingEdit()) return;
   const QString explanation =

@@ -91,8 +91,10 @@ void frmContents::Timer2_Action() {
   if (txtDetect->text().compare("Max", Qt::CaseInsensitive) == 0) showMaximized();
 }
 
+// A change that fails is said at once, or in the one box of the command
+// that runs it.
 bool frmContents::runChange(const std::function<bool()>& fn, const QString& failure) {
   if (QV2D->transaction(fn)) return true;
-  platform::dialogs().message(app::failureMessage(failure, QV2D.get()));
+  app::sayNotDone(failure, QV2D.get());
   return false;
 }

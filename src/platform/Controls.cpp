@@ -142,8 +142,17 @@ void Control::applyTextColor(QWidget* w, const QColor& c) {
 
 // A key pressed in the control is handled (and changes its text) with the
 // control knowing it: the key raises KeyDown, so its change raises no Edited.
+// A read-only field takes nothing from an input method: the toolkit's own
+// fields would put a commit in, or take the selection out as a composition
+// starts, though no key can type there.
 template <class Base>
 bool ControlWidget<Base>::event(QEvent* e) {
+  if constexpr (std::is_same_v<Base, QLineEdit> || std::is_same_v<Base, QTextEdit>) {
+    if (e->type() == QEvent::InputMethod && this->isReadOnly()) {
+      e->ignore();
+      return true;
+    }
+  }
   if (e->type() != QEvent::KeyPress) return Base::event(e);
   const QScopedValueRollback typing(handlingKey_, true);
   return Base::event(e);

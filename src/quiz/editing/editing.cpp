@@ -103,15 +103,23 @@ void frmMain::storeWasRefused() {
 }
 
 // Both unlock commands and both lock commands end in one of these two states.
-// A typed new question waits for Save; an untyped one is dropped. Unlocked
-// on a set read with no question in it (an empty chapter), the fields have
-// no question to change: what is typed there is a new question, as when the
-// empty chapter opens. A set that could not be read is no empty chapter.
+// A typed new question waits for Save; an untyped one is dropped.
 void frmMain::applyLockTable(bool unlock) {
   if (inState("New") && refuseWhileEditPending()) return;
   setLockState(unlock);
-  if (!unlock || !rs.isValid() || rs.recordCount() > 0) return;
+  if (unlock) newQuestionWhereChapterEmpty();
+}
+
+// Unlocked on a chapter's set read with no question in it (unlocked again,
+// or another chapter chosen in an unlocked window), the fields have no
+// question to change: what is typed there is a new question, as when the
+// empty chapter opens, and Lock leaves it. A set that could not be read is
+// no empty chapter.
+void frmMain::newQuestionWhereChapterEmpty() {
+  if (!inState("Unlocked") || isAllKey() || !rs.isValid() || rs.recordCount() > 0) return;
   if (txtChapter->text().isEmpty()) txtChapter->setText(txtK->text());
+  QuestionsUnlockQuestions()->setVisible(false);
+  QuestionsLockQuestions()->setVisible(true);
   platform::push(cmdNew);
 }
 

@@ -575,6 +575,8 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void applyLockTable(bool unlock);
   void setLockState(bool unlock);
   void leaveNewQuestion();
+  // Unlocked on a chapter with no question, the fields take a new question.
+  void newQuestionWhereChapterEmpty();
   void showRowAt(int position);
   bool keyTyped();
   void followEdits();

@@ -1,6 +1,7 @@
 // The saved-session panel CanRecall ("R"): one list row per saved session,
 // and its Load, Delete, Delete All and Cancel buttons. Load and Delete act
 // on the session chosen in the list and are enabled only while one is.
+#include "data/NotDone.h"
 #include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
@@ -74,14 +75,17 @@ void frmMain::List2_DoubleClick() {
   if (List2->listIndex() >= 0 && cmdLoad->isEnabled()) platform::push(cmdLoad);
 }
 
+// What a delete could not do is said in one box, with a change to the
+// session loaded that the bank refused to store and the delete let go.
 void frmMain::cmdDelete2_Action() {
   const QString id = txtID->text();
   if (id.isEmpty()) return;
+  app::NotDoneBox notDone;
   const bool loaded = quiz::sameText(quiz::memory::loadedSession(*this), id);
   if (loaded && refuseWhileEditPending()) return;
   if (!platform::dialogs().askYesNo("Do you really want to delete Session ID " + id + "? ")) return;
   if (!QV2D->execute("DELETE FROM Clone WHERE Bookmark = ?", {id})) {
-    platform::dialogs().message("Session " + id + " could not be deleted.");
+    app::sayNotDone("Session " + id + " could not be deleted.", nullptr);
     return;
   }
   List2->quietly([&] {
@@ -93,11 +97,12 @@ void frmMain::cmdDelete2_Action() {
 }
 
 void frmMain::cmdDeleteAll_Action() {
+  app::NotDoneBox notDone;
   const bool loaded = !quiz::memory::loadedSession(*this).isEmpty();
   if (loaded && refuseWhileEditPending()) return;
   if (!platform::dialogs().askYesNo("Do you really want to delete all save Sessions? ")) return;
   if (!QV2D->execute("DELETE FROM Clone")) {
-    platform::dialogs().message("The saved sessions could not be deleted.");
+    app::sayNotDone("The saved sessions could not be deleted.", nullptr);
     return;
   }
   List2->quietly([&] { List2->deleteAllRows(); });

@@ -1,6 +1,7 @@
 // Choosing another chapter from the chapter popup starts a new run on it:
 // marks emptied, counters and score at 0, position 1, and the first question
-// shown with its attachment buttons.
+// shown with its attachment buttons; an empty chapter chosen in an unlocked
+// window takes a new question.
 #include <QAction>
 
 #include "data/NotDone.h"
@@ -33,4 +34,5 @@ void frmMain::cmb1_Change() {
   cmdSave2->setVisible(false);
   for (QLineEdit* f : {txtCount1, txtCorrect, txtIncorrect, txtScore}) f->setText("0");
   quiz::memory::showRenumberItems(*this);
+  newQuestionWhereChapterEmpty();
 }

@@ -83,20 +83,46 @@ class FourChoicesTests : public QObject {
     QCOMPARE(visibleChoices(w), QStringList{"fresh c"});
   }
 
-  // An empty chapter locked and unlocked again takes typing as the new
-  // question it took when it opened: held by Exit, offered to Save, stored
+  // An empty chapter shown in an unlocked window takes typing as the new
+  // question it takes when it opens: held by Exit, offered to Save, stored
   // by it, with the four choices offered in "Show Only Correct Answer".
-  void emptyChapterUnlockedAgainTakesANewQuestion() {
+  // The window reaches it unlocked by locking and unlocking it again, or
+  // from another chapter by the chapter popup or the table of contents'
+  // Load Chapter.
+  void emptyChapterUnlockedTakesANewQuestion_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"Lock then Unlock", "chapter popup", "Load Chapter"}) QTest::newRow(how) << how;
+  }
+  void emptyChapterUnlockedTakesANewQuestion() {
+    QFETCH(QString, how);
     Edit e;
     QVERIFY(e.db()->execute("UPDATE Settings1 SET state = ?", {kOnlyCorrect}));
-    e.env.dialogs->expectYesNo(true, "There are no questions in Chapter Empty, would you like to add some?");
-    frmMain* w = e.open("Empty");
-    QTRY_VERIFY(e.env.dialogs->allAnswersUsed());
-    pick("QuestionsLockQuestions");
-    QCOMPARE(w->lblState->text(), QString("Locked"));
-    pick("QuestionsUnlockQuestions");
+    frmMain* w = nullptr;
+    if (how == "Lock then Unlock") {
+      e.env.dialogs->expectYesNo(true, "There are no questions in Chapter Empty, would you like to add some?");
+      w = e.open("Empty");
+      QTRY_VERIFY(e.env.dialogs->allAnswersUsed());
+      pick("QuestionsLockQuestions");
+      QCOMPARE(w->lblState->text(), QString("Locked"));
+      pick("QuestionsUnlockQuestions");
+    } else {
+      w = e.openUnlocked("Trauma");
+      QCOMPARE(w->lblState->text(), QString("Unlocked"));
+      if (how == "chapter popup") {
+        for (int row = 0; row < w->cmb1->listCount(); ++row)
+          if (w->cmb1->list(row) == "Empty") w->cmb1->setListIndex(row);
+      } else {
+        frmContents* toc = frmContents::instance();
+        toc->txtK->setText("Empty");
+        toc->txtChapter->setText("Empty");
+        QTest::mouseClick(toc->cmdLoadChapter, Qt::LeftButton);
+        QCOMPARE(frmMain::existing(), w);
+      }
+      QCOMPARE(w->txtK->text(), QString("Empty"));
+    }
     QCOMPARE(w->lblState->text(), QString("New"));
     QCOMPARE(w->txtChapter->text(), QString("Empty"));
+    QVERIFY(w->QuestionsLockQuestions()->isVisible());  // the way out of the new question
     verifyFourOffered(w);
     typeFreshQuestion(w);
     QVERIFY(w->cmdSave->isVisible() && w->cmdSave->isEnabled());

@@ -20,6 +20,7 @@
 #include "quiz/editing/SpellCheck.h"
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/session/frmInput.h"
+#include "support/BankFaults.h"
 #include "support/Mouse.h"
 #include "support/TestMain.h"
 
@@ -492,6 +493,48 @@ class EditHeldCommandsTests : public QObject {
     QVERIFY2(!after.contains(kUpdateFirst) && !after.contains(kSaveFirst), qPrintable(after.join("; ")));
     QVERIFY2(e.env.dialogs->allAnswersUsed(), qPrintable(after.join("; ")));
     c.worked(e, w);
+  }
+
+  // Where the bank refused to store the change and another program then
+  // holds it for writing, a command that lets the change go and fails in
+  // its own work says both in one box: no command shows two boxes of what
+  // it could not do (its own questions, answered Yes, aside).
+  // (Load Unanswered and Resume Test, hidden buttons, are pressed by the
+  // table of contents, whose launch says what it could not do in one box, as
+  // its rows show.)
+  void aRefusedChangeAndTheCommandsFailureInOneBox_data() {
+    QTest::addColumn<QString>("command");
+    for (const QString& command : commands().keys())
+      if (command != "Load Unanswered" && command != "Resume Test")
+        QTest::newRow(qPrintable(command)) << command;
+  }
+  void aRefusedChangeAndTheCommandsFailureInOneBox() {
+    QFETCH(QString, command);
+    const Command& c = commands()[command];
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    frmContents::instance()->txtK->setText("Airway");
+    const QString typed = changeSecondQuestion(e, w, "key", c.on);
+    QVERIFY(!typed.isEmpty());
+    plantMemories(e);
+    testsupport::BankLocker locker(e.env.bankPath(), testsupport::Held::Writing);
+    QVERIFY(locker.locked());
+    e.env.dialogs->declineUnscripted = true;
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    QVERIFY(e.env.dialogs->messages().last().startsWith("The question was not saved."));
+    const qsizetype seen = e.env.dialogs->messages().size();
+
+    for (const QString& question : c.yes) e.env.dialogs->expectYesNo(true, question);
+    c.run(e, w);
+    QStringList boxes = e.env.dialogs->messages().mid(seen);
+    for (const QString& question : c.yes) boxes.removeOne(question);
+    QVERIFY2(boxes.size() <= 1, qPrintable(boxes.join(" | ")));
+    // A change no longer shown was said not to be stored.
+    QPointer<frmMain> shown = frmMain::existing();
+    if (!shown || shown->isClosed() || shown->txtQuestion->text() != typed)
+      QVERIFY2(boxes.value(0).startsWith("The change to this question was not stored."),
+               qPrintable(boxes.join(" | ")));
+    locker.release();
   }
 
   // Whatever would end the program, with the shown question changed (or a

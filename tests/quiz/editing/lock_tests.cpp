@@ -1,9 +1,13 @@
 // The editing lock: the three states with their buttons and menu items, the
 // refusal in the whole-bank view, the key guard and the level check.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QtTest>
 
 #include "EditFixture.h"
+#include "platform/ControlText.h"
 #include "support/Mouse.h"
 #include "support/TestMain.h"
 
@@ -175,20 +179,27 @@ class EditLockTests : public QObject {
   // A key in the read-only level of a locked question types nothing, so it
   // checks nothing: whatever level the bank holds (none at all on a saved
   // session's question), no box, no "1", nothing held, the bank as it was.
+  // So it is with every other way to bring text (the paste key, the Edit
+  // menu, a drop, an input method's composition and its commit), and in the
+  // other read-only fields.
   void aKeyInAReadOnlyLevelChangesNothing_data() {
-    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QByteArray>("stored");  // as SQL writes it
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("session");
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("0") << "0" << false;
-    QTest::newRow("3") << "3" << false;
-    QTest::newRow("abc") << "abc" << false;
-    QTest::newRow("a saved session's question") << "" << true;
+    QTest::newRow("empty") << QByteArray("''") << "" << false;
+    QTest::newRow("0") << QByteArray("'0'") << "0" << false;
+    QTest::newRow("3") << QByteArray("'3'") << "3" << false;
+    QTest::newRow("abc") << QByteArray("'abc'") << "abc" << false;
+    QTest::newRow("NULL") << QByteArray("NULL") << "" << false;
+    QTest::newRow("a blank before 1") << QByteArray("' 1'") << " 1" << false;
+    QTest::newRow("a saved session's question") << QByteArray("''") << "" << true;
   }
   void aKeyInAReadOnlyLevelChangesNothing() {
-    QFETCH(QString, stored);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
     QFETCH(bool, session);
     Edit e;
-    QVERIFY(e.db()->execute("UPDATE Questions SET FF = ? WHERE Chapter = 'Trauma'", {stored}));
+    e.rawExecute("UPDATE Questions SET FF = " + stored + " WHERE Chapter = 'Trauma'");
     frmMain* w = e.open("Trauma");
     if (session) {
       QVERIFY(e.db()->execute("UPDATE Questions SET FF = '1'"));
@@ -200,21 +211,49 @@ class EditLockTests : public QObject {
       QTest::mouseClick(w->cmdLoad, Qt::LeftButton);
       QVERIFY(e.env.dialogs->allAnswersUsed());
     }
+    QTest::mouseClick(w->cmdNotes, Qt::LeftButton);  // the notes in view too
     const QString table = session ? "Clone" : "Questions";
-    const QStringList levels = e.env.bankColumn("select FF from " + table, "FF");
+    const auto bank = [&] {
+      QStringList all;
+      for (const char* column : {"FF", "Question", "A", "Memo", "Answer"})
+        all << e.env.bankColumn("select * from " + table, column);
+      return all;
+    };
+    const QStringList before = bank();
     QCOMPARE(w->txtQuestion->text(), QString("T1?"));
-    QCOMPARE(w->txtLevel->text(), stored);
+    QCOMPARE(w->txtLevel->text(), shown);
+    pick("QuestionsUnlockQuestions");  // the answer letter in view, read-only again
+    pick("QuestionsLockQuestions");
     const int said = e.env.dialogs->messages().size();
 
-    w->txtLevel->setFocus(Qt::MouseFocusReason);
-    for (Qt::Key key : {Qt::Key_1, Qt::Key_X, Qt::Key_Backspace, Qt::Key_End, Qt::Key_Left})
-      QTest::keyClick(w->txtLevel, key);
-    QCOMPARE(w->txtLevel->text(), stored);
+    for (QWidget* field : std::initializer_list<QWidget*>{w->txtLevel, w->txtQuestion, w->txtA,
+                                                          w->txtNotes, w->txtAnswer}) {
+      QVERIFY(field->isVisible());
+      const QString text = quiz::controlText(field);
+      field->setFocus(Qt::MouseFocusReason);
+      for (Qt::Key key : {Qt::Key_1, Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_End,
+                          Qt::Key_Left, Qt::Key_Backspace})
+        QTest::keyClick(field, key);
+      QGuiApplication::clipboard()->setText("2");
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      pick("EditPaste");
+      auto* area = qobject_cast<QTextEdit*>(field);
+      QWidget* dropOn = area ? area->viewport() : field;
+      testsupport::dropText(dropOn, QPoint(4, 4), "2");
+      // A composition over the text selected, then committed.
+      QMetaObject::invokeMethod(field, "selectAll");
+      QInputMethodEvent composing("2", {});
+      QApplication::sendEvent(field, &composing);
+      QInputMethodEvent committed;
+      committed.setCommitString("2");
+      QApplication::sendEvent(field, &committed);
+      QCOMPARE(quiz::controlText(field), text);
+    }
     QCOMPARE(buttons(w), kLocked);
     QTest::mouseClick(w->cmdNext, Qt::LeftButton);
     QCOMPARE(w->txtQuestion->text(), QString("T2?"));
     QCOMPARE(e.env.dialogs->messages().size(), said);
-    QCOMPARE(e.env.bankColumn("select FF from " + table, "FF"), levels);
+    QCOMPARE(bank(), before);
   }
 };
 
