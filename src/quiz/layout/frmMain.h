@@ -6,6 +6,7 @@
 // lives in src/quiz/session, src/quiz/editing and src/quiz/memory.
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 #include <array>
 
@@ -618,6 +619,7 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   bool chooseAnswerMode(const QString& text);
   void applyAnswerMode(const quiz::AnswerMode& mode, bool opening);
   void showAllChoices();
+  void showChoices(const std::optional<std::array<bool, 4>>& shown);
   void openCountDialog(const QString& mode);
   void findTagged(const QString& tag);
   void resetStopWatch();

@@ -20,7 +20,7 @@ struct AnswerMode {
   bool answerButton;       // cmdAnswer2 visible
   bool scoreGroup;         // grp1 visible
   bool cheatButton;        // cmdCheat visible
-  bool onlyCorrectChoice;  // the choices are shown by CallAnswerShow
+  bool onlyCorrectChoice;  // the correct choice alone is shown (CallAnswerShow)
 };
 
 // The five modes in menu order.

@@ -124,9 +124,7 @@ void frmMain::syncPosition() {
   quiz::sets::showAttachmentButtons(*this);
 }
 
-void frmMain::showAllChoices() {
-  for (auto* choice : {txtA, txtB, txtC, txtD}) choice->show();
-}
+void frmMain::showAllChoices() { showChoices(std::nullopt); }
 
 // In "Show Only Correct Answer" the shown question's own correct choice
 // alone (all four for "All the above."); all four in the other modes, for a
@@ -134,20 +132,21 @@ void frmMain::showAllChoices() {
 // standing), and while a new question is entered, whose four choices are
 // typed in every mode.
 void frmMain::showChoicesByMode() {
-  const bool onlyCorrect = !AddMode && quiz::sameText(txtOption->text(), quiz::kShowOnlyCorrect);
-  const auto show =
-      onlyCorrect ? quiz::choicesToShow(txtAnswer->text(), txtD->text()) : std::nullopt;
-  const std::array choices{txtA, txtB, txtC, txtD};
-  for (int i = 0; i < 4; ++i) choices[i]->setVisible(!show || (*show)[i]);
+  const quiz::AnswerMode* mode = quiz::findAnswerMode(txtOption->text());
+  const bool onlyCorrect = !AddMode && mode && mode->onlyCorrectChoice;
+  showChoices(onlyCorrect ? quiz::choicesToShow(txtAnswer->text(), txtD->text()) : std::nullopt);
 }
 
 // Shows only the correct choice (all four for "All the above."); an answer
 // letter other than A to D leaves the choices as they are.
 void frmMain::CallAnswerShow() {
-  const auto show = quiz::choicesToShow(txtAnswer->text(), txtD->text());
-  if (!show) return;
+  if (const auto shown = quiz::choicesToShow(txtAnswer->text(), txtD->text())) showChoices(shown);
+}
+
+// The choices marked shown; all four for none.
+void frmMain::showChoices(const std::optional<std::array<bool, 4>>& shown) {
   const std::array choices{txtA, txtB, txtC, txtD};
-  for (int i = 0; i < 4; ++i) choices[i]->setVisible((*show)[i]);
+  for (int i = 0; i < 4; ++i) choices[i]->setVisible(!shown || (*shown)[i]);
 }
 
 // The skin that the table of contents shows now, stretched over the whole
