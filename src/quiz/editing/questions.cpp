@@ -56,7 +56,7 @@ void frmMain::cmdNew_Action() {
   CallFonts();
   txtNotes->setText(txtTemp->text());
   txtAnswer->show();
-  showChoicesByMode();  // all four, in every answer mode
+  fitViewToShownQuestion();  // all four choices, in every answer mode; no picture of the question before
   txtCount->setText(QString::number(rs.recordCount()));
   txtQNUM->setText(QString::number(qint64(*inChapter) + 1));
   txtSqlCall->setText(QString::number(*inBank));

@@ -74,14 +74,14 @@ void frmMain::UpdateDisplay() {
 
 // Every question the window shows passes through here, whatever showed it
 // (a move, a new set, a search, a resume, a saved session, an edit stored,
-// the table of contents): its choices are shown as the answer mode shows
+// the table of contents, New): its choices are shown as the answer mode shows
 // them, and a picture or movie opened for another question is put away. The
 // same question shown again (Update, the video put away) keeps its own
 // picture and movie open. Cheap enough for a walk that shows every row.
 void frmMain::fitViewToShownQuestion() {
-  // A row is known by its table and its ID; a row without an ID is never
-  // taken for the one shown before.
-  const QString id = rs.eof() ? QString() : rs.field("ID");
+  // A row is known by its table and its ID; a row without an ID, and the
+  // new question being entered, are never taken for the one shown before.
+  const QString id = rs.eof() || AddMode ? QString() : rs.field("ID");
   const QString shown = id.isEmpty() ? QString() : rs.table().toLower() + QChar('\n') + id;
   if (shown.isEmpty() || shown != viewedQuestion_) {
     Canvas4->hide();

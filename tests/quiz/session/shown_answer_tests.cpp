@@ -200,6 +200,22 @@ class ShownAnswerTests : public QObject {
     QCOMPARE(visibleChoices(w), ownChoices(s, question));
     QCOMPARE(choicesOnScreen(w), choices);
   }
+
+  // New shows a question of its own: its four choices empty to be typed,
+  // and no picture of the question shown before.
+  void aNewQuestionShowsNoPictureOfTheOneBefore() {
+    Session s;
+    frmMain* w = s.open("Cardio");
+    pick(w, "OptionShowCorrect");
+    standOnThirdQuestion(w);
+    QVERIFY(w->Canvas4->isVisible());
+    pick(w, "QuestionsUnlockQuestions");
+    QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+    QCOMPARE(w->lblState->text(), QString("New"));
+    QCOMPARE(visibleChoices(w), QStringList({"", "", "", ""}));
+    QVERIFY(!w->Canvas4->isVisible());
+    QVERIFY(shown(w).pictureCorner.pixelColor(30, 30) != QColor(Qt::red));
+  }
 };
 
 QUORVANE_TEST(ShownAnswerTests)
