@@ -1,5 +1,6 @@
 // Question sets of the chapter key: the level and order filters.
 #include "contents/frmContents.h"
+#include "data/NotDone.h"
 #include "platform/Services.h"
 #include "data/ChapterKey.h"
 #include "quiz/layout/frmMain.h"
@@ -21,11 +22,14 @@ bool frmMain::loadKeySet(const QString& allSql, const QString& chapterSql, app::
   return true;
 }
 
-// Only the questions of one level; none at all returns to the table of contents.
+// Only the questions of one level; none at all returns to the table of
+// contents, said in the command's one box with what the way back could not
+// store.
 void frmMain::showLevel(const QString& level) {
+  app::NotDoneBox notDone;
   if (!loadKeySet(quiz::sql::kLevelAll, quiz::sql::kLevelChapter, {level})) return;
   if (!txtChapter->text().isEmpty()) return;
-  platform::dialogs().message("THERE ARE NO LEVEL " + level + " QUESTIONS.");
+  app::sayNotDone("THERE ARE NO LEVEL " + level + " QUESTIONS.", nullptr);
   platform::bringToFront(frmContents::instance());
   closeWindow();
 }

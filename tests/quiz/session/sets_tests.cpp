@@ -168,12 +168,27 @@ class QuizSetTests : public QObject {
     QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
   }
 
+  // Said in one box with what the way back could not store, when another
+  // program keeps the bank locked.
+  void anEmptyLevelReturnsToTheContents_data() {
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("bank free") << false;
+    QTest::newRow("bank locked") << true;
+  }
   void anEmptyLevelReturnsToTheContents() {
+    QFETCH(bool, locked);
     Session s;
     frmMain* w = s.open("Pat's Notes");  // level 2 only
-    s.env.dialogs->expectMessage("THERE ARE NO LEVEL 1 QUESTIONS.");
-    w->_QuestionsDisplayLevel1QuestionsOnly_Action();
+    std::unique_ptr<testsupport::BankLocker> locker;
+    if (locked)
+      locker = std::make_unique<testsupport::BankLocker>(s.env.bankPath(), testsupport::Held::Writing);
+    s.env.dialogs->declineUnscripted = true;
+    w->runMenuHandler("QuestionsDisplayLevel1QuestionsOnly");
     Session::settle();
+    const QStringList boxes = s.env.dialogs->unexpected();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains("THERE ARE NO LEVEL 1 QUESTIONS."), qPrintable(boxes.first()));
+    QCOMPARE(boxes.first().contains("in use by another program"), locked);
     QVERIFY(!frmMain::existing());
     QVERIFY(frmContents::existing()->isVisible());
   }
