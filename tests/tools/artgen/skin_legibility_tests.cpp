@@ -5,38 +5,17 @@
 #include <QDir>
 #include <QTest>
 
+#include "SkinBank.h"
 #include "TestPaths.h"
 #include "contents/Skins.h"
 #include "contents/frmContents.h"
-#include "data/Database.h"
-#include "platform/Pictures.h"
-#include "platform/WindowBuilder.h"
 #include "quiz/layout/frmMain.h"
 #include "support/Legibility.h"
-#include "support/TestEnv.h"
 #include "support/TestMain.h"
 
 namespace {
 
-// A bank of one chapter with a question, on the skin given.
-struct Bank {
-  testsupport::TestEnv env;
-  explicit Bank(const QString& skin) {
-    env.useRuntimeFolder();
-    app::BankContent content;
-    content.chapters = {"Airway"};
-    content.questions = {testsupport::question("Airway", "Which one?", "B")};
-    env.makeBank(content);
-    app::forgetPictures();
-    app::installPictureLookup();
-    auto db = app::Connection::open(env.bankPath());
-    db->execute("UPDATE Settings1 SET skin = ?", {skin});
-  }
-  ~Bank() {
-    platform::setPictureLookup({});
-    app::forgetPictures();
-  }
-};
+using Bank = artgentest::SkinBank;
 
 void pickSkin(frmContents* w, const QString& skin) {
   for (int i = 0; i < w->cmbSkin->listCount(); ++i)
