@@ -446,6 +446,21 @@ void Canvas::paintEvent(QPaintEvent*) {
   if (hooks.paint) guard([&] { hooks.paint(g); });
 }
 
+// ---- the mark of option buttons and check boxes ----
+
+// The style draws the dot of a chosen option and the tick of a check box in
+// the Text colour, on the Base colour that fills the circle or the box. A
+// declared text colour is the caption's alone (WindowText): the mark keeps
+// the application's Text, so a caption made light to read on a dark
+// backdrop leaves the mark dark on its white circle or box.
+static void keepMarkColour(QWidget* w) {
+  QPalette p = w->palette();
+  const QPalette application = QApplication::palette(w);
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    p.setBrush(group, QPalette::Text, application.brush(group, QPalette::Text));
+  w->setPalette(p);
+}
+
 // ---- option button ----
 
 OptionButton::OptionButton(QWidget* parent) : ControlWidget(parent) {
@@ -465,6 +480,7 @@ OptionButton::OptionButton(QWidget* parent) : ControlWidget(parent) {
 void OptionButton::apply(const ControlSettings& s) {
   setText(s.caption);
   applyCommon(this, s);
+  keepMarkColour(this);
   if (s.checked) setChecked(true);
 }
 
@@ -496,6 +512,7 @@ CheckBox::CheckBox(QWidget* parent) : ControlWidget(parent) {
 void CheckBox::apply(const ControlSettings& s) {
   setText(s.caption);
   applyCommon(this, s);
+  keepMarkColour(this);
   if (s.checked) setChecked(true);
 }
 
