@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 #include "EditFixture.h"
 #include "platform/ControlText.h"
@@ -452,6 +453,9 @@ class EditExactHoldTests : public QObject {
     QTest::mouseClick(isNew ? w->cmdSave : w->cmdSave2, Qt::LeftButton);
     QCOMPARE(e.env.dialogs->messages().size(), 1);
 
+    // A change is said not to be stored while it is still on screen.
+    QString shownWithTheBox;
+    e.env.dialogs->whileShown = [&](const QString&) { shownWithTheBox = w->txtQuestion->text(); };
     if (leave == "undo") {
       w->txtQuestion->setFocus();
       QTest::keyClick(w->txtQuestion, Qt::Key_Z, Qt::ControlModifier);
@@ -461,6 +465,7 @@ class EditExactHoldTests : public QObject {
     QCOMPARE(w->txtQuestion->text(), shows);
     QCOMPARE(offered(w), unchanged);
     QCOMPARE(e.env.dialogs->messages().mid(1), said.isEmpty() ? QStringList() : QStringList(said));
+    if (!isNew && !said.isEmpty()) QCOMPARE(shownWithTheBox, QString("T2? more"));
     if (store == "Update, locked") return;
 
     w->txtQuestion->setFocus();
@@ -560,6 +565,67 @@ class EditExactHoldTests : public QObject {
     }
     locker.release();
     QCOMPARE(e.column("Question"), stored);
+  }
+
+  // >Next> on the chapter's last question, after a store the bank refused,
+  // says in one box that the change was not stored and that this is the
+  // last question, however the store was refused: Update of a change (the
+  // questions unlocked or locked again), Save of a new question; the bank
+  // refusing every write, held by another program, or held and let go again
+  // before Next. An answer that moves on presses Next as well; in "Don't
+  // Tell Me How I'm Doing" the score comes into view once the box is closed.
+  void nextOnTheLastQuestionSaysBothInOneBox_data() {
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("mode");  // the answer mode's item, whose answer presses Next; none: a click
+    for (const char* store : {"Update", "Update, locked", "Save"})
+      for (const char* refusal : {"writes refused", "bank held", "bank held, then let go"})
+        QTest::addRow("%s, %s", store, refusal) << store << refusal << QString();
+    QTest::newRow("Update, an answer in Turbo-Answer")
+        << "Update" << "bank held, then let go" << "OptionsTurboAnswer";
+    QTest::newRow("Update, an answer in Don't Tell Me How I'm Doing")
+        << "Update" << "bank held, then let go" << "OptionsDontTell";
+  }
+  void nextOnTheLastQuestionSaysBothInOneBox() {
+    QFETCH(QString, store);
+    QFETCH(QString, refusal);
+    QFETCH(QString, mode);
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    if (!mode.isEmpty()) pick(qPrintable(mode));
+    QTest::mouseClick(w->cmdLast, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T5?"));
+    w->txtQuestion->moveCursor(QTextCursor::End);
+    const QStringList stored = e.column("Question");
+    const bool isNew = store == "Save";
+    typeAChange(w, isNew);
+    if (store == "Update, locked") pick("QuestionsLockQuestions");
+    std::optional<testsupport::BankLocker> locker;
+    if (refusal == "writes refused")
+      e.refuseWrites();
+    else
+      QVERIFY(locker.emplace(e.env.bankPath(), testsupport::Held::Writing).locked());
+    e.env.dialogs->declineUnscripted = true;
+    QTest::mouseClick(isNew ? w->cmdSave : w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.env.dialogs->messages().size(), 1);
+    if (refusal == "bank held, then let go") locker->release();
+
+    bool scoreWhileShown = false;
+    e.env.dialogs->whileShown = [&](const QString&) { scoreWhileShown = w->grp1->isVisible(); };
+    if (mode.isEmpty())
+      QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    else
+      QTest::mouseClick(w->optB, Qt::LeftButton);
+    QCOMPARE(e.env.dialogs->messages().mid(1),
+             QStringList((isNew ? "The new question was not stored." : kChangeNotStored) +
+                         QString(" This is the last question.")));
+    QCOMPARE(w->txtSet->text(), QString("5"));
+    QCOMPARE(e.column("Question"), stored);
+    if (mode == "OptionsDontTell") {
+      QVERIFY(!scoreWhileShown);
+      QVERIFY(w->grp1->isVisible());
+    }
   }
 
   // New with nothing typed, then a command that shows another question or

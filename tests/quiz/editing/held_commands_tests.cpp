@@ -84,6 +84,16 @@ void answerTheCount(const QString& count) {
   QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
 }
 
+// A button clicked where it is offered; where it is not (disabled or
+// hidden while a change waits), pressed as the program's own code presses
+// it (an answer that moves on, a contextual click).
+void press(platform::PushButton* button) {
+  if (button->isVisible() && button->isEnabled())
+    QTest::mouseClick(button, Qt::LeftButton);
+  else
+    platform::push(button);
+}
+
 using Step = std::function<void(Edit&, frmMain*)>;
 
 // What the commands that do the same work show once it is done.
@@ -130,6 +140,22 @@ const QString kClearElephantWhy =
 // leaves.
 const QMap<QString, Command>& commands() {
   static const QMap<QString, Command> all = {
+      {"First",
+       {.run = [](Edit&, frmMain* w) { press(w->cmdFirst); },
+        .worked = [](Edit& e, frmMain* w) { QCOMPARE(place(w), traumaFromTheFirst(e)); }}},
+      {"<Back<",
+       {.run = [](Edit&, frmMain* w) { press(w->cmdPrevious); },
+        .worked = [](Edit& e, frmMain* w) { QCOMPARE(place(w), traumaFromTheFirst(e)); }}},
+      {">Next>",
+       {.run = [](Edit&, frmMain* w) { press(w->cmdNext); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(place(w), traumaFromTheFirst(e).replace("T1? | 1", "T3? | 3"));
+        }}},
+      {"Last",
+       {.run = [](Edit&, frmMain* w) { press(w->cmdLast); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(place(w), traumaFromTheFirst(e).replace("T1? | 1", "T5? | 5"));
+        }}},
       {"chapter popup, arrow key",
        {.run = [](Edit&, frmMain* w) { chooseChapter(w, 2, false); }, .worked = airwayChosen}},
       {"chapter popup, click",
