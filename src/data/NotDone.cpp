@@ -19,18 +19,22 @@ Gathered& gathered() {
   static Gathered g;
   return g;
 }
+
+// What was gathered, said in one sentence after another, and forgotten.
+QString takeGathered() {
+  Gathered& g = gathered();
+  QString text = std::exchange(g.said, {}).join(' ');
+  if (std::exchange(g.busy, false)) text += busySentence();
+  return text;
+}
 }  // namespace
 
 NotDoneBox::NotDoneBox() : exceptions_(std::uncaught_exceptions()) { ++gathered().open; }
 
 NotDoneBox::~NotDoneBox() {
-  Gathered& g = gathered();
-  if (--g.open > 0) return;
-  const QStringList said = std::exchange(g.said, {});
-  const bool busy = std::exchange(g.busy, false);
-  if (said.isEmpty() || std::uncaught_exceptions() > exceptions_) return;
-  QString text = said.join(' ');
-  if (busy) text += busySentence();
+  if (--gathered().open > 0) return;
+  const QString text = takeGathered();
+  if (text.isEmpty() || std::uncaught_exceptions() > exceptions_) return;
   platform::dialogs().message(text);
 }
 
@@ -42,6 +46,12 @@ void sayNotDone(const QString& what, const Connection* connection) {
   }
   if (!g.said.contains(what)) g.said << what;
   g.busy = g.busy || (connection && connection->lastFailureWasBusy());
+}
+
+void sayNow(const QString& message) {
+  QStringList said{takeGathered(), message};
+  said.removeAll(QString());
+  if (!said.isEmpty()) platform::dialogs().message(said.join(' '));
 }
 
 }  // namespace app

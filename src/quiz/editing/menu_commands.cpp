@@ -2,6 +2,7 @@
 // them again. Each lets the command go on (returns false).
 #include <optional>
 
+#include "data/NotDone.h"
 #include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/editing/BankEdits.h"
@@ -51,7 +52,7 @@ bool frmMain::_RenumberQuestions_Action() {
   const std::optional<bool> whole = isAllKey() ? false : holdsAll(*this, txtK->text());
   if (!whole) return false;
   if (!*whole) {
-    platform::dialogs().message(
+    app::sayNow(
         "Renumber Question Numbers works on one whole chapter.  Load the chapter by itself "
         "(not all the questions, one level, a search or a random test) and try again.");
     return false;
@@ -68,7 +69,7 @@ bool frmMain::_RenumberDatabase_Action() {
   const std::optional<bool> whole = holdsAll(*this, QString());
   if (!whole) return false;
   if (!*whole) {
-    platform::dialogs().message(
+    app::sayNow(
         "Renumber Database works on the whole question bank.  Load all the questions (not one "
         "level, a search or a random test) and try again.");
     return false;

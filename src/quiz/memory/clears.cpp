@@ -66,7 +66,7 @@ void runClear(frmMain& w, const Clear& clear, bool showBank = false) {
   } else if (showBank) {
     w.loadMemorySet(w.QV2D->select(quiz::sets::kWholeBank));
   }
-  platform::dialogs().message("Please exit out of chapter for changes to take effect.");
+  app::sayNow("Please exit out of chapter for changes to take effect.");
 }
 
 const Clear kClearSnoop{

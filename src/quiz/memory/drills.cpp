@@ -4,6 +4,7 @@
 // window; the Questions menu offers the drills of the two memories.
 #include "contents/frmContents.h"
 #include "data/ChapterKey.h"
+#include "data/NotDone.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
@@ -37,7 +38,7 @@ void runDrill(frmMain& w, const DrillStatements& drill, Scope scope, const QStri
     w.loadMemorySet(std::move(result));
     return;
   }
-  platform::dialogs().message(emptyMessage);
+  app::sayNow(emptyMessage);  // with a change let go unstored before it
   if (whenEmpty == WhenEmpty::ReloadKey) {
     w.loadMemorySet(quiz::sets::selectByKey(w, all ? QStringLiteral("All") : w.txtK->text()));
     platform::bringToFront(frmContents::instance());

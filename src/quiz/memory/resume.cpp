@@ -41,8 +41,8 @@ void frmMain::cmdResume2_Action() {
     return;
   }
   if (result.recordCount() == 0) {
-    platform::dialogs().message("The questions of the last test (" + chapter +
-                                ") are no longer in the database.");
+    app::sayNow("The questions of the last test (" + chapter +
+                ") are no longer in the database.");
     return;
   }
   // The question shown at the exit: its bank number for the whole bank,

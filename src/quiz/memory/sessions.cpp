@@ -82,7 +82,7 @@ void frmMain::cmdLoad_Action() {
     return;
   app::RecordSet session = QV2D->select("SELECT * FROM Clone WHERE Bookmark = ?", {id});
   if (session.isValid() && session.recordCount() == 0) {
-    platform::dialogs().message("Saved Session " + id + " is no longer stored.");
+    app::sayNow("Saved Session " + id + " is no longer stored.");
     return;
   }
   // The first display takes the counts and the question to return to from the row.

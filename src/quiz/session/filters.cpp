@@ -23,13 +23,13 @@ bool frmMain::loadKeySet(const QString& allSql, const QString& chapterSql, app::
 }
 
 // Only the questions of one level; none at all returns to the table of
-// contents, said in the command's one box with what the way back could not
-// store.
+// contents: said while this window still shows, in one box with what the
+// load could not do or store.
 void frmMain::showLevel(const QString& level) {
   app::NotDoneBox notDone;
   if (!loadKeySet(quiz::sql::kLevelAll, quiz::sql::kLevelChapter, {level})) return;
   if (!txtChapter->text().isEmpty()) return;
-  app::sayNotDone("THERE ARE NO LEVEL " + level + " QUESTIONS.", nullptr);
+  app::sayNow("THERE ARE NO LEVEL " + level + " QUESTIONS.");
   platform::bringToFront(frmContents::instance());
   closeWindow();
 }

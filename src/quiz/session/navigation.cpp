@@ -2,6 +2,7 @@
 // the position counter, the question set and the Mark cursor together. While
 // an edit waits to be stored none of them moves, however it is pressed (a
 // contextual click, an answer that moves on).
+#include "data/NotDone.h"
 #include "platform/ControlText.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
@@ -63,15 +64,18 @@ void frmMain::cmdPrevious_Action() {
 }
 
 // Next on the last question says so and stays; it never moves the set past
-// its last row, also when the counter and the set are out of step.
+// its last row, also when the counter and the set are out of step. A change
+// the bank refused to store, let go by Next, is said before another question
+// shows, in one box with the last question's message when Next stays.
 void frmMain::cmdNext_Action() {
+  app::NotDoneBox notDone;
   if (refuseWhileEditPending()) return;
   head(*this);
   txtCount->setText(QString::number(rs.recordCount()));
   const bool last = txtSet->text().compare(txtCount->text(), Qt::CaseInsensitive) == 0 ||
                     rs.eof() || rs.position() >= rs.recordCount() - 1;
+  app::sayNow(last ? QStringLiteral("This is the last question.") : QString());
   if (last) {
-    platform::dialogs().message("This is the last question.");
     if (quiz::sameText(txtOption->text(), "Don't Tell Me How I'm Doing")) {
       cmdCheat->setVisible(false);
       grp1->setVisible(true);

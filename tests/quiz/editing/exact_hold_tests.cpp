@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 #include "EditFixture.h"
 #include "platform/ControlText.h"
@@ -66,6 +67,7 @@ void loadFromContents(const QString& chapter) {
 }
 
 using Steps = std::function<void(frmMain*)>;
+using Setup = std::function<void(Edit&, frmMain*)>;
 
 // The buttons of a question reached without a change in a locked window.
 const QString kLockedButtons =
@@ -75,6 +77,7 @@ const QString kChangeNotStored = "The change to this question was not stored.";
 }  // namespace
 
 Q_DECLARE_METATYPE(Steps)
+Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(testsupport::Held)
 
 class EditExactHoldTests : public QObject {
@@ -452,6 +455,9 @@ class EditExactHoldTests : public QObject {
     QTest::mouseClick(isNew ? w->cmdSave : w->cmdSave2, Qt::LeftButton);
     QCOMPARE(e.env.dialogs->messages().size(), 1);
 
+    // A change is said not to be stored while it is still on screen.
+    QString shownWithTheBox;
+    e.env.dialogs->whileShown = [&](const QString&) { shownWithTheBox = w->txtQuestion->text(); };
     if (leave == "undo") {
       w->txtQuestion->setFocus();
       QTest::keyClick(w->txtQuestion, Qt::Key_Z, Qt::ControlModifier);
@@ -461,6 +467,7 @@ class EditExactHoldTests : public QObject {
     QCOMPARE(w->txtQuestion->text(), shows);
     QCOMPARE(offered(w), unchanged);
     QCOMPARE(e.env.dialogs->messages().mid(1), said.isEmpty() ? QStringList() : QStringList(said));
+    if (!isNew && !said.isEmpty()) QCOMPARE(shownWithTheBox, QString("T2? more"));
     if (store == "Update, locked") return;
 
     w->txtQuestion->setFocus();
@@ -559,6 +566,140 @@ class EditExactHoldTests : public QObject {
       QCOMPARE(w->cmb1->text(), popup);
     }
     locker.release();
+    QCOMPARE(e.column("Question"), stored);
+  }
+
+  // >Next> on the chapter's last question, after a store the bank refused,
+  // says in one box that the change was not stored and that this is the
+  // last question, however the store was refused: Update of a change (the
+  // questions unlocked or locked again), Save of a new question; the bank
+  // refusing every write, held by another program, or held and let go again
+  // before Next. An answer that moves on presses Next as well; in "Don't
+  // Tell Me How I'm Doing" the score comes into view once the box is closed.
+  void nextOnTheLastQuestionSaysBothInOneBox_data() {
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("mode");  // the answer mode's item, whose answer presses Next; none: a click
+    for (const char* store : {"Update", "Update, locked", "Save"})
+      for (const char* refusal : {"writes refused", "bank held", "bank held, then let go"})
+        QTest::addRow("%s, %s", store, refusal) << store << refusal << QString();
+    QTest::newRow("Update, an answer in Turbo-Answer")
+        << "Update" << "bank held, then let go" << "OptionsTurboAnswer";
+    QTest::newRow("Update, an answer in Don't Tell Me How I'm Doing")
+        << "Update" << "bank held, then let go" << "OptionsDontTell";
+  }
+  void nextOnTheLastQuestionSaysBothInOneBox() {
+    QFETCH(QString, store);
+    QFETCH(QString, refusal);
+    QFETCH(QString, mode);
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    if (!mode.isEmpty()) pick(qPrintable(mode));
+    QTest::mouseClick(w->cmdLast, Qt::LeftButton);
+    QCOMPARE(w->txtQuestion->text(), QString("T5?"));
+    w->txtQuestion->moveCursor(QTextCursor::End);
+    const QStringList stored = e.column("Question");
+    const bool isNew = store == "Save";
+    typeAChange(w, isNew);
+    if (store == "Update, locked") pick("QuestionsLockQuestions");
+    std::optional<testsupport::BankLocker> locker;
+    if (refusal == "writes refused")
+      e.refuseWrites();
+    else
+      QVERIFY(locker.emplace(e.env.bankPath(), testsupport::Held::Writing).locked());
+    e.env.dialogs->declineUnscripted = true;
+    QTest::mouseClick(isNew ? w->cmdSave : w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.env.dialogs->messages().size(), 1);
+    if (refusal == "bank held, then let go") locker->release();
+
+    bool scoreWhileShown = false;
+    e.env.dialogs->whileShown = [&](const QString&) { scoreWhileShown = w->grp1->isVisible(); };
+    if (mode.isEmpty())
+      QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    else
+      QTest::mouseClick(w->optB, Qt::LeftButton);
+    QCOMPARE(e.env.dialogs->messages().mid(1),
+             QStringList((isNew ? "The new question was not stored." : kChangeNotStored) +
+                         QString(" This is the last question.")));
+    QCOMPARE(w->txtSet->text(), QString("5"));
+    QCOMPARE(e.column("Question"), stored);
+    if (mode == "OptionsDontTell") {
+      QVERIFY(!scoreWhileShown);
+      QVERIFY(w->grp1->isVisible());
+    }
+  }
+
+  // A command that lets a change the bank refused go, and then ends with a
+  // message of its own, says both in one box: a renumbering of a set it does
+  // not work on, a saved session or a last test whose questions are gone.
+  void aChangeNotStoredAndTheCommandsOwnMessageInOneBox_data() {
+    QTest::addColumn<Setup>("before");  // before the change is typed
+    QTest::addColumn<Steps>("command");
+    QTest::addColumn<QString>("said");
+    const auto findT3 = [](frmMain* w) {
+      QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
+      QTest::keyClicks(w->txtInput, "T3");
+      QTest::keyClick(w->txtInput, Qt::Key_Return);
+      QTRY_COMPARE(w->txtCount->text(), QString("1"));
+    };
+    QTest::newRow("Renumber Question Numbers of a search")
+        << Setup([=](Edit&, frmMain* w) { findT3(w); })
+        << Steps([](frmMain*) { pick("RenumberQuestions"); })
+        << "Renumber Question Numbers works on one whole chapter.  Load the chapter by itself (not "
+           "all the questions, one level, a search or a random test) and try again.";
+    QTest::newRow("Renumber Database of a search in a whole-bank test") << Setup([=](Edit& e, frmMain* w) {
+      QVERIFY(e.db()->execute("UPDATE Settings1 SET Chapter = 'All', Total = '1'"));
+      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume the last saved test? ");
+      platform::push(w->cmdResume2);
+      QCOMPARE(w->txtK->text(), QString("All"));
+      QCOMPARE(w->lblState->text(), QString("Unlocked"));
+      findT3(w);
+    }) << Steps([](frmMain*) { pick("RenumberDatabase"); })
+        << "Renumber Database works on the whole question bank.  Load all the questions (not one "
+           "level, a search or a random test) and try again.";
+    QTest::newRow("R then Load of a session deleted meanwhile") << Setup([](Edit& e, frmMain* w) {
+      QTest::mouseClick(w->cmdClone, Qt::LeftButton);
+      QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
+      testsupport::clickRow(w->List2, 0);
+      QVERIFY(e.db()->execute("DELETE FROM Clone"));  // as another program would
+      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+    }) << Steps([](frmMain* w) { QTest::mouseClick(w->cmdLoad, Qt::LeftButton); })
+        << "Saved Session 1 is no longer stored.";
+    QTest::newRow("contents: Resume Test of a chapter gone") << Setup([](Edit& e, frmMain*) {
+      QVERIFY(e.db()->execute("UPDATE Settings1 SET Chapter = 'Gone', Total = '1'"));
+      frmContents::instance()->GetScore();  // as the last Exit had it read
+      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume the last saved test? ");
+    }) << Steps([](frmMain*) { QTest::mouseClick(frmContents::instance()->cmdReLoad, Qt::LeftButton); })
+        << "The questions of the last test (Gone) are no longer in the database.";
+  }
+  void aChangeNotStoredAndTheCommandsOwnMessageInOneBox() {
+    QFETCH(Setup, before);
+    QFETCH(Steps, command);
+    QFETCH(QString, said);
+    Edit e;
+    frmMain* w = onSecondQuestion(e);
+    QVERIFY(w);
+    e.env.dialogs->declineUnscripted = true;
+    before(e, w);
+    if (QTest::currentTestFailed()) return;
+    w->txtQuestion->setFocus();
+    w->txtQuestion->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->txtQuestion, " more");
+    const QStringList stored = e.column("Question");
+    testsupport::BankLocker locker(e.env.bankPath(), testsupport::Held::Writing);
+    QVERIFY(locker.locked());
+    const qsizetype seen = e.env.dialogs->messages().size();
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.env.dialogs->messages().size(), seen + 1);
+    locker.release();
+
+    command(w);
+    QVERIFY(e.env.dialogs->allAnswersUsed());
+    QStringList boxes = e.env.dialogs->messages().mid(seen + 1);
+    boxes.removeAll("Are you sure you would like to resume Saved Session 1? ");
+    boxes.removeAll("Are you sure you would like to resume the last saved test? ");
+    QCOMPARE(boxes, QStringList(kChangeNotStored + " " + said));
     QCOMPARE(e.column("Question"), stored);
   }
 

@@ -84,6 +84,16 @@ void answerTheCount(const QString& count) {
   QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
 }
 
+// A button clicked where it is offered; where it is not (disabled or
+// hidden while a change waits), pressed as the program's own code presses
+// it (an answer that moves on, a contextual click).
+void press(platform::PushButton* button) {
+  if (button->isVisible() && button->isEnabled())
+    QTest::mouseClick(button, Qt::LeftButton);
+  else
+    platform::push(button);
+}
+
 using Step = std::function<void(Edit&, frmMain*)>;
 
 // What the commands that do the same work show once it is done.
@@ -130,6 +140,22 @@ const QString kClearElephantWhy =
 // leaves.
 const QMap<QString, Command>& commands() {
   static const QMap<QString, Command> all = {
+      {"First",
+       {.run = [](Edit&, frmMain* w) { press(w->cmdFirst); },
+        .worked = [](Edit& e, frmMain* w) { QCOMPARE(place(w), traumaFromTheFirst(e)); }}},
+      {"<Back<",
+       {.run = [](Edit&, frmMain* w) { press(w->cmdPrevious); },
+        .worked = [](Edit& e, frmMain* w) { QCOMPARE(place(w), traumaFromTheFirst(e)); }}},
+      {">Next>",
+       {.run = [](Edit&, frmMain* w) { press(w->cmdNext); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(place(w), traumaFromTheFirst(e).replace("T1? | 1", "T3? | 3"));
+        }}},
+      {"Last",
+       {.run = [](Edit&, frmMain* w) { press(w->cmdLast); },
+        .worked = [](Edit& e, frmMain* w) {
+          QCOMPARE(place(w), traumaFromTheFirst(e).replace("T1? | 1", "T5? | 5"));
+        }}},
       {"chapter popup, arrow key",
        {.run = [](Edit&, frmMain* w) { chooseChapter(w, 2, false); }, .worked = airwayChosen}},
       {"chapter popup, click",
@@ -495,33 +521,40 @@ class EditHeldCommandsTests : public QObject {
     c.worked(e, w);
   }
 
-  // Where the bank refused to store the change and another program then
-  // holds it for writing, a command that lets the change go and fails in
-  // its own work says both in one box: no command shows two boxes of what
-  // it could not do (its own questions, answered Yes, aside).
-  // (Load Unanswered and Resume Test, hidden buttons, are pressed by the
-  // table of contents, whose launch says what it could not do in one box, as
-  // its rows show.)
+  // Where the bank refused to store the change, a command that lets the
+  // change go says so in its one box: with what it could not do in its own
+  // work while another program holds the bank for writing, or with its own
+  // message once the bank is free again and the memories it loads or clears
+  // are empty (no drill set, every flag already cleared, no level 2
+  // question): no command shows two boxes (its own questions, answered Yes,
+  // aside). (Load Unanswered and Resume Test, hidden buttons, are pressed by
+  // the table of contents, whose launch says what it could not do in one
+  // box, as its rows show.)
   void aRefusedChangeAndTheCommandsFailureInOneBox_data() {
     QTest::addColumn<QString>("command");
-    for (const QString& command : commands().keys())
-      if (command != "Load Unanswered" && command != "Resume Test")
-        QTest::newRow(qPrintable(command)) << command;
+    QTest::addColumn<bool>("heldOn");  // the bank still held for writing, the memories planted
+    for (bool heldOn : {true, false})
+      for (const QString& command : commands().keys())
+        if (command != "Load Unanswered" && command != "Resume Test")
+          QTest::newRow(qPrintable(command + (heldOn ? ", bank held" : ", bank free again")))
+              << command << heldOn;
   }
   void aRefusedChangeAndTheCommandsFailureInOneBox() {
     QFETCH(QString, command);
+    QFETCH(bool, heldOn);
     const Command& c = commands()[command];
     Edit e;
     frmMain* w = e.openUnlocked("Trauma");
     frmContents::instance()->txtK->setText("Airway");
     const QString typed = changeSecondQuestion(e, w, "key", c.on);
     QVERIFY(!typed.isEmpty());
-    plantMemories(e);
+    if (heldOn) plantMemories(e);
     testsupport::BankLocker locker(e.env.bankPath(), testsupport::Held::Writing);
     QVERIFY(locker.locked());
     e.env.dialogs->declineUnscripted = true;
     QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
     QVERIFY(e.env.dialogs->messages().last().startsWith("The question was not saved."));
+    if (!heldOn) locker.release();
     const qsizetype seen = e.env.dialogs->messages().size();
 
     for (const QString& question : c.yes) e.env.dialogs->expectYesNo(true, question);

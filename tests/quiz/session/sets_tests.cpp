@@ -168,8 +168,9 @@ class QuizSetTests : public QObject {
     QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
   }
 
-  // Said in one box with what the way back could not store, when another
-  // program keeps the bank locked.
+  // The box comes while the quiz window still shows, the table of contents
+  // after it, and the quiz window then goes. Said in one box with what the
+  // load could not store, when another program keeps the bank locked.
   void anEmptyLevelReturnsToTheContents_data() {
     QTest::addColumn<bool>("locked");
     QTest::newRow("bank free") << false;
@@ -178,13 +179,21 @@ class QuizSetTests : public QObject {
   void anEmptyLevelReturnsToTheContents() {
     QFETCH(bool, locked);
     Session s;
-    frmMain* w = s.open("Pat's Notes");  // level 2 only
+    QPointer<frmMain> w = s.open("Pat's Notes");  // level 2 only
+    frmContents::existing()->hide();  // as a launch leaves it
     std::unique_ptr<testsupport::BankLocker> locker;
     if (locked)
       locker = std::make_unique<testsupport::BankLocker>(s.env.bankPath(), testsupport::Held::Writing);
     s.env.dialogs->declineUnscripted = true;
+    QStringList whileShown;
+    s.env.dialogs->whileShown = [&](const QString&) {
+      whileShown << QString("quiz %1, contents %2")
+                        .arg(w && !w->isClosed() && w->isVisible() ? "shown" : "gone",
+                             frmContents::existing()->isVisible() ? "shown" : "hidden");
+    };
     w->runMenuHandler("QuestionsDisplayLevel1QuestionsOnly");
     Session::settle();
+    QCOMPARE(whileShown, QStringList("quiz shown, contents hidden"));
     const QStringList boxes = s.env.dialogs->unexpected();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().contains("THERE ARE NO LEVEL 1 QUESTIONS."), qPrintable(boxes.first()));
