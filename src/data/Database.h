@@ -69,6 +69,10 @@ class RecordSet {
   bool deleteRecord();
 
   QString table() const { return table_; }
+  // The current row's rowid in that table: what tells it from every other
+  // row, whatever its columns hold. -1 without a current row, and for rows
+  // that are no table's rows (an aggregate, a join).
+  qint64 currentRowid() const;
   bool isValid() const { return valid_; }
 
  private:

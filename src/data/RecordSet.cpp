@@ -71,6 +71,10 @@ qint64 RecordSet::rowid(int position) const {
   return result_->rowids[size_t(storedRow(position))];
 }
 
+qint64 RecordSet::currentRowid() const {
+  return pos_ < 0 || result_->rowids.empty() || table_.isEmpty() ? -1 : rowid(pos_);
+}
+
 RecordSet::Changes& RecordSet::changesForWriting() {
   if (!changes_)
     changes_ = std::make_shared<Changes>();

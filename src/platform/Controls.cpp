@@ -279,7 +279,7 @@ void TextField::mouseReleaseEvent(QMouseEvent* e) {
 void TextField::dropEvent(QDropEvent* e) {
   if (!e->mimeData()->hasText()) return QLineEdit::dropEvent(e);
   QMimeData kept;
-  kept.setText(pastedText(e->mimeData()->text()));
+  kept.setText(pastedLineText(e->mimeData()->text()));
   QDropEvent keptDrop(e->position(), e->possibleActions(), &kept, e->buttons(), e->modifiers(), e->type());
   keptDrop.setDropAction(e->dropAction());
   QLineEdit::dropEvent(&keptDrop);

@@ -24,6 +24,13 @@ QString pastedText(QStringView text) {
   return out;
 }
 
+QString pastedLineText(QStringView text) {
+  QString out = pastedText(text);
+  out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return out;
+}
+
 namespace {
 // The toolkit's one-line field ends a step of undo where the caret moves: a
 // move there and back ends the step before (the typing that came first) or
@@ -42,7 +49,7 @@ void endUndoStep(QLineEdit& field) {
 void paste(QLineEdit& field, QClipboard::Mode mode) {
   if (field.isReadOnly()) return;
   const QString text = QGuiApplication::clipboard()->text(mode);
-  const QString kept = pastedText(text);
+  const QString kept = pastedLineText(text);
   // (Control characters alone bring nothing and change nothing; an empty
   // clipboard replaces the text selected with nothing, as the toolkit's
   // paste does.)

@@ -9,6 +9,8 @@
 // A one-line field takes the toolkit's paste of every kind through it: the
 // paste key, the Edit menu's and the contextual menu's Paste, a middle-click
 // paste and a drop; each is one step of undo, as the toolkit's paste is.
+// There every line break arrives as one line feed: a carriage return, alone
+// or before a line feed, is no character of a one-line field's text.
 #include <QClipboard>
 #include <QString>
 #include <QStringView>
@@ -27,6 +29,9 @@ bool keptWhenPasted(char32_t c);
 
 // The text less what a paste drops (in time linear in its length).
 QString pastedText(QStringView text);
+
+// The same for a one-line field: each CR LF, lone CR and lone LF one LF.
+QString pastedLineText(QStringView text);
 
 // Pastes the clipboard's text (or the selection's, from a middle click) into
 // the field at its caret, replacing the text selected; a read-only field

@@ -1,6 +1,9 @@
 // Chapter management against the database: new, rename, merge (with
 // creation), copy and delete, names with quotes and blanks, and commands
 // that fail part-way changing nothing and saying so.
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "ContentsFixture.h"
 #include "support/BankFaults.h"
 
@@ -51,6 +54,40 @@ class ChapterManagementTest : public QObject {
     QCOMPARE(groupState(w), "NRMCsDk");
     QVERIFY(first.expired());  // the old connection went with the record sets
     QVERIFY(w->QV2D);
+  }
+
+  // A name pasted with its line breaks (lone CRs or CR LFs, as another
+  // program copies them) is stored as the field shows it, each break one line
+  // feed: no chapter name holds a carriage return.
+  void aPastedNameHoldsNoCarriageReturn_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("pasted");
+    for (const char* command : {"Add New Chapter", "Rename"}) {
+      QTest::addRow("%s, lone CR", command) << command << "B\rC\r";
+      QTest::addRow("%s, CR LF", command) << command << "B\r\nC\r\n";
+    }
+  }
+  void aPastedNameHoldsNoCarriageReturn() {
+    QFETCH(QString, command);
+    QFETCH(QString, pasted);
+    Fixture f(bank({{"Airway", 2}}));
+    frmContents* w = f.open();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QGuiApplication::clipboard()->setText(pasted);
+    const bool renaming = command == "Rename";
+    if (renaming) choose(w, "Airway");
+    QTest::mouseClick(renaming ? w->cmdInput : w->cmdNew, Qt::LeftButton);
+    platform::TextField* name = renaming ? w->txtRename : w->txtNewChapter;
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), QString("B\nC\n"));
+    if (renaming) f.env.dialogs->expectYesNo(true, "Do you really want to rename chapter Airway to B\nC\n? ");
+    QTest::mouseClick(renaming ? w->cmdRename : w->cmdSave, Qt::LeftButton);
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+    const QStringList chapters = renaming ? QStringList{"B\nC\n"} : QStringList{"Airway", "B\nC\n"};
+    QCOMPARE(f.column(kChapters, "Chapter"), chapters);
+    QCOMPARE(f.column(kQuestions, "Chapter"), QStringList(2, renaming ? "B\nC\n" : "Airway"));
   }
 
   void renameMovesQuestionsAndRowOnly() {

@@ -78,29 +78,39 @@ QString entryName(const QAction* a) {
   t.truncate(t.indexOf('\t') < 0 ? t.size() : t.indexOf('\t'));
   return t.remove('&').trimmed().toLower();
 }
+// Control characters among a tab and line breaks of each kind.
+const QString kPasted = QString::fromUtf16(u"\u0001a\u001B\u007Fb\tc\r\nd\u0085\re\u009B\u0008\nf\u000C");
 // The control ("area", "field" or "combo box", an editable one; the row's
-// name begins with it) and the way of pasting of each row, and what the
-// control keeps of kPasted.
+// name begins with it), the way of pasting of each row, the text pasted and
+// what the control keeps of it: no control character but the tab and the
+// line breaks, each line break one line feed (the area writes the breaks of
+// a text given none so; a one-line field holds no carriage return). A
+// one-line field has rows of a lone CR and of a CR LF as well.
 void pasteRows(const QStringList& ways) {
   QTest::addColumn<QString>("way");
+  QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("kept");
-  for (const char* control : {"area", "field", "combo box"})
-    for (const QString& way : ways)
-      QTest::addRow("%s, %s", control, qPrintable(way))
-          << way << (control == QLatin1String("area") ? "ab\tc\nd\ne\nf" : "ab\tc\r\nd\re\nf");
+  for (const QString control : {"area", "field", "combo box"})
+    for (const QString& way : ways) {
+      const QByteArray row = (control + ", " + way).toUtf8();
+      QTest::addRow("%s", row.constData()) << way << kPasted << "ab\tc\nd\ne\nf";
+      if (control == "area") continue;
+      QTest::addRow("%s, lone CR", row.constData()) << way << "B\rC\r" << "B\nC\n";
+      QTest::addRow("%s, CR LF", row.constData()) << way << "B\r\nC\r\n" << "B\nC\n";
+    }
 }
-const QString kPasted = QString::fromUtf16(u"\u0001a\u001B\u007Fb\tc\r\nd\u0085\re\u009B\u0008\nf\u000C");
 
-// "one" given to the control, "x" typed at its end, kPasted brought there
-// the row's way, "y" typed: the control holds what it keeps of kPasted
-// between them, and Undo takes back "y", the paste and "x", one by one.
+// "one" given to the control, "x" typed at its end, the row's text brought
+// there the row's way, "y" typed: the control holds what it keeps of the
+// text between them, and Undo takes back "y", the paste and "x", one by one.
 void pasteIntoControl() {
   QFETCH(QString, way);
+  QFETCH(QString, pasted);
   QFETCH(QString, kept);
   testsupport::TestEnv env;
-  QGuiApplication::clipboard()->setText(kPasted);
+  QGuiApplication::clipboard()->setText(pasted);
   if (QGuiApplication::clipboard()->supportsSelection())
-    QGuiApplication::clipboard()->setText(kPasted, QClipboard::Selection);
+    QGuiApplication::clipboard()->setText(pasted, QClipboard::Selection);
   TextArea area;
   TextField field;
   ComboBox combo;
@@ -138,7 +148,7 @@ void pasteIntoControl() {
   } else if (way == "middle click") {
     QTest::mouseClick(inArea ? area.viewport() : line, Qt::MiddleButton, {}, end);
   } else {
-    QVERIFY(testsupport::dropText(inArea ? area.viewport() : line, end, kPasted));
+    QVERIFY(testsupport::dropText(inArea ? area.viewport() : line, end, pasted));
   }
   QCOMPARE(text(), "onex" + kept);
   QTest::keyClick(control, Qt::Key_Y);

@@ -111,7 +111,8 @@ void frmMain::cmdSave_Action() {
 // whole bank. A saved session's copy is stored into the session, and the
 // set loaded again is the chapter of the bank's question it was copied from
 // (a session saved from the whole bank holds several chapters), shown on
-// that question. When the bank no longer holds that question, that is said
+// that question, with a picture or movie open kept open where it names the
+// same file. When the bank no longer holds that question, that is said
 // once and the session stays loaded on the copy just stored: no other
 // question is shown as the one updated.
 bool frmMain::writeShownQuestion(bool* reloaded) {
@@ -150,6 +151,7 @@ bool frmMain::writeShownQuestion(bool* reloaded) {
           *this, saved, "The chapter was not loaded again; the change is stored in this session.");
       foundInBank = inBank.has_value();
       if (inBank) {
+        showsSameQuestionAs(*inBank);
         rs = std::move(*inBank);
         if (!quiz::sameText(txtK->text(), saved.chapter)) {
           txtK->setText(saved.chapter);

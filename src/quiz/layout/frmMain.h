@@ -614,7 +614,8 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void showLevel(const QString& level);
   void showNewSet();
   void fitViewToShownQuestion();
-  // The table and ID of the question UpdateDisplay showed last.
+  void showsSameQuestionAs(const app::RecordSet& row);
+  // The table and rowid of the question UpdateDisplay showed last.
   QString viewedQuestion_;
   bool chooseAnswerMode(const QString& text);
   void applyAnswerMode(const quiz::AnswerMode& mode, bool opening);

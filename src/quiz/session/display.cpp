@@ -72,6 +72,15 @@ void frmMain::UpdateDisplay() {
   fitViewToShownQuestion();
 }
 
+namespace {
+// A row is known by its table and its rowid, whatever its columns hold (a
+// saved session's rows may carry no ID); empty for no row.
+QString rowKey(const app::RecordSet& row) {
+  const qint64 rowid = row.currentRowid();
+  return rowid < 0 ? QString() : row.table().toLower() + QChar('\n') + QString::number(rowid);
+}
+}  // namespace
+
 // Every question the window shows passes through here, whatever showed it
 // (a move, a new set, a search, a resume, a saved session, an edit stored,
 // the table of contents, New): its choices are shown as the answer mode shows
@@ -79,16 +88,24 @@ void frmMain::UpdateDisplay() {
 // same question shown again (Update, the video put away) keeps its own
 // picture and movie open. Cheap enough for a walk that shows every row.
 void frmMain::fitViewToShownQuestion() {
-  // A row is known by its table and its ID; a row without an ID, and the
-  // new question being entered, are never taken for the one shown before.
-  const QString id = rs.eof() || AddMode ? QString() : rs.field("ID");
-  const QString shown = id.isEmpty() ? QString() : rs.table().toLower() + QChar('\n') + id;
+  // The new question being entered is never taken for the one shown before.
+  const QString shown = AddMode ? QString() : rowKey(rs);
   if (shown.isEmpty() || shown != viewedQuestion_) {
     Canvas4->hide();
     mov1->hide();
   }
   viewedQuestion_ = shown;
   showChoicesByMode();
+}
+
+// The row, made the set's current one, is to be shown as the question shown
+// now under another row (a saved session's copy stored by Update, and the
+// bank's question it was copied from): a picture or movie open stays open
+// where the row names the same file, and is put away where it does not.
+void frmMain::showsSameQuestionAs(const app::RecordSet& row) {
+  if (row.field("Picture") != txtImage->text()) Canvas4->hide();
+  if (row.field("Video") != txtVideo->text()) mov1->hide();
+  viewedQuestion_ = rowKey(row);
 }
 
 // A new question set starts at its first question, with no choice, answer

@@ -192,6 +192,81 @@ class SessionUpdateTests : public QObject {
     }
   }
 
+  // A loaded session's question with its picture, or its movie, open (the
+  // picture red on screen). Update shows the same question again with it
+  // still open: the bank's question where the bank holds it with the same
+  // file, else the session's own row, whether or not the session's rows
+  // carry an ID. The bank's question naming another file since puts it
+  // away. Next to another question puts it away.
+  void updateKeepsTheQuestionsOwnPictureOrMovie_data() {
+    QTest::addColumn<QString>("viewer");
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<bool>("kept");
+    for (const char* viewer : {"picture", "movie"}) {
+      QTest::addRow("%s, the bank holds the question", viewer) << viewer << "holds" << true;
+      QTest::addRow("%s, the bank no longer holds it", viewer) << viewer << "gone" << true;
+      QTest::addRow("%s, no longer held, session rows without an ID", viewer)
+          << viewer << "gone, no IDs" << true;
+      QTest::addRow("%s, the bank's question names another file", viewer)
+          << viewer << "another file" << false;
+    }
+  }
+  void updateKeepsTheQuestionsOwnPictureOrMovie() {
+    QFETCH(QString, viewer);
+    QFETCH(QString, bank);
+    QFETCH(bool, kept);
+    Memory m;
+    QImage red(220, 140, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(m.env.writeFile(m.env.appFolder() + "/Pictures/splint.png"), "PNG"));
+    m.env.writeFile(m.env.appFolder() + "/Video/splint.mp4", "movie");
+    m.env.media->videoSize = QSize(160, 120);
+    if (bank.endsWith("no IDs")) {  // a bank whose Clone keeps no integer key
+      for (const char* sql : {"CREATE TABLE Unkeyed AS SELECT * FROM Clone", "DROP TABLE Clone",
+                              "ALTER TABLE Unkeyed RENAME TO Clone"})
+        QVERIFY(m.db()->execute(sql));
+    }
+    frmMain* w = m.open("Trauma");
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
+    save(m, w);
+    if (bank.startsWith("gone")) m.removeQuestion("Trauma", "Splint first?");
+    if (bank == "another file")
+      m.setInChapter("Trauma", "Splint first?", viewer == "picture" ? "Picture" : "Video", "other");
+    loadSession(m, w, "1");
+    QCOMPARE(w->rs.table(), QString("Clone"));
+    if (bank.endsWith("no IDs")) QCOMPARE(w->rs.field("ID"), QString());
+    QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
+    const bool picture = viewer == "picture";
+    QWidget* shown = picture ? static_cast<QWidget*>(w->Canvas4) : w->mov1;
+    QTest::mouseClick(picture ? w->cmdPicture : w->cmdVideo, Qt::LeftButton);
+    QVERIFY(shown->isVisible());
+    const QImage opened = testsupport::shownOnScreen(shown);
+    if (picture) QCOMPARE(opened.pixelColor(30, 30), QColor(Qt::red));
+
+    w->menuBarModel()->item("QuestionsUnlockQuestions")->trigger();
+    QTest::mouseClick(w->txtD, Qt::LeftButton);
+    QTest::keyClick(w->txtD, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(w->txtD, " edited");
+    QVERIFY(w->cmdSave2->isVisible() && w->cmdSave2->isEnabled());
+    if (bank.startsWith("gone"))
+      m.env.dialogs->expectMessage("Question 1 of chapter Trauma, as saved in this session, is no longer "
+                                   "in the question bank. The chapter was not loaded again; the change is "
+                                   "stored in this session.");
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    QVERIFY(m.env.dialogs->allAnswersUsed());
+    QCOMPARE(w->rs.table(), QString(bank.startsWith("gone") ? "Clone" : "Questions"));
+    QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
+    QCOMPARE(shown->isVisible(), kept);
+    QCOMPARE(testsupport::shownOnScreen(shown) == opened, kept);
+
+    QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    QTest::qWait(20);
+    QCOMPARE(w->txtQuestion->text(), QString("Signs of shock?"));
+    QVERIFY(!shown->isVisible());
+    QVERIFY(testsupport::shownOnScreen(shown) != opened);
+  }
+
   // Each editor stores into a session's question the bank no longer holds
   // as Update does: said once, kept in the session's row (the bank gets no
   // question back), the question still shown; the picture and video editor

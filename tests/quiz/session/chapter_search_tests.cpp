@@ -1,8 +1,13 @@
 // Choosing another chapter from the popup, and searching the bank.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "QuizRun.h"
+#include "platform/MenuBar.h"
+#include "quiz/layout/MenuBar2.h"
+#include "support/QuizLaunch.h"
 #include "support/TestMain.h"
 
 using quizrun::QuizRun;
@@ -148,6 +153,26 @@ class ChapterAndSearchTests : public QObject {
     run.w->optB->setValue(true);  // wrong
     QCOMPARE(run.counters(), QString("1 1 2 50"));
     QCOMPARE(run.w->ProgressBar1->maximum(), 4);
+  }
+
+  // Edit > Paste brings line breaks into the search field as every paste
+  // into a one-line field does: a lone CR or a CR LF as one line feed.
+  void editPasteIntoTheSearchField_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("lone CR") << "B\rC\r";
+    QTest::newRow("CR LF") << "B\r\nC\r\n";
+  }
+  void editPasteIntoTheSearchField() {
+    QFETCH(QString, pasted);
+    testsupport::TestEnv env;
+    env.makeBank(testsupport::TestEnv::smallBank());
+    frmMain* w = testsupport::openQuizOn("Anatomy");
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
+    QTRY_VERIFY(w->txtInput->hasFocus());
+    QGuiApplication::clipboard()->setText(pasted);
+    MenuBar2()->item("EditPaste")->trigger();
+    QCOMPARE(w->txtInput->text(), QString("B\nC\n"));
   }
 
   // Any key but Return changes nothing; leaving the field closes it.
