@@ -6,6 +6,9 @@
 // what stands inside the isolate when it is quoted.
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTest>
+#include <algorithm>
 
 namespace testsupport {
 
@@ -36,6 +39,30 @@ inline QList<MarkedName> markedNames() {
       {"override, pop, override", rlo + QString("Tra") + pdf + "uma" + rlo, rlo + QString("Tra") + pdf + "uma" + rlo},
       {"isolate left open", "Trauma" + QString(rli) + "x", "Trauma" + QString(rli) + "x" + pdi},
   };
+}
+
+// The rows of a test run for each of its kinds and each marked name: the
+// columns "kind" and "name" (indices into kinds and markedNames()), a row
+// named "<kind>, <name>"; with no kinds, one row per name.
+inline void addRowsForEachName(const QStringList& kinds = {}) {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<int>("name");
+  const QList<MarkedName> names = markedNames();
+  for (int k = 0; k < std::max<int>(kinds.size(), 1); ++k)
+    for (int n = 0; n < names.size(); ++n) {
+      if (kinds.isEmpty())
+        QTest::addRow("%s", names[n].what) << k << n;
+      else
+        QTest::addRow("%s, %s", qPrintable(kinds[k]), names[n].what) << k << n;
+    }
+}
+
+// The same for a table of kinds, each named by its `what`.
+template <class Kind>
+void addRowsForEachName(const QList<Kind>& kinds) {
+  QStringList named;
+  for (const Kind& kind : kinds) named << QString::fromUtf8(kind.what);
+  addRowsForEachName(named);
 }
 
 }  // namespace testsupport
