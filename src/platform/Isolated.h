@@ -21,4 +21,9 @@ namespace platform {
 // overrides end with the isolate.
 QString isolated(const QString& text);
 
+// The marks that end every isolate, embedding and override the text leaves
+// open, innermost first: what a text cut short needs after it, so that none
+// of them reaches the text put after the cut.
+QString closingMarks(const QString& text);
+
 }  // namespace platform
