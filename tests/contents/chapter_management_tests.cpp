@@ -338,8 +338,8 @@ class ChapterManagementTest : public QObject {
     platform::push(w->cmdMerge);
     w->txtRename->setText("Cardiac");
     f.env.dialogs->expectYesNo(true);
-    f.env.dialogs->expectMessage("The questions of chapter " + quoted("Airway") + " could not be merged with " + quoted("Cardiac") +
-                                 ". Nothing was changed.");
+    f.env.dialogs->expectMessage("The questions of chapter " + quoted("Airway") + " could not be merged with " +
+                                 quoted("Cardiac") + ". Nothing was changed.");
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Airway", "Cardiac"}));
 
@@ -347,8 +347,8 @@ class ChapterManagementTest : public QObject {
     platform::push(w->cmdCopy);
     w->txtRename->setText("Cardiac");
     f.env.dialogs->expectYesNo(true);
-    f.env.dialogs->expectMessage("The questions of chapter " + quoted("Airway") + " could not be copied to " + quoted("Cardiac") +
-                                 ". Nothing was changed.");
+    f.env.dialogs->expectMessage("The questions of chapter " + quoted("Airway") + " could not be copied to " +
+                                 quoted("Cardiac") + ". Nothing was changed.");
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Airway", "Cardiac"}));
     QCOMPARE(w->lblSelect->text(), "Copy");  // still in Copy mode to try again
@@ -381,10 +381,10 @@ class ChapterManagementTest : public QObject {
     QTest::newRow("rename, chapters damaged") << "Rename" << "Chapters" << chapters;
     QTest::newRow("merge, chapters damaged") << "Merge" << "Chapters" << chapters;
     QTest::newRow("copy, chapters damaged") << "Copy" << "Chapters" << chapters;
-    QTest::newRow("merge, questions damaged") << "Merge" << "Questions" << "The questions of chapter " + quoted("Airway") + " could not be merged with " + quoted("Cardiac") +
-                                 ". Nothing was changed.";
-    QTest::newRow("copy, questions damaged") << "Copy" << "Questions" << "The questions of chapter " + quoted("Airway") + " could not be copied to " + quoted("Cardiac") +
-                                 ". Nothing was changed.";
+    const QString airway = "The questions of chapter " + quoted("Airway") + " could not be ";
+    const QString unchanged = quoted("Cardiac") + ". Nothing was changed.";
+    QTest::newRow("merge, questions damaged") << "Merge" << "Questions" << airway + "merged with " + unchanged;
+    QTest::newRow("copy, questions damaged") << "Copy" << "Questions" << airway + "copied to " + unchanged;
   }
   void unreadableTablesChangeNothing() {
     QFETCH(QString, mode);
