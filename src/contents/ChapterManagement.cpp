@@ -4,6 +4,7 @@
 #include "contents/frmContents.h"
 #include "data/NotDone.h"
 #include "platform/ControlText.h"
+#include "platform/Isolated.h"
 #include "platform/Services.h"
 
 namespace {
@@ -45,7 +46,7 @@ void frmContents::cmdSave_Action() {
   OpenQuestionDatabase(QV2D);
   saved_ = QV2D->insert("Chapters", {{"Chapter", quiz::trimBlanks(txtNewChapter->text())}});
   if (!saved_) {
-    platform::dialogs().message("The chapter " + quiz::trimBlanks(txtNewChapter->text()) +
+    platform::dialogs().message("The chapter " + platform::isolated(quiz::trimBlanks(txtNewChapter->text())) +
                                 " could not be saved.");
     return;
   }
@@ -58,7 +59,7 @@ void frmContents::cmdSave_Action() {
 void frmContents::cmdDelete_Action() {
   const QString chapter = txtChapter->text();
   if (!platform::dialogs().askYesNo(
-          "Do you really want to delete chapter " + chapter +
+          "Do you really want to delete chapter " + platform::isolated(chapter) +
           "? This process will remove not only the chapter, but all the questions associated with "
           "this chapter.  This process cannot be undone."))
     return;
@@ -72,7 +73,7 @@ void frmContents::cmdDelete_Action() {
         rs.moveFirst();
         return rs.isValid() && (rs.eof() || rs.deleteRecord());
       },
-      "The chapter " + chapter + " could not be deleted. Nothing was changed.");
+      "The chapter " + platform::isolated(chapter) + " could not be deleted. Nothing was changed.");
   if (!deleted) return;
   // The row that shows the deleted chapter: the selected one when it does,
   // else the first that does; no row at all when none shows it.
@@ -141,11 +142,11 @@ void frmContents::commitRename() {
   }
   const QString source = txtChapter->text();
   const QString destination = quiz::trimBlanks(txtRename->text());
-  if (platform::dialogs().askYesNo("Do you really want to rename chapter " + source + " to " +
-                                   txtRename->text() + "? ")) {
+  if (platform::dialogs().askYesNo("Do you really want to rename chapter " + platform::isolated(source) + " to " +
+                                   platform::isolated(txtRename->text()) + "? ")) {
     if (!CheckList()) return;
     if (sameName(txtCheck->text(), destination)) {
-      platform::dialogs().message("You have a chapter named  " + txtCheck->text() +
+      platform::dialogs().message("You have a chapter named  " + platform::isolated(txtCheck->text()) +
                                   " If you would like to merge these chapters, please click on "
                                   "the Merge Button.");
       platform::push(cmdCancel);
@@ -164,7 +165,7 @@ void frmContents::commitRename() {
           rs.setField("Chapter", destination);
           return rs.update();
         },
-        "The chapter " + source + " could not be renamed. Nothing was changed.");
+        "The chapter " + platform::isolated(source) + " could not be renamed. Nothing was changed.");
     if (renamed) LoadList();
   }
   platform::push(cmdCancel);
@@ -177,25 +178,30 @@ void frmContents::commitMerge() {
   }
   if (!CheckList()) return;
   if (txtCheck->text().isEmpty() && !creating_) {
-    if (platform::dialogs().askYesNo("You have no chapter named " + txtRename->text() + "." + CR +
-                                     "Would you like me to create it for you?")) {
+    if (askToCreateDestination()) {
       createDestination(cmdMerge);
       return;
     }
   }
   const QString source = txtChapter->text();
   const QString destination = quiz::trimBlanks(txtRename->text());
-  if (platform::dialogs().askYesNo("Do you really want to merge chapter " + source + " with " +
-                                   txtRename->text() + "? ")) {
+  if (platform::dialogs().askYesNo("Do you really want to merge chapter " + platform::isolated(source) + " with " +
+                                   platform::isolated(txtRename->text()) + "? ")) {
     moved_ = runChange(
         [&] {
           cs = QV2D->select(kChapterQuestions, {source});
           return moveQuestions(cs, destination);
         },
-        "The questions of chapter " + source + " could not be merged with " + destination +
+        "The questions of chapter " + platform::isolated(source) + " could not be merged with " +
+            platform::isolated(destination) +
             ". Nothing was changed.");
   }
   platform::push(cmdCancel);
+}
+
+bool frmContents::askToCreateDestination() {
+  return platform::dialogs().askYesNo("You have no chapter named " + platform::isolated(txtRename->text()) + "." +
+                                      CR + "Would you like me to create it for you?");
 }
 
 void frmContents::createDestination(platform::PushButton* modeButton) {
@@ -217,10 +223,10 @@ void frmContents::createDestination(platform::PushButton* modeButton) {
   creating_ = true;
   platform::push(cmdRename);
   creating_ = false;
-  const QString name = quiz::trimBlanks(destination);
+  const QString name = platform::isolated(quiz::trimBlanks(destination));
   QString text = " Chapter " + name + " has been created.";
   if (moved_) {
-    text += CR + QString("All ") + txtChapter->text() +
+    text += CR + QString("All ") + platform::isolated(txtChapter->text()) +
             (modeButton == cmdCopy ? " questions have been copied to " + name
                                    : " questions have been merged with " + name + " questions.");
   }

@@ -1,6 +1,7 @@
 // Copying a chapter's questions into another chapter (Commit in Copy mode).
 #include "contents/frmContents.h"
 #include "platform/ControlText.h"
+#include "platform/Isolated.h"
 #include "platform/Services.h"
 
 namespace {
@@ -13,8 +14,9 @@ const char* const kCopiedColumns[] = {"Question", "Answer", "QNUM", "Call", "A",
 
 void frmContents::CallCopy() {
   const QString source = txtChapter->text();
-  if (!platform::dialogs().askYesNo("Are you sure you want to copy the questions from " + source +
-                                    " to " + txtRename->text() + "?"))
+  if (!platform::dialogs().askYesNo("Are you sure you want to copy the questions from " +
+                                    platform::isolated(source) + " to " +
+                                    platform::isolated(txtRename->text()) + "?"))
     return;
   if (txtNewChapter->text().isEmpty()) {
     platform::dialogs().message("Please select a chapter on the list to copy.");
@@ -27,9 +29,7 @@ void frmContents::CallCopy() {
   }
   if (!CheckList()) return;
   if (txtCheck->text().isEmpty() && !creating_) {
-    if (platform::dialogs().askYesNo("You have no chapter named " + txtRename->text() + "." + CR +
-                                     "Would you like me to create it for you?"))
-      createDestination(cmdCopy);
+    if (askToCreateDestination()) createDestination(cmdCopy);
     return;
   }
   const QString destination = quiz::trimBlanks(txtRename->text());
@@ -47,11 +47,12 @@ void frmContents::CallCopy() {
         }
         return true;
       },
-      "The questions of chapter " + source + " could not be copied to " + destination +
+      "The questions of chapter " + platform::isolated(source) + " could not be copied to " +
+          platform::isolated(destination) +
           ". Nothing was changed.");
   if (!moved_) return;
   platform::dialogs().message("Mission Accomplished" + QString(CR) +
-                              "All questions have been copied from " + source + " to " +
-                              txtRename->text() + ".");
+                              "All questions have been copied from " + platform::isolated(source) + " to " +
+                              platform::isolated(txtRename->text()) + ".");
   platform::push(cmdCancel);
 }

@@ -2,6 +2,7 @@
 #include "contents/frmContents.h"
 #include "data/ChapterKey.h"
 #include "data/NotDone.h"
+#include "platform/Isolated.h"
 #include "platform/Services.h"
 
 namespace {
@@ -64,7 +65,8 @@ app::RecordSet frmContents::chapterRow(app::Connection& db, const QString& chapt
   row.moveFirst();
   // The whole bank keeps no best score: there is nothing to miss.
   if (!row.isValid() && !app::isWholeBank(chapter))
-    app::sayNotDone("The best score of chapter " + chapter + " could not be read from the database.", &db);
+    app::sayNotDone(
+        "The best score of chapter " + platform::isolated(chapter) + " could not be read from the database.", &db);
   return row;
 }
 
@@ -90,7 +92,8 @@ bool frmContents::SaveLastScore() {
     rs.edit();
     rs.setField("Line", txtLastScore->text().trimmed());
     if (!rs.update()) {
-      app::sayNotDone("The new high score of chapter " + txtK->text() + " could not be saved.", QV2D.get());
+      app::sayNotDone("The new high score of chapter " + platform::isolated(txtK->text()) + " could not be saved.",
+                      QV2D.get());
       return false;
     }
   }

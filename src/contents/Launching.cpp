@@ -9,6 +9,7 @@
 #include "data/NotDone.h"
 #include "exam/frmNR.h"
 #include "exam/frmSkill.h"
+#include "platform/Isolated.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
@@ -134,7 +135,7 @@ void frmContents::cmdLoadAll_Action() {
 
 void frmContents::PushButton1_Action() {
   if (txtUn->text() == "0") {
-    platform::dialogs().message("There are no unanswered questions for " + txtK->text() + " .");
+    platform::dialogs().message("There are no unanswered questions for " + platform::isolated(txtK->text()) + " .");
     return;
   }
   // An empty drill closed the quiz window and showed this window again.

@@ -2,6 +2,7 @@
 // summary text, the list of wrongly answered questions and the hidden counts.
 #include "contents/frmContents.h"
 #include "data/ChapterKey.h"
+#include "platform/Isolated.h"
 
 namespace {
 const QChar CR('\r');
@@ -37,7 +38,7 @@ void frmContents::cmdGet_Action() {
     // No selection (an empty chapter name) is named as nothing.
     const QString chosen = txtChapter->text();
     staCount->setText(app::failureMessage(
-        (chosen.isEmpty() ? QString("The statistics") : "The statistics of " + chosen) +
+        (chosen.isEmpty() ? QString("The statistics") : "The statistics of " + platform::isolated(chosen)) +
             " could not be read from the database.",
         QV2D.get()));
     return;

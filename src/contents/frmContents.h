@@ -255,6 +255,8 @@ class frmContents : public platform::ElasticWindow, public platform::SingleInsta
   void applyOpeningSkin(const QString& skin);
   // Enters Rename, Merge or Copy mode.
   void enterMode(const QString& mode);
+  // Asks whether to create the destination that no chapter is named.
+  bool askToCreateDestination();
   // Creates the missing destination and reruns the mode's Commit.
   void createDestination(platform::PushButton* modeButton);
   void commitRename();

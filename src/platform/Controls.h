@@ -243,6 +243,10 @@ class Label : public ControlWidget<QLabel> {
   // label is laid out left to right whatever the name's script. The text is
   // the whole name followed by the rest.
   void setNamedText(const QString& name, const QString& rest);
+  // The text as a printout quotes it: the name a named text begins with
+  // stands in its own directional isolate, followed by the rest; any other
+  // text as it was set.
+  QString quotedText() const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

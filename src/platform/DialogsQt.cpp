@@ -13,6 +13,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "platform/Isolated.h"
 #include "platform/Window.h"
 #include "platform/RealServiceParts.h"
 
@@ -43,7 +44,10 @@ QString headAndTail(const QString& text, qsizetype n) {
   };
   const qsizetype head = cutAt(n, false);
   const qsizetype tail = cutAt(std::max(text.size() - n, head), true);
-  return text.left(head) + QStringLiteral(" \u2026 ") + text.mid(tail);
+  // What the head leaves open of a quoted name's isolate, or of its
+  // overrides, ends before the mark: the mark and the tail keep their own
+  // direction.
+  return text.left(head) + closingMarks(text.left(head)) + QStringLiteral(" \u2026 ") + text.mid(tail);
 }
 
 // Stored texts keep carriage returns; Qt's boxes want "\n". Every line break

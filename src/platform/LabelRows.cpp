@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/Controls.h"
+#include "platform/Isolated.h"
 #include "platform/OneLineRows.h"
 
 namespace platform {
@@ -17,37 +18,6 @@ namespace platform {
 namespace {
 // Room kept free between a cut row and the control beside it.
 constexpr int kGap = 4;
-
-constexpr char16_t kFirstStrongIsolate = 0x2068, kPopIsolate = 0x2069;
-
-// The text as one run whose direction its own first strong letter gives,
-// inside a line of another direction. The text's own direction controls
-// stay within it, on screen: a pop of an isolate it did not open is left
-// out (it would end this one, and an override after it would turn the rest
-// of the line around), and an isolate it leaves open is closed (the end of
-// this one would else end that one). Its embeddings and overrides end with
-// the isolate.
-QString isolated(const QString& text) {
-  QString out;
-  out.reserve(text.size() + 2);
-  out += QChar(kFirstStrongIsolate);
-  qsizetype open = 0;
-  for (const QChar c : text) {
-    switch (c.unicode()) {
-      case 0x2066:  // left-to-right isolate
-      case 0x2067:  // right-to-left isolate
-      case kFirstStrongIsolate:
-        ++open;
-        break;
-      case kPopIsolate:
-        if (open == 0) continue;
-        --open;
-        break;
-    }
-    out += c;
-  }
-  return out + QString(open + 1, QChar(kPopIsolate));
-}
 }  // namespace
 
 void Label::setRows(const QStringList& rows) {
@@ -120,6 +90,10 @@ void Label::setNamedText(const QString& name, const QString& rest) {
   rest_ = shownLines(rest);
   showNamed();
   fitText();
+}
+
+QString Label::quotedText() const {
+  return named_ ? isolated(name_) + text_.mid(name_.size()) : text_;
 }
 
 // The name takes what the first line leaves beside the rest of that line. A

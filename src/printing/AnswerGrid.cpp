@@ -80,7 +80,7 @@ void frmBuild::AnswerSheet() {
     printing::PrintStyle style = printStyle();
     style.bodySize = kGridSize;
     printing::WalkFrame frame;
-    frame.laterTitle = [](const printing::PrintedQuestion& q) { return q.chapter; };
+    frame.laterTitle = printing::chapterTitle;
     printing::walkQuestionSet(style, frame, [&](printing::PageFrame& page, const printing::PrintedQuestion& q) {
       const QString line = q.number + ")  A B C D";
       page.useBodySize();

@@ -5,6 +5,7 @@
 
 #include "contents/frmContents.h"
 #include "platform/ControlText.h"
+#include "platform/Isolated.h"
 #include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "printing/frmBuild.h"
@@ -82,7 +83,7 @@ void frmBuild::runPrintout(const std::function<void()>& printout) {
 
 printing::PrintStyle frmBuild::printStyle() const {
   printing::PrintStyle s;
-  s.title = txtTestTitle->text();
+  s.title = platform::isolated(txtTestTitle->text());
   s.typeface = txtFont->text();
   s.bodySize = printing::bodySizeFromText(txtPrintFont->text());
   s.titleColour = recTitleColor->fillColor();

@@ -79,7 +79,7 @@ void frmBuild::PushButton1_Action() {
 void frmBuild::cmdPrintPictures_Action() {
   runPrintout([&] {
     printing::WalkFrame frame;
-    frame.laterTitle = [](const PrintedQuestion& q) { return q.chapter; };
+    frame.laterTitle = printing::chapterTitle;
     printing::walkQuestionSet(printStyle(), frame, [&](PageFrame& page, const PrintedQuestion& q) {
       page.useBodySize();
       const QList<printing::PrintedLine> lines = questionLines(q);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QPointer>
 
+#include "platform/Isolated.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "printing/FlowingText.h"
@@ -25,6 +26,8 @@ QString itemLine(const PrintedQuestion& q) { return q.number + ") " + q.question
 std::array<QString, 4> choiceLines(const PrintedQuestion& q) {
   return {"A) " + q.choices[0], "B) " + q.choices[1], "C) " + q.choices[2], "D) " + q.choices[3]};
 }
+
+QString chapterTitle(const PrintedQuestion& q) { return platform::isolated(q.chapter); }
 
 int correctChoice(const QString& letter) {
   static const QString letters[] = {"A", "B", "C", "D"};

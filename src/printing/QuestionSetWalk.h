@@ -54,6 +54,10 @@ QString itemLine(const PrintedQuestion& q);
 // "A) " and choice A, and so on to D.
 std::array<QString, 4> choiceLines(const PrintedQuestion& q);
 
+// The row's chapter as a page title quotes it: in its own directional
+// isolate.
+QString chapterTitle(const PrintedQuestion& q);
+
 struct WalkFrame {
   bool framed = true;   // false: no frame, no numbers (the flash cards)
   FrameLayout layout;   // where the frame goes

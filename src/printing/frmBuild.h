@@ -158,7 +158,8 @@ class frmBuild : public platform::ElasticWindow, public platform::SingleInstance
   // A one-column answer sheet through the question-set walk (AnswerGrid.cpp).
   void AnswerSheet();
 
-  // The print settings as the controls hold them now: test title, typeface,
+  // The print settings as the controls hold them now: test title (a
+  // chapter's name by default, so in its own directional isolate), typeface,
   // body size (the printer font size; the default size when it is not above
   // 0), title and text colours. The chapter review reader prints with these.
   printing::PrintStyle printStyle() const;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/Database.h"
+#include "platform/Isolated.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "review/ReviewWalk.h"
@@ -50,7 +51,7 @@ frmMain* frmRead::readableQuiz() {
 // The chapter of the set under review: the quiz window's own key, which
 // follows "Select Another Chapter".
 void frmRead::showTitle(const frmMain& quiz) {
-  setWindowTitle("Review of Chapter  - " + quiz.txtK->text());
+  setWindowTitle("Review of Chapter  - " + platform::isolated(quiz.txtK->text()));
 }
 
 QString frmRead::reviewText() const { return txtRead->text(); }

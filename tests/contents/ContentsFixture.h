@@ -13,6 +13,7 @@
 #include "data/Database.h"
 #include "platform/WindowBuilder.h"
 #include "support/Mouse.h"
+#include "support/QuotedNames.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 
@@ -67,6 +68,7 @@ struct Fixture {
 };
 
 using testsupport::clickRow;
+using testsupport::quoted;
 using testsupport::doubleClickAt;
 using testsupport::rowCentre;
 

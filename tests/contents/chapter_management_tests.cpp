@@ -100,7 +100,7 @@ class ChapterManagementTest : public QObject {
     QCOMPARE(w->lblSelect->text(), "Rename");
     QCOMPARE(w->lblSource->text(), "Source Chapter");
     w->txtRename->setText("  Robert's  ");
-    f.env.dialogs->expectYesNo(true, "Do you really want to rename chapter Bob's to   Robert's  ? ");
+    f.env.dialogs->expectYesNo(true, "Do you really want to rename chapter " + quoted("Bob's") + " to " + quoted("  Robert's  ") + "? ");
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kQuestions, "Chapter"),
              (QStringList{"Robert's", "Robert's", "x' OR 'a'='a", "Other"}));
@@ -129,7 +129,7 @@ class ChapterManagementTest : public QObject {
     platform::push(w->cmdInput);
     w->txtRename->setText(typed);
     f.env.dialogs->expectYesNo(true);
-    f.env.dialogs->expectMessage("You have a chapter named  " + found +
+    f.env.dialogs->expectMessage("You have a chapter named  " + quoted(found) +
                                  " If you would like to merge these chapters, please click on the "
                                  "Merge Button.");
     platform::push(w->cmdRename);
@@ -150,7 +150,7 @@ class ChapterManagementTest : public QObject {
     QCOMPARE(w->lblSelect->text(), "Rename");
     platform::push(w->cmdCopy);
     w->txtRename->setText("");
-    f.env.dialogs->expectYesNo(true, "Are you sure you want to copy the questions from Airway to ?");
+    f.env.dialogs->expectYesNo(true, "Are you sure you want to copy the questions from " + quoted("Airway") + " to " + quoted("") + "?");
     f.env.dialogs->expectMessage("Please type in your detination chapter.");
     platform::push(w->cmdRename);
     QCOMPARE(w->lblSelect->text(), "Copy");
@@ -163,7 +163,7 @@ class ChapterManagementTest : public QObject {
     choose(w, "x' OR 'a'='a");
     platform::push(w->cmdMerge);
     w->txtRename->setText("cardiac ");
-    f.env.dialogs->expectYesNo(true, "Do you really want to merge chapter x' OR 'a'='a with cardiac ? ");
+    f.env.dialogs->expectYesNo(true, "Do you really want to merge chapter " + quoted("x' OR 'a'='a") + " with " + quoted("cardiac ") + "? ");
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"cardiac", "cardiac", "Cardiac", "Other"}));
     QCOMPARE(rows(w->List1), (QStringList{"x' OR 'a'='a", "Cardiac", "Other"}));
@@ -178,10 +178,12 @@ class ChapterManagementTest : public QObject {
     choose(w, "Airway");
     platform::push(w->cmdMerge);
     w->txtRename->setText(" Trauma ");
-    f.env.dialogs->expectYesNo(true, "You have no chapter named  Trauma .\rWould you like me to create it for you?");
-    f.env.dialogs->expectYesNo(true, "Do you really want to merge chapter Airway with  Trauma ? ");
-    f.env.dialogs->expectMessage(" Chapter Trauma has been created.\rAll Airway questions have been "
-                                 "merged with Trauma questions.");
+    f.env.dialogs->expectYesNo(true, "You have no chapter named " + quoted(" Trauma ") +
+                                         ".\rWould you like me to create it for you?");
+    f.env.dialogs->expectYesNo(true, "Do you really want to merge chapter " + quoted("Airway") + " with " +
+                                         quoted(" Trauma ") + "? ");
+    f.env.dialogs->expectMessage(" Chapter " + quoted("Trauma") + " has been created.\rAll " + quoted("Airway") +
+                                 " questions have been merged with " + quoted("Trauma") + " questions.");
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kChapters, "Chapter"), (QStringList{"Airway", "Cardiac", "Trauma"}));
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Trauma", "Trauma", "Cardiac"}));
@@ -200,8 +202,10 @@ class ChapterManagementTest : public QObject {
     choose(w, "Bob's");
     platform::push(w->cmdCopy);
     w->txtRename->setText("bob's");
-    f.env.dialogs->expectYesNo(true, "Are you sure you want to copy the questions from Bob's to bob's?");
-    f.env.dialogs->expectMessage("Mission Accomplished\rAll questions have been copied from Bob's to bob's.");
+    f.env.dialogs->expectYesNo(true, "Are you sure you want to copy the questions from " + quoted("Bob's") + " to " +
+                                         quoted("bob's") + "?");
+    f.env.dialogs->expectMessage("Mission Accomplished\rAll questions have been copied from " + quoted("Bob's") +
+                                 " to " + quoted("bob's") + ".");
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kQuestions, "Question"),
              (QStringList{"Bob's q1", "Bob's q2", "Other q1", "Bob's q1", "Bob's q2"}));
@@ -227,10 +231,13 @@ class ChapterManagementTest : public QObject {
     platform::push(w->cmdCopy);
     w->txtRename->setText("Review");
     f.env.dialogs->expectYesNo(true);
-    f.env.dialogs->expectYesNo(true, "You have no chapter named Review.\rWould you like me to create it for you?");
+    f.env.dialogs->expectYesNo(true, "You have no chapter named " + quoted("Review") +
+                                         ".\rWould you like me to create it for you?");
     f.env.dialogs->expectYesNo(true);
-    f.env.dialogs->expectMessage("Mission Accomplished\rAll questions have been copied from Airway to Review.");
-    f.env.dialogs->expectMessage(" Chapter Review has been created.\rAll Airway questions have been copied to Review");
+    f.env.dialogs->expectMessage("Mission Accomplished\rAll questions have been copied from " + quoted("Airway") +
+                                 " to " + quoted("Review") + ".");
+    f.env.dialogs->expectMessage(" Chapter " + quoted("Review") + " has been created.\rAll " + quoted("Airway") +
+                                 " questions have been copied to " + quoted("Review"));
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Airway", "Review", "Review"}));
     QCOMPARE(rows(w->List1), (QStringList{"Airway", "Review"}));
@@ -244,7 +251,7 @@ class ChapterManagementTest : public QObject {
     frmContents* w = f.open();
     choose(w, "x' OR 'a'='a");
     f.env.dialogs->expectYesNo(true,
-        "Do you really want to delete chapter x' OR 'a'='a? This process will remove not only the "
+        "Do you really want to delete chapter " + quoted("x' OR 'a'='a") + "? This process will remove not only the "
         "chapter, but all the questions associated with this chapter.  This process cannot be "
         "undone.");
     platform::push(w->cmdDelete);
@@ -272,7 +279,7 @@ class ChapterManagementTest : public QObject {
     QCOMPARE(w->List1->listIndex(), 1);
     QVERIFY(w->cmdDelete->isEnabled());
     f.env.dialogs->expectYesNo(true,
-        "Do you really want to delete chapter cardiac? This process will remove not only the "
+        "Do you really want to delete chapter " + quoted("cardiac") + "? This process will remove not only the "
         "chapter, but all the questions associated with this chapter.  This process cannot be "
         "undone.");
     platform::push(w->cmdDelete);
@@ -312,10 +319,10 @@ class ChapterManagementTest : public QObject {
     choose(w, "Airway");
     platform::push(w->cmdMerge);
     w->txtRename->setText(destination);
-    f.env.dialogs->expectYesNo(false, "You have no chapter named " + destination +
+    f.env.dialogs->expectYesNo(false, "You have no chapter named " + quoted(destination) +
                                           ".\rWould you like me to create it for you?");
-    f.env.dialogs->expectYesNo(merge, "Do you really want to merge chapter Airway with " +
-                                          destination + "? ");
+    f.env.dialogs->expectYesNo(merge, "Do you really want to merge chapter " + quoted("Airway") + " with " +
+                                          quoted(destination) + "? ");
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kQuestions, "Chapter"), chapters);
     QCOMPARE(f.column(kChapters, "Chapter"), (QStringList{"Airway", "Cardiac"}));
@@ -339,8 +346,10 @@ class ChapterManagementTest : public QObject {
     choose(w, "Void");
     platform::push(w->cmdCopy);
     w->txtRename->setText("Airway");
-    f.env.dialogs->expectYesNo(true, "Are you sure you want to copy the questions from Void to Airway?");
-    f.env.dialogs->expectMessage("Mission Accomplished\rAll questions have been copied from Void to Airway.");
+    f.env.dialogs->expectYesNo(true, "Are you sure you want to copy the questions from " + quoted("Void") + " to " +
+                                         quoted("Airway") + "?");
+    f.env.dialogs->expectMessage("Mission Accomplished\rAll questions have been copied from " + quoted("Void") +
+                                 " to " + quoted("Airway") + ".");
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Cardiac"}));
     QCOMPARE(groupState(w), "NRMCsDk");
@@ -358,7 +367,7 @@ class ChapterManagementTest : public QObject {
     platform::push(w->cmdInput);
     w->txtRename->setText("Breathing");
     f.env.dialogs->expectYesNo(true);
-    f.env.dialogs->expectMessage("The chapter Airway could not be renamed. Nothing was changed.");
+    f.env.dialogs->expectMessage("The chapter " + quoted("Airway") + " could not be renamed. Nothing was changed.");
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Airway", "Cardiac"}));
 
@@ -366,7 +375,8 @@ class ChapterManagementTest : public QObject {
     platform::push(w->cmdMerge);
     w->txtRename->setText("Cardiac");
     f.env.dialogs->expectYesNo(true);
-    f.env.dialogs->expectMessage("The questions of chapter Airway could not be merged with Cardiac. Nothing was changed.");
+    f.env.dialogs->expectMessage("The questions of chapter " + quoted("Airway") + " could not be merged with " +
+                                 quoted("Cardiac") + ". Nothing was changed.");
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Airway", "Cardiac"}));
 
@@ -374,14 +384,15 @@ class ChapterManagementTest : public QObject {
     platform::push(w->cmdCopy);
     w->txtRename->setText("Cardiac");
     f.env.dialogs->expectYesNo(true);
-    f.env.dialogs->expectMessage("The questions of chapter Airway could not be copied to Cardiac. Nothing was changed.");
+    f.env.dialogs->expectMessage("The questions of chapter " + quoted("Airway") + " could not be copied to " +
+                                 quoted("Cardiac") + ". Nothing was changed.");
     platform::push(w->cmdRename);
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Airway", "Cardiac"}));
     QCOMPARE(w->lblSelect->text(), "Copy");  // still in Copy mode to try again
 
     QVERIFY(f.db->execute("CREATE TRIGGER no_delete BEFORE DELETE ON Chapters BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     f.env.dialogs->expectYesNo(true);
-    f.env.dialogs->expectMessage("The chapter Airway could not be deleted. Nothing was changed.");
+    f.env.dialogs->expectMessage("The chapter " + quoted("Airway") + " could not be deleted. Nothing was changed.");
     platform::push(w->cmdDelete);
     QCOMPARE(f.column(kQuestions, "Chapter"), (QStringList{"Airway", "Airway", "Cardiac"}));
     QCOMPARE(rows(w->List1), (QStringList{"Airway", "Cardiac"}));
@@ -402,13 +413,15 @@ class ChapterManagementTest : public QObject {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("said");
     const QString chapters = "The chapters could not be read from the database.";
-    QTest::newRow("delete, chapters damaged") << "" << "Chapters" << "The chapter Airway could not be deleted. Nothing was changed.";
-    QTest::newRow("delete, chapters missing") << "" << "-Chapters" << "The chapter Airway could not be deleted. Nothing was changed.";
+    QTest::newRow("delete, chapters damaged") << "" << "Chapters" << "The chapter " + quoted("Airway") + " could not be deleted. Nothing was changed.";
+    QTest::newRow("delete, chapters missing") << "" << "-Chapters" << "The chapter " + quoted("Airway") + " could not be deleted. Nothing was changed.";
     QTest::newRow("rename, chapters damaged") << "Rename" << "Chapters" << chapters;
     QTest::newRow("merge, chapters damaged") << "Merge" << "Chapters" << chapters;
     QTest::newRow("copy, chapters damaged") << "Copy" << "Chapters" << chapters;
-    QTest::newRow("merge, questions damaged") << "Merge" << "Questions" << "The questions of chapter Airway could not be merged with Cardiac. Nothing was changed.";
-    QTest::newRow("copy, questions damaged") << "Copy" << "Questions" << "The questions of chapter Airway could not be copied to Cardiac. Nothing was changed.";
+    const QString airway = "The questions of chapter " + quoted("Airway") + " could not be ";
+    const QString unchanged = quoted("Cardiac") + ". Nothing was changed.";
+    QTest::newRow("merge, questions damaged") << "Merge" << "Questions" << airway + "merged with " + unchanged;
+    QTest::newRow("copy, questions damaged") << "Copy" << "Questions" << airway + "copied to " + unchanged;
   }
   void unreadableTablesChangeNothing() {
     QFETCH(QString, mode);

@@ -203,7 +203,7 @@ class FrontAndSelectionTest : public QObject {
     QTEST(toc->chkQuestions->value(), "ticked");
     const QStringList report = f.env.printing->last().strings();
     const QString summary = report.last();
-    QVERIFY(summary.startsWith("Chapter Name: Airway\r"));
+    QVERIFY(summary.startsWith("Chapter Name: " + quoted("Airway") + "\r"));
     QTEST(report.filter(QRegularExpression("^\\d+\\) ")), "printed");
     QFETCH(QString, count);
     QVERIFY2(summary.contains("\rTotal Number Of Incorrectly Answered Questions Since Last Reset: " + count +

@@ -220,7 +220,7 @@ class LaunchingTest : public QObject {
 
     w->List1->setListIndex(0);
     QCOMPARE(w->txtUn->text(), "0");
-    f.env.dialogs->expectMessage("There are no unanswered questions for Airway .");
+    f.env.dialogs->expectMessage("There are no unanswered questions for " + quoted("Airway") + " .");
     w->PushButton1_Action();
 
     // A double-click on the empty row after each question, or on an empty

@@ -118,7 +118,7 @@ class OpeningTest : public QObject {
                             << "All";
     QTest::newRow("chapters damaged")
         << BankFault::Corrupt << "Chapters"
-        << chapters + " The best score of chapter Cardiac could not be read from the database."
+        << chapters + " The best score of chapter " + quoted("Cardiac") + " could not be read from the database."
         << QStringList() << "Cardiac";
     QTest::newRow("settings damaged") << BankFault::Corrupt << "Settings1" << lastTest
                                       << QStringList{"Airway", "Cardiac"} << "All";
@@ -147,7 +147,7 @@ class OpeningTest : public QObject {
              qPrintable(w->staCount->text()));
     if (fault == BankFault::Locked)
       QCOMPARE(w->staCount->text(),
-               "The statistics of ALL could not be read from the database." + testsupport::kBusySentence);
+               "The statistics of " + quoted("ALL") + " could not be read from the database." + testsupport::kBusySentence);
     const bool lastTestRead = table == "Chapters";
     QCOMPARE(w->staScores2->text().isEmpty(), !lastTestRead);  // no "%" of an empty score
     QCOMPARE(w->lblScore->text(), QString());

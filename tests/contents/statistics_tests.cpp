@@ -173,7 +173,7 @@ class StatisticsTest : public QObject {
     else
       QVERIFY(testsupport::corruptTable(f.env.bankPath(), "Questions"));
     w->List1->setListIndex(0);
-    QCOMPARE(w->staCount->text(), "The statistics of Airway could not be read from the database.");
+    QCOMPARE(w->staCount->text(), "The statistics of " + quoted("Airway") + " could not be read from the database.");
     for (auto* count : {w->txtN, w->txtUn, w->txtCC, w->txtTC}) QCOMPARE(count->text(), "");
     QCOMPARE(w->List2->listCount(), 0);
     // No chapter chosen: the summary names no empty chapter.
@@ -210,7 +210,7 @@ class StatisticsTest : public QObject {
     w->SaveLastScore();
     QCOMPARE(f.env.dialogs->unexpected().size(), 1);
     QVERIFY2(f.env.dialogs->unexpected().first().startsWith(
-                 "The new high score of chapter Airway could not be saved."),
+                 "The new high score of chapter " + quoted("Airway") + " could not be saved."),
              qPrintable(f.env.dialogs->unexpected().first()));
     QCOMPARE(w->lblScore->text(), "High Score -->");
     if (locker) {

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QLabel>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -102,6 +104,46 @@ class DialogsTests : public QObject {
       graphemes.setPosition(cut);
       QVERIFY2(graphemes.isAtBoundary(), qPrintable(QString("cut at %1 of %2").arg(cut).arg(text.size())));
     }
+  }
+
+  // A long name quoted in its own isolate, holding an override, cut away
+  // with the middle of a long text: the override ends with the part of the
+  // name the box keeps, and the mark and the text after it still read left
+  // to right.
+  void aCutNameTurnsNothingAfterIt() {
+    const QChar isolate(0x2068), pop(0x2069), override(0x202E);
+    const QString text = QString("The chapter ") + isolate + override + QString("Trauma ").repeated(150) + pop +
+                         " could not be deleted." + QString(" Nothing was changed.").repeated(40) +
+                         " This process cannot be undone.";
+    QString shown;
+    QFont font;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shown = box->text();
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) font = label->font();
+      box->done(QMessageBox::Ok);
+    });
+    platform::makeQtDialogs()->message(text);
+    const qsizetype mark = shown.indexOf(QStringLiteral(" \u2026 "));
+    QVERIFY2(mark > 0, qPrintable(shown));
+    // As the box's label lays its paragraph out, left to right: each letter
+    // of the mark's neighbours and of the last word stands right of the one
+    // before it.
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e7);
+    layout.endLayout();
+    const qsizetype last = shown.lastIndexOf("undone");
+    for (const qsizetype from : {mark + 1, last})
+      for (qsizetype i = from; i < from + 5; ++i)
+        QVERIFY2(line.cursorToX(int(i)) < line.cursorToX(int(i + 1)),
+                 qPrintable(QString("turned round at %1: %2").arg(i).arg(shown.mid(i, 10))));
   }
 };
 

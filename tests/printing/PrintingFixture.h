@@ -12,11 +12,13 @@
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
 #include "review/frmRead.h"
+#include "support/QuotedNames.h"
 #include "support/TestEnv.h"
 
 namespace printtest {
 
 using Op = testsupport::PrintRecord::Op;
+using testsupport::quoted;
 
 inline app::BankContent bank() {
   const auto q = [](const QString& chapter, const QString& text, const QString& answer) {

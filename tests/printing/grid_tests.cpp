@@ -25,7 +25,7 @@ class AnswerGridTests : public QObject {
     w->txtTestTitle->setText("Key");
     const auto& key = c.print([&] { platform::push(w->cmdAnswers); });
     const QList<Op> t = key.texts();
-    QCOMPARE(key.strings(1).mid(0, 3), QStringList({"Key", "Vantrel Software", "1"}));
+    QCOMPARE(key.strings(1).mid(0, 3), QStringList({quoted("Key"), "Vantrel Software", "1"}));
     QCOMPARE(at(t[0]), QPoint(40, 20));
     QCOMPARE(at(t[1]), QPoint(40, 730));
     QCOMPARE(t[2].colour, QColor("#000080"));  // the page number in the title colour
@@ -38,7 +38,7 @@ class AnswerGridTests : public QObject {
     QCOMPARE(at(textOp(key, "76)  D")), QPoint(499, 50));
     QCOMPARE(textOp(key, "100)  D").page, 1);
     QCOMPARE(key.pages, 2);
-    QCOMPARE(key.strings(2), QStringList({"Key", "Vantrel Software", "2"}));
+    QCOMPARE(key.strings(2), QStringList({quoted("Key"), "Vantrel Software", "2"}));
     QCOMPARE(w->txtP->text(), QString("2"));
     // The quiz window still shows the row it showed, and the set stands there.
     QCOMPARE(quiz->rs.position(), 1);
@@ -69,7 +69,7 @@ class AnswerGridTests : public QObject {
     const Op last = textOp(r, "101)  A   B   C   D");
     QCOMPARE(last.page, 2);
     QCOMPARE(at(last), QPoint(30, 50));
-    QCOMPARE(r.strings(2).mid(0, 3), QStringList({"More", "Vantrel Software", "2"}));
+    QCOMPARE(r.strings(2).mid(0, 3), QStringList({quoted("More"), "Vantrel Software", "2"}));
     QCOMPARE(r.pages, 2);
   }
 
@@ -78,7 +78,7 @@ class AnswerGridTests : public QObject {
     frmBuild* w = c.open();
     frmMain::existing()->rs = app::RecordSet();
     const auto& r = c.print([&] { platform::push(w->cmdAnswers); });
-    QCOMPARE(r.strings(), QStringList({"Trauma", "Vantrel Software", "1"}));
+    QCOMPARE(r.strings(), QStringList({quoted("Trauma"), "Vantrel Software", "1"}));
   }
 
   // The one-column sheet walks the set; later pages carry the chapter shown.
@@ -99,8 +99,8 @@ class AnswerGridTests : public QObject {
     QCOMPARE(textOp(r, "27)  A B C D").page, 1);
     QCOMPARE(at(textOp(r, "28)  A B C D")), QPoint(50, 50));
     QCOMPARE(textOp(r, "28)  A B C D").page, 2);
-    QCOMPARE(r.strings(1).first(), QString("Answer sheet"));
-    QCOMPARE(r.strings(2).first(), QString("Sheet"));
+    QCOMPARE(r.strings(1).first(), quoted("Answer sheet"));
+    QCOMPARE(r.strings(2).first(), quoted("Sheet"));
   }
 };
 

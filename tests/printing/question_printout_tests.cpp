@@ -46,7 +46,7 @@ class QuestionWalkTests : public QObject {
     w->txtTestTitle->setText("Unit test");
     const auto& r = c.print([&] { w->PrintAnswersAndNotes(); });
     const QList<Op> t = r.texts();
-    QCOMPARE(t[0].text, QString("Unit test"));
+    QCOMPARE(t[0].text, quoted("Unit test"));
     QCOMPARE(at(t[0]), QPoint(50, 20));
     QCOMPARE(t[0].size, 15);
     QCOMPARE(t[0].colour, QColor("#000080"));
@@ -135,7 +135,7 @@ class QuestionWalkTests : public QObject {
     QCOMPARE(sixth.page, 2);
     QCOMPARE(sixth.y, 50);
     const QStringList page2 = r.strings(2);
-    QCOMPARE(page2.mid(0, 4), QStringList({"Long", "Vantrel Software", "2", "6) Question 6?"}));
+    QCOMPARE(page2.mid(0, 4), QStringList({quoted("Long"), "Vantrel Software", "2", "6) Question 6?"}));
     QCOMPARE(r.texts(2)[0].y, 20);
   }
 
@@ -277,7 +277,7 @@ class CorrectAnswerTests : public QObject {
       }
       // Nothing else belongs to the item.
       if (k + 1 + cases[i].lines.size() < t.size())
-        QVERIFY(QRegularExpression("^\\d+\\) Case|^QA$|^Vantrel").match(t[k + 1 + cases[i].lines.size()].text).hasMatch());
+        QVERIFY(QRegularExpression("^\\d+\\) Case|^\u2068QA\u2069$|^Vantrel").match(t[k + 1 + cases[i].lines.size()].text).hasMatch());
     }
   }
 };
@@ -328,8 +328,8 @@ class PicturePrintoutTests : public QObject {
     QCOMPARE(tall.y, 50);
     QCOMPARE(pictures[1].bounds, QRect(50, 134, 74, 560));
     QCOMPARE(pictures[1].page, 2);
-    QCOMPARE(r.strings(1).first(), QString("Picture test"));
-    QCOMPARE(r.strings(2).first(), QString("Pics"));
+    QCOMPARE(r.strings(1).first(), quoted("Picture test"));
+    QCOMPARE(r.strings(2).first(), quoted("Pics"));
     QCOMPARE(r.strings(2)[2], QString("2"));
     QCOMPARE(textsStarting(r, "Notes").size(), 0);
   }

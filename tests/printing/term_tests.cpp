@@ -34,7 +34,7 @@ class TermPrintoutTests : public QObject {
     frmBuild* w = c.open();
     const auto& r = c.print([&] { platform::push(w->cmCustomTest); });
     QCOMPARE(w->txtTestTitle->text(), QString("Custom Vocab Test"));
-    QCOMPARE(r.strings(), QStringList({"Custom Vocab Test", "Vantrel Software", "1", "1) Pulse", kAnswerLine,
+    QCOMPARE(r.strings(), QStringList({quoted("Custom Vocab Test"), "Vantrel Software", "1", "1) Pulse", kAnswerLine,
                                        "2) Shock", kAnswerLine}));
     QCOMPARE(at(r.texts()[3]), QPoint(50, 50));
     QCOMPARE(r.texts()[3].wrap, 468);
@@ -48,7 +48,7 @@ class TermPrintoutTests : public QObject {
 
     const auto& jeopardy = c.print([&] { platform::push(w->cmdCustomJeopardy); });
     QCOMPARE(jeopardy.strings().mid(0, 4),
-             QStringList({"Custom Jeopardy Vocab Test", "Vantrel Software", "1", "1)  The Answer Is -->  Beat of the heart."}));
+             QStringList({quoted("Custom Jeopardy Vocab Test"), "Vantrel Software", "1", "1)  The Answer Is -->  Beat of the heart."}));
     QCOMPARE(jeopardy.strings()[5], QString("2)  The Answer Is -->  "));
   }
 
@@ -62,7 +62,7 @@ class TermPrintoutTests : public QObject {
     w->chkNumbered->setValue(true);
     const auto& numbered = c.print([&] { platform::push(w->cmdGlossary); });
     QCOMPARE(numbered.strings()[3], QString("1) Apnea  -  Absence of breathing."));
-    QCOMPARE(numbered.strings()[0], QString("Glossary"));
+    QCOMPARE(numbered.strings()[0], quoted("Glossary"));
   }
 
   // Under "Custom Title" the typed title is printed and kept; under "Use
@@ -74,7 +74,7 @@ class TermPrintoutTests : public QObject {
     w->optCustomTitle->setValue(true);
     w->txtTestTitle->setText("My glossary");
     const auto& r = c.print([&] { platform::push(w->cmdGlossary); });
-    QCOMPARE(r.strings().first(), QString("My glossary"));
+    QCOMPARE(r.strings().first(), quoted("My glossary"));
     QCOMPARE(w->txtTestTitle->text(), QString("My glossary"));
     w->optDefaultTitle->setValue(true);
     c.env.printing->expectCancel();
@@ -113,7 +113,7 @@ class TermPrintoutTests : public QObject {
     const auto& custom = c.print([&] { platform::push(w->cmCustomTest); });
     QCOMPARE(textsStarting(custom, "13) ").first().page, 1);
     QCOMPARE(at(textsStarting(custom, "14) ").first()), QPoint(50, 50));
-    QCOMPARE(custom.strings(2).mid(0, 3), QStringList({"Custom Vocab Test", "Vantrel Software", "2"}));
+    QCOMPARE(custom.strings(2).mid(0, 3), QStringList({quoted("Custom Vocab Test"), "Vantrel Software", "2"}));
     w->txtRanTest->setText("-1");
     const auto& random = c.print([&] { platform::push(w->cmdTermTest); });
     QCOMPARE(textsStarting(random, "14) ").first().page, 1);

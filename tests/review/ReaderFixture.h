@@ -11,9 +11,12 @@
 #include "quiz/layout/frmMain.h"
 #include "review/ReviewBlocks.h"
 #include "review/frmRead.h"
+#include "support/QuotedNames.h"
 #include "support/TestEnv.h"
 
 namespace reviewtest {
+
+using testsupport::quoted;
 
 inline const QChar CR = QChar(13);
 

@@ -73,7 +73,7 @@ class PrintoutTest : public QObject {
     const QList<Op> t = rec.texts();
     QCOMPARE(t.size(), 6);
     const QColor red(Qt::red), blue(Qt::blue);
-    checkText(t[0], "Single", 50, 20, 15, red);
+    checkText(t[0], quoted("Single"), 50, 20, 15, red);
     checkText(t[1], "Vantrel Software", 50, 730, 10, red);
     checkText(t[2], "1", 300, 730, 10, blue);
     const int line = body + 2;
@@ -117,7 +117,7 @@ class PrintoutTest : public QObject {
     checkBodyInsideFrame(rec);
     for (int page = 1; page <= rec.pages; ++page) {
       const QList<Op> t = rec.texts(page);
-      QCOMPARE(t[0].text, "Cardiac");
+      QCOMPARE(t[0].text, quoted("Cardiac"));
       QCOMPARE(t[2].text, QString::number(page));
       QCOMPARE(t[2].y, 730);
       QCOMPARE(t[3].y, 50);

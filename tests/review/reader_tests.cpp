@@ -41,7 +41,7 @@ class ReaderTest : public QObject {
     Reader r;
     r.showQuestion(5);
     frmRead* w = r.open();
-    QCOMPARE(w->windowTitle(), "Review of Chapter  - Cardiac");
+    QCOMPARE(w->windowTitle(), "Review of Chapter  - " + quoted("Cardiac"));
     QCOMPARE(w->reviewText(), r.blocks(BlockKind::Numbered, 5, 20));
     QVERIFY(w->reviewText().startsWith("1) Question 5? " + QString(CR) + CR));
     QVERIFY(w->reviewText().contains("16) Question 20? "));
@@ -229,11 +229,11 @@ class ReaderTest : public QObject {
     r.quiz->cmb1->setListIndex(r.quiz->cmb1->findText("Single"));
     QCOMPARE(r.quiz->txtK->text(), "Single");
     frmRead* w = r.open();
-    QCOMPARE(w->windowTitle(), "Review of Chapter  - Single");
+    QCOMPARE(w->windowTitle(), "Review of Chapter  - " + quoted("Single"));
     QCOMPARE(w->reviewText(), "1) The only question? " + QString(CR) + CR + "The only question? - choice B " + CR + CR);
     w->setWindowTitle("");
     platform::push(w->cmdYes);
-    QCOMPARE(w->windowTitle(), "Review of Chapter  - Single");
+    QCOMPARE(w->windowTitle(), "Review of Chapter  - " + quoted("Single"));
   }
 
   void unreadableSet_data() {

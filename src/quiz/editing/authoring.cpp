@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/ControlText.h"
+#include "platform/Isolated.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/editing/BankEdits.h"
@@ -87,7 +88,7 @@ void frmMain::cmdAdd_Action() {
       {"Remember", "R"},
   };
   if (!QV2D->insert("Questions", copy)) {
-    quiz::edit::reportFailure("The question was not copied into " + target + ".", *QV2D);
+    quiz::edit::reportFailure("The question was not copied into " + platform::isolated(target) + ".", *QV2D);
     return;
   }
   if (countForCopy()) platform::push(cmdSave2);

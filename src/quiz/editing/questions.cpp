@@ -223,8 +223,7 @@ void frmMain::cmdDelete_Action() {
     UpdateDisplay();
   }
   if (!txtChapter->text().isEmpty()) return;
-  if (platform::dialogs().askYesNo("There are no questions in Chapter " + txtK->text() +
-                                   ", would you like to add some?")) {
+  if (quiz::sets::askToFillChapter(txtK->text())) {
     txtChapter->setText(txtK->text());
     platform::push(cmdNew);
     txtQuestion->setFocus();

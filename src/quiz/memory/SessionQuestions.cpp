@@ -3,6 +3,7 @@
 
 #include "data/NotDone.h"
 #include "platform/ControlText.h"
+#include "platform/Isolated.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/session/Queries.h"
@@ -34,7 +35,7 @@ bool isSavedQuestion(const app::RecordSet& row, const SavedQuestion& saved) {
 
 // "Question 3 of chapter Trauma, as saved in this session,"
 QString savedQuestionName(const SavedQuestion& saved) {
-  return "Question " + trimBlanks(saved.number) + " of chapter " + saved.chapter +
+  return "Question " + trimBlanks(saved.number) + " of chapter " + platform::isolated(saved.chapter) +
          ", as saved in this session,";
 }
 

@@ -10,6 +10,7 @@
 #include "contents/frmContents.h"
 #include "data/ChapterKey.h"
 #include "data/NotDone.h"
+#include "platform/Isolated.h"
 #include "platform/Services.h"
 #include "printing/QuestionSetWalk.h"
 #include "printing/frmBuild.h"
@@ -68,8 +69,9 @@ std::optional<KeyCounts> countsOf(frmMain& w, const QString& key) {
 QString lastSessionSummary(frmMain& w, const frmContents& toc, const KeyCounts& chapter) {
   const qint64 total = chapter.total;
   const qint64 answered = app::limitCount(toc.txtIncorrect->text()) + app::limitCount(toc.txtCorrect->text());
+  const QString chapterName = platform::isolated(toc.txtChapterLook->text());
   const std::tuple<QString, QString, int> rows[] = {
-      {"Chapter Name: ", toc.txtChapterLook->text(), 2},
+      {"Chapter Name: ", chapterName, 2},
       {"Date Of Access:  ", toc.txtDate->text(), 1},
       {"Time Of Access: ", toc.txtTime2->text(), 1},
       {"Time Duration:  ", toc.txtTime->text(), 2},
@@ -79,7 +81,7 @@ QString lastSessionSummary(frmMain& w, const frmContents& toc, const KeyCounts& 
       {"Total Number Of Questions Not Answered:  ", QString::number(total - answered), 2},
       {"Score:  ", toc.txtScore->text(), 1},
       {"Last Question Answered:  ", toc.txtCount->text(), 2},
-      {toc.txtChapterLook->text(), " Has A Total Of " + QString::number(total) + " Questions.", 1},
+      {chapterName, " Has A Total Of " + QString::number(total) + " Questions.", 1},
       {"Total Number Of Incorrectly Answered Questions Since Last Reset: ",
        QString::number(chapter.incorrect), 2},
       {"Total Number Of Questions In Application:", w.txtSqlCall->text(), 1},
@@ -131,16 +133,16 @@ void printReport(frmMain& w, Report report) {
   std::unique_ptr<platform::PageSurface> surface = platform::printing().openPrinterDialog();
   if (!surface) return;
   const QString summary =
-      report == Report::LastSession ? lastSessionSummary(w, *toc, *counts) : toc->staCount->text();
+      report == Report::LastSession ? lastSessionSummary(w, *toc, *counts) : toc->staCount->quotedText();
   ReportPages pages(*surface);
   if (report == Report::Incorrect || toc->chkQuestions->value()) {
     int number = 0;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-      const QString title = report == Report::LastSession ? rows.field("Chapter") : w.txtK->text();
+      const QString title = platform::isolated(report == Report::LastSession ? rows.field("Chapter") : w.txtK->text());
       pages.printBlock(rowBlock(w, rows, ++number), title);
     }
   }
-  pages.printSummary("Report For User: " + toc->txtUser->text(), summary);
+  pages.printSummary("Report For User: " + platform::isolated(toc->txtUser->text()), summary);
   surface->finish();
   w.txtP->setText(QString::number(pages.page()));
 }

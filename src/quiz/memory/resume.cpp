@@ -5,6 +5,7 @@
 #include "data/ChapterKey.h"
 #include "data/NotDone.h"
 #include "platform/ControlText.h"
+#include "platform/Isolated.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
@@ -41,7 +42,7 @@ void frmMain::cmdResume2_Action() {
     return;
   }
   if (result.recordCount() == 0) {
-    app::sayNow("The questions of the last test (" + chapter +
+    app::sayNow("The questions of the last test (" + platform::isolated(chapter) +
                 ") are no longer in the database.");
     return;
   }

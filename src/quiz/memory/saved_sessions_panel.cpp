@@ -3,6 +3,7 @@
 // on the session chosen in the list and are enabled only while one is.
 #include "data/NotDone.h"
 #include "platform/ControlText.h"
+#include "platform/Isolated.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 #include "quiz/memory/MemorySets.h"
@@ -83,9 +84,9 @@ void frmMain::cmdDelete2_Action() {
   app::NotDoneBox notDone;
   const bool loaded = quiz::sameText(quiz::memory::loadedSession(*this), id);
   if (loaded && refuseWhileEditPending()) return;
-  if (!platform::dialogs().askYesNo("Do you really want to delete Session ID " + id + "? ")) return;
+  if (!platform::dialogs().askYesNo("Do you really want to delete Session ID " + platform::isolated(id) + "? ")) return;
   if (!QV2D->execute("DELETE FROM Clone WHERE Bookmark = ?", {id})) {
-    app::sayNotDone("Session " + id + " could not be deleted.", nullptr);
+    app::sayNotDone("Session " + platform::isolated(id) + " could not be deleted.", nullptr);
     return;
   }
   List2->quietly([&] {

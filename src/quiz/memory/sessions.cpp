@@ -2,6 +2,7 @@
 // ("CL"), and loading a saved session back into the quiz window.
 #include "data/NotDone.h"
 #include "platform/ControlText.h"
+#include "platform/Isolated.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
@@ -61,7 +62,7 @@ void frmMain::cmdClone_Action() {
   const bool saved = saveSession(*this);
   unsetCursor();
   platform::dialogs().message(saved ? QStringLiteral("Cloning Operation Completed")
-                                    : "Session " + txtCloneNum->text() +
+                                    : "Session " + platform::isolated(txtCloneNum->text()) +
                                           " could not be saved. Nothing was changed.");
 }
 
@@ -78,11 +79,12 @@ void frmMain::cmdLoad_Action() {
     platform::push(cmdCancel2);
     return;
   }
-  if (!platform::dialogs().askYesNo("Are you sure you would like to resume Saved Session " + id + "? "))
+  if (!platform::dialogs().askYesNo("Are you sure you would like to resume Saved Session " + platform::isolated(id) +
+                                    "? "))
     return;
   app::RecordSet session = QV2D->select("SELECT * FROM Clone WHERE Bookmark = ?", {id});
   if (session.isValid() && session.recordCount() == 0) {
-    app::sayNow("Saved Session " + id + " is no longer stored.");
+    app::sayNow("Saved Session " + platform::isolated(id) + " is no longer stored.");
     return;
   }
   // The first display takes the counts and the question to return to from the row.

@@ -3,6 +3,7 @@
 
 #include "data/ChapterKey.h"
 #include "data/NotDone.h"
+#include "platform/Isolated.h"
 #include "platform/Pictures.h"
 
 #include "platform/Services.h"
@@ -13,6 +14,11 @@
 namespace quiz::sets {
 
 bool isAll(const QString& key) { return app::isWholeBank(key); }
+
+bool askToFillChapter(const QString& key) {
+  return platform::dialogs().askYesNo("There are no questions in Chapter " + platform::isolated(key) +
+                                      ", would you like to add some?");
+}
 
 qint64 countWholeBank(frmMain& w) {
   return std::max<qint64>(w.QV2D->count("SELECT count(*) FROM Questions"), 0);

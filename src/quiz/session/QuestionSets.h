@@ -27,6 +27,8 @@ void showBankCount(frmMain& w);
 
 // True for the chapter key of the whole bank ("All" in any letter case).
 bool isAll(const QString& key);
+// Asks whether to add questions to the chapter of the key, which has none.
+bool askToFillChapter(const QString& key);
 // The whole bank for "All", else the questions of that chapter.
 app::RecordSet selectByKey(frmMain& w, const QString& key);
 // Questions whose text, choices or notes contain the text; "%" and "_" in

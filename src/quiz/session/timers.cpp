@@ -3,6 +3,7 @@
 #include "contents/frmContents.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
+#include "quiz/session/QuestionSets.h"
 
 void frmMain::Timer1_Action() { UpdateStopWatch(); }
 
@@ -20,9 +21,7 @@ void frmMain::Timer3_Action() {
 }
 
 void frmMain::Timer8_Action() {
-  if (platform::dialogs().askYesNo("There are no questions in Chapter " + txtK->text() +
-                                   ", would you like to add some?"))
-    return;
+  if (quiz::sets::askToFillChapter(txtK->text())) return;
   platform::bringToFront(frmContents::instance());
   closeWindow();
 }

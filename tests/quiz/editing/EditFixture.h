@@ -16,9 +16,12 @@
 #include "data/Database.h"
 #include "quiz/layout/frmMain.h"
 #include "support/QuizLaunch.h"
+#include "support/QuotedNames.h"
 #include "support/TestEnv.h"
 
 namespace edittest {
+
+using testsupport::quoted;
 
 inline app::BankContent editBank() {
   const auto q = [](const QString& chapter, const QString& text, const QString& answer) {

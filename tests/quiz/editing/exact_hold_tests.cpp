@@ -541,7 +541,7 @@ class EditExactHoldTests : public QObject {
       QTest::mouseClick(w->cmdClone, Qt::LeftButton);
       QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
       testsupport::clickRow(w->List2, 0);
-      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session " + quoted("1") + "? ");
     }
     w->txtQuestion->setFocus();
     QTest::keyClicks(w->txtQuestion, " more");

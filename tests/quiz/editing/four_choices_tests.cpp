@@ -99,7 +99,7 @@ class FourChoicesTests : public QObject {
     QVERIFY(e.db()->execute("UPDATE Settings1 SET state = ?", {kOnlyCorrect}));
     frmMain* w = nullptr;
     if (how == "Lock then Unlock") {
-      e.env.dialogs->expectYesNo(true, "There are no questions in Chapter Empty, would you like to add some?");
+      e.env.dialogs->expectYesNo(true, "There are no questions in Chapter " + quoted("Empty") + ", would you like to add some?");
       w = e.open("Empty");
       QTRY_VERIFY(e.env.dialogs->allAnswersUsed());
       pick("QuestionsLockQuestions");

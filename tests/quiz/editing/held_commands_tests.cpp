@@ -260,7 +260,7 @@ const QMap<QString, Command>& commands() {
           QCOMPARE(place(w), QString("T2? | 2 | 5 | Trauma"));
           QVERIFY(w->CanRecall->isHidden());
         },
-        .yes = {"Are you sure you would like to resume Saved Session 1? "}}},
+        .yes = {"Are you sure you would like to resume Saved Session " + quoted("1") + "? "}}},
       {"R then Delete",
        {.run = [](Edit&, frmMain* w) { recall(w, &frmMain::cmdDelete2); },
         .worked = [](Edit& e, frmMain* w) {
@@ -269,7 +269,7 @@ const QMap<QString, Command>& commands() {
           QCOMPARE(w->List2->cell(0, 0), QString("2"));
           QCOMPARE(place(w), QString("T2? | 2 | 5 | Trauma"));
         },
-        .yes = {"Do you really want to delete Session ID 1? "},
+        .yes = {"Do you really want to delete Session ID " + quoted("1") + "? "},
         .on = On::savedSession}},
       {"R then Delete All",
        {.run = [](Edit&, frmMain* w) { recall(w, &frmMain::cmdDeleteAll); },
@@ -388,7 +388,7 @@ QString changeSecondQuestion(Edit& e, frmMain* w, const QString& how, On on = On
       return {};
   }
   if (on == On::savedSession) {
-    e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+    e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session " + quoted("1") + "? ");
     recall(w, &frmMain::cmdLoad);
     if (!e.env.dialogs->allAnswersUsed() || !w->CanRecall->isHidden() ||
         w->txtQuestion->text() != "T2?")

@@ -207,7 +207,7 @@ class EditLockTests : public QObject {
       QTest::mouseClick(w->cmdClone, Qt::LeftButton);
       QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
       testsupport::clickRow(w->List2, 0);
-      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session " + quoted("1") + "? ");
       QTest::mouseClick(w->cmdLoad, Qt::LeftButton);
       QVERIFY(e.env.dialogs->allAnswersUsed());
     }

@@ -238,7 +238,7 @@ class EditQuestionTests : public QObject {
       Edit e;
       frmMain* w = e.openUnlocked("Solo");
       e.env.dialogs->expectYesNo(true, "Do you really want to delete this question? ");
-      e.env.dialogs->expectYesNo(add, "There are no questions in Chapter Solo, would you like to add some?");
+      e.env.dialogs->expectYesNo(add, "There are no questions in Chapter " + quoted("Solo") + ", would you like to add some?");
       platform::push(w->cmdDelete);
       QCOMPARE(e.column("Question", "Solo"), QStringList());
       QCOMPARE(e.column("Call"), numbers(8));

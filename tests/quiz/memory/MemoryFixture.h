@@ -9,6 +9,7 @@
 namespace memorytest {
 
 using sessiontest::questions;
+using testsupport::quoted;
 
 struct Memory : sessiontest::Session {
   // Sets one column of the question with that text (every row with it).

@@ -85,7 +85,7 @@ class OneBoxTests : public QObject {
     QTest::addColumn<QString>("said");
     const QString marks = "The answered-question marks could not be cleared.";
     const QString results = "The results of this test could not be saved.";
-    const QString best = "The best score of chapter Trauma could not be read from the database.";
+    const QString best = "The best score of chapter " + quoted("Trauma") + " could not be read from the database.";
     const QString lastTest = "The last test could not be read from the database.";
     QTest::newRow("locked") << BankFault::Locked << ""
                             << marks + " " + results + " " + best + " " + lastTest +

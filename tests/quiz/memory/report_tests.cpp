@@ -85,7 +85,7 @@ class ReportTests : public QObject {
     const PrintRecord& r = m.env.printing->last();
     QCOMPARE(r.pages, 2);
     QVERIFY(r.finished);
-    QStringList page1 = frame("Trauma", 1);
+    QStringList page1 = frame(quoted("Trauma"), 1);
     int y = 50;
     const QStringList first{"1) Splint first?", "A) Splint first? A", "B) Splint first? B",
                             "C) Splint first? C", "D) Splint first? D", "You Selected--> A",
@@ -100,8 +100,10 @@ class ReportTests : public QObject {
         y += gaps[i];
       }
     QCOMPARE(drawn(r, 1), page1);
-    QStringList page2 = frame("Report For User:  ", 2);
-    page2 << QString("%1 @50,150/468 12 #000000").arg(toc->staCount->text());
+    QStringList page2 = frame("Report For User: " + quoted(" "), 2);
+    // The statistics as the table of contents shows them, the chapter's name
+    // in its own isolate.
+    page2 << QString("%1 @50,150/468 12 #000000").arg(quoted("Trauma") + toc->staCount->text().mid(6));
     QCOMPARE(drawn(r, 2), page2);
     frmMain* w = frmMain::existing();
     QVERIFY(w);
@@ -146,7 +148,7 @@ class ReportTests : public QObject {
     int blocks = 0;
     for (int page = 1; page <= 5; ++page) {
       const QList<PrintRecord::Op> texts = r.texts(page);
-      QCOMPARE(texts.first().text, titles[page - 1]);
+      QCOMPARE(texts.first().text, quoted(titles[page - 1]));
       QCOMPARE(texts[2].text, QString::number(page));
       QCOMPARE(texts[3].y, 50);
       int opened = 0;
@@ -159,7 +161,7 @@ class ReportTests : public QObject {
       }
       QCOMPARE(opened, page < 5 ? 2 : 1);
     }
-    QCOMPARE(r.texts(6).first().text, QString("Report For User:  "));
+    QCOMPARE(r.texts(6).first().text, "Report For User: " + quoted(" "));
     QCOMPARE(frmMain::existing()->txtP->text(), QString("6"));
   }
 
@@ -182,14 +184,14 @@ class ReportTests : public QObject {
     const PrintRecord& r = m.env.printing->last();
     QCOMPARE(r.pages, 1);
     const QString summary =
-        "Chapter Name: Trauma\r\rDate Of Access:  Friday, May 3, 2024\rTime Of Access: 10:15:00 AM\r"
+        "Chapter Name: " + quoted("Trauma") + "\r\rDate Of Access:  Friday, May 3, 2024\rTime Of Access: 10:15:00 AM\r"
         "Time Duration:  01:05\r\rNumber Of Questions Answered Correctly: 3\r"
         "Number Of Questions Answered Incorrectly:  1\r\rTotal Number Of Questions Answered:  4\r"
-        "Total Number Of Questions Not Answered:  0\r\rScore:  75\rLast Question Answered:  4\r\r"
-        "Trauma Has A Total Of 4 Questions.\r"
+        "Total Number Of Questions Not Answered:  0\r\rScore:  75\rLast Question Answered:  4\r\r" +
+        quoted("Trauma") + " Has A Total Of 4 Questions.\r"
         "Total Number Of Incorrectly Answered Questions Since Last Reset: 2\r\r"
         "Total Number Of Questions In Application:9\r";
-    QCOMPARE(drawn(r, 1), frame("Report For User: Pat Doe", 1)
+    QCOMPARE(drawn(r, 1), frame("Report For User: " + quoted("Pat Doe"), 1)
                               << QString("%1 @50,150/468 12 #000000").arg(summary));
     frmMain* w = frmMain::existing();
     QVERIFY(w->isVisible());
@@ -227,7 +229,7 @@ class ReportTests : public QObject {
     m.env.printing->expectPrint();
     toc->cmdReport2_Action();
     QCOMPARE(m.env.printing->last().pages, 1);
-    QCOMPARE(m.env.printing->last().texts(1).first().text, QString("Report For User:  "));
+    QCOMPARE(m.env.printing->last().texts(1).first().text, "Report For User: " + quoted(" "));
     QCOMPARE(frmMain::existing()->txtCount->text(), QString("0"));
 
     markIncorrect(m);

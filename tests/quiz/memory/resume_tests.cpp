@@ -129,7 +129,7 @@ class ResumeTests : public QObject {
     storeLastTest(m, "Renamed", "2");
     frmContents* toc = m.contents("Airway");
     m.env.dialogs->expectYesNo(true, kAsk);
-    m.env.dialogs->expectMessage("The questions of the last test (Renamed) are no longer in the database.");
+    m.env.dialogs->expectMessage("The questions of the last test (" + quoted("Renamed") + ") are no longer in the database.");
     toc->cmdReLoad_Action();
     frmMain* w = frmMain::existing();
     QVERIFY(w);

@@ -46,7 +46,7 @@ frmMain* checkOnSavedCopy(Memory& m, const std::function<void()>& before = {},
   QTest::qWait(1);
   const QRect item = w->List2->visualItemRect(w->List2->topLevelItem(0));
   QTest::mouseClick(w->List2->viewport(), Qt::LeftButton, {}, item.center());
-  m.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+  m.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session " + quoted("1") + "? ");
   QTest::mouseClick(w->cmdLoad, Qt::LeftButton);
   [&] {
     QCOMPARE(w->rs.table(), QString("Clone"));
@@ -124,7 +124,7 @@ class SessionTests : public QObject {
     QVERIFY(m.db()->execute("CREATE TRIGGER refuse BEFORE INSERT ON Clone WHEN NEW.QNUM = '3' "
                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     frmMain* w = openAtThird(m);
-    m.env.dialogs->expectMessage("Session 1 could not be saved. Nothing was changed.");
+    m.env.dialogs->expectMessage("Session " + quoted("1") + " could not be saved. Nothing was changed.");
     platform::push(w->cmdClone);
     QVERIFY(m.env.dialogs->allAnswersUsed());
     QCOMPARE(m.db()->select("select * from Clone").recordCount(), 0);
@@ -146,7 +146,7 @@ class SessionTests : public QObject {
     for (const QString& id : {QString("11"), QString("1")}) {
       choose(w, id);
       QVERIFY(w->cmdDelete2->isEnabled());
-      m.env.dialogs->expectYesNo(true, "Do you really want to delete Session ID " + id + "? ");
+      m.env.dialogs->expectYesNo(true, "Do you really want to delete Session ID " + quoted(id) + "? ");
       platform::push(w->cmdDelete2);
       QVERIFY(!w->cmdLoad->isEnabled());
       QVERIFY(!w->cmdDelete2->isEnabled());
@@ -196,9 +196,9 @@ class SessionTests : public QObject {
     QCOMPARE(w->txtID->text(), QString("2"));
     QCOMPARE(w->txtChapter2->text(), QString("Trauma"));
     QVERIFY(w->cmdLoad->isEnabled() && w->cmdDelete2->isEnabled());
-    m.env.dialogs->expectYesNo(false, "Do you really want to delete Session ID 2? ");
+    m.env.dialogs->expectYesNo(false, "Do you really want to delete Session ID " + quoted("2") + "? ");
     platform::push(w->cmdDelete2);
-    m.env.dialogs->expectYesNo(false, "Are you sure you would like to resume Saved Session 2? ");
+    m.env.dialogs->expectYesNo(false, "Are you sure you would like to resume Saved Session " + quoted("2") + "? ");
     platform::push(w->cmdLoad);
     QVERIFY(w->CanRecall->isVisible());
     QCOMPARE(w->rs.table(), QString("Questions"));
@@ -235,7 +235,7 @@ class SessionTests : public QObject {
     QTest::qWait(1);
     const QRect item = w->List2->visualItemRect(w->List2->topLevelItem(0));
     QTest::mouseClick(w->List2->viewport(), Qt::LeftButton, {}, item.center());
-    m.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+    m.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session " + quoted("1") + "? ");
     QTest::mouseDClick(w->List2->viewport(), Qt::LeftButton, {}, item.center());
     QVERIFY(m.env.dialogs->allAnswersUsed());
     QCOMPARE(w->rs.table(), QString("Clone"));
@@ -398,7 +398,7 @@ class SessionTests : public QObject {
           frmMain* shown = frmMain::existing();
           counts = shown->txtIncorrect->text() + ' ' + shown->txtCount1->text();
           m.env.dialogs->expectMessage(
-              "Question 3 of chapter Trauma, as saved in this session, is no longer in the "
+              "Question 3 of chapter " + quoted("Trauma") + ", as saved in this session, is no longer in the "
               "question bank. The answer was not checked.");
         },
         renumber);

@@ -14,7 +14,7 @@ using namespace memorytest;
 
 namespace {
 
-const QString kGone = "Question 3 of chapter Trauma, as saved in this session, is no longer in the "
+const QString kGone = "Question 3 of chapter " + testsupport::quoted("Trauma") + ", as saved in this session, is no longer in the "
                       "question bank. ";
 
 // Every row of a table in table order, as the columns that tell which

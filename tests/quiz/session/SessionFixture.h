@@ -10,9 +10,12 @@
 #include "platform/MenuBar.h"
 #include "contents/frmContents.h"
 #include "quiz/layout/frmMain.h"
+#include "support/QuotedNames.h"
 #include "support/TestEnv.h"
 
 namespace sessiontest {
+
+using testsupport::quoted;
 
 inline app::BankContent sessionBank() {
   const auto q = [](const QString& chapter, const QString& text, const QString& answer,

@@ -120,7 +120,7 @@ class QuizOpeningTests : public QObject {
     QVERIFY(w->QuestionsLockQuestions()->isVisible() && !w->QuestionsUnlockQuestions()->isVisible());
     QCOMPARE(w->Timer8->mode(), platform::TimerMode::Single);
     s.env.dialogs->expectYesNo(add,
-                               "There are no questions in Chapter Empty, would you like to add some?");
+                               "There are no questions in Chapter " + quoted("Empty") + ", would you like to add some?");
     QTRY_VERIFY(s.env.dialogs->allAnswersUsed());
     Session::settle();
     QCOMPARE(frmMain::existing() != nullptr, add);

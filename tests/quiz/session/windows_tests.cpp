@@ -4,6 +4,7 @@
 
 #include "QuizRun.h"
 #include "review/frmRead.h"
+#include "support/QuotedNames.h"
 #include "support/TestMain.h"
 #include "terms/frmTerms.h"
 
@@ -78,7 +79,7 @@ class QuizWindowsTests : public QObject {
     QVERIFY(run.w->isVisible());
     if (opens) {
       QVERIFY(frmRead::existing()->isVisible());
-      QCOMPARE(frmRead::existing()->windowTitle(), "Review of Chapter  - Anatomy");
+      QCOMPARE(frmRead::existing()->windowTitle(), "Review of Chapter  - " + testsupport::quoted("Anatomy"));
     }
   }
 };

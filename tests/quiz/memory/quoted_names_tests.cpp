@@ -1,0 +1,259 @@
+// Chapter and student names quoted by the quiz window's boxes, the review
+// reader's title and the two printed score reports, whatever direction
+// controls they hold: each name stands in its own isolate and the text after
+// it stays outside, so that the values of a report read left to right
+// ("Score: 75", not "57 :erocS") and no box is turned around.
+#include <QRegularExpression>
+#include <functional>
+
+#include "ReportFixture.h"
+#include "review/frmRead.h"
+#include "support/BankFaults.h"
+#include "support/Mouse.h"
+#include "support/TestMain.h"
+
+using namespace memorytest;
+using testsupport::MarkedName;
+
+namespace {
+
+void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// The text of the last box shown.
+QString lastShown(Memory& m) {
+  const QStringList& shown = m.env.dialogs->messages();
+  return shown.isEmpty() ? QString() : shown.last();
+}
+
+// The chapter renamed in the bank behind the program's back, as a bank made
+// elsewhere names it.
+void rename(Memory& m, const QString& chapter, const QString& as) { m.renameChapter(chapter, as); }
+// The chapter without questions named so, Trauma (which the plain name is)
+// gone.
+void nameEmpty(Memory& m, const QString& as) {
+  m.removeChapter("Trauma");
+  m.renameChapter("Empty", as);
+}
+
+void refuse(Memory& m, const QString& change, const QString& table) {
+  QVERIFY(m.db()->execute("CREATE TRIGGER refused BEFORE " + change + " ON " + table +
+                          " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+}
+
+// The question the quiz window asks a moment after it opens.
+void waitForTheQuestion(Memory& m) { QTRY_VERIFY(m.env.dialogs->allAnswersUsed()); }
+
+// The quiz window on the chapter, launched by "Load Chapter".
+frmMain* launch(Memory& m, const QString& chapter) {
+  frmContents* toc = m.contents(chapter);
+  click(toc->cmdLoadChapter);
+  return frmMain::existing();
+}
+
+// Trauma (four questions) is named `name`; a box's command is run and the
+// box's text returned.
+using Run = std::function<QString(Memory&, const QString& name)>;
+struct Box {
+  const char* what;
+  Run run;
+  std::function<QString(const QString& quotedName)> expected;
+};
+
+QList<Box> boxes() {
+  return {
+      {"no questions in the chapter",
+       [](Memory& m, const QString& chapter) {
+         nameEmpty(m, chapter);
+         m.env.dialogs->expectYesNo(false);
+         launch(m, chapter);
+         waitForTheQuestion(m);
+         return lastShown(m);
+       },
+       [](const QString& q) { return "There are no questions in Chapter " + q + ", would you like to add some?"; }},
+      {"question not copied into the chapter",
+       [](Memory& m, const QString& chapter) {
+         rename(m, "Trauma", chapter);
+         frmMain* w = launch(m, "Airway");
+         w->_QuestionsUnlockQuestions_Action();
+         click(w->cmdTransfer);
+         int row = 0;
+         while (row < w->List1->listCount() && w->List1->list(row) != chapter) ++row;
+         testsupport::clickRow(w->List1, row);
+         refuse(m, "INSERT", "Questions");
+         m.env.dialogs->expectMessage(QString());
+         click(w->cmdAdd);
+         return lastShown(m);
+       },
+       [](const QString& q) { return "The question was not copied into " + q + ".\r\rThe statement failed: refused"; }},
+      {"last test no longer in the bank",
+       [](Memory& m, const QString& chapter) {
+         nameEmpty(m, chapter);
+         m.setSetting("Chapter", chapter);
+         frmContents* toc = m.contents("Airway");
+         m.env.dialogs->expectYesNo(true);
+         m.env.dialogs->expectMessage(QString());
+         click(toc->cmdReLoad);
+         return lastShown(m);
+       },
+       [](const QString& q) { return "The questions of the last test (" + q + ") are no longer in the database."; }},
+      {"saved question no longer in the bank",
+       [](Memory& m, const QString& chapter) {
+         rename(m, "Trauma", chapter);
+         frmMain* w = launch(m, chapter);
+         click(w->cmdNext);
+         click(w->cmdNext);
+         m.env.dialogs->expectMessage("Cloning Operation Completed");
+         click(w->cmdClone);
+         click(w->cmdRecall);
+         testsupport::clickRow(w->List2, 0);
+         m.env.dialogs->expectYesNo(true);
+         click(w->cmdLoad);
+         click(w->optB);
+         click(w->cmdTransfer);
+         m.setInChapter(chapter, "Shared question", "Question", "Shared question, reworded");
+         m.env.dialogs->expectMessage(QString());
+         click(w->cmdAnswer);
+         return lastShown(m);
+       },
+       [](const QString& q) {
+         return "Question 3 of chapter " + q +
+                ", as saved in this session, is no longer in the question bank. The answer was not checked.";
+       }},
+      {"best score not read on the way out",
+       [](Memory& m, const QString& chapter) {
+         rename(m, "Trauma", chapter);
+         frmMain* w = launch(m, chapter);
+         testsupport::BankBreakage broken(m.env.bankPath(), testsupport::BankFault::Missing, "Chapters");
+         m.env.dialogs->expectMessage(QString());
+         click(w->cmdExit);
+         return lastShown(m);
+       },
+       [](const QString& q) { return "The best score of chapter " + q + " could not be read from the database."; }},
+      {"new high score not saved",
+       [](Memory& m, const QString& chapter) {
+         rename(m, "Trauma", chapter);
+         frmMain* w = launch(m, chapter);
+         click(w->optB);  // "Splint first?" is answered "b"
+         click(w->cmdAnswer);
+         refuse(m, "UPDATE", "Chapters");
+         m.env.dialogs->expectMessage(QString());
+         click(w->cmdExit);
+         return lastShown(m);
+       },
+       [](const QString& q) { return "The new high score of chapter " + q + " could not be saved."; }},
+      // A window title.
+      {"review reader's title",
+       [](Memory& m, const QString& chapter) {
+         rename(m, "Trauma", chapter);
+         click(launch(m, chapter)->cmdReview1);
+         return frmRead::existing() ? frmRead::existing()->windowTitle() : QString();
+       },
+       [](const QString& q) { return "Review of Chapter  - " + q; }},
+  };
+}
+
+// The lines of a page as they read: the words of each line from left to
+// right, joined by single blanks.
+QStringList linesOf(const QList<PdfWord>& words, int page) {
+  QList<PdfWord> onPage;
+  for (const PdfWord& w : words)
+    if (w.page == page) onPage << w;
+  std::stable_sort(onPage.begin(), onPage.end(),
+                   [](const PdfWord& a, const PdfWord& b) { return a.box.center().y() < b.box.center().y(); });
+  QStringList lines;
+  for (qsizetype from = 0; from < onPage.size();) {
+    qsizetype to = from + 1;
+    while (to < onPage.size() && onPage[to].box.center().y() - onPage[from].box.center().y() < 3) ++to;
+    QList<PdfWord> line = onPage.mid(from, to - from);
+    std::stable_sort(line.begin(), line.end(),
+                     [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+    QStringList texts;
+    for (const PdfWord& w : line) texts << w.text;
+    lines << texts.join(' ');
+    from = to;
+  }
+  return lines;
+}
+
+// Trauma, with two questions answered incorrectly, is named `chapter`; it is
+// the last test's chapter and the one chosen, and the student's last name
+// is `chapter` too. The report asked for from the table of contents, with
+// the questions.
+frmContents* reportOn(Memory& m, const QString& chapter) {
+  markIncorrect(m);
+  m.storeLastTest();
+  m.setSetting("First", "Pat");
+  m.setSetting("User", chapter);
+  rename(m, "Trauma", chapter);
+  m.setSetting("Chapter", chapter);
+  frmContents* toc = m.contents(chapter);
+  if (!toc->chkQuestions->value()) click(toc->chkQuestions);
+  return toc;
+}
+
+// "Print Test Results" (the last session), or "Print" of the statistics (the
+// incorrectly answered questions).
+void print(frmContents* toc, bool lastSession) { click(lastSession ? toc->cmdPrint : toc->cmdReport2); }
+
+}  // namespace
+
+class QuotedNamesTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void eachBoxQuotesTheNameApart_data() { testsupport::addRowsForEachName(boxes()); }
+  void eachBoxQuotesTheNameApart() {
+    QFETCH(int, kind);
+    QFETCH(int, name);
+    const Box shown = boxes()[kind];
+    const MarkedName marked = testsupport::markedNames()[name];
+    Memory m;
+    const QString text = shown.run(m, marked.name);
+    QCOMPARE(text, shown.expected(quoted(marked.inside)));
+  }
+
+  // Both score reports quote the chapter's and the student's names apart:
+  // as drawn, each name stands in its own isolate, the text after it
+  // outside; on paper every value of the summary reads left to right.
+  void reportsQuoteTheNamesApart_data() { testsupport::addRowsForEachName({"last session", "incorrect questions"}); }
+  void reportsQuoteTheNamesApart() {
+    QFETCH(int, kind);
+    QFETCH(int, name);
+    const bool lastSession = kind == 0;
+    const MarkedName marked = testsupport::markedNames()[name];
+    const QString q = quoted(marked.inside);
+    Memory m;
+    frmContents* toc = reportOn(m, marked.name);
+
+    m.env.printing->expectPrint();
+    print(toc, lastSession);
+    const testsupport::PrintRecord& drawn = m.env.printing->last();
+    QCOMPARE(drawn.texts(1).first().text, q);  // the questions' page, titled with their chapter
+    const QList<testsupport::PrintRecord::Op> summaryPage = drawn.texts(drawn.pages);
+    QCOMPARE(summaryPage.first().text, "Report For User: " + quoted("Pat " + marked.inside));
+    const QString summary = summaryPage.last().text;
+    if (lastSession) {
+      QVERIFY(summary.startsWith("Chapter Name: " + q + "\r\rDate Of Access:"));
+      QVERIFY(summary.contains("\r\r" + q + " Has A Total Of 4 Questions.\r"));
+    } else {
+      QVERIFY(summary.startsWith(q + " has 4 questions.\r\r2  Incorrectly Answered Questions.\r"));
+    }
+
+    const QString path = m.env.home() + "/report.pdf";
+    testsupport::printToPdf(path);
+    print(toc, lastSession);
+    const QList<PdfWord> words = testsupport::pdfWords(path);
+    QVERIFY(!words.isEmpty());
+    const QStringList lines = linesOf(words, words.last().page);
+    const QString read = lines.join(" | ");
+    const QStringList values = lastSession
+                                   ? QStringList{"Score: 75", "Number Of Questions Answered Correctly: 3",
+                                                 "Has A Total Of 4 Questions.",
+                                                 "Total Number Of Questions In Application:9"}
+                                   : QStringList{"has 4 questions.", "2 Incorrectly Answered Questions.",
+                                                 "There are 9 Questions in Quorvane Version 1.0"};
+    for (const QString& value : values) QVERIFY2(read.contains(value), qPrintable(value + " in: " + read));
+  }
+};
+
+QUORVANE_TEST(QuotedNamesTests)
+#include "quoted_names_tests.moc"
