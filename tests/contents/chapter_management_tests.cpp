@@ -82,7 +82,7 @@ class ChapterManagementTest : public QObject {
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name->text(), QString("B\nC\n"));
-    if (renaming) f.env.dialogs->expectYesNo(true, "Do you really want to rename chapter Airway to B\nC\n? ");
+    if (renaming) f.env.dialogs->expectYesNo(true, "Do you really want to rename chapter " + quoted("Airway") + " to " + quoted("B\nC\n") + "? ");
     QTest::mouseClick(renaming ? w->cmdRename : w->cmdSave, Qt::LeftButton);
     QVERIFY(f.env.dialogs->allAnswersUsed());
     const QStringList chapters = renaming ? QStringList{"B\nC\n"} : QStringList{"Airway", "B\nC\n"};

@@ -663,15 +663,15 @@ class EditExactHoldTests : public QObject {
       QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
       testsupport::clickRow(w->List2, 0);
       QVERIFY(e.db()->execute("DELETE FROM Clone"));  // as another program would
-      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session 1? ");
+      e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session " + quoted("1") + "? ");
     }) << Steps([](frmMain* w) { QTest::mouseClick(w->cmdLoad, Qt::LeftButton); })
-        << "Saved Session 1 is no longer stored.";
+        << "Saved Session " + quoted("1") + " is no longer stored.";
     QTest::newRow("contents: Resume Test of a chapter gone") << Setup([](Edit& e, frmMain*) {
       QVERIFY(e.db()->execute("UPDATE Settings1 SET Chapter = 'Gone', Total = '1'"));
       frmContents::instance()->GetScore();  // as the last Exit had it read
       e.env.dialogs->expectYesNo(true, "Are you sure you would like to resume the last saved test? ");
     }) << Steps([](frmMain*) { QTest::mouseClick(frmContents::instance()->cmdReLoad, Qt::LeftButton); })
-        << "The questions of the last test (Gone) are no longer in the database.";
+        << "The questions of the last test (" + quoted("Gone") + ") are no longer in the database.";
   }
   void aChangeNotStoredAndTheCommandsOwnMessageInOneBox() {
     QFETCH(Setup, before);
@@ -697,7 +697,7 @@ class EditExactHoldTests : public QObject {
     command(w);
     QVERIFY(e.env.dialogs->allAnswersUsed());
     QStringList boxes = e.env.dialogs->messages().mid(seen + 1);
-    boxes.removeAll("Are you sure you would like to resume Saved Session 1? ");
+    boxes.removeAll("Are you sure you would like to resume Saved Session " + quoted("1") + "? ");
     boxes.removeAll("Are you sure you would like to resume the last saved test? ");
     QCOMPARE(boxes, QStringList(kChangeNotStored + " " + said));
     QCOMPARE(e.column("Question"), stored);

@@ -250,7 +250,7 @@ class SessionUpdateTests : public QObject {
     QTest::keyClicks(w->txtD, " edited");
     QVERIFY(w->cmdSave2->isVisible() && w->cmdSave2->isEnabled());
     if (bank.startsWith("gone"))
-      m.env.dialogs->expectMessage("Question 1 of chapter Trauma, as saved in this session, is no longer "
+      m.env.dialogs->expectMessage("Question 1 of chapter " + testsupport::quoted("Trauma") + ", as saved in this session, is no longer "
                                    "in the question bank. The chapter was not loaded again; the change is "
                                    "stored in this session.");
     QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
