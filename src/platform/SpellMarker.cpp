@@ -323,7 +323,20 @@ void SpellMarker::showInView(Which which) {
 // Found by where the text is laid out, without laying out more of a text
 // that is laid out while idle than the box shows.
 std::pair<QTextBlock, QTextBlock> SpellMarker::blocksIn(const QRect& box) const {
-  return {edit_->cursorForPosition(box.topLeft()).block(), edit_->cursorForPosition(box.bottomRight()).block()};
+  return {blockAtHeight(box.topLeft()), blockAtHeight(box.bottomRight())};
+}
+
+// The position the layout finds at a point counts the characters of an
+// input method's text being composed there as well: past them it may lie
+// beyond its block, a few blocks on, or beyond the text's end (where no text
+// cursor may stand). So the block is the last one that starts above the
+// point, from the one holding that position back.
+QTextBlock SpellMarker::blockAtHeight(const QPoint& point) const {
+  const QPointF inText = point + QPointF(edit_->horizontalScrollBar()->value(), edit_->verticalScrollBar()->value());
+  QAbstractTextDocumentLayout* layout = edit_->document()->documentLayout();
+  QTextBlock block = blockAt(layout->hitTest(inText, Qt::FuzzyHit));
+  while (block.previous().isValid() && layout->blockBoundingRect(block).top() > inText.y()) block = block.previous();
+  return block;
 }
 
 namespace {

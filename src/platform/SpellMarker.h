@@ -86,6 +86,8 @@ class SpellMarker : public QObject {
   void showInView(Which which);
   // The first and the last block reaching into the box of the viewport.
   std::pair<QTextBlock, QTextBlock> blocksIn(const QRect& box) const;
+  // The block laid out at the height of a point of the viewport.
+  QTextBlock blockAtHeight(const QPoint& point) const;
   // Whether the block shows its words as they now stand, checked to its end.
   bool current(const QTextBlock& block) const;
   // Gives the block its formats as its words now stand; returns whether
