@@ -970,6 +970,10 @@ void TextArea::contextMenuEvent(QContextMenuEvent* e) {
 
 SpellTextArea::SpellTextArea(QWidget* parent) : TextArea(parent), marker_(new SpellMarker(this)) {}
 
+// The marker goes while the area is whole: the focus-out that the area's
+// going sends later would find a widget that is no text area any more.
+SpellTextArea::~SpellTextArea() { delete marker_; }
+
 void SpellTextArea::apply(const ControlSettings& s) {
   ControlSettings t = s;
   t.styled = true;

@@ -520,6 +520,7 @@ class SpellTextArea : public TextArea {
   Q_OBJECT
  public:
   explicit SpellTextArea(QWidget* parent = nullptr);
+  ~SpellTextArea() override;
   void apply(const ControlSettings& s) override;
   // Colours misspelled words red and the rest of the text in the area's
   // text colour, or in the colour given, which becomes the area's text

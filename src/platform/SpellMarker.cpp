@@ -210,7 +210,13 @@ SpellMarker::SpellMarker(QTextEdit* edit)
   markers().append(this);
 }
 
-SpellMarker::~SpellMarker() { markers().removeOne(this); }
+// The marker goes before its area does (the area's destructor deletes it):
+// the focus-out the area's going sends, and anything later, no longer
+// reaches it. It takes its layer with it.
+SpellMarker::~SpellMarker() {
+  markers().removeOne(this);
+  delete layer_;
+}
 
 void SpellMarker::setOn(bool on) {
   if (on == on_) return;
