@@ -175,7 +175,8 @@ if $inputMethod; then
     kill -0 "$methodDaemon" 2>/dev/null || break
     sleep 0.1
   done
-  # The engine sets the keyboard's layout as it is chosen.
+  # Choosing the engine sets the keyboard's layout too (it is set once more
+  # below, whatever the engine did).
   timeout 10 ibus engine xkb:us:intl:eng >>"$scratch/ibus.log" 2>&1 || true
   if [ "$(timeout 10 ibus engine 2>>"$scratch/ibus.log")" != xkb:us:intl:eng ]; then
     echo "The ibus input method did not start:" >&2
