@@ -8,11 +8,12 @@ set -euo pipefail
 # xvfb, openbox, xdotool and x11-utils give the tests that need a window
 # manager a virtual desktop, and a way to see and press the program's windows;
 # valgrind runs the text areas' flows that once wrote through freed memory
-# under its memcheck.
+# under its memcheck; ibus and x11-xkb-utils give the tests that type through
+# an input method a real one, with a keyboard of dead keys.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-declarative-dev
   qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin libsqlite3-dev
   libhunspell-dev hunspell-en-us libxml2-dev gstreamer1.0-plugins-bad poppler-utils
-  xvfb openbox xdotool x11-utils valgrind)
+  xvfb openbox xdotool x11-utils valgrind ibus x11-xkb-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -22,6 +22,13 @@ void setControlText(QObject* control, const QString& text) {
     combo->setEditText(text);
 }
 
+void endComposition(QObject* control) {
+  if (auto* area = dynamic_cast<platform::TextArea*>(control))
+    area->endComposition();
+  else if (auto* field = dynamic_cast<platform::TextField*>(control))
+    field->endComposition();
+}
+
 QString trimBlanks(const QString& text) {
   qsizetype first = 0, end = text.size();
   while (first < end && text.at(first) == u' ') ++first;

@@ -12,6 +12,10 @@ inline bool sameText(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 void setControlText(QObject* control, const QString& text);
+// Ends an input method's composition in a text field or area, its text put
+// nowhere (as giving the field a text does): for a field that stays as it
+// is while it is made to show another row.
+void endComposition(QObject* control);
 // A typed text as it is stored: without the blanks (spaces) at its ends. Line
 // breaks, tabs and no-break spaces at the ends are part of the text and stay.
 QString trimBlanks(const QString& text);

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 #include <QTextBlock>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputMethod>
 #include <QSet>
 #include <QSlider>
 #include <QStyle>
@@ -140,17 +142,52 @@ void Control::applyTextColor(QWidget* w, const QColor& c) {
 
 // ---- event plumbing ----
 
+// The field shows a composition through the toolkit's own handling of the
+// input method's events; an event with nothing in it takes it away, as the
+// input method's own cancel does (and raises no Edited). The toolkit itself
+// leaves the input method alone when a text area is given a text or a field
+// turns read-only (a one-line field's new text does reset it).
+template <class Base>
+void ControlWidget<Base>::endComposition() {
+  if constexpr (kTakesTyping) {
+    if (std::exchange(composing_, false)) {
+      const QScopedValueRollback ending(endingComposition_, true);
+      QInputMethodEvent ended;
+      Base::inputMethodEvent(&ended);
+    }
+    if (QGuiApplication::focusObject() == this) QGuiApplication::inputMethod()->reset();
+  }
+}
+
 // A key pressed in the control is handled (and changes its text) with the
 // control knowing it: the key raises KeyDown, so its change raises no Edited.
-// A read-only field takes nothing from an input method: the toolkit's own
-// fields would put a commit in, or take the selection out as a composition
-// starts, though no key can type there.
+// A field that takes no typing now (read-only, hidden or disabled) takes
+// nothing from an input method either: the toolkit's own fields would put a
+// commit in (the toolkit commits a composition as the field turns read-only
+// or loses the keyboard), or take the selection out as a composition
+// starts, though no key can type there; the composition ends there instead.
 template <class Base>
 bool ControlWidget<Base>::event(QEvent* e) {
-  if constexpr (std::is_same_v<Base, QLineEdit> || std::is_same_v<Base, QTextEdit>) {
-    if (e->type() == QEvent::InputMethod && this->isReadOnly()) {
-      e->ignore();
-      return true;
+  if constexpr (kTakesTyping) {
+    switch (e->type()) {
+      case QEvent::InputMethod:
+        if (this->isReadOnly() || !this->isEnabled() || !this->isVisible()) {
+          endComposition();
+          e->ignore();
+          return true;
+        } else {
+          const bool handled = Base::event(e);
+          composing_ = !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty();
+          return handled;
+        }
+      case QEvent::Hide:
+        endComposition();
+        break;
+      case QEvent::EnabledChange:
+        if (!this->isEnabled()) endComposition();
+        break;
+      default:
+        break;
     }
   }
   if (e->type() != QEvent::KeyPress) return Base::event(e);
@@ -754,11 +791,11 @@ TextArea::TextArea(QWidget* parent) : ControlWidget(parent), wrapCost_(document(
   // A text given from code replaces the document with its undo history off;
   // whatever else changes the characters (the toolkit's paste, cut, delete,
   // undo and drop, or an edit the user asked for) is kept in the history.
-  // The change is the user's unless a key is under way (the spelling colours
-  // are laid out without telling of a change); Edited runs once the document
-  // is done with it.
+  // The change is the user's unless a key is under way or the program ends
+  // a composition (the spelling colours are laid out without telling of a
+  // change); Edited runs once the document is done with it.
   connect(document(), &QTextDocument::contentsChange, this, [this] {
-    edited_ = document()->isUndoRedoEnabled() && !handlingKey();
+    edited_ = document()->isUndoRedoEnabled() && !handlingKey() && !endingComposition();
   });
   connect(document(), &QTextDocument::contentsChanged, this, [this] {
     if (std::exchange(edited_, false) && hooks.edited) guard(hooks.edited);
@@ -790,6 +827,7 @@ QString firstBreak(const QString& t) {
 }  // namespace
 
 void TextArea::setText(const QString& t) {
+  endComposition();
   QString plain = t;
   plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
   // The scroll bar is shown while the text is replaced when it is shown now
@@ -948,6 +986,10 @@ void TextArea::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 SpellTextArea::SpellTextArea(QWidget* parent) : TextArea(parent), marker_(new SpellMarker(this)) {}
+
+// The marker goes while the area is whole: the focus-out that the area's
+// going sends later would find a widget that is no text area any more.
+SpellTextArea::~SpellTextArea() { delete marker_; }
 
 void SpellTextArea::apply(const ControlSettings& s) {
   ControlSettings t = s;

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "platform/WordWrapCost.h"
@@ -169,7 +170,33 @@ class ControlWidget : public Base, public Control {
   // True while a key pressed in the control is being handled.
   bool handlingKey() const { return handlingKey_; }
 
+  // Text fields and areas (the kinds that take typing).
+  static constexpr bool kTakesTyping = std::is_same_v<Base, QLineEdit> || std::is_same_v<Base, QTextEdit>;
+  // Makes the field read-only or editable; an input method's composition
+  // under way there ends first (endComposition).
+  void setReadOnly(bool on)
+    requires kTakesTyping
+  {
+    if (on && !this->isReadOnly()) endComposition();
+    Base::setReadOnly(on);
+  }
+
+  // An input method composes its text in the field that has the keyboard,
+  // and the composition belongs to the text it is typed into. When the
+  // program replaces that text, or makes the field read-only, hides or
+  // disables it, the composition ends with its text put nowhere: the field
+  // no longer shows it, and the input method drops it (else it would commit
+  // it later into whatever the field then shows, or as the field loses the
+  // keyboard). A composition the field does not show (an input method may
+  // keep a dead key it was told to forget) is dropped too. A field given
+  // a text ends it itself; a window that shows another row in a field whose
+  // text stays the same ends it too.
+  void endComposition();
+
  protected:
+  // True while a composition is being ended: the field's text stays as it
+  // is, so that is no one's edit.
+  bool endingComposition() const { return endingComposition_; }
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -182,6 +209,8 @@ class ControlWidget : public Base, public Control {
 
  private:
   bool handlingKey_ = false;
+  bool composing_ = false;  // the field shows an input method's composition
+  bool endingComposition_ = false;
 };
 
 // Push button: Action on click, and push() from code.
@@ -495,6 +524,7 @@ class SpellTextArea : public TextArea {
   Q_OBJECT
  public:
   explicit SpellTextArea(QWidget* parent = nullptr);
+  ~SpellTextArea() override;
   void apply(const ControlSettings& s) override;
   // Colours misspelled words red and the rest of the text in the area's
   // text colour, or in the colour given, which becomes the area's text

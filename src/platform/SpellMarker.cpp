@@ -210,7 +210,13 @@ SpellMarker::SpellMarker(QTextEdit* edit)
   markers().append(this);
 }
 
-SpellMarker::~SpellMarker() { markers().removeOne(this); }
+// The marker goes before its area does (the area's destructor deletes it):
+// the focus-out the area's going sends, and anything later, no longer
+// reaches it. It takes its layer with it.
+SpellMarker::~SpellMarker() {
+  markers().removeOne(this);
+  delete layer_;
+}
 
 void SpellMarker::setOn(bool on) {
   if (on == on_) return;
@@ -323,7 +329,20 @@ void SpellMarker::showInView(Which which) {
 // Found by where the text is laid out, without laying out more of a text
 // that is laid out while idle than the box shows.
 std::pair<QTextBlock, QTextBlock> SpellMarker::blocksIn(const QRect& box) const {
-  return {edit_->cursorForPosition(box.topLeft()).block(), edit_->cursorForPosition(box.bottomRight()).block()};
+  return {blockAtHeight(box.topLeft()), blockAtHeight(box.bottomRight())};
+}
+
+// The position the layout finds at a point counts the characters of an
+// input method's text being composed there as well: past them it may lie
+// beyond its block, a few blocks on, or beyond the text's end (where no text
+// cursor may stand). So the block is the last one that starts above the
+// point, from the one holding that position back.
+QTextBlock SpellMarker::blockAtHeight(const QPoint& point) const {
+  const QPointF inText = point + QPointF(edit_->horizontalScrollBar()->value(), edit_->verticalScrollBar()->value());
+  QAbstractTextDocumentLayout* layout = edit_->document()->documentLayout();
+  QTextBlock block = blockAt(layout->hitTest(inText, Qt::FuzzyHit));
+  while (block.previous().isValid() && layout->blockBoundingRect(block).top() > inText.y()) block = block.previous();
+  return block;
 }
 
 namespace {

@@ -23,6 +23,7 @@
 // area left.
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringView>
 #include <QTextCharFormat>
 #include <QTextBlock>
@@ -43,7 +44,8 @@ void learnWord(const QString& word);
 class SpellMarker : public QObject {
   Q_OBJECT
  public:
-  // Marks the edit's text while it is on (off at first).
+  // Marks the edit's text while it is on (off at first). An area that goes
+  // deletes its marker first, while it is whole.
   explicit SpellMarker(QTextEdit* edit);
   ~SpellMarker() override;
   void setOn(bool on);
@@ -86,6 +88,8 @@ class SpellMarker : public QObject {
   void showInView(Which which);
   // The first and the last block reaching into the box of the viewport.
   std::pair<QTextBlock, QTextBlock> blocksIn(const QRect& box) const;
+  // The block laid out at the height of a point of the viewport.
+  QTextBlock blockAtHeight(const QPoint& point) const;
   // Whether the block shows its words as they now stand, checked to its end.
   bool current(const QTextBlock& block) const;
   // Gives the block its formats as its words now stand; returns whether
@@ -114,7 +118,7 @@ class SpellMarker : public QObject {
   QList<QTextLayout::FormatRange> colourWords(const QString& text, const QList<WordSpan>& words) const;
   bool checking() const { return on_ || coloured_; }
   QTextEdit* edit_;
-  QWidget* layer_;
+  QPointer<QWidget> layer_;
   bool on_ = false;
   bool coloured_ = false;
   QTextCharFormat rest_, wrong_;  // the colours while coloured

@@ -431,6 +431,26 @@ class SpellMarkerTests : public QObject {
     QCOMPARE(markedWords(a.get()), QStringList());
   }
 
+  // A spell-checking area that goes while it has the keyboard and a word is
+  // being typed: its marker goes first, while the area is whole, so the
+  // focus-out that the area's going sends reaches no marker of a widget
+  // that is no text area any more.
+  void anAreaGoneWhileAWordIsTyped() {
+    RealSpelling sp;
+    SpellTextArea* a = RealSpelling::area("The notes end in").release();
+    a->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(a));
+    a->setFocus();
+    QTest::keyClicks(a, " qzxwv");
+    QVERIFY(a->hasFocus());
+    QCOMPARE(markedWords(a), QStringList());  // the word being typed
+    bool goneFromWholeArea = false;
+    connect(a->findChild<SpellMarker*>(), &QObject::destroyed, this,
+            [&] { goneFromWholeArea = qobject_cast<SpellTextArea*>(static_cast<QObject*>(a)) != nullptr; });
+    delete a;
+    QVERIFY(goneFromWholeArea);
+  }
+
   // A paste in the middle of the text, of plain text or of paragraphs and
   // lists as another program or the area itself puts them on the clipboard,
   // writes nothing on the console and leaves the pasted misspelling marked

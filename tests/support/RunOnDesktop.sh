@@ -5,15 +5,19 @@
 # neither). The command runs with DISPLAY set and QT_QPA_PLATFORM=xcb; the
 # server and the window manager end with this script, also when it is killed
 # (they die with their parent).
-#   RunOnDesktop.sh [--no-raise-on-activation] COMMAND [ARGS...]
+#   RunOnDesktop.sh [--no-raise-on-activation] [--input-method] COMMAND [ARGS...]
 set -euo pipefail
-noRaise=false
-if [ "${1:-}" = --no-raise-on-activation ]; then
-  noRaise=true
+noRaise=false inputMethod=false
+while :; do
+  case "${1:-}" in
+    --no-raise-on-activation) noRaise=true ;;
+    --input-method) inputMethod=true ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 scratch=$(mktemp -d)
-server="" manager="" number=""
+server="" manager="" number="" methodDaemon=""
 
 # Display numbers are handed out under a reservation: a lock on a file named
 # for the number, taken on descriptor 9 and inherited by the server alone, so
@@ -51,7 +55,7 @@ displayInUse() {
 # number back.
 stopDesktop() {
   local pid
-  for pid in $manager $server; do
+  for pid in $methodDaemon $manager $server; do
     kill "$pid" 2>/dev/null || true
     for _ in $(seq 100); do
       running "$pid" || break
@@ -60,7 +64,7 @@ stopDesktop() {
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  manager="" server=""
+  methodDaemon="" manager="" server=""
   exec 9<&-
 }
 running() {
@@ -150,6 +154,38 @@ fi
 if $noRaise; then
   supported=$(xprop -root -notype _NET_SUPPORTED | sed 's/^[^=]*= //; s/_NET_ACTIVE_WINDOW, //')
   xprop -root -format _NET_SUPPORTED 32a -set _NET_SUPPORTED "$supported"
+fi
+
+# With --input-method the desktop types through the ibus input method, as a
+# desktop set up for other languages does: a daemon of its own (no panel, no
+# settings, no cache of the user's), the US international keyboard, whose
+# dead keys compose a letter with the next key (the dead key ´ waits in a
+# composition until then), and Qt told to use it. Qt finds the daemon through
+# the address file it writes under XDG_CONFIG_HOME. Every step is bounded in
+# time: a daemon that does not come up fails the command, never hangs it.
+if $inputMethod; then
+  export XDG_CONFIG_HOME="$scratch/config"
+  mkdir -p "$XDG_CONFIG_HOME"
+  XDG_CACHE_HOME="$scratch/cache" setpriv --pdeathsig KILL ibus-daemon --single --emoji-extension=disable \
+    --cache=none --address="unix:path=$scratch/ibus-socket" >"$scratch/ibus.log" 2>&1 9<&- &
+  methodDaemon=$!
+  export IBUS_ADDRESS="unix:path=$scratch/ibus-socket"
+  for _ in $(seq 100); do
+    [ -S "$scratch/ibus-socket" ] && [ -n "$(ls "$XDG_CONFIG_HOME/ibus/bus" 2>/dev/null)" ] && break
+    kill -0 "$methodDaemon" 2>/dev/null || break
+    sleep 0.1
+  done
+  # Choosing the engine sets the keyboard's layout too (it is set once more
+  # below, whatever the engine did).
+  timeout 10 ibus engine xkb:us:intl:eng >>"$scratch/ibus.log" 2>&1 || true
+  if [ "$(timeout 10 ibus engine 2>>"$scratch/ibus.log")" != xkb:us:intl:eng ]; then
+    echo "The ibus input method did not start:" >&2
+    cat "$scratch/ibus.log" >&2
+    exit 1
+  fi
+  timeout 10 setxkbmap -layout us -variant intl
+  unset DBUS_SESSION_BUS_ADDRESS
+  export QT_IM_MODULE=ibus
 fi
 
 QT_QPA_PLATFORM=xcb "$@" 9<&-

@@ -25,5 +25,7 @@ struct TestRegistrar {
 // activated, or the real program's windows seen from outside) registers with
 // QUORVANE_DESKTOP_TEST(Class) instead: CTest runs it on a virtual desktop of
 // its own (support/RunOnDesktop.sh). QUORVANE_DESKTOP_TEST(Class,
-// NoRaiseOnActivation) runs it where activating a window does not raise it.
+// NoRaiseOnActivation) runs it where activating a window does not raise it;
+// QUORVANE_DESKTOP_TEST(Class, WithInputMethod) where typing goes through the
+// ibus input method, on the US international keyboard (its dead keys compose).
 #define QUORVANE_DESKTOP_TEST(Class, ...) QUORVANE_TEST(Class)

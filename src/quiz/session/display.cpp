@@ -35,8 +35,10 @@ const std::pair<const char*, const char*> kSessionColumns[] = {
 // A field that keeps its text as it is keeps no edit from before the row was
 // shown either: what was typed there is stored now, or was the stored text
 // all along, and undoing it would show what the bank no longer holds. The
-// history goes without the text being given again (nothing laid out).
+// history goes without the text being given again (nothing laid out), and
+// so does a composition an input method had under way there.
 void forgetEdits(QObject* shown) {
+  quiz::endComposition(shown);
   if (auto* area = dynamic_cast<platform::TextArea*>(shown)) {
     QTextDocument* document = area->document();
     if (document->isUndoAvailable() || document->isRedoAvailable()) document->clearUndoRedoStacks();

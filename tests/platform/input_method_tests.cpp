@@ -1,0 +1,123 @@
+// A text field's and a spell-checking text area's compositions through a
+// real input method (ibus, on the US international keyboard: the dead key ´
+// waits in a composition until the next key). When the program gives the
+// field a text, empties it, makes it read-only, hides it or disables it, the
+// composition ends there with its text put nowhere: the field shows what the
+// program left and no composition, and a click elsewhere (the keyboard
+// leaving the field, where the input method gives up what it still holds)
+// adds nothing to it. Typing by the user goes on as before.
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "platform/ControlText.h"
+#include "platform/Controls.h"
+#include "support/InputMethod.h"
+#include "support/Screen.h"
+#include "support/SpellMarks.h"
+#include "support/TestEnv.h"
+#include "support/TestMain.h"
+
+using namespace platform;
+using testsupport::pressKey;
+
+namespace {
+// A window of a text field ("12"), a spell-checking text area marking as
+// typed ("The notes") and a button, in front and taking the keyboard.
+struct Fields {
+  QWidget window;
+  TextField* field = new TextField;
+  SpellTextArea* area = new SpellTextArea;
+  QPushButton* button = new QPushButton("Next");
+
+  Fields() {
+    ControlSettings marking;
+    marking.checkSpelling = true;
+    area->apply(marking);
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(field);
+    column->addWidget(area);
+    column->addWidget(button);
+    window.resize(400, 300);
+    window.show();
+    field->setText("12");
+    area->setText("The notes");
+    window.activateWindow();
+  }
+  QWidget* kind(const QString& name) { return name == "field" ? static_cast<QWidget*>(field) : area; }
+};
+
+// The box right after the end of a field's text on its line, where what is
+// composed at the end is drawn.
+QRect afterText(QWidget* w) {
+  QRect caret = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  if (auto* a = qobject_cast<QTextEdit*>(w)) {
+    QTextCursor end(a->document());
+    end.movePosition(QTextCursor::End);
+    caret = a->cursorRect(end).translated(a->viewport()->mapTo(a, QPoint()));
+  }
+  return QRect(QPoint(caret.center().x() + 2, caret.top()), QSize(20, caret.height()));
+}
+}  // namespace
+
+class InputMethodTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void aCompositionEndsWhereTheProgramTakesTheField_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("step");
+    for (const char* kind : {"field", "area"})
+      for (const char* step : {"a text given", "emptied", "made read-only", "hidden", "disabled"})
+        QTest::addRow("%s %s", kind, step) << QString(kind) << QString(step);
+  }
+  void aCompositionEndsWhereTheProgramTakesTheField() {
+    QFETCH(QString, kind);
+    QFETCH(QString, step);
+    testsupport::TestEnv env;
+    env.spelling->ready = true;
+    Fields d;
+    QVERIFY(QTest::qWaitForWindowActive(&d.window));
+    QWidget* w = d.kind(kind);
+    w->setFocus(Qt::MouseFocusReason);
+    if (auto* a = qobject_cast<QTextEdit*>(w)) a->moveCursor(QTextCursor::End);
+    else d.field->end(false);
+    const testsupport::Compositions compositions;
+    const testsupport::CursorWarnings console;
+    const QRect composed = afterText(w);
+    pressKey("dead_acute");
+    QTRY_COMPARE(compositions.shownIn(w), QString("´"));
+    QTRY_VERIFY(testsupport::inkIn(testsupport::shownOnScreen(w), composed) > 0);
+    QTest::qWait(1200);  // the caret blinks in the composition
+    const QString before = quiz::controlText(w);
+    QString left = before;
+    if (step == "a text given") quiz::setControlText(w, left = "34");
+    if (step == "emptied") quiz::setControlText(w, left = "");
+    if (step == "made read-only") kind == "field" ? d.field->setReadOnly(true) : d.area->setReadOnly(true);
+    if (step == "hidden") w->hide();
+    if (step == "disabled") w->setEnabled(false);
+    QTest::qWait(300);  // the input method's answers
+    QCOMPARE(quiz::controlText(w), left);
+    // Nothing drawn after the text (the box of the composition while the text stays).
+    const QRect after = left == before ? composed : afterText(w);
+    if (w->isVisible()) QCOMPARE(testsupport::inkIn(testsupport::shownOnScreen(w), after), 0);
+    QTest::mouseClick(d.button, Qt::LeftButton);
+    QTest::qWait(300);
+    QCOMPARE(quiz::controlText(w), left);
+    QCOMPARE(console.warnings(), QStringList());
+
+    // Typing goes on as before: the dead key and "e" give "é".
+    w->show();
+    w->setEnabled(true);
+    kind == "field" ? d.field->setReadOnly(false) : d.area->setReadOnly(false);
+    w->setFocus(Qt::MouseFocusReason);
+    pressKey("dead_acute");
+    QTRY_COMPARE(compositions.shownIn(w), QString("´"));
+    pressKey("e");
+    QTRY_VERIFY(quiz::controlText(w).contains("é"));
+    QCOMPARE(quiz::controlText(w).size(), left.size() + 1);
+  }
+};
+
+QUORVANE_DESKTOP_TEST(InputMethodTests, WithInputMethod)
+#include "input_method_tests.moc"
