@@ -4,6 +4,7 @@
 set -euo pipefail
 # gstreamer1.0-plugins-bad brings the AIFF reader that plays the start-up chime;
 # libxml2-dev brings the HTML parser that reads the text of a paste;
+# libxcb1-dev lets the program ask the X server which window holds the keyboard;
 # poppler-utils lets the tests read back the text of the PDF files they print;
 # xvfb, openbox, xdotool and x11-utils give the tests that need a window
 # manager a virtual desktop, and a way to see and press the program's windows;
@@ -12,7 +13,7 @@ set -euo pipefail
 # an input method a real one, with a keyboard of dead keys.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-declarative-dev
   qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin libsqlite3-dev
-  libhunspell-dev hunspell-en-us libxml2-dev gstreamer1.0-plugins-bad poppler-utils
+  libhunspell-dev hunspell-en-us libxml2-dev libxcb1-dev gstreamer1.0-plugins-bad poppler-utils
   xvfb openbox xdotool x11-utils valgrind ibus x11-xkb-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -112,9 +112,23 @@ QString fitToScreen(QMessageBox& box, const QString& text) {
 // takes to answer a box and then go to another program.
 constexpr int kLateFocusNoticeMs = 1000;
 
+// Whether the window may take the front back on Qt's late word that the
+// program lost its focus: only while the desktop has the keyboard on that
+// window or on no program's window at all. That word comes as well when the
+// student has just gone on to another program, or to another window of this
+// one, whose window then holds the keyboard though Qt has not told the
+// program so yet; that window keeps the front. Where the window system does
+// not say who holds the keyboard (not X11, whose Qt alone sends that late
+// word through a box's going), the front is left where it is.
+bool mayTakeTheFrontBack(const QWidget* window) {
+  using Holder = Keyboard::Holder;
+  const Holder holder = keyboard().holder(window);
+  return holder == Holder::thatWindow || holder == Holder::nobody;
+}
+
 // Watches, for a moment after a box, for the program losing its focus
 // window while the window the box was asked over is shown: once, that window
-// then comes to the front again.
+// then comes to the front again where it may.
 class LateFocusNotice : public QObject {
  public:
   explicit LateFocusNotice(QWidget* owner) : QObject(owner), owner_(owner) {
@@ -122,7 +136,7 @@ class LateFocusNotice : public QObject {
       if (now || spent_) return;
       spent_ = true;
       deleteLater();
-      if (owner_->isVisible()) bringToFront(owner_);
+      if (owner_->isVisible() && mayTakeTheFrontBack(owner_)) bringToFront(owner_);
     });
     QTimer::singleShot(kLateFocusNoticeMs, this, [this] { deleteLater(); });
   }
@@ -141,7 +155,7 @@ class LateFocusNotice : public QObject {
 // window was made active again, and no focus event gives it back: the window
 // manager keeps the keyboard on the window while the program has no active
 // window and takes no key. That late word brings the window to the front
-// once more.
+// once more, unless the student has gone to another window meanwhile.
 void giveTheFrontBack(QWidget* owner) {
   if (!owner || !owner->isVisible()) return;
   bringToFront(owner);

@@ -13,4 +13,5 @@ std::shared_ptr<Clipboard> makeQtClipboard();
 std::shared_ptr<Files> makeQtFiles();
 std::shared_ptr<Spelling> makeHunspellSpelling();
 std::shared_ptr<Application> makeQtApplication();
+std::shared_ptr<Keyboard> makeX11Keyboard();
 }  // namespace platform

@@ -14,6 +14,7 @@ Services realServices() {
   s.files = makeQtFiles();
   s.spelling = makeHunspellSpelling();
   s.application = makeQtApplication();
+  s.keyboard = makeX11Keyboard();
   return s;
 }
 

@@ -179,6 +179,28 @@ class Spelling {
   virtual void learn(const QString& word) = 0;
 };
 
+// ---- the keyboard on the desktop ---------------------------------------------
+// Which window the desktop gives the keyboard to now, as the window system
+// itself holds it, ahead of what the program has yet to be told: on X11 the
+// input focus and the window manager's active window.
+class Keyboard {
+ public:
+  // From what says least to what says most: where the input focus and the
+  // active window differ, the holder told is the later of the two.
+  enum class Holder {
+    unknown,         // the window system does not say (offscreen, Wayland)
+    nobody,          // no program's window: no focus, the desktop itself, the
+                     // window manager's own windows, a window of this program
+                     // that is gone
+    thatWindow,      // the window asked about, or a window inside it
+    anotherWindow,   // another window of this program
+    anotherProgram,  // a window of another program
+  };
+  virtual ~Keyboard() = default;
+  // Who holds the keyboard, told as seen from the window (a top-level one).
+  virtual Holder holder(const QWidget* window) = 0;
+};
+
 // ---- the application --------------------------------------------------------
 // The session manager as the desktop session ends and asks the program to
 // make its data safe first (QGuiApplication::commitDataRequest): the program
@@ -227,6 +249,7 @@ struct Services {
   std::shared_ptr<Files> files;
   std::shared_ptr<Spelling> spelling;
   std::shared_ptr<Application> application;
+  std::shared_ptr<Keyboard> keyboard;
 };
 
 // Installs a complete set of services (replacing the previous one).
@@ -245,6 +268,7 @@ inline Clipboard& clipboard() { return *services().clipboard; }
 inline Files& files() { return *services().files; }
 inline Spelling& spelling() { return *services().spelling; }
 inline Application& application() { return *services().application; }
+inline Keyboard& keyboard() { return *services().keyboard; }
 
 // Thrown by quit() so that the handler which asked to quit stops at once;
 // the exception guard around every handler swallows it.

@@ -2,18 +2,12 @@
 // messages, the key handed over, the hidden button pressed, and whether the
 // table of contents hides.
 #include <QApplication>
-#include <QMessageBox>
-#include <QRegularExpression>
-#include <QSessionManager>
-#include <QTimer>
 
 #include "ContentsFixture.h"
-#include "platform/RealServiceParts.h"
+#include "HeldQuiz.h"
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/frmMain.h"
 #include "support/BankFaults.h"
-#include "support/FrontWindow.h"
-#include "support/RealBox.h"
 
 using namespace contentstest;
 
@@ -38,31 +32,6 @@ QStringList* recordPresses(frmMain* quiz) {
   return &log;
 }
 
-const QString kUpdateFirst = "Please press Update to store the change to this question first.";
-
-// The quiz window brought up as the user brings it up with the table of
-// contents still in view: the incorrectly answered questions of the chapter
-// chosen in the list (row 0, "Airway", whose second question is one).
-frmMain* quizOverTheContents(Fixture& f, frmContents* w) {
-  f.flag("Airway q2", "X", "X");
-  w->show();
-  clickRow(w->List1, 0);
-  QTest::mouseClick(w->cmdMistakes, Qt::LeftButton);
-  frmMain* quiz = frmMain::existing();
-  if (quiz) QTest::qWaitForWindowExposed(quiz);
-  return quiz;
-}
-
-// The shown question unlocked and typed into, as its user changes it: the
-// change waits for Update. The text then shown.
-QString typeIntoTheQuestion(frmMain* quiz) {
-  MenuBar2()->item("QuestionsUnlockQuestions")->trigger();
-  quiz->txtQuestion->setFocus(Qt::MouseFocusReason);
-  quiz->txtQuestion->moveCursor(QTextCursor::End);
-  QTest::keyClicks(quiz->txtQuestion, " more");
-  return quiz->txtQuestion->text();
-}
-
 // What the quiz window shows of its set, its place in it and its run.
 QString quizShows(frmMain* q) {
   return QStringList{q->txtQuestion->text(), q->txtChapter->text(), q->txtK->text(),
@@ -73,7 +42,6 @@ QString quizShows(frmMain* q) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Handler)
-Q_DECLARE_METATYPE(testsupport::RealBoxAnswered::Answering)
 
 class LaunchingTest : public QObject {
   Q_OBJECT
@@ -412,15 +380,6 @@ class LaunchingTest : public QObject {
   }
 };
 
-// The desktop session ending as the platform's session manager ends it: the
-// application's own session manager asks, through the application's
-// commitDataRequest, for the program's data to be made safe.
-void endTheDesktopSession() {
-  auto* manager = qApp->findChild<QSessionManager*>();
-  QVERIFY2(manager, "the application has no session manager");
-  emit qApp->commitDataRequest(*manager);
-}
-
 // What would end the program's work from outside it waits for a change of
 // the quiz window not yet stored, as the application's quit does.
 class HeldForAPendingEditTest : public QObject {
@@ -509,97 +468,6 @@ class HeldForAPendingEditTest : public QObject {
   }
 };
 
-// This program's windows in the window manager's stacking order, top first,
-// by name ("?" for a window not this program's).
-QStringList stackingTopFirst() {
-  const QString said =
-      testsupport::desktopTool("xprop", {"-root", "-notype", "_NET_CLIENT_LIST_STACKING"});
-  QStringList names;
-  const QRegularExpression id("0x[0-9a-fA-F]+");
-  for (auto it = id.globalMatch(said.section(':', 1)); it.hasNext();) {
-    const quint64 window = it.next().captured().toULongLong(nullptr, 16);
-    QString name = "?";
-    for (const QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->internalWinId() == window) name = w->objectName();
-    names.prepend(name);
-  }
-  return names;
-}
-
-// On a desktop with a window manager: a command held for a change of the
-// quiz window not yet stored (of the table of contents, of the session's
-// end, or of the quiz window itself) leaves the quiz window on top of every
-// window, in front with its typing and Update, and the keyboard in the
-// question the student typed into, once the box that says so is closed; the
-// table of contents stays open behind it. So also when the student answers
-// the box the moment it comes, before a busy window manager has given it the
-// keyboard.
-class HeldOnDesktopTest : public QObject {
-  Q_OBJECT
- private slots:
-  void theChangeIsInFrontAfterTheBox_data() {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<testsupport::RealBoxAnswered::Answering>("answering");
-    for (const char* command : {"File > Quit", "Ctrl+Q", "Exit", "Load Chapter",
-                                "the desktop session's end", "quiz: Order Questions"}) {
-      QTest::addRow("%s", command) << QString(command)
-                                   << testsupport::RealBoxAnswered::Answering::inFront;
-      QTest::addRow("%s, answered at once", command)
-          << QString(command) << testsupport::RealBoxAnswered::Answering::atOnce;
-    }
-  }
-  void theChangeIsInFrontAfterTheBox() {
-    QFETCH(QString, command);
-    QFETCH(testsupport::RealBoxAnswered::Answering, answering);
-    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
-    frmContents* toc = f.open();
-    frmMain* quiz = quizOverTheContents(f, toc);
-    QVERIFY(quiz);
-    const QString typed = typeIntoTheQuestion(quiz);
-    QWidget* before = command.startsWith("quiz:") ? static_cast<QWidget*>(quiz) : toc;
-    platform::bringToFront(before);
-    VERIFY_IN_FRONT(before);
-    QTRY_COMPARE(stackingTopFirst().value(0), before->objectName());
-
-    testsupport::RealBoxAnswered user(QMessageBox::Ok, answering);
-    if (command == "File > Quit") MenuBar1::instance()->item("FileQuit")->trigger();
-    if (command == "Ctrl+Q") QTest::keyClick(toc->List1, Qt::Key_Q, Qt::ControlModifier);
-    if (command == "Exit") QTest::mouseClick(toc->cmdExit, Qt::LeftButton);
-    if (command == "Load Chapter") {
-      clickRow(toc->List1, 1);
-      QTest::mouseClick(toc->cmdLoadChapter, Qt::LeftButton);
-    }
-    if (command == "the desktop session's end") {
-      f.env.application->session.allowsInteraction = true;
-      endTheDesktopSession();
-      QVERIFY(f.env.application->session.cancelled);
-    }
-    if (command == "quiz: Order Questions") MenuBar2()->item("QuestionsOrderQuestions")->trigger();
-    QCOMPARE(user.shown, QStringList{kUpdateFirst});
-    QCOMPARE(f.env.application->quits, QList<int>());
-    VERIFY_IN_FRONT(quiz);
-    QTRY_COMPARE(QApplication::focusWidget(), quiz->txtQuestion);
-    QTRY_COMPARE(stackingTopFirst().value(0), "frmMain");
-    QVERIFY(toc->isVisible());
-    QCOMPARE(quiz->txtQuestion->text(), typed);
-    QVERIFY(quiz->txtQuestion->isVisible() && quiz->cmdSave2->isVisible());
-    // Still so a moment later, once the window manager has done all it does
-    // when a box closes.
-    QTest::qWait(500);
-    QCOMPARE(stackingTopFirst().value(0), "frmMain");
-    VERIFY_IN_FRONT(quiz);
-    QCOMPARE(QApplication::focusWidget(), quiz->txtQuestion);
-  }
-};
-
-// The same where activating a window does not raise it: the box belongs to
-// the quiz window, to which the window manager gives the front back.
-class HeldOnDesktopNoRaiseTest : public HeldOnDesktopTest {
-  Q_OBJECT
-};
-
 QUORVANE_TEST(LaunchingTest)
 QUORVANE_TEST(HeldForAPendingEditTest)
-QUORVANE_DESKTOP_TEST(HeldOnDesktopTest)
-QUORVANE_DESKTOP_TEST(HeldOnDesktopNoRaiseTest, NoRaiseOnActivation)
 #include "launching_tests.moc"

@@ -272,6 +272,15 @@ class SlowSpelling : public FakeSpelling {
   bool check(const QString& word) override;
 };
 
+// ---- the keyboard on the desktop ----------------------------------------------
+// Says that the holder given holds the keyboard, whatever the window asked
+// about; as the offscreen desktop, by default that it is not said.
+class FakeKeyboard : public platform::Keyboard {
+ public:
+  Holder said = Holder::unknown;
+  Holder holder(const QWidget*) override { return said; }
+};
+
 class FakeApplication : public platform::Application {
  public:
   QList<int> quits;  // every status given to quit

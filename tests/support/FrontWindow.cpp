@@ -5,6 +5,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 
 namespace testsupport {
 
@@ -108,6 +113,101 @@ bool checkInFront(QWidget* window, const char* file, int line) {
   if (QTest::qWaitFor(inFront, kWaitMs)) return true;
   const QString message =
       describeWidget(window) + " is not " + unmet.join(", nor ") + ".\n" + frontWindows(window);
+  QTest::qFail(qPrintable(message), file, line);
+  return false;
+}
+
+QString xWindowOf(const QWidget* window) { return window ? xId(window->internalWinId()) : QString(); }
+
+AnotherProgram::AnotherProgram() {
+  const QString title = "Another program";
+  process_.start("xev", {"-name", title, "-geometry", "300x60+0+0"});
+  process_.closeReadChannel(QProcess::StandardOutput);
+  const bool came = QTest::qWaitFor(
+      [&] {
+        for (const QString& id : rootWindowIds("_NET_CLIENT_LIST"))
+          if (!ownWindow(id) && desktopTool("xprop", {"-id", id, "-notype", "WM_NAME"})
+                                    .endsWith('"' + title + '"'))
+            window_ = id;
+        return !window_.isEmpty();
+      },
+      kWaitMs);
+  if (!came) window_.clear();
+}
+
+AnotherProgram::~AnotherProgram() {
+  process_.kill();
+  process_.waitForFinished(5000);
+}
+
+namespace {
+
+// Sends the X event (its 32 bytes) to the window over a connection of its
+// own, as another program does, and returns once the X server has it.
+void sendXEvent(xcb_window_t to, uint32_t mask, const std::function<void(xcb_connection_t*, char*)>& fill) {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (!xcb_connection_has_error(c)) {
+    char event[32] = {};
+    fill(c, event);
+    xcb_send_event(c, false, to, mask, event);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  }
+  xcb_disconnect(c);
+}
+
+xcb_window_t xWindowNumber(const QString& xWindow) { return xcb_window_t(xWindow.toULongLong(nullptr, 16)); }
+
+}  // namespace
+
+void activateAsTheTaskbarDoes(const QString& xWindow) {
+  xcb_connection_t* any = xcb_connect(nullptr, nullptr);
+  const xcb_window_t root = xcb_connection_has_error(any) ? XCB_WINDOW_NONE
+                                                          : xcb_setup_roots_iterator(xcb_get_setup(any)).data->root;
+  xcb_disconnect(any);
+  sendXEvent(root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+             [&](xcb_connection_t* c, char* event) {
+               const char* name = "_NET_ACTIVE_WINDOW";
+               auto* atom = xcb_intern_atom_reply(
+                   c, xcb_intern_atom(c, false, uint16_t(std::strlen(name)), name), nullptr);
+               auto* request = reinterpret_cast<xcb_client_message_event_t*>(event);
+               request->response_type = XCB_CLIENT_MESSAGE;
+               request->format = 32;
+               request->window = xWindowNumber(xWindow);
+               request->type = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+               request->data.data32[0] = 2;  // asked by a taskbar, for the user
+               request->data.data32[1] = XCB_CURRENT_TIME;
+               std::free(atom);
+             });
+}
+
+void sendFocusOut(const QString& xWindow) {
+  sendXEvent(xWindowNumber(xWindow), XCB_EVENT_MASK_FOCUS_CHANGE, [&](xcb_connection_t*, char* event) {
+    auto* out = reinterpret_cast<xcb_focus_out_event_t*>(event);
+    out->response_type = XCB_FOCUS_OUT;
+    out->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    out->event = xWindowNumber(xWindow);
+    out->mode = XCB_NOTIFY_MODE_NORMAL;
+  });
+}
+
+bool holdsTheKeyboard(const QString& xWindow) {
+  const QString focus = desktopTool("xdotool", {"getwindowfocus"});
+  return !focus.isEmpty() && xId(focus.toULongLong()) == xWindow;
+}
+
+bool checkHoldsTheKeyboard(const QString& xWindow, const char* file, int line) {
+  QStringList unmet;
+  const auto holds = [&] {
+    unmet.clear();
+    if (!holdsTheKeyboard(xWindow)) unmet << "holding the input focus";
+    if (rootWindowIds("_NET_ACTIVE_WINDOW").value(0) != xWindow) unmet << "the active window";
+    const QStringList stacking = rootWindowIds("_NET_CLIENT_LIST_STACKING");
+    if (stacking.isEmpty() || stacking.last() != xWindow) unmet << "on top of every window";
+    return unmet.isEmpty();
+  };
+  if (QTest::qWaitFor(holds, kWaitMs)) return true;
+  const QString message = "The window " + describeXWindow(xWindow) + " is not " +
+                          unmet.join(", nor ") + ".\n" + frontWindows();
   QTest::qFail(qPrintable(message), file, line);
   return false;
 }

@@ -3,6 +3,7 @@
 // failed check names the window in front as this program's Qt sees it and as
 // the window manager sees it, so that a failure seen once tells why.
 //   VERIFY_IN_FRONT(window);   // fails (and returns) naming what is in front
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +37,52 @@ QString frontWindows(const QWidget* expected = nullptr);
 // these did not hold and names what is in front; returns whether it held.
 bool checkInFront(QWidget* window, const char* file, int line);
 
+// The X window id of a window of this program, as the window manager names
+// it ("0x4a00007").
+QString xWindowOf(const QWidget* window);
+
+// Another program's window on the desktop, xev's titled "Another program",
+// small in the top left corner, for as long as the object lives.
+class AnotherProgram {
+ public:
+  AnotherProgram();
+  ~AnotherProgram();
+  // Its X window id once the window manager lists it; empty when it did not
+  // come within 10 s.
+  const QString& window() const { return window_; }
+
+ private:
+  QProcess process_;
+  QString window_;
+};
+
+// Asks the window manager to activate the window as a taskbar does when the
+// user picks it there.
+void activateAsTheTaskbarDoes(const QString& xWindow);
+
+// Sends the window the event the X server sends a window that the keyboard
+// leaves for a window of another client, though the keyboard stays: Qt,
+// hearing of no window of the program taking it next, tells 0.4 s later that
+// the program lost its focus, as it tells late of a box's going.
+void sendFocusOut(const QString& xWindow);
+
+// Whether the X server has the keyboard (the input focus) on the X window
+// now.
+bool holdsTheKeyboard(const QString& xWindow);
+
+// Waits up to 10 s until the X window, as the window manager and the X server
+// see it, holds the keyboard (the input focus), is the active window and lies
+// on top of every window. When it does not, the test fails at the caller's
+// file and line naming what is in front; returns whether it held.
+bool checkHoldsTheKeyboard(const QString& xWindow, const char* file, int line);
+
 }  // namespace testsupport
+
+#define VERIFY_HOLDS_THE_KEYBOARD(xWindow)                                     \
+  do {                                                                         \
+    if (!testsupport::checkHoldsTheKeyboard((xWindow), __FILE__, __LINE__))    \
+      return;                                                                  \
+  } while (false)
 
 #define VERIFY_IN_FRONT(window)                                                \
   do {                                                                         \

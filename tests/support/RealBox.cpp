@@ -12,6 +12,7 @@ namespace testsupport {
 RealBoxAnswered::RealBoxAnswered(QMessageBox::StandardButton answer, Answering when) {
   platform::Services services = platform::services();
   services.dialogs = platform::makeQtDialogs();
+  services.keyboard = platform::makeX11Keyboard();
   platform::install(services);
   const auto answerTheBox = [this, answer] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -1,7 +1,8 @@
 #pragma once
 // The real message box in place of the scripted one, for the tests on a
 // desktop: a user answers each box with the button given once it is in
-// front, and the texts shown are kept.
+// front, and the texts shown are kept. What follows a box reads the real
+// desktop's word of who holds the keyboard.
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>

@@ -24,7 +24,8 @@ platform::Services makeDoubles(TestEnv* env) {
   auto files = std::make_shared<FakeFiles>();
   auto spelling = std::make_shared<FakeSpelling>();
   auto application = std::make_shared<FakeApplication>();
-  s = {dialogs, printing, speech, media, clock, browser, clipboard, files, spelling, application};
+  auto keyboard = std::make_shared<FakeKeyboard>();
+  s = {dialogs, printing, speech, media, clock, browser, clipboard, files, spelling, application, keyboard};
   if (env) {
     env->dialogs = dialogs;
     env->printing = printing;
@@ -36,6 +37,7 @@ platform::Services makeDoubles(TestEnv* env) {
     env->files = files;
     env->spelling = spelling;
     env->application = application;
+    env->keyboard = keyboard;
   }
   return s;
 }

@@ -33,6 +33,7 @@ class TestEnv {
   std::shared_ptr<FakeFiles> files;
   std::shared_ptr<FakeSpelling> spelling;
   std::shared_ptr<FakeApplication> application;
+  std::shared_ptr<FakeKeyboard> keyboard;
 
   // The temporary home folder; Documents and the application folder ("app",
   // with Resources, Pictures, Video and "base dictionary") lie inside it.
