@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/ControlText.h"
+#include "platform/Isolated.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 
@@ -256,7 +257,7 @@ void EntryBook<Base>::cmdDelete_Action() {
   const QString title = txtTerm->text();
   const QString failure = entryName(title) + " could not be deleted.";
   if (!mayDelete(title)) return;
-  if (!platform::dialogs().askYesNo("Do you really want to delete definition " + title + "? ")) return;
+  if (!platform::dialogs().askYesNo("Do you really want to delete definition " + platform::isolated(title) + "? ")) return;
   // The entry on show while the title area still names it; else the first
   // entry with the title the area names.
   const bool onShow = !rs.eof() && rs.field(table_.titleColumn).toUpper() == title.toUpper();
@@ -308,7 +309,7 @@ bool EntryBook<Base>::mayDelete(const QString&) {
 
 template <class Base>
 QString EntryBook<Base>::entryName(const QString& title) const {
-  return title.isEmpty() ? "The " + table_.noun : "The " + table_.noun + " " + title;
+  return title.isEmpty() ? "The " + table_.noun : "The " + table_.noun + " " + platform::isolated(title);
 }
 
 template <class Base>

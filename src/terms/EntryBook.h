@@ -170,7 +170,8 @@ class EntryBook : public Base {
   EntryBook(const QString& name, EntryTable table);
   // A white content area (the windows' declared background).
   void paintWhite();
-  // "The term Pulse": an entry named in messages.
+  // "The term Pulse": an entry named in messages, its title in its own
+  // directional isolate.
   QString entryName(const QString& title) const;
   // Puts the rows into rs and shows the first; fromList when they are the
   // chosen list row's.

@@ -4,6 +4,7 @@
 
 #include <QTreeWidgetItem>
 
+#include "platform/Isolated.h"
 #include "platform/Services.h"
 #include "printing/frmBuild.h"
 #include "terms/EntryBook.h"
@@ -19,6 +20,10 @@ void keepRowsFlat(platform::ListBox* list) {
 }
 
 const QString kEntryInVocab = "SELECT * FROM Vocab WHERE UPPER(Terms) = UPPER(?)";
+
+// A term as a box names it: in its own directional isolate, so that its
+// direction marks turn none of the sentence around it.
+QString theWord(const QString& term) { return "The word " + platform::isolated(term); }
 }  // namespace
 
 frmVocab::frmVocab() = default;
@@ -84,7 +89,7 @@ void frmVocab::List1_DoubleClick() {
   if (row < 0) return;
   txtK->setText(List1->list(row));
 
-  const QString notAdded = "The word " + txtK->text() + " could not be added to your vocabulary test";
+  const QString notAdded = theWord(txtK->text()) + " could not be added to your vocabulary test";
   rs = QV2D->select(kEntryInVocab, {txtK->text()});
   if (!rs.isValid()) {
     terms::sayNotDone(notAdded + ": the test could not be read from the database.", QV2D.get());
@@ -92,7 +97,7 @@ void frmVocab::List1_DoubleClick() {
   }
   txtCheck->setText(rs.field("terms"));
   if (!rs.eof() &&
-      !platform::dialogs().askYesNo("You already have the word " + txtCheck->text() +
+      !platform::dialogs().askYesNo("You already have the word " + platform::isolated(txtCheck->text()) +
                                     " in your vocabulary test.  Do you want a duplicate word added?"))
     return;
 
@@ -103,7 +108,7 @@ void frmVocab::List1_DoubleClick() {
     return;
   }
   if (cs.eof()) {
-    platform::dialogs().message("The word " + txtK->text() +
+    platform::dialogs().message(theWord(txtK->text()) +
                                 " is no longer in the terminology library.");
     return;
   }
@@ -111,7 +116,7 @@ void frmVocab::List1_DoubleClick() {
   txtDef2->setText(cs.field("def"));
   if (!QV2D->insert("Vocab", {{"Terms", txtTerms2->text().trimmed()},
                               {"Def", cs.field("def").trimmed()}})) {
-    terms::sayNotDone("The word " + txtTerms2->text() + " could not be added to your vocabulary test.",
+    terms::sayNotDone(theWord(txtTerms2->text()) + " could not be added to your vocabulary test.",
                       QV2D.get());
     return;
   }
@@ -130,7 +135,7 @@ void frmVocab::List2_DoubleClick() {
   txtK->setText(txtTerms1->text());
 
   const QString notRemoved =
-      "The word " + txtTerms1->text() + " could not be removed from your vocabulary test";
+      theWord(txtTerms1->text()) + " could not be removed from your vocabulary test";
   rs = QV2D->select(kEntryInVocab, {txtTerms1->text()});
   if (!rs.isValid()) {
     terms::sayNotDone(notRemoved + ": the test could not be read from the database.", QV2D.get());

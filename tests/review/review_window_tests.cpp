@@ -104,7 +104,7 @@ class ReviewWindowTest : public QObject {
     // Delete asks, deletes that row, counts afresh and clears the areas;
     // Update then has no row to write into, and the empty title names the
     // first row, which Delete keeps.
-    f.env.dialogs->expectYesNo(true, "Do you really want to delete definition Pat's Notes? ");
+    f.env.dialogs->expectYesNo(true, entrybook::deleteQuestion("Pat's Notes"));
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
     const QStringList deleted{"Normal||", "|Airway|Open it first.", "|Cardiac|Pump."};
     QCOMPARE(f.rows(), deleted);

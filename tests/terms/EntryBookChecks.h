@@ -53,14 +53,14 @@ QString buttons(const W* w) {
 }
 
 inline QString deleteQuestion(const QString& title) {
-  return "Do you really want to delete definition " + title + "? ";
+  return "Do you really want to delete definition " + termstest::quoted(title) + "? ";
 }
 
 // What Delete says after Yes when no entry has the title.
 template <class W>
 QString noSuchEntry(const W* w, const QString& title) {
   const QString noun = w->entryTable().noun;
-  return "The " + noun + " " + title + " could not be deleted. No " + noun + " has that title.";
+  return "The " + noun + " " + termstest::quoted(title) + " could not be deleted. No " + noun + " has that title.";
 }
 
 // The toggle pressed twice: locked, then unlocked again (New, Update and
@@ -245,7 +245,7 @@ void opensOnABrokenBank(testsupport::TestEnv& env, Fault fault, const QString& t
   QCOMPARE(w->txtCount->text(), "");  // no number from a count never read
   type(w->txtTerm, "Syncope");
   type(w->txtDef, "Fainting.");
-  env.dialogs->expectMessage("The " + w->entryTable().noun + " Syncope was not saved." +
+  env.dialogs->expectMessage("The " + w->entryTable().noun + " " + termstest::quoted("Syncope") + " was not saved." +
                              (fault == Fault::Locked ? kBusy : QString()));
   platform::push(w->cmdSave);
   QVERIFY(env.dialogs->allAnswersUsed());
@@ -271,18 +271,18 @@ void commandUnderALock(app::Connection& db, testsupport::TestEnv& env, W* w, con
   QVERIFY(locker.locked());
 
   if (command == "choose") {
-    env.dialogs->expectMessage(noun + other + " could not be read from the database." + kBusy);
+    env.dialogs->expectMessage(noun + termstest::quoted(other) + " could not be read from the database." + kBusy);
     clickRow(w->List1, rowOf(w->List1, other));
     QCOMPARE(shown(w), showing("", ""));  // nothing read is shown
   } else if (command == "update") {
     type(w->txtDef, " changed");
-    env.dialogs->expectMessage(noun + chosen + " was not saved." + kBusy);
+    env.dialogs->expectMessage(noun + termstest::quoted(chosen) + " was not saved." + kBusy);
     QTest::mouseClick(w->cmdSave, Qt::LeftButton);
     QCOMPARE(buttons(w), "010");  // still to be saved
   } else if (command == "insert") {
     QTest::mouseClick(w->cmdNew, Qt::LeftButton);
     type(w->txtTerm, "Syncope");
-    env.dialogs->expectMessage(noun + "Syncope was not saved." + kBusy);
+    env.dialogs->expectMessage(noun + termstest::quoted("Syncope") + " was not saved." + kBusy);
     QTest::mouseClick(w->cmdSave, Qt::LeftButton);
   } else if (command == "search") {
     if constexpr (requires { w->txtSearch; }) {
@@ -293,7 +293,7 @@ void commandUnderALock(app::Connection& db, testsupport::TestEnv& env, W* w, con
     }
   } else if (command == "delete") {
     if (deleteAsksFirst) env.dialogs->expectYesNo(true, deleteQuestion(chosen));
-    env.dialogs->expectMessage(noun + chosen + " could not be deleted." + kBusy);
+    env.dialogs->expectMessage(noun + termstest::quoted(chosen) + " could not be deleted." + kBusy);
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
     QCOMPARE(shown(w).first(), chosen);
     QCOMPARE(w->txtCount->text(), count);

@@ -9,12 +9,16 @@
 #include "data/BankBuilder.h"
 #include "data/Database.h"
 #include "support/Mouse.h"
+#include "support/QuotedNames.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 #include "terms/frmTerms.h"
 #include "terms/frmVocab.h"
 
 namespace termstest {
+
+// A title as a box quotes it: in its own directional isolate.
+using testsupport::quoted;
 
 // Terms in table order: a case twin of "Apnea", a term with a quote and one
 // with letters beyond ASCII, none of them first in sorted order.

@@ -82,8 +82,8 @@ class BrokenBankTest : public QObject {
     if (libraryRead) {
       // A word cannot be added to a test that could not be read.
       f.env.dialogs->expectMessage(
-          "The word Ödem could not be added to your vocabulary test: the test could not be read "
-          "from the database.");
+          "The word " + quoted("Ödem") + " could not be added to your vocabulary test: the test could not be "
+          "read from the database.");
       doubleClickRow(v->List1, rowOf(v->List1, "Ödem"));
       QVERIFY(f.env.dialogs->allAnswersUsed());
       QCOMPARE(rows(v->List1), kSortedGlossary);
@@ -109,13 +109,13 @@ class BrokenBankTest : public QObject {
     QVERIFY(other.locked());
     if (command == "add") {
       f.env.dialogs->expectMessage(
-          "The word Ödem could not be added to your vocabulary test: the test could not be read from "
-          "the database." + kBusy);
+          "The word " + quoted("Ödem") + " could not be added to your vocabulary test: the test could not be "
+          "read from the database." + kBusy);
       doubleClickRow(v->List1, rowOf(v->List1, "Ödem"));
     } else if (command == "remove") {
       f.env.dialogs->expectMessage(
-          "The word Pulse could not be removed from your vocabulary test: the test could not be read "
-          "from the database." + kBusy);
+          "The word " + quoted("Pulse") + " could not be removed from your vocabulary test: the test could not "
+          "be read from the database." + kBusy);
       doubleClickRow(v->List2, 0);
     } else {
       f.env.dialogs->expectYesNo(true, kClear);

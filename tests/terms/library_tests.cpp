@@ -139,7 +139,7 @@ class LibraryTest : public QObject {
     frmTerms* w = frmTerms::instance();
     const QStringList before = f.terms();
     clickRow(w->List1, rowOf(w->List1, row));
-    const QString ask = "Do you really want to delete definition " + deleted + "? ";
+    const QString ask = "Do you really want to delete definition " + quoted(deleted) + "? ";
     f.env.dialogs->expectYesNo(false, ask);
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
     QCOMPARE(f.terms(), before);
@@ -160,6 +160,27 @@ class LibraryTest : public QObject {
     QVERIFY(f.env.dialogs->allAnswersUsed());
   }
 
+  // A term whose title holds direction controls is quoted in its own
+  // isolate by the library's and the vocabulary builder's boxes: the rest
+  // of the sentence stays outside and reads as written.
+  void termsAreQuotedInTheirOwnIsolate_data() { testsupport::addRowsForEachName(); }
+  void termsAreQuotedInTheirOwnIsolate() {
+    QFETCH(int, name);
+    const testsupport::MarkedName term = testsupport::markedNames().at(name);
+    Fixture f({{term.name, "A marked term."}, {"Pulse", "The beat of the heart."}}, {term.name});
+    frmTerms* w = frmTerms::instance();
+    clickRow(w->List1, rowOf(w->List1, term.name));
+    f.env.dialogs->expectYesNo(false, "Do you really want to delete definition " + quoted(term.inside) + "? ");
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    frmVocab* v = frmVocab::instance();
+    f.env.dialogs->expectYesNo(false, "You already have the word " + quoted(term.inside) +
+                                          " in your vocabulary test.  Do you want a duplicate word added?");
+    doubleClickRow(v->List1, rowOf(v->List1, term.name));
+    QVERIFY(f.env.dialogs->allAnswersUsed());
+    QCOMPARE(f.terms(), QStringList({term.name, "Pulse"}));
+    QCOMPARE(f.vocab(), QStringList{term.name});
+  }
+
   // The term area names the row Delete removes, and the list row that goes is
   // the one showing it: the chosen row stays when it shows another term.
   void deleteFollowsTheTermArea() {
@@ -167,7 +188,7 @@ class LibraryTest : public QObject {
     frmTerms* w = frmTerms::instance();
     clickRow(w->List1, rowOf(w->List1, "Pulse"));
     w->txtTerm->setText("BRADYCARDIA");
-    f.env.dialogs->expectYesNo(true, "Do you really want to delete definition BRADYCARDIA? ");
+    f.env.dialogs->expectYesNo(true, "Do you really want to delete definition " + quoted("BRADYCARDIA") + "? ");
     platform::push(w->cmdDelete);
     QVERIFY(f.terms().contains("Pulse"));
     QVERIFY(!f.terms().contains("Bradycardia"));
@@ -177,7 +198,7 @@ class LibraryTest : public QObject {
     // With no list row chosen the row on show is deleted, and the first list
     // row showing its term goes.
     type(w->txtSearch, "apnea");
-    f.env.dialogs->expectYesNo(true, "Do you really want to delete definition Apnea? ");
+    f.env.dialogs->expectYesNo(true, "Do you really want to delete definition " + quoted("Apnea") + "? ");
     platform::push(w->cmdDelete);
     QCOMPARE(f.terms(), QStringList({"Pulse", "Pat's sign", "apnea", "Ödem"}));
     QCOMPARE(rows(w->List1), QStringList({"apnea", "Ödem", "Pat's sign", "Pulse"}));
@@ -195,10 +216,10 @@ class LibraryTest : public QObject {
     QTest::addColumn<QString>("term");
     QTest::addColumn<QString>("then");
     QTest::newRow("no term has it") << " rate" << true << false << "Pulse rate"
-                                    << "The term Pulse rate could not be deleted. No term has that title.";
+                                    << "The term " + quoted("Pulse rate") + " could not be deleted. No term has that title.";
     QTest::newRow("answered No") << " rate" << false << false << "Pulse rate" << "";
     QTest::newRow("locked bank") << "\bBradycardia" << true << true << "Bradycardia"
-                                 << "The term Bradycardia could not be deleted." + entrybook::kBusy;
+                                 << "The term " + quoted("Bradycardia") + " could not be deleted." + entrybook::kBusy;
   }
   void deleteAsksBeforeLookingUpTheEditedTerm() {
     QFETCH(QString, typed);
@@ -327,9 +348,9 @@ class LibraryTest : public QObject {
     QCOMPARE(buttons(w), kAfterTyping);
     // The message offers only what can be done: New is enabled for it, and
     // an empty list offers no choice.
-    f.env.dialogs->expectMessage(how == "empty" ? "The term Asthma was not saved. Press New to add it."
-                                                : "The term Asthma was not saved. Choose it in the "
-                                                  "list, or press New to add it.");
+    const QString notSaved = "The term " + quoted("Asthma") + " was not saved.";
+    f.env.dialogs->expectMessage(how == "empty" ? notSaved + " Press New to add it."
+                                                : notSaved + " Choose it in the list, or press New to add it.");
     QTest::mouseClick(w->cmdSave, Qt::LeftButton);
     QCOMPARE(buttons(w), QList<bool>({true, true, false}));
     QCOMPARE(f.terms(), terms);
@@ -509,20 +530,20 @@ class LibraryTest : public QObject {
                                 .arg(when)));
     clickRow(w->List1, rowOf(w->List1, "Ödem"));
     type(w->txtDef, "x");
-    f.env.dialogs->expectMessage("The term Ödem was not saved.");
+    f.env.dialogs->expectMessage("The term " + quoted("Ödem") + " was not saved.");
     platform::push(w->cmdSave);
     QCOMPARE(buttons(w), kAfterTyping);
 
     platform::push(w->cmdUnlock);
     f.env.dialogs->expectYesNo(true);
-    f.env.dialogs->expectMessage("The term Ödem could not be deleted.");
+    f.env.dialogs->expectMessage("The term " + quoted("Ödem") + " could not be deleted.");
     platform::push(w->cmdDelete);
     QCOMPARE(w->List1->listCount(), 6);
     QCOMPARE(w->txtCount->text(), "6");
 
     platform::push(w->cmdNew);
     type(w->txtTerm, "Pat's new sign");
-    f.env.dialogs->expectMessage("The term Pat's new sign was not saved.");
+    f.env.dialogs->expectMessage("The term " + quoted("Pat's new sign") + " was not saved.");
     platform::push(w->cmdSave);
     QCOMPARE(w->List1->listCount(), 6);
     QCOMPARE(buttons(w), kAfterTyping);

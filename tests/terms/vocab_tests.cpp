@@ -12,7 +12,7 @@ using namespace termstest;
 
 namespace {
 QString duplicateQuestion(const QString& stored) {
-  return "You already have the word " + stored +
+  return "You already have the word " + quoted(stored) +
          " in your vocabulary test.  Do you want a duplicate word added?";
 }
 }  // namespace
@@ -173,7 +173,7 @@ class VocabTest : public QObject {
     Fixture f(glossary(), {"Pulse"});
     frmVocab* v = frmVocab::instance();
     f.db->execute("DELETE FROM Terms WHERE terms = 'Bradycardia'");
-    f.env.dialogs->expectMessage("The word Bradycardia is no longer in the terminology library.");
+    f.env.dialogs->expectMessage("The word " + quoted("Bradycardia") + " is no longer in the terminology library.");
     doubleClickRow(v->List1, rowOf(v->List1, "Bradycardia"));
     QCOMPARE(f.vocab(), QStringList{"Pulse"});
     QCOMPARE(rows(v->List2), QStringList{"Pulse"});
@@ -196,9 +196,9 @@ class VocabTest : public QObject {
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                                 .arg(when)));
     const QStringList library = rows(v->List1);
-    f.env.dialogs->expectMessage("The word Ödem could not be added to your vocabulary test.");
+    f.env.dialogs->expectMessage("The word " + quoted("Ödem") + " could not be added to your vocabulary test.");
     doubleClickRow(v->List1, rowOf(v->List1, "Ödem"));
-    f.env.dialogs->expectMessage("The word Pulse could not be removed from your vocabulary test.");
+    f.env.dialogs->expectMessage("The word " + quoted("Pulse") + " could not be removed from your vocabulary test.");
     doubleClickRow(v->List2, 0);
     f.env.dialogs->expectYesNo(true, kClear);
     f.env.dialogs->expectMessage("The vocabulary test could not be cleared. Nothing was changed.");
