@@ -106,15 +106,23 @@ class DialogsTests : public QObject {
     }
   }
 
-  // A long name quoted in its own isolate, holding an override, cut away
-  // with the middle of a long text: the override ends with the part of the
-  // name the box keeps, and the mark and the text after it still read left
-  // to right.
-  void aCutNameTurnsNothingAfterIt() {
+  // A long name quoted in its own isolate, holding an override, cut with the
+  // middle of a long text: the override ends with the part of the name the
+  // box keeps, before the mark, or, kept after the mark, with the name's
+  // isolate; the mark and the text after the name still read left to right.
+  void aCutNameTurnsNothingAfterIt_data() {
     const QChar isolate(0x2068), pop(0x2069), override(0x202E);
-    const QString text = QString("The chapter ") + isolate + override + QString("Trauma ").repeated(150) + pop +
-                         " could not be deleted." + QString(" Nothing was changed.").repeated(40) +
-                         " This process cannot be undone.";
+    QTest::addColumn<QString>("text");
+    QTest::newRow("override at the name's start, kept before the mark")
+        << QString("The chapter ") + isolate + override + QString("Trauma ").repeated(150) + pop +
+               " could not be deleted." + QString(" Nothing was changed.").repeated(40) +
+               " This process cannot be undone.";
+    QTest::newRow("override near the name's end, kept after the mark")
+        << QString("Do you really want to delete chapter ") + isolate + QString("Trauma ").repeated(300) + override +
+               "END" + pop + "? This process cannot be undone.";
+  }
+  void aCutNameTurnsNothingAfterIt() {
+    QFETCH(QString, text);
     QString shown;
     QFont font;
     QTimer::singleShot(0, [&] {
@@ -129,7 +137,7 @@ class DialogsTests : public QObject {
     QVERIFY2(mark > 0, qPrintable(shown));
     // As the box's label lays its paragraph out, left to right: each letter
     // of the mark's neighbours and of the last word stands right of the one
-    // before it.
+    // before it (the direction marks between them take no room).
     QTextLayout layout(shown, font);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
@@ -140,10 +148,14 @@ class DialogsTests : public QObject {
     line.setLineWidth(1e7);
     layout.endLayout();
     const qsizetype last = shown.lastIndexOf("undone");
-    for (const qsizetype from : {mark + 1, last})
-      for (qsizetype i = from; i < from + 5; ++i)
-        QVERIFY2(line.cursorToX(int(i)) < line.cursorToX(int(i + 1)),
-                 qPrintable(QString("turned round at %1: %2").arg(i).arg(shown.mid(i, 10))));
+    for (const qsizetype from : {mark + 1, last}) {
+      QList<qsizetype> letters;
+      for (qsizetype i = from; letters.size() < 6; ++i)
+        if (shown[i].category() != QChar::Other_Format) letters << i;
+      for (qsizetype k = 0; k + 1 < letters.size(); ++k)
+        QVERIFY2(line.cursorToX(int(letters[k])) < line.cursorToX(int(letters[k + 1])),
+                 qPrintable(QString("turned round at %1: %2").arg(letters[k]).arg(shown.mid(letters[k], 10))));
+    }
   }
 };
 
