@@ -43,10 +43,15 @@ bool isIsolate(QChar c) {
 // The controls still open, as a stack of their opening marks: a pop of an
 // isolate ends the innermost open isolate and all opened within it (none
 // when no isolate is open); a pop of formatting ends the innermost embedding
-// or override unless an isolate was opened after it.
+// or override unless an isolate was opened after it; the end of a paragraph
+// ends them all.
 QString openingMarks(const QString& text) {
   QString open;
   for (const QChar c : text) {
+    if (c.direction() == QChar::DirB) {
+      open.clear();
+      continue;
+    }
     switch (c.unicode()) {
       case kLeftToRightIsolate:
       case kRightToLeftIsolate:

@@ -109,7 +109,8 @@ class DialogsTests : public QObject {
   // A long name quoted in its own isolate, holding an override, cut with the
   // middle of a long text: the override ends with the part of the name the
   // box keeps, before the mark, or, kept after the mark, with the name's
-  // isolate; the mark and the text after the name still read left to right.
+  // isolate; one that a line before the cut leaves open ends with that line.
+  // The mark and the text after the name still read left to right.
   void aCutNameTurnsNothingAfterIt_data() {
     const QChar isolate(0x2068), pop(0x2069), override(0x202E);
     QTest::addColumn<QString>("text");
@@ -120,6 +121,9 @@ class DialogsTests : public QObject {
     QTest::newRow("override near the name's end, kept after the mark")
         << QString("Do you really want to delete chapter ") + isolate + QString("Trauma ").repeated(300) + override +
                "END" + pop + "? This process cannot be undone.";
+    QTest::newRow("override left open on a line before the cut")
+        << QString("Chapter ") + override + "Trauma\r" + QString("Trauma ").repeated(300) +
+               "? This process cannot be undone.";
   }
   void aCutNameTurnsNothingAfterIt() {
     QFETCH(QString, text);
@@ -135,25 +139,27 @@ class DialogsTests : public QObject {
     platform::makeQtDialogs()->message(text);
     const qsizetype mark = shown.indexOf(QStringLiteral(" \u2026 "));
     QVERIFY2(mark > 0, qPrintable(shown));
-    // As the box's label lays its paragraph out, left to right: each letter
-    // of the mark's neighbours and of the last word stands right of the one
-    // before it (the direction marks between them take no room).
-    QTextLayout layout(shown, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e7);
-    layout.endLayout();
+    // As the box's label lays each paragraph (line) out, left to right: each
+    // letter of the mark's neighbours and of the last word stands right of
+    // the one before it (the direction marks between them take no room).
     const qsizetype last = shown.lastIndexOf("undone");
     for (const qsizetype from : {mark + 1, last}) {
+      const qsizetype start = shown.lastIndexOf('\n', from) + 1;
+      const qsizetype end = shown.indexOf('\n', from);
+      QTextLayout layout(shown.mid(start, end < 0 ? -1 : end - start), font);
+      QTextOption option;
+      option.setTextDirection(Qt::LeftToRight);
+      option.setWrapMode(QTextOption::NoWrap);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      line.setLineWidth(1e7);
+      layout.endLayout();
       QList<qsizetype> letters;
       for (qsizetype i = from; letters.size() < 6; ++i)
         if (shown[i].category() != QChar::Other_Format) letters << i;
       for (qsizetype k = 0; k + 1 < letters.size(); ++k)
-        QVERIFY2(line.cursorToX(int(letters[k])) < line.cursorToX(int(letters[k + 1])),
+        QVERIFY2(line.cursorToX(int(letters[k] - start)) < line.cursorToX(int(letters[k + 1] - start)),
                  qPrintable(QString("turned round at %1: %2").arg(letters[k]).arg(shown.mid(letters[k], 10))));
     }
   }
