@@ -45,9 +45,11 @@ QString headAndTail(const QString& text, qsizetype n) {
   const qsizetype head = cutAt(n, false);
   const qsizetype tail = cutAt(std::max(text.size() - n, head), true);
   // What the head leaves open of a quoted name's isolate, or of its
-  // overrides, ends before the mark: the mark and the tail keep their own
-  // direction.
-  return text.left(head) + closingMarks(text.left(head)) + QStringLiteral(" \u2026 ") + text.mid(tail);
+  // overrides, ends before the mark, and what was open where the tail
+  // begins opens again after it: the mark keeps its own direction, and the
+  // tail's marks end what they ended in the whole text.
+  return text.left(head) + closingMarks(text.left(head)) + QStringLiteral(" \u2026 ") +
+         openingMarks(text.left(tail)) + text.mid(tail);
 }
 
 // Stored texts keep carriage returns; Qt's boxes want "\n". Every line break

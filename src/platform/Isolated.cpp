@@ -34,35 +34,51 @@ QString isolated(const QString& text) {
   return out + QString(open + 1, QChar(kPopIsolate));
 }
 
-// The controls still open, as a stack of their closing marks: a pop of an
+namespace {
+bool isIsolate(QChar c) {
+  return c == QChar(kLeftToRightIsolate) || c == QChar(kRightToLeftIsolate) || c == QChar(kFirstStrongIsolate);
+}
+}  // namespace
+
+// The controls still open, as a stack of their opening marks: a pop of an
 // isolate ends the innermost open isolate and all opened within it (none
 // when no isolate is open); a pop of formatting ends the innermost embedding
-// or override unless an isolate was opened after it.
-QString closingMarks(const QString& text) {
+// or override unless an isolate was opened after it; the end of a paragraph
+// ends them all.
+QString openingMarks(const QString& text) {
   QString open;
   for (const QChar c : text) {
+    if (c.direction() == QChar::DirB) {
+      open.clear();
+      continue;
+    }
     switch (c.unicode()) {
       case kLeftToRightIsolate:
       case kRightToLeftIsolate:
       case kFirstStrongIsolate:
-        open += QChar(kPopIsolate);
-        break;
       case kLeftToRightEmbedding:
       case kRightToLeftEmbedding:
       case kLeftToRightOverride:
       case kRightToLeftOverride:
-        open += QChar(kPopFormatting);
+        open += c;
         break;
       case kPopIsolate:
-        if (const qsizetype at = open.lastIndexOf(QChar(kPopIsolate)); at >= 0) open.truncate(at);
+        if (const auto at = std::find_if(open.rbegin(), open.rend(), isIsolate); at != open.rend())
+          open.truncate(open.rend() - at - 1);
         break;
       case kPopFormatting:
-        if (open.endsWith(QChar(kPopFormatting))) open.chop(1);
+        if (!open.isEmpty() && !isIsolate(open.back())) open.chop(1);
         break;
     }
   }
-  std::reverse(open.begin(), open.end());
   return open;
+}
+
+QString closingMarks(const QString& text) {
+  QString closing;
+  const QString open = openingMarks(text);
+  for (auto c = open.rbegin(); c != open.rend(); ++c) closing += QChar(isIsolate(*c) ? kPopIsolate : kPopFormatting);
+  return closing;
 }
 
 }  // namespace platform

@@ -26,4 +26,11 @@ QString isolated(const QString& text);
 // of them reaches the text put after the cut.
 QString closingMarks(const QString& text);
 
+// The marks of every isolate, embedding and override the text's last
+// paragraph leaves open, outermost first: what the rest of the text, taken up again after a cut,
+// needs before it, so that it reads as it did and its own closing marks end
+// what they ended before (an override of a name's end else goes on past
+// the name's isolate).
+QString openingMarks(const QString& text);
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QList>
 #include <algorithm>
 
+#include "platform/Isolated.h"
 #include "platform/Services.h"
 
 namespace printing {
@@ -61,13 +62,27 @@ int heightWithin(const platform::PageSurface& surface, const QString& text, int 
 
 int flowText(TextRegion& r, const QString& text) {
   const platform::PageSurface& s = r.surface;
+  // A piece after the first begins with the direction marks still open
+  // where it begins (a quoted name's isolate, an override in it), so that it
+  // reads as it did in the whole text and its own closing marks end them:
+  // an override in the part of a name that goes on in the next region turns
+  // nothing after the name around.
+  QString reopened;
+  qsizetype reopenedAt = 0;
+  const auto pieceOf = [&](qsizetype from, qsizetype end) {
+    if (from != reopenedAt) {
+      reopened = platform::openingMarks(reopened + text.mid(reopenedAt, from - reopenedAt));
+      reopenedAt = from;
+    }
+    return reopened + text.mid(from, end - from);
+  };
   // A piece longer than the region can hold is measured only until it is
   // taller than the region.
   const auto fitsIn = [&](qsizetype from, qsizetype end, int room) {
-    return heightWithin(s, text.mid(from, end - from), r.wrap, room) <= room;
+    return heightWithin(s, pieceOf(from, end), r.wrap, room) <= room;
   };
   const auto put = [&](qsizetype from, qsizetype end) {
-    const QString piece = text.mid(from, end - from);
+    const QString piece = pieceOf(from, end);
     if (r.draw) r.surface.drawText(piece, r.x, r.y, r.wrap);
     r.y += s.stringHeight(piece, r.wrap);
     r.fresh = false;

@@ -106,15 +106,27 @@ class DialogsTests : public QObject {
     }
   }
 
-  // A long name quoted in its own isolate, holding an override, cut away
-  // with the middle of a long text: the override ends with the part of the
-  // name the box keeps, and the mark and the text after it still read left
-  // to right.
-  void aCutNameTurnsNothingAfterIt() {
+  // A long name quoted in its own isolate, holding an override, cut with the
+  // middle of a long text: the override ends with the part of the name the
+  // box keeps, before the mark, or, kept after the mark, with the name's
+  // isolate; one that a line before the cut leaves open ends with that line.
+  // The mark and the text after the name still read left to right.
+  void aCutNameTurnsNothingAfterIt_data() {
     const QChar isolate(0x2068), pop(0x2069), override(0x202E);
-    const QString text = QString("The chapter ") + isolate + override + QString("Trauma ").repeated(150) + pop +
-                         " could not be deleted." + QString(" Nothing was changed.").repeated(40) +
-                         " This process cannot be undone.";
+    QTest::addColumn<QString>("text");
+    QTest::newRow("override at the name's start, kept before the mark")
+        << QString("The chapter ") + isolate + override + QString("Trauma ").repeated(150) + pop +
+               " could not be deleted." + QString(" Nothing was changed.").repeated(40) +
+               " This process cannot be undone.";
+    QTest::newRow("override near the name's end, kept after the mark")
+        << QString("Do you really want to delete chapter ") + isolate + QString("Trauma ").repeated(300) + override +
+               "END" + pop + "? This process cannot be undone.";
+    QTest::newRow("override left open on a line before the cut")
+        << QString("Chapter ") + override + "Trauma\r" + QString("Trauma ").repeated(300) +
+               "? This process cannot be undone.";
+  }
+  void aCutNameTurnsNothingAfterIt() {
+    QFETCH(QString, text);
     QString shown;
     QFont font;
     QTimer::singleShot(0, [&] {
@@ -127,23 +139,29 @@ class DialogsTests : public QObject {
     platform::makeQtDialogs()->message(text);
     const qsizetype mark = shown.indexOf(QStringLiteral(" \u2026 "));
     QVERIFY2(mark > 0, qPrintable(shown));
-    // As the box's label lays its paragraph out, left to right: each letter
-    // of the mark's neighbours and of the last word stands right of the one
-    // before it.
-    QTextLayout layout(shown, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e7);
-    layout.endLayout();
+    // As the box's label lays each paragraph (line) out, left to right: each
+    // letter of the mark's neighbours and of the last word stands right of
+    // the one before it (the direction marks between them take no room).
     const qsizetype last = shown.lastIndexOf("undone");
-    for (const qsizetype from : {mark + 1, last})
-      for (qsizetype i = from; i < from + 5; ++i)
-        QVERIFY2(line.cursorToX(int(i)) < line.cursorToX(int(i + 1)),
-                 qPrintable(QString("turned round at %1: %2").arg(i).arg(shown.mid(i, 10))));
+    for (const qsizetype from : {mark + 1, last}) {
+      const qsizetype start = shown.lastIndexOf('\n', from) + 1;
+      const qsizetype end = shown.indexOf('\n', from);
+      QTextLayout layout(shown.mid(start, end < 0 ? -1 : end - start), font);
+      QTextOption option;
+      option.setTextDirection(Qt::LeftToRight);
+      option.setWrapMode(QTextOption::NoWrap);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      line.setLineWidth(1e7);
+      layout.endLayout();
+      QList<qsizetype> letters;
+      for (qsizetype i = from; letters.size() < 6; ++i)
+        if (shown[i].category() != QChar::Other_Format) letters << i;
+      for (qsizetype k = 0; k + 1 < letters.size(); ++k)
+        QVERIFY2(line.cursorToX(int(letters[k] - start)) < line.cursorToX(int(letters[k + 1] - start)),
+                 qPrintable(QString("turned round at %1: %2").arg(letters[k]).arg(shown.mid(letters[k], 10))));
+    }
   }
 };
 

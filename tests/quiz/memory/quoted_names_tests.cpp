@@ -195,6 +195,26 @@ frmContents* reportOn(Memory& m, const QString& chapter) {
 // incorrectly answered questions).
 void print(frmContents* toc, bool lastSession) { click(lastSession ? toc->cmdPrint : toc->cmdReport2); }
 
+// The report printed on paper: the values of its summary read left to right
+// on whichever of its pages they stand.
+void valuesReadLeftToRight(Memory& m, frmContents* toc, bool lastSession) {
+  const QString path = m.env.home() + "/report.pdf";
+  testsupport::printToPdf(path);
+  print(toc, lastSession);
+  const QList<PdfWord> words = testsupport::pdfWords(path);
+  QVERIFY(!words.isEmpty());
+  QStringList lines;
+  for (int page = 1; page <= words.last().page; ++page) lines << linesOf(words, page);
+  const QString read = lines.join(" | ");
+  const QStringList values = lastSession
+                                 ? QStringList{"Date Of Access:", "Score: 75", "Number Of Questions Answered Correctly: 3",
+                                               "Has A Total Of 4 Questions.",
+                                               "Total Number Of Questions In Application:9"}
+                                 : QStringList{"has 4 questions.", "2 Incorrectly Answered Questions.",
+                                               "There are 9 Questions in Quorvane Version 1.0"};
+  for (const QString& value : values) QVERIFY2(read.contains(value), qPrintable(value + " in: " + read.right(3000)));
+}
+
 }  // namespace
 
 class QuotedNamesTests : public QObject {
@@ -238,20 +258,22 @@ class QuotedNamesTests : public QObject {
       QVERIFY(summary.startsWith(q + " has 4 questions.\r\r2  Incorrectly Answered Questions.\r"));
     }
 
-    const QString path = m.env.home() + "/report.pdf";
-    testsupport::printToPdf(path);
-    print(toc, lastSession);
-    const QList<PdfWord> words = testsupport::pdfWords(path);
-    QVERIFY(!words.isEmpty());
-    const QStringList lines = linesOf(words, words.last().page);
-    const QString read = lines.join(" | ");
-    const QStringList values = lastSession
-                                   ? QStringList{"Score: 75", "Number Of Questions Answered Correctly: 3",
-                                                 "Has A Total Of 4 Questions.",
-                                                 "Total Number Of Questions In Application:9"}
-                                   : QStringList{"has 4 questions.", "2 Incorrectly Answered Questions.",
-                                                 "There are 9 Questions in Quorvane Version 1.0"};
-    for (const QString& value : values) QVERIFY2(read.contains(value), qPrintable(value + " in: " + read));
+    valuesReadLeftToRight(m, toc, lastSession);
+  }
+
+  // A name so long that the summary's page ends inside it, with an override
+  // in the part that goes on on the next page: the override ends with the
+  // name there too, and the values after it still read left to right.
+  void aNameGoingOnOverAPageTurnsNothingAfterIt_data() {
+    QTest::addColumn<bool>("lastSession");
+    QTest::newRow("last session") << true;
+    QTest::newRow("incorrect questions") << false;
+  }
+  void aNameGoingOnOverAPageTurnsNothingAfterIt() {
+    QFETCH(bool, lastSession);
+    Memory m;
+    frmContents* toc = reportOn(m, QString("Trauma care ").repeated(400) + testsupport::kRightToLeftOverride + "END");
+    valuesReadLeftToRight(m, toc, lastSession);
   }
 };
 
