@@ -163,6 +163,8 @@ std::shared_ptr<Connection> Connection::openWith(const QString& path, int flags,
   }
   sqlite3_extended_result_codes(c->db_, 1);
   if (flags & SQLITE_OPEN_READONLY) return c;
+  // SQLite quietly falls back to reading only a file it cannot write.
+  c->openedReadOnly_ = sqlite3_db_readonly(c->db_, "main") == 1;
   sqlite3_busy_handler(c->db_, waitWhileBusy, nullptr);
   watchForIdle();
   sqlite3_create_function_v2(c->db_, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
@@ -177,6 +179,22 @@ std::shared_ptr<Connection> Connection::openWith(const QString& path, int flags,
   return c;
 }
 
+bool Connection::becomeWritable() {
+  if (!openedReadOnly_ || transactionDepth_ > 0 || !db_ || !sqlite3_get_autocommit(db_))
+    return false;
+  std::shared_ptr<Connection> again =
+      openWith(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (!again || again->openedReadOnly_) return false;
+  // The kept statements belong to the read-only handle, which goes with the
+  // connection opened again; record sets and windows keep this connection.
+  for (const Kept& k : kept_) sqlite3_finalize(k.statement);
+  kept_.clear();
+  std::swap(db_, again->db_);
+  syncPending_ = again->syncPending_;
+  openedReadOnly_ = false;
+  return true;
+}
+
 bool Connection::fail(const QString& what) {
   lastError_ = what;
   busy_ = db_ && (sqlite3_errcode(db_) == SQLITE_BUSY || sqlite3_errcode(db_) == SQLITE_LOCKED);
@@ -188,6 +206,17 @@ bool Connection::fail(const QString& what) {
 bool Connection::run(const QString& sql, const Params& params,
                      const std::function<bool(sqlite3_stmt*)>& onRow,
                      const std::function<void(sqlite3_stmt*)>& onColumns) {
+  if (runOnce(sql, params, onRow, onColumns)) return true;
+  // Outside a transaction the refused statement was a whole change of its
+  // own and wrote nothing: it runs once more on the file opened for writing.
+  if (!refusedAsReadOnly_ || !becomeWritable()) return false;
+  return runOnce(sql, params, onRow, onColumns);
+}
+
+bool Connection::runOnce(const QString& sql, const Params& params,
+                         const std::function<bool(sqlite3_stmt*)>& onRow,
+                         const std::function<void(sqlite3_stmt*)>& onColumns) {
+  refusedAsReadOnly_ = false;
   if (!db_) return fail(QStringLiteral("The database is not open"));
   // Full sync is set as soon as the file can be read (setting it needs the
   // schema, which a bank locked at the opening does not give).
@@ -210,7 +239,10 @@ bool Connection::run(const QString& sql, const Params& params,
     // the tables up to date: its columns are known now.
     if (first && onColumns && (rc == SQLITE_ROW || rc == SQLITE_DONE)) onColumns(st);
     if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) return fail(QStringLiteral("The statement failed"));
+    if (rc != SQLITE_ROW) {
+      refusedAsReadOnly_ = first && openedReadOnly_ && (rc & 0xff) == SQLITE_READONLY;
+      return fail(QStringLiteral("The statement failed"));
+    }
     if (onRow && !onRow(st)) return fail(QStringLiteral("The result is too large"));
   }
   lastError_.clear();
@@ -374,6 +406,11 @@ bool Connection::transaction(const std::function<bool()>& fn) {
   // its own changes when it fails.
   const bool outer = transactionDepth_ == 0;
   const QString savepoint = QStringLiteral("nested%1").arg(transactionDepth_);
+  // A transaction is there to write. A connection that could only read the
+  // file when it opened it opens it again for writing first, so that the
+  // action runs once, whole, on a connection that can write (running it again
+  // after a refusal would redo what it did in memory, a counter counted twice).
+  if (outer) becomeWritable();
   if (!execute(outer ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + savepoint))
     return false;
   const size_t undoMark = undo_.size();

@@ -111,6 +111,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
   ~Connection();
   // Opens an existing file for reading and writing; never creates one.
   // Returns nullptr (and the reason in error) when it cannot be opened.
+  // A file that cannot be written (a write-protected stick, a share mounted
+  // read-only, a file without write permission) opens for reading only; the
+  // connection then opens the file again for writing when it is next asked
+  // to write: before a transaction begins, and when a statement outside one
+  // is refused as read-only, which then runs once more. A file still
+  // read-only refuses the write as before.
   static std::shared_ptr<Connection> open(const QString& path, QString* error = nullptr);
   // Opens an existing file only for reading, for a glance that may as well
   // not happen (what to prepare ahead): a statement that meets another
@@ -160,12 +166,22 @@ class Connection : public std::enable_shared_from_this<Connection> {
   friend class RecordSet;
   Connection() = default;
   static std::shared_ptr<Connection> openWith(const QString& path, int flags, QString* error);
+  // Where this connection could only read the file when it was opened, and
+  // no transaction is open, opens the file again for reading and writing and
+  // goes on with that. False when nothing changed: the connection could
+  // write already, a transaction is open, or the file still cannot be written.
+  bool becomeWritable();
   // Runs one statement and steps it to its end. onColumns sees the statement
   // after its first step, before its first row; rows come to onRow, which
-  // stops the statement (a failure) by returning false.
+  // stops the statement (a failure) by returning false. A statement outside
+  // a transaction that a read-only connection refused wrote nothing: it runs
+  // once more when the connection can write now.
   bool run(const QString& sql, const Params& params,
            const std::function<bool(sqlite3_stmt*)>& onRow = {},
            const std::function<void(sqlite3_stmt*)>& onColumns = {});
+  bool runOnce(const QString& sql, const Params& params,
+               const std::function<bool(sqlite3_stmt*)>& onRow,
+               const std::function<void(sqlite3_stmt*)>& onColumns);
   bool fail(const QString& what);
   // A statement for the text: one kept from an earlier run, or prepared now
   // (nullptr, with the reason set, when it cannot be). keep() resets it and
@@ -184,6 +200,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
   int transactionDepth_ = 0;
   bool busy_ = false;
   bool syncPending_ = false;
+  // Asked for reading and writing, SQLite opened the file for reading only.
+  bool openedReadOnly_ = false;
+  // The last statement was refused, before it gave any row, because the
+  // connection could only read.
+  bool refusedAsReadOnly_ = false;
   // Undoes what record sets changed in memory when the transaction they were
   // changed in rolls back.
   std::vector<std::function<void()>> undo_;

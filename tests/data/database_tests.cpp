@@ -8,6 +8,7 @@
 
 #include "data/BankBuilder.h"
 #include "data/Database.h"
+#include "support/ReadOnlyBank.h"
 #include "support/TestMain.h"
 
 using app::Connection;
@@ -367,6 +368,60 @@ class DatabaseTests : public QObject {
     QCOMPARE(terms(), 2);
     QVERIFY(c->insert("Terms", {{"terms", "after"}}));
     QCOMPARE(countRows(*Connection::open(path_), "select * from Terms"), 3);
+  }
+
+  // A bank the file system let the connection only read when it opened it:
+  // made writable, each way of writing stores once, through the same
+  // connection and the record sets read before, with the Unicode UPPER as at
+  // any opening; left read-only, it is refused, says why and stores nothing.
+  void aBankReadOnlyWhenOpened_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("madeWritable");
+    for (const char* how : {"statement", "record set", "transaction"}) {
+      QTest::addRow("%s, made writable", how) << QString(how) << true;
+      QTest::addRow("%s, left read-only", how) << QString(how) << false;
+    }
+  }
+  void aBankReadOnlyWhenOpened() {
+    QFETCH(QString, how);
+    QFETCH(bool, madeWritable);
+    testsupport::ReadOnlyBank readOnly(path_, dir_->path());
+    QVERIFY(readOnly.ok());
+    auto c = Connection::open(path_);
+    QVERIFY(c);
+    RecordSet chapters = c->select("select * from Chapters");
+    QCOMPARE(chapters.field("Chapter"), QString("Zeta"));
+    if (madeWritable) QVERIFY(readOnly.makeWritable());
+
+    int runs = 0;
+    bool stored = false;
+    if (how == "statement") {
+      stored = c->insert("Terms", {{"terms", "one"}});
+    } else if (how == "record set") {
+      chapters.edit();
+      chapters.setField("Line", "90");
+      stored = chapters.update();
+    } else {
+      stored = c->transaction([&] {
+        ++runs;
+        return c->insert("Terms", {{"terms", "one"}}) &&
+               c->execute("UPDATE Chapters SET Line = '90' WHERE Chapter = 'Zeta'");
+      });
+      QCOMPARE(runs, 1);
+    }
+    QCOMPARE(stored, madeWritable);
+    if (!madeWritable) QVERIFY2(c->lastError().contains("readonly"), qPrintable(c->lastError()));
+
+    auto other = Connection::open(path_);
+    const int terms = madeWritable && how != "record set" ? 1 : 0;
+    QCOMPARE(countRows(*other, "select * from Terms"), terms);
+    QCOMPARE(countRows(*other, "select * from Chapters where Line = '90'"),
+             madeWritable && how != "statement" ? 1 : 0);
+    QCOMPARE(chapters.field("Line"), QString(stored && how == "record set" ? "90" : ""));
+    if (madeWritable)
+      QCOMPARE(c->count("SELECT COUNT(*) FROM Chapters WHERE UPPER(Chapter) = UPPER(?)",
+                        {QString::fromUtf8("äRZTE")}),
+               1);
   }
 
   void openingNeverCreates() {
