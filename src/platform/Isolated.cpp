@@ -84,9 +84,9 @@ bool shownAsParagraphEnd(QChar c) { return c == QChar(QChar::LineSeparator) || c
 // quote's own isolate too: the pop that should end the quote would then end
 // nothing and an override on the next line would turn the text after the
 // name around. So each line closes what it leaves open before its break, and
-// the next line begins a new isolate; after a line separator, which ends no
-// paragraph but which a box shows as the end of one, the new isolate opens
-// again what was open, so that the line reads as it did.
+// the next line begins a new isolate; after a line separator or a frame
+// mark, which ends no paragraph but which a box shows as the end of one, the
+// new isolate opens again what was open, so that the line reads as it did.
 QString isolated(const QString& text) {
   QString out;
   out.reserve(text.size() + 2);

@@ -21,9 +21,11 @@ namespace platform {
 // overrides end with the isolate.
 // A text of several lines is quoted line by line: each line stands in an
 // isolate of its own, closed before the line's break (a paragraph separator,
-// which ends every control open, or a line separator, which a box shows as
-// one) and opened again after it. After a line separator the new isolate
-// opens again the controls that were open, so that the line reads as before.
+// which ends every control open, or a line separator or one of Qt's frame
+// marks, which a box shows as one) and opened again after it. After a line
+// separator or a frame mark the new isolate opens again the controls that
+// were open (as many as the bidirectional algorithm nests), so that the line
+// reads as before.
 QString isolated(const QString& text);
 
 // The marks that end every isolate, embedding and override the text leaves

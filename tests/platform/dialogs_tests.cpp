@@ -15,6 +15,21 @@
 #include "support/QuotedNames.h"
 #include "support/TestMain.h"
 
+namespace {
+// The text a real question box shows for text; the box is answered No.
+QString shownByAQuestionBox(const QString& text) {
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown = box->text();
+    box->done(QMessageBox::No);
+  });
+  if (platform::makeQtDialogs()->askYesNo(text)) QTest::qFail("the box was answered Yes", __FILE__, __LINE__);
+  return shown;
+}
+}  // namespace
+
 class DialogsTests : public QObject {
   Q_OBJECT
  private slots:
@@ -81,14 +96,7 @@ class DialogsTests : public QObject {
     QFETCH(QString, character);
     // Long enough to be cut for its length.
     const QString text = "Do you really want to delete definition x" + character.repeated(1500) + "? ";
-    QString shown;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      shown = box->text();
-      box->done(QMessageBox::No);
-    });
-    QVERIFY(!platform::makeQtDialogs()->askYesNo(text));
+    const QString shown = shownByAQuestionBox(text);
     const QString mark = QStringLiteral(" \u2026 ");
     QCOMPARE(shown.count(mark), 1);
     const QString head = shown.left(shown.indexOf(mark));
@@ -186,14 +194,7 @@ class DialogsTests : public QObject {
     const QString text = "Do you really want to delete chapter " + platform::isolated(name) +
                          "? This process will remove not only the chapter, but all the questions associated with "
                          "this chapter.  This process cannot be undone.";
-    QString shown;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      shown = box->text();
-      box->done(QMessageBox::No);
-    });
-    QVERIFY(!platform::makeQtDialogs()->askYesNo(text));
+    const QString shown = shownByAQuestionBox(text);
     QVERIFY(shown.endsWith("This process cannot be undone."));
     const QString turned = testsupport::turnedAround(shown);
     QVERIFY2(turned.isEmpty(), qPrintable(turned));
