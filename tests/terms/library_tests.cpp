@@ -160,9 +160,10 @@ class LibraryTest : public QObject {
     QVERIFY(f.env.dialogs->allAnswersUsed());
   }
 
-  // A term whose title holds direction controls is quoted in its own
-  // isolate by the library's and the vocabulary builder's boxes: the rest
-  // of the sentence stays outside and reads as written.
+  // A term whose title holds direction controls and line breaks is quoted
+  // line by line, each line in its own isolate, by the library's and the
+  // vocabulary builder's boxes: the rest of the sentence stays outside and
+  // reads as written.
   void termsAreQuotedInTheirOwnIsolate_data() { testsupport::addRowsForEachName(); }
   void termsAreQuotedInTheirOwnIsolate() {
     QFETCH(int, name);

@@ -1,8 +1,9 @@
 // Chapter and student names quoted by the quiz window's boxes, the review
 // reader's title and the two printed score reports, whatever direction
-// controls they hold: each name stands in its own isolate and the text after
-// it stays outside, so that the values of a report read left to right
-// ("Score: 75", not "57 :erocS") and no box is turned around.
+// controls and line breaks they hold: each line of a name stands in its own
+// isolate and the text after it stays outside, so that the values of a
+// report read left to right ("Score: 75", not "57 :erocS") and no box is
+// turned around.
 #include <QRegularExpression>
 #include <functional>
 
