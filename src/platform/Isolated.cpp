@@ -1,6 +1,6 @@
 #include "platform/Isolated.h"
 
-#include <algorithm>
+#include <QList>
 
 namespace platform {
 
@@ -10,74 +10,126 @@ constexpr char16_t kFirstStrongIsolate = 0x2068, kPopIsolate = 0x2069;
 constexpr char16_t kLeftToRightEmbedding = 0x202A, kRightToLeftEmbedding = 0x202B;
 constexpr char16_t kPopFormatting = 0x202C;
 constexpr char16_t kLeftToRightOverride = 0x202D, kRightToLeftOverride = 0x202E;
-}  // namespace
 
-QString isolated(const QString& text) {
-  QString out;
-  out.reserve(text.size() + 2);
-  out += QChar(kFirstStrongIsolate);
-  qsizetype open = 0;
-  for (const QChar c : text) {
+// The deepest the bidirectional algorithm nests isolates, embeddings and
+// overrides: those opened deeper change nothing.
+constexpr qsizetype kDeepest = 125;
+
+// The direction controls open at a point of a text, as the bidirectional
+// algorithm reads them: a pop of an isolate ends the innermost open isolate
+// and all opened within it (none when no isolate is open); a pop of
+// formatting ends the innermost embedding or override unless an isolate was
+// opened after it; the end of a paragraph ends them all. Where the innermost
+// open isolate stands is kept as the marks come, so each mark costs the same
+// however many are open.
+class OpenControls {
+ public:
+  // Takes the character in; false for a pop of an isolate when none is open,
+  // which ends nothing.
+  bool read(QChar c) {
     switch (c.unicode()) {
       case kLeftToRightIsolate:
       case kRightToLeftIsolate:
       case kFirstStrongIsolate:
-        ++open;
-        break;
-      case kPopIsolate:
-        if (open == 0) continue;
-        --open;
-        break;
-    }
-    out += c;
-  }
-  return out + QString(open + 1, QChar(kPopIsolate));
-}
-
-namespace {
-bool isIsolate(QChar c) {
-  return c == QChar(kLeftToRightIsolate) || c == QChar(kRightToLeftIsolate) || c == QChar(kFirstStrongIsolate);
-}
-}  // namespace
-
-// The controls still open, as a stack of their opening marks: a pop of an
-// isolate ends the innermost open isolate and all opened within it (none
-// when no isolate is open); a pop of formatting ends the innermost embedding
-// or override unless an isolate was opened after it; the end of a paragraph
-// ends them all.
-QString openingMarks(const QString& text) {
-  QString open;
-  for (const QChar c : text) {
-    if (c.direction() == QChar::DirB) {
-      open.clear();
-      continue;
-    }
-    switch (c.unicode()) {
-      case kLeftToRightIsolate:
-      case kRightToLeftIsolate:
-      case kFirstStrongIsolate:
+        isolatesAt_.append(marks_.size());
+        marks_ += c;
+        return true;
       case kLeftToRightEmbedding:
       case kRightToLeftEmbedding:
       case kLeftToRightOverride:
       case kRightToLeftOverride:
-        open += c;
-        break;
+        marks_ += c;
+        return true;
       case kPopIsolate:
-        if (const auto at = std::find_if(open.rbegin(), open.rend(), isIsolate); at != open.rend())
-          open.truncate(open.rend() - at - 1);
-        break;
+        if (isolatesAt_.isEmpty()) return false;
+        marks_.truncate(isolatesAt_.takeLast());
+        return true;
       case kPopFormatting:
-        if (!open.isEmpty() && !isIsolate(open.back())) open.chop(1);
-        break;
+        if (!marks_.isEmpty() && (isolatesAt_.isEmpty() || isolatesAt_.last() != marks_.size() - 1)) marks_.chop(1);
+        return true;
+    }
+    if (c.direction() == QChar::DirB) clear();
+    return true;
+  }
+
+  void clear() {
+    marks_.clear();
+    isolatesAt_.clear();
+  }
+
+  // Only the outermost n stay open.
+  void keepOutermost(qsizetype n) {
+    if (marks_.size() <= n) return;
+    marks_.truncate(n);
+    while (!isolatesAt_.isEmpty() && isolatesAt_.last() >= n) isolatesAt_.removeLast();
+  }
+
+  // Their opening marks, outermost first.
+  const QString& marks() const { return marks_; }
+  qsizetype isolates() const { return isolatesAt_.size(); }
+
+ private:
+  QString marks_;
+  QList<qsizetype> isolatesAt_;
+};
+
+// Where a box shows a line break that does not end a paragraph for the
+// bidirectional algorithm: a line separator, and the marks Qt's text layout
+// ends a paragraph at.
+bool shownAsParagraphEnd(QChar c) { return c == QChar(QChar::LineSeparator) || c == u'\xfdd0' || c == u'\xfdd1'; }
+}  // namespace
+
+// Each line stands in an isolate of its own. The end of a paragraph ends
+// every isolate, embedding and override in the bidirectional algorithm, the
+// quote's own isolate too: the pop that should end the quote would then end
+// nothing and an override on the next line would turn the text after the
+// name around. So each line closes what it leaves open before its break, and
+// the next line begins a new isolate; after a line separator or a frame
+// mark, which ends no paragraph but which a box shows as the end of one, the
+// new isolate opens again what was open, so that the line reads as it did.
+QString isolated(const QString& text) {
+  QString out;
+  out.reserve(text.size() + 2);
+  out += QChar(kFirstStrongIsolate);
+  OpenControls open;
+  const auto closeLine = [&] { out += QString(open.isolates() + 1, QChar(kPopIsolate)); };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    const bool paragraphEnd = c.direction() == QChar::DirB;
+    if (!paragraphEnd && !shownAsParagraphEnd(c)) {
+      if (open.read(c)) out += c;
+      continue;
+    }
+    closeLine();
+    out += c;
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') out += text[++i];  // one break
+    out += QChar(kFirstStrongIsolate);
+    if (paragraphEnd) {
+      open.clear();
+    } else {
+      open.keepOutermost(kDeepest);
+      out += open.marks();
     }
   }
-  return open;
+  closeLine();
+  return out;
+}
+
+QString openingMarks(const QString& text) {
+  OpenControls open;
+  for (const QChar c : text) open.read(c);
+  return open.marks();
 }
 
 QString closingMarks(const QString& text) {
-  QString closing;
   const QString open = openingMarks(text);
-  for (auto c = open.rbegin(); c != open.rend(); ++c) closing += QChar(isIsolate(*c) ? kPopIsolate : kPopFormatting);
+  QString closing;
+  closing.reserve(open.size());
+  for (auto c = open.rbegin(); c != open.rend(); ++c) {
+    const bool isolate = *c == QChar(kLeftToRightIsolate) || *c == QChar(kRightToLeftIsolate) ||
+                         *c == QChar(kFirstStrongIsolate);
+    closing += QChar(isolate ? kPopIsolate : kPopFormatting);
+  }
   return closing;
 }
 

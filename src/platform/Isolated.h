@@ -19,6 +19,13 @@ namespace platform {
 // turn the rest of the line around), and an isolate it leaves open is closed
 // (the end of this one would else end that one). Its embeddings and
 // overrides end with the isolate.
+// A text of several lines is quoted line by line: each line stands in an
+// isolate of its own, closed before the line's break (a paragraph separator,
+// which ends every control open, or a line separator or one of Qt's frame
+// marks, which a box shows as one) and opened again after it. After a line
+// separator or a frame mark the new isolate opens again the controls that
+// were open (as many as the bidirectional algorithm nests), so that the line
+// reads as before.
 QString isolated(const QString& text);
 
 // The marks that end every isolate, embedding and override the text leaves

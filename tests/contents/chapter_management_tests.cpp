@@ -82,7 +82,10 @@ class ChapterManagementTest : public QObject {
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name->text(), QString("B\nC\n"));
-    if (renaming) f.env.dialogs->expectYesNo(true, "Do you really want to rename chapter " + quoted("Airway") + " to " + quoted("B\nC\n") + "? ");
+    // Each line of the name is quoted apart.
+    if (renaming)
+      f.env.dialogs->expectYesNo(true, "Do you really want to rename chapter " + quoted("Airway") + " to " + quoted("B") +
+                                           "\n" + quoted("C") + "\n" + quoted("") + "? ");
     QTest::mouseClick(renaming ? w->cmdRename : w->cmdSave, Qt::LeftButton);
     QVERIFY(f.env.dialogs->allAnswersUsed());
     const QStringList chapters = renaming ? QStringList{"B\nC\n"} : QStringList{"Airway", "B\nC\n"};

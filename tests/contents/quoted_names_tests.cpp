@@ -1,8 +1,8 @@
 // Chapter names quoted by the table of contents' boxes, whatever direction
-// controls they hold: each name stands in its own isolate, and the text after
-// it stays outside, so that no override in a name turns the rest of the box
-// around (the question before a chapter is deleted above all). The bank keeps
-// the names as they were typed.
+// controls and line breaks they hold: each line of a name stands in its own
+// isolate, and the text after it stays outside, so that no override in a
+// name turns the rest of the box around (the question before a chapter is
+// deleted above all). The bank keeps the names as they were typed.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <functional>
@@ -18,12 +18,13 @@ namespace {
 const QString kQuestions = "SELECT * FROM Questions";
 const QString kChapters = "SELECT * FROM Chapters";
 
-// A name put into a field as the user puts a direction control there: pasted.
+// A name put into a field as the user puts a direction control there:
+// pasted. The field holds its line breaks as line feeds.
 void paste(platform::TextField* field, const QString& text) {
   field->setFocus();
   QGuiApplication::clipboard()->setText(text);
   QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(field->text(), text);
+  QCOMPARE(field->text(), testsupport::pastedIntoAField(text));
 }
 
 void choose(frmContents* w, const QString& chapter) {
@@ -58,8 +59,9 @@ void commit(frmContents* w, const QString& source, platform::PushButton* mode, c
 // names are the marked one and, where a command needs a chapter that does
 // not exist, "New " and the marked one.
 using Run = std::function<QString(Fixture&, frmContents*, const QString& name)>;
-// The box's text from the quoted marked name and the quoted new one.
-using Expected = std::function<QString(const QString& name, const QString& newName)>;
+// The box's text that quotes the marked name (n.quoted()) or the new one
+// pasted (n.pasted().quoted("New ")).
+using Expected = std::function<QString(const MarkedName& n)>;
 struct Box {
   const char* what;
   Run run;
@@ -82,8 +84,8 @@ QList<Box> boxes() {
          click(w->cmdDelete);
          return lastShown(f);
        },
-       [](const QString& q, const QString&) {
-         return "Do you really want to delete chapter " + q +
+       [](const MarkedName& n) {
+         return "Do you really want to delete chapter " + n.quoted() +
                 "? This process will remove not only the chapter, but all the questions associated with this "
                 "chapter.  This process cannot be undone.";
        }},
@@ -96,7 +98,7 @@ QList<Box> boxes() {
          click(w->cmdDelete);
          return lastShown(f);
        },
-       [](const QString& q, const QString&) { return "The chapter " + q + " could not be deleted. Nothing was changed."; }},
+       [](const MarkedName& n) { return "The chapter " + n.quoted() + " could not be deleted. Nothing was changed."; }},
       {"save not done",
        [](Fixture& f, frmContents* w, const QString& name) {
          refuse(f, "INSERT", "Chapters");
@@ -106,23 +108,28 @@ QList<Box> boxes() {
          click(w->cmdSave);
          return lastShown(f);
        },
-       [](const QString&, const QString& q) { return "The chapter " + q + " could not be saved."; }},
+       [](const MarkedName& n) { return "The chapter " + n.pasted().quoted("New ") + " could not be saved."; }},
       {"rename question",
        [](Fixture& f, frmContents* w, const QString& name) {
          f.env.dialogs->expectYesNo(false);
          commit(w, name, w->cmdInput, "New " + name);
          return lastShown(f);
        },
-       [](const QString& q, const QString& to) { return "Do you really want to rename chapter " + q + " to " + to + "? "; }},
+       [](const MarkedName& n) {
+         return "Do you really want to rename chapter " + n.quoted() + " to " + n.pasted().quoted("New ") + "? ";
+       }},
       {"rename onto a chapter",
        [](Fixture& f, frmContents* w, const QString& name) {
+         // The chapter as a user names it: pasted into a field.
+         const QString pasted = testsupport::pastedIntoAField(name);
+         if (!f.db->execute("UPDATE Chapters SET Chapter = ? WHERE Chapter = ?", {pasted, name})) return QString();
          f.env.dialogs->expectYesNo(true);
          f.env.dialogs->expectMessage(QString());
          commit(w, "Cardiac", w->cmdInput, name);
          return lastShown(f);
        },
-       [](const QString& q, const QString&) {
-         return "You have a chapter named  " + q +
+       [](const MarkedName& n) {
+         return "You have a chapter named  " + n.pasted().quoted() +
                 " If you would like to merge these chapters, please click on the Merge Button.";
        }},
       {"rename not done",
@@ -133,7 +140,7 @@ QList<Box> boxes() {
          commit(w, name, w->cmdInput, "New " + name);
          return lastShown(f);
        },
-       [](const QString& q, const QString&) { return "The chapter " + q + " could not be renamed. Nothing was changed."; }},
+       [](const MarkedName& n) { return "The chapter " + n.quoted() + " could not be renamed. Nothing was changed."; }},
       {"merge into no chapter",
        [](Fixture& f, frmContents* w, const QString& name) {
          f.env.dialogs->expectYesNo(false);
@@ -141,8 +148,8 @@ QList<Box> boxes() {
          commit(w, "Cardiac", w->cmdMerge, "New " + name);
          return f.env.dialogs->messages().value(0);
        },
-       [](const QString&, const QString& q) {
-         return "You have no chapter named " + q + ".\rWould you like me to create it for you?";
+       [](const MarkedName& n) {
+         return "You have no chapter named " + n.pasted().quoted("New ") + ".\rWould you like me to create it for you?";
        }},
       {"merge question",
        [](Fixture& f, frmContents* w, const QString& name) {
@@ -150,8 +157,8 @@ QList<Box> boxes() {
          commit(w, name, w->cmdMerge, "Cardiac");
          return lastShown(f);
        },
-       [cardiac](const QString& q, const QString&) {
-         return "Do you really want to merge chapter " + q + " with " + cardiac + "? ";
+       [cardiac](const MarkedName& n) {
+         return "Do you really want to merge chapter " + n.quoted() + " with " + cardiac + "? ";
        }},
       {"merge not done",
        [](Fixture& f, frmContents* w, const QString& name) {
@@ -161,8 +168,9 @@ QList<Box> boxes() {
          commit(w, name, w->cmdMerge, "Cardiac");
          return lastShown(f);
        },
-       [cardiac](const QString& q, const QString&) {
-         return "The questions of chapter " + q + " could not be merged with " + cardiac + ". Nothing was changed.";
+       [cardiac](const MarkedName& n) {
+         return "The questions of chapter " + n.quoted() + " could not be merged with " + cardiac +
+                ". Nothing was changed.";
        }},
       {"chapter created and merged",
        [](Fixture& f, frmContents* w, const QString& name) {
@@ -172,8 +180,9 @@ QList<Box> boxes() {
          commit(w, name, w->cmdMerge, "New " + name);
          return lastShown(f);
        },
-       [](const QString& q, const QString& created) {
-         return " Chapter " + created + " has been created.\rAll " + q + " questions have been merged with " +
+       [](const MarkedName& n) {
+         const QString created = n.pasted().quoted("New ");
+         return " Chapter " + created + " has been created.\rAll " + n.quoted() + " questions have been merged with " +
                 created + " questions.";
        }},
       {"copy question",
@@ -182,8 +191,8 @@ QList<Box> boxes() {
          commit(w, name, w->cmdCopy, "Cardiac");
          return lastShown(f);
        },
-       [cardiac](const QString& q, const QString&) {
-         return "Are you sure you want to copy the questions from " + q + " to " + cardiac + "?";
+       [cardiac](const MarkedName& n) {
+         return "Are you sure you want to copy the questions from " + n.quoted() + " to " + cardiac + "?";
        }},
       {"copy not done",
        [](Fixture& f, frmContents* w, const QString& name) {
@@ -193,8 +202,9 @@ QList<Box> boxes() {
          commit(w, name, w->cmdCopy, "Cardiac");
          return lastShown(f);
        },
-       [cardiac](const QString& q, const QString&) {
-         return "The questions of chapter " + q + " could not be copied to " + cardiac + ". Nothing was changed.";
+       [cardiac](const MarkedName& n) {
+         return "The questions of chapter " + n.quoted() + " could not be copied to " + cardiac +
+                ". Nothing was changed.";
        }},
       {"copied",
        [](Fixture& f, frmContents* w, const QString& name) {
@@ -203,8 +213,8 @@ QList<Box> boxes() {
          commit(w, name, w->cmdCopy, "Cardiac");
          return lastShown(f);
        },
-       [cardiac](const QString& q, const QString&) {
-         return "Mission Accomplished\rAll questions have been copied from " + q + " to " + cardiac + ".";
+       [cardiac](const MarkedName& n) {
+         return "Mission Accomplished\rAll questions have been copied from " + n.quoted() + " to " + cardiac + ".";
        }},
       {"no unanswered questions",
        [](Fixture& f, frmContents* w, const QString& name) {
@@ -214,7 +224,7 @@ QList<Box> boxes() {
          click(w->PushButton1);
          return lastShown(f);
        },
-       [](const QString& q, const QString&) { return "There are no unanswered questions for " + q + " ."; }},
+       [](const MarkedName& n) { return "There are no unanswered questions for " + n.quoted() + " ."; }},
       {"best score not read",
        [](Fixture& f, frmContents* w, const QString& name) {
          damage(f, "Chapters");
@@ -222,8 +232,8 @@ QList<Box> boxes() {
          choose(w, name);
          return lastShown(f);
        },
-       [](const QString& q, const QString&) {
-         return "The best score of chapter " + q + " could not be read from the database.";
+       [](const MarkedName& n) {
+         return "The best score of chapter " + n.quoted() + " could not be read from the database.";
        }},
       // Not a box: the statistics' own line says what it could not read.
       {"statistics not read",
@@ -232,8 +242,8 @@ QList<Box> boxes() {
          choose(w, name);
          return w->staCount->text();
        },
-       [](const QString& q, const QString&) {
-         return "The statistics of " + q + " could not be read from the database.";
+       [](const MarkedName& n) {
+         return "The statistics of " + n.quoted() + " could not be read from the database.";
        }},
   };
 }
@@ -253,16 +263,19 @@ class QuotedNamesTest : public QObject {
     frmContents* w = f.open();
     w->show();
     const QString text = shown.run(f, w, marked.name);
-    QCOMPARE(text, shown.expected(quoted(marked.inside), quoted("New " + marked.inside)));
+    const QString turned = testsupport::turnedAround(text);
+    QVERIFY2(turned.isEmpty(), qPrintable(turned));
+    QCOMPARE(text, shown.expected(marked));
   }
 
   // Only what is shown is quoted: a chapter renamed to a name with direction
-  // controls, and one created for a merge, are stored exactly as typed, and
-  // the chapter key the other windows read is the name as the list shows it.
+  // controls and line breaks, and one created for a merge, are stored
+  // exactly as the field holds them, and the chapter key the other windows
+  // read is the name as the list shows it.
   void theBankKeepsTheNamesAsTyped_data() { testsupport::addRowsForEachName(); }
   void theBankKeepsTheNamesAsTyped() {
     QFETCH(int, name);
-    const QString typed = testsupport::markedNames()[name].name;
+    const QString typed = testsupport::markedNames()[name].pasted().name;
     Fixture f(bank({{"Airway", 1}, {"Cardiac", 1}}));
     frmContents* w = f.open();
     w->show();

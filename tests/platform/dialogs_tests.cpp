@@ -10,8 +10,25 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/Isolated.h"
 #include "platform/RealServiceParts.h"
+#include "support/QuotedNames.h"
 #include "support/TestMain.h"
+
+namespace {
+// The text a real question box shows for text; the box is answered No.
+QString shownByAQuestionBox(const QString& text) {
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown = box->text();
+    box->done(QMessageBox::No);
+  });
+  if (platform::makeQtDialogs()->askYesNo(text)) QTest::qFail("the box was answered Yes", __FILE__, __LINE__);
+  return shown;
+}
+}  // namespace
 
 class DialogsTests : public QObject {
   Q_OBJECT
@@ -79,14 +96,7 @@ class DialogsTests : public QObject {
     QFETCH(QString, character);
     // Long enough to be cut for its length.
     const QString text = "Do you really want to delete definition x" + character.repeated(1500) + "? ";
-    QString shown;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      shown = box->text();
-      box->done(QMessageBox::No);
-    });
-    QVERIFY(!platform::makeQtDialogs()->askYesNo(text));
+    const QString shown = shownByAQuestionBox(text);
     const QString mark = QStringLiteral(" \u2026 ");
     QCOMPARE(shown.count(mark), 1);
     const QString head = shown.left(shown.indexOf(mark));
@@ -162,6 +172,32 @@ class DialogsTests : public QObject {
         QVERIFY2(line.cursorToX(int(letters[k] - start)) < line.cursorToX(int(letters[k + 1] - start)),
                  qPrintable(QString("turned round at %1: %2").arg(letters[k]).arg(shown.mid(letters[k], 10))));
     }
+  }
+
+  // A name of several lines quoted in a real box, with controls on either
+  // side of its breaks (Qt's frame marks among them, which the box shows as
+  // line breaks too): the box shows each line as a paragraph of its own,
+  // and the box's own words still read left to right, the question after
+  // the name above all.
+  void aNameOfSeveralLinesTurnsNothingAfterIt_data() {
+    QTest::addColumn<QString>("name");
+    for (const testsupport::MarkedName& marked : testsupport::markedNames())
+      QTest::newRow(marked.what.constData()) << marked.name;
+    const QChar rlo = testsupport::kRightToLeftOverride;
+    for (const char16_t mark : {u'\xfdd0', u'\xfdd1'}) {
+      QTest::addRow("U+%X, then RLO", unsigned(mark)) << QString("Trauma") + QChar(mark) + rlo;
+      QTest::addRow("U+%X, RLO before and after", unsigned(mark)) << rlo + (QString("Trauma") + QChar(mark)) + rlo;
+    }
+  }
+  void aNameOfSeveralLinesTurnsNothingAfterIt() {
+    QFETCH(QString, name);
+    const QString text = "Do you really want to delete chapter " + platform::isolated(name) +
+                         "? This process will remove not only the chapter, but all the questions associated with "
+                         "this chapter.  This process cannot be undone.";
+    const QString shown = shownByAQuestionBox(text);
+    QVERIFY(shown.endsWith("This process cannot be undone."));
+    const QString turned = testsupport::turnedAround(shown);
+    QVERIFY2(turned.isEmpty(), qPrintable(turned));
   }
 };
 

@@ -241,6 +241,35 @@ class LongItemTests : public QObject {
     QCOMPARE(backs[2].text, "Back");
   }
 
+  // A question going on over a page that holds a quote of its own, an
+  // isolate opened before the page ends with an override in it after: the
+  // part on the next page (or card) opens the isolate again, so that the
+  // override turns there what it turned in the whole text ("END" reads
+  // "DNE") and ends with the isolate: the words after it read left to right.
+  void aMarkedQuestionGoesOnOverAPage_data() {
+    addPrintoutsOnPapers({"test without answers", "flash cards, side 1"}, {QPageSize::Letter});
+  }
+  void aMarkedQuestionGoesOnOverAPage() {
+    QFETCH(int, printout);
+    QFETCH(int, paper);
+    const QString question = testsupport::kFirstStrongIsolate + QString("Trauma care ").repeated(400) +
+                             testsupport::kRightToLeftOverride + "END" + testsupport::kPopIsolate + " Splint first?";
+    Centre c(twoQuestions("Marked", question));
+    frmBuild* w = openOn(c, "Marked");
+    const QString path = printTo(c, w, kPrintouts[printout], QPageSize::PageSizeId(paper));
+    const QList<PdfWord> words = testsupport::pdfWords(path);
+    QVERIFY(!words.isEmpty());
+    // The page the override is printed on; a word turned around is read
+    // letter by letter.
+    int page = 1;
+    QString read;
+    for (; page <= words.last().page; ++page)
+      if ((read = testsupport::pdfLines(words, page).join(" | ")).contains("care D N E")) break;
+    QVERIFY2(page > 1 && page <= words.last().page, qPrintable(QString("on page %1").arg(page)));
+    const qsizetype turned = read.indexOf("care D N E");
+    QVERIFY2(read.indexOf("Splint", turned) > turned, qPrintable(read.right(500)));
+  }
+
   // A choice of 5,000 characters with no blank is broken across lines
   // within the column, every character printed once, in order.
   void aWordWiderThanTheColumn_data() {

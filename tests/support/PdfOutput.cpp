@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "platform/PainterSurface.h"
 #include "platform/Services.h"
@@ -82,6 +83,27 @@ QList<PdfWord> pdfWords(const QString& path) {
     words.append({page, size, t.captured(7), QRectF(from, to)});
   }
   return words;
+}
+
+QStringList pdfLines(const QList<PdfWord>& words, int page) {
+  QList<PdfWord> onPage;
+  for (const PdfWord& w : words)
+    if (w.page == page) onPage << w;
+  std::stable_sort(onPage.begin(), onPage.end(),
+                   [](const PdfWord& a, const PdfWord& b) { return a.box.center().y() < b.box.center().y(); });
+  QStringList lines;
+  for (qsizetype from = 0; from < onPage.size();) {
+    qsizetype to = from + 1;
+    while (to < onPage.size() && onPage[to].box.center().y() - onPage[from].box.center().y() < 3) ++to;
+    QList<PdfWord> line = onPage.mid(from, to - from);
+    std::stable_sort(line.begin(), line.end(),
+                     [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+    QStringList texts;
+    for (const PdfWord& w : line) texts << w.text;
+    lines << texts.join(' ');
+    from = to;
+  }
+  return lines;
 }
 
 QImage pdfPageImage(const QString& path, int page, int dpi) {

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -36,6 +37,9 @@ struct PdfWord {
 // Every word of the PDF file with its box (pdftotext -bbox); empty when the
 // file cannot be read.
 QList<PdfWord> pdfWords(const QString& path);
+// The lines of one page of those words (1 for the first) as they read: the
+// words of each line from left to right, joined by single blanks.
+QStringList pdfLines(const QList<PdfWord>& words, int page);
 
 // One page of the PDF file (1 for the first) rendered at dpi dots per inch
 // (poppler's pdftoppm); null when it cannot be rendered.

@@ -160,9 +160,10 @@ class LibraryTest : public QObject {
     QVERIFY(f.env.dialogs->allAnswersUsed());
   }
 
-  // A term whose title holds direction controls is quoted in its own
-  // isolate by the library's and the vocabulary builder's boxes: the rest
-  // of the sentence stays outside and reads as written.
+  // A term whose title holds direction controls and line breaks is quoted
+  // line by line, each line in its own isolate, by the library's and the
+  // vocabulary builder's boxes: the rest of the sentence stays outside and
+  // reads as written.
   void termsAreQuotedInTheirOwnIsolate_data() { testsupport::addRowsForEachName(); }
   void termsAreQuotedInTheirOwnIsolate() {
     QFETCH(int, name);
@@ -170,13 +171,17 @@ class LibraryTest : public QObject {
     Fixture f({{term.name, "A marked term."}, {"Pulse", "The beat of the heart."}}, {term.name});
     frmTerms* w = frmTerms::instance();
     clickRow(w->List1, rowOf(w->List1, term.name));
-    f.env.dialogs->expectYesNo(false, "Do you really want to delete definition " + quoted(term.inside) + "? ");
+    f.env.dialogs->expectYesNo(false, "Do you really want to delete definition " + term.quoted() + "? ");
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
     frmVocab* v = frmVocab::instance();
-    f.env.dialogs->expectYesNo(false, "You already have the word " + quoted(term.inside) +
+    f.env.dialogs->expectYesNo(false, "You already have the word " + term.quoted() +
                                           " in your vocabulary test.  Do you want a duplicate word added?");
     doubleClickRow(v->List1, rowOf(v->List1, term.name));
     QVERIFY(f.env.dialogs->allAnswersUsed());
+    for (const QString& box : f.env.dialogs->messages()) {
+      const QString turned = testsupport::turnedAround(box);
+      QVERIFY2(turned.isEmpty(), qPrintable(turned));
+    }
     QCOMPARE(f.terms(), QStringList({term.name, "Pulse"}));
     QCOMPARE(f.vocab(), QStringList{term.name});
   }

@@ -1,8 +1,9 @@
 // Chapter and student names quoted by the quiz window's boxes, the review
 // reader's title and the two printed score reports, whatever direction
-// controls they hold: each name stands in its own isolate and the text after
-// it stays outside, so that the values of a report read left to right
-// ("Score: 75", not "57 :erocS") and no box is turned around.
+// controls and line breaks they hold: each line of a name stands in its own
+// isolate and the text after it stays outside, so that the values of a
+// report read left to right ("Score: 75", not "57 :erocS") and no box is
+// turned around.
 #include <QRegularExpression>
 #include <functional>
 
@@ -152,29 +153,6 @@ QList<Box> boxes() {
   };
 }
 
-// The lines of a page as they read: the words of each line from left to
-// right, joined by single blanks.
-QStringList linesOf(const QList<PdfWord>& words, int page) {
-  QList<PdfWord> onPage;
-  for (const PdfWord& w : words)
-    if (w.page == page) onPage << w;
-  std::stable_sort(onPage.begin(), onPage.end(),
-                   [](const PdfWord& a, const PdfWord& b) { return a.box.center().y() < b.box.center().y(); });
-  QStringList lines;
-  for (qsizetype from = 0; from < onPage.size();) {
-    qsizetype to = from + 1;
-    while (to < onPage.size() && onPage[to].box.center().y() - onPage[from].box.center().y() < 3) ++to;
-    QList<PdfWord> line = onPage.mid(from, to - from);
-    std::stable_sort(line.begin(), line.end(),
-                     [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
-    QStringList texts;
-    for (const PdfWord& w : line) texts << w.text;
-    lines << texts.join(' ');
-    from = to;
-  }
-  return lines;
-}
-
 // Trauma, with two questions answered incorrectly, is named `chapter`; it is
 // the last test's chapter and the one chosen, and the student's last name
 // is `chapter` too. The report asked for from the table of contents, with
@@ -204,7 +182,7 @@ void valuesReadLeftToRight(Memory& m, frmContents* toc, bool lastSession) {
   const QList<PdfWord> words = testsupport::pdfWords(path);
   QVERIFY(!words.isEmpty());
   QStringList lines;
-  for (int page = 1; page <= words.last().page; ++page) lines << linesOf(words, page);
+  for (int page = 1; page <= words.last().page; ++page) lines << testsupport::pdfLines(words, page);
   const QString read = lines.join(" | ");
   const QStringList values = lastSession
                                  ? QStringList{"Date Of Access:", "Score: 75", "Number Of Questions Answered Correctly: 3",
@@ -228,7 +206,9 @@ class QuotedNamesTests : public QObject {
     const MarkedName marked = testsupport::markedNames()[name];
     Memory m;
     const QString text = shown.run(m, marked.name);
-    QCOMPARE(text, shown.expected(quoted(marked.inside)));
+    const QString turned = testsupport::turnedAround(text);
+    QVERIFY2(turned.isEmpty(), qPrintable(turned));
+    QCOMPARE(text, shown.expected(marked.quoted()));
   }
 
   // Both score reports quote the chapter's and the student's names apart:
@@ -240,7 +220,7 @@ class QuotedNamesTests : public QObject {
     QFETCH(int, name);
     const bool lastSession = kind == 0;
     const MarkedName marked = testsupport::markedNames()[name];
-    const QString q = quoted(marked.inside);
+    const QString q = marked.quoted();
     Memory m;
     frmContents* toc = reportOn(m, marked.name);
 
@@ -249,7 +229,7 @@ class QuotedNamesTests : public QObject {
     const testsupport::PrintRecord& drawn = m.env.printing->last();
     QCOMPARE(drawn.texts(1).first().text, q);  // the questions' page, titled with their chapter
     const QList<testsupport::PrintRecord::Op> summaryPage = drawn.texts(drawn.pages);
-    QCOMPARE(summaryPage.first().text, "Report For User: " + quoted("Pat " + marked.inside));
+    QCOMPARE(summaryPage.first().text, "Report For User: " + marked.quoted("Pat "));
     const QString summary = summaryPage.last().text;
     if (lastSession) {
       QVERIFY(summary.startsWith("Chapter Name: " + q + "\r\rDate Of Access:"));
