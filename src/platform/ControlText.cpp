@@ -9,24 +9,32 @@
 
 namespace quiz {
 
+// Fields, areas and combo boxes take their text through their own setText,
+// which ends an input method's composition there first.
 void setControlText(QObject* control, const QString& text) {
   if (auto* area = dynamic_cast<platform::TextArea*>(control))
     area->setText(text);
-  else if (auto* field = qobject_cast<QLineEdit*>(control))
+  else if (auto* field = qobject_cast<platform::TextField*>(control))
     field->setText(text);
+  else if (auto* combo = qobject_cast<platform::ComboBox*>(control))
+    combo->setText(text);
+  else if (auto* line = qobject_cast<QLineEdit*>(control))
+    line->setText(text);
   else if (auto* label = qobject_cast<QLabel*>(control))
     label->setText(text);
   else if (auto* button = qobject_cast<QAbstractButton*>(control))
     button->setText(text);
-  else if (auto* combo = qobject_cast<QComboBox*>(control))
-    combo->setEditText(text);
+  else if (auto* popup = qobject_cast<QComboBox*>(control))
+    popup->setEditText(text);
 }
 
 void endComposition(QObject* control) {
   if (auto* area = dynamic_cast<platform::TextArea*>(control))
     area->endComposition();
-  else if (auto* field = dynamic_cast<platform::TextField*>(control))
+  else if (auto* field = qobject_cast<platform::TextField*>(control))
     field->endComposition();
+  else if (auto* combo = qobject_cast<platform::ComboBox*>(control))
+    combo->field()->endComposition();
 }
 
 QString trimBlanks(const QString& text) {

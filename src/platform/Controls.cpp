@@ -144,9 +144,13 @@ void Control::applyTextColor(QWidget* w, const QColor& c) {
 
 // The field shows a composition through the toolkit's own handling of the
 // input method's events; an event with nothing in it takes it away, as the
-// input method's own cancel does (and raises no Edited). The toolkit itself
-// leaves the input method alone when a text area is given a text or a field
-// turns read-only (a one-line field's new text does reset it).
+// input method's own cancel does (and raises no Edited), read-only or not.
+// The toolkit leaves it on show until the input method answers, and not
+// every one does: a one-line field given a text, the same or another, only
+// asks the input method to reset, and a field turning read-only, hidden or
+// disabled keeps it. The input method is told to forget it where it
+// composes: in the field that has the keyboard, or in the combo box that
+// has it for its field.
 template <class Base>
 void ControlWidget<Base>::endComposition() {
   if constexpr (kTakesTyping) {
@@ -155,7 +159,10 @@ void ControlWidget<Base>::endComposition() {
       QInputMethodEvent ended;
       Base::inputMethodEvent(&ended);
     }
-    if (QGuiApplication::focusObject() == this) QGuiApplication::inputMethod()->reset();
+    QObject* keyboard = QGuiApplication::focusObject();
+    const auto* combo = qobject_cast<QComboBox*>(keyboard);
+    if (keyboard == this || (combo && combo->lineEdit() == static_cast<QWidget*>(this)))
+      QGuiApplication::inputMethod()->reset();
   }
 }
 
@@ -185,6 +192,9 @@ bool ControlWidget<Base>::event(QEvent* e) {
         break;
       case QEvent::EnabledChange:
         if (!this->isEnabled()) endComposition();
+        break;
+      case QEvent::ReadOnlyChange:
+        if (this->isReadOnly()) endComposition();
         break;
       default:
         break;
@@ -305,6 +315,11 @@ TextField::TextField(QWidget* parent) : ControlWidget(parent) {
   connect(this, &QLineEdit::textEdited, this, [this] {
     if (!handlingKey() && hooks.edited) guard(hooks.edited);
   });
+}
+
+void TextField::setText(const QString& text) {
+  endComposition();
+  QLineEdit::setText(text);
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* e) {
@@ -728,10 +743,12 @@ ComboBox::ComboBox(QWidget* parent) : ControlWidget(parent) {
   // Its field is a text field as every other one: whatever pastes or drops
   // text into it (a key, the contextual menu, a middle-click, a drop) brings
   // the text less its control characters.
-  setLineEdit(new TextField(this));
+  setLineEdit(field_ = new TextField(this));
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
+  // A row chosen (or none left) gives the field the row's text.
   connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    field_->endComposition();
     if (!quiet_ && hooks.change) guard(hooks.change);
   });
   connect(this, &QComboBox::editTextChanged, this, [this] {

@@ -172,14 +172,6 @@ class ControlWidget : public Base, public Control {
 
   // Text fields and areas (the kinds that take typing).
   static constexpr bool kTakesTyping = std::is_same_v<Base, QLineEdit> || std::is_same_v<Base, QTextEdit>;
-  // Makes the field read-only or editable; an input method's composition
-  // under way there ends first (endComposition).
-  void setReadOnly(bool on)
-    requires kTakesTyping
-  {
-    if (on && !this->isReadOnly()) endComposition();
-    Base::setReadOnly(on);
-  }
 
   // An input method composes its text in the field that has the keyboard,
   // and the composition belongs to the text it is typed into. When the
@@ -188,9 +180,12 @@ class ControlWidget : public Base, public Control {
   // no longer shows it, and the input method drops it (else it would commit
   // it later into whatever the field then shows, or as the field loses the
   // keyboard). A composition the field does not show (an input method may
-  // keep a dead key it was told to forget) is dropped too. A field given
-  // a text ends it itself; a window that shows another row in a field whose
-  // text stays the same ends it too.
+  // keep a dead key it was told to forget) is dropped too. This is the one
+  // step that ends it: a field or area given a text (the same text too, or
+  // none) runs it before the text is replaced, and a field made read-only
+  // (by whatever means), hidden or disabled, alone or with what holds it,
+  // runs it as it is told of the change; a window that shows another row in
+  // a field whose text stays the same runs it too.
   void endComposition();
 
  protected:
@@ -240,6 +235,9 @@ class TextField : public ControlWidget<QLineEdit> {
  public:
   explicit TextField(QWidget* parent = nullptr);
   void apply(const ControlSettings& s) override;
+  // Gives the field a text, the text it shows already or none: an input
+  // method's composition under way there ends first (endComposition).
+  void setText(const QString& text);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -421,7 +419,9 @@ class PopupMenu : public ControlWidget<QComboBox> {
   bool putBack_ = false;  // a choice was put back, until events go on
 };
 
-// Editable combo box. Its field takes a paste or a drop as a TextField does.
+// Editable combo box. Its field is a TextField: it takes a paste or a drop
+// as any one does, and a text given to the combo box (or a row chosen) ends
+// an input method's composition there as a field given a text does.
 class ComboBox : public ControlWidget<QComboBox> {
   Q_OBJECT
  public:
@@ -432,10 +432,12 @@ class ComboBox : public ControlWidget<QComboBox> {
   int listIndex() const { return currentIndex(); }
   void setListIndex(int row) { setCurrentIndex(row); }
   QString text() const { return currentText(); }
-  void setText(const QString& t) { setEditText(t); }
+  void setText(const QString& t) { field_->setText(t); }
+  TextField* field() const { return field_; }
   void quietly(const std::function<void()>& fn);
 
  private:
+  TextField* field_ = nullptr;
   bool quiet_ = false;
 };
 

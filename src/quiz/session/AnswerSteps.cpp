@@ -14,7 +14,7 @@ const QString kNotSaved = QStringLiteral("The answer to this question could not 
 
 qint64 counterValue(const QLineEdit* field) { return app::limitCount(field->text()); }
 
-void addOne(QLineEdit* field) { field->setText(QString::number(counterValue(field) + 1)); }
+void addOne(platform::TextField* field) { field->setText(QString::number(counterValue(field) + 1)); }
 
 QString scoreText(const frmMain& w) {
   return QString::number(app::percentScore(counterValue(w.txtCorrect), counterValue(w.txtIncorrect)));
@@ -35,8 +35,8 @@ bool storeMirrors(frmMain& w, app::RecordSet& row, std::initializer_list<ColumnM
 }
 
 bool saveAnswer(frmMain& w, const std::function<bool()>& writes) {
-  QLineEdit* const shown[] = {w.txtCorrect, w.txtIncorrect, w.txtCount1, w.txtScore, w.txtX,
-                              w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember};
+  platform::TextField* const shown[] = {w.txtCorrect, w.txtIncorrect, w.txtCount1, w.txtScore, w.txtX,
+                                        w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember};
   QStringList before;
   for (const QLineEdit* f : shown) before << f->text();
   const QString mark = w.lblX->text();
@@ -63,7 +63,7 @@ ColumnMirrors judge(frmMain& w, const QString& letter, bool countIt) {
   }
   w.txtSA->setText("Incorrect");
   if (countIt) addOne(w.txtIncorrect);
-  for (QLineEdit* f : {w.txtX, w.txtElephant, w.txtE}) f->setText("X");
+  for (platform::TextField* f : {w.txtX, w.txtElephant, w.txtE}) f->setText("X");
   return {{"X", w.txtX}, {"Elephant", w.txtElephant}, {"E", w.txtE}};
 }
 

@@ -11,13 +11,16 @@
 
 class QLineEdit;
 class frmMain;
+namespace platform {
+class TextField;
+}
 
 namespace quiz::answers {
 
 // The counter's whole-number value (an empty or non-numeric text is 0).
 qint64 counterValue(const QLineEdit* field);
 // Adds one to the counter and writes it back as a whole number.
-void addOne(QLineEdit* field);
+void addOne(platform::TextField* field);
 // The percentage score of the right and wrong counters, as shown in txtScore.
 QString scoreText(const frmMain& w);
 

@@ -32,7 +32,7 @@ void frmMain::cmb1_Change() {
   showNewSet();
   QuestionsLockQuestions()->setVisible(false);
   cmdSave2->setVisible(false);
-  for (QLineEdit* f : {txtCount1, txtCorrect, txtIncorrect, txtScore}) f->setText("0");
+  for (platform::TextField* f : {txtCount1, txtCorrect, txtIncorrect, txtScore}) f->setText("0");
   quiz::memory::showRenumberItems(*this);
   newQuestionWhereChapterEmpty();
 }
