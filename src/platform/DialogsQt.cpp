@@ -155,14 +155,14 @@ class LateFocusNotice : public QObject {
 // then: the student answered and went there before the program heard of
 // the answer. The window asks for them as the box goes, before the program
 // goes on, so that a window the student picks a moment later comes after
-// it and keeps the front. Another window of this program that holds the
-// keyboard is not one gone to: while the box is up the program's other
-// windows do not take the keyboard, so that window has kept it from before
-// the box, which was answered before the window manager gave it the
-// keyboard.
+// it and keeps the front. Another window of this program holding the
+// keyboard then is not one gone to: while the box is up the program's other
+// windows do not take the keyboard, so that window has kept it since before
+// the box, which the student answered before the window manager moved the
+// keyboard to it.
 class Box : public QMessageBox {
  public:
-  Box(Icon icon, QMessageBox::StandardButtons buttons, QWidget* owner)
+  Box(Icon icon, StandardButtons buttons, QWidget* owner)
       : QMessageBox(icon, QApplication::applicationName(), QString(), buttons, owner), owner_(owner) {}
 
   void setVisible(bool visible) override {

@@ -67,9 +67,9 @@ struct HeldChange {
       quiz->txtQuestion->setFocus(Qt::MouseFocusReason);
       typed = quiz->txtQuestion->text();
     }
-    const bool ofTheContents =
-        QStringList{"File > Quit", "Ctrl+Q", "Exit", "Load Chapter", "the desktop session's end"}.contains(command);
-    before = ofTheContents ? static_cast<QWidget*>(toc) : quiz;
+    const QStringList ofTheContents{"File > Quit", "Ctrl+Q", "Exit", "Load Chapter",
+                                    "the desktop session's end"};
+    before = ofTheContents.contains(command) ? static_cast<QWidget*>(toc) : quiz;
     platform::bringToFront(before);
     VERIFY_IN_FRONT(before);
   }
@@ -198,28 +198,32 @@ bool keptTheKeyboard(QWidget* askedOver, const QString& xWindow, const QString& 
 // in the table of contents, "Exit", or in the quiz window, "quiz: Order
 // Questions"), an Update the bank refuses, a level out of range typed, or
 // Delete with its question. Returns the control that has the keyboard in the
-// quiz window meanwhile; none when the bank could not be held for the store
-// to be refused.
-QWidget* askTheBox(HeldChange& held, const QString& box, std::optional<testsupport::BankLocker>& locker) {
+// quiz window meanwhile (none when the bank could not be held for the store
+// to be refused) and the beginning of the box's text.
+struct Asked {
+  QWidget* field = nullptr;
+  QString text;
+};
+Asked askTheBox(HeldChange& held, const QString& box, std::optional<testsupport::BankLocker>& locker) {
   frmMain* quiz = held.quiz;
   if (box == "a refused store") {
     locker.emplace(held.f.env.bankPath(), testsupport::Held::Writing);
-    if (!locker->locked()) return nullptr;
+    if (!locker->locked()) return {};
     QTest::mouseClick(quiz->cmdSave2, Qt::LeftButton);
-    return quiz->cmdSave2;
+    return {quiz->cmdSave2, "The question was not saved."};
   }
   if (box == "the level box") {
     quiz->txtLevel->setFocus(Qt::MouseFocusReason);
     quiz->txtLevel->selectAll();
     QTest::keyClicks(quiz->txtLevel, "3");
-    return quiz->txtLevel;
+    return {quiz->txtLevel, "You must enter a level of either 1 or 2."};
   }
   if (box == "the question before a delete") {
     QTest::mouseClick(quiz->cmdDelete, Qt::LeftButton);
-    return quiz->cmdDelete;
+    return {quiz->cmdDelete, "Do you really want to delete this question? "};
   }
   runHeldCommand(held.f, box);
-  return quiz->txtQuestion;
+  return {quiz->txtQuestion, kUpdateFirst};
 }
 
 // On a desktop with a window manager, the student goes elsewhere right after
@@ -254,7 +258,8 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
       if (box == "Exit" || box.startsWith("quiz:")) {  // the held commands
         QTest::addRow("%s, the table of contents as Qt tells late", qPrintable(box))
             << box << "the table of contents" << "as Qt tells late";
-        QTest::addRow("%s, nowhere, Qt telling late", qPrintable(box)) << box << "nowhere" << "as Qt tells late";
+        QTest::addRow("%s, nowhere, Qt telling late", qPrintable(box))
+            << box << "nowhere" << "as Qt tells late";
       }
     }
   }
@@ -265,7 +270,8 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
     testsupport::AnotherProgram other;
     QVERIFY2(!other.window().isEmpty(), "xev's window did not come");
     HeldChange held;
-    held.bringUp(box, box != "the question before a delete");
+    const bool aDelete = box == "the question before a delete";
+    held.bringUp(box, !aDelete);  // Delete is offered with no change pending
     if (QTest::currentTestFailed()) return;
     auto& [f, toc, quiz, typed, before] = held;
 
@@ -281,7 +287,7 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
     const bool lateWordTold = when == "as Qt tells late";
     LateWordOfTheBox lateWord(lateWordTold && inFront == toc ? holder : QString());
     std::optional<testsupport::BankLocker> locker;
-    testsupport::RealBoxAnswered user(box == "the question before a delete" ? QMessageBox::No : QMessageBox::Ok);
+    testsupport::RealBoxAnswered user(aDelete ? QMessageBox::No : QMessageBox::Ok);
     if (when == "as the box is answered") {
       user.answering = [holder] {
         testsupport::activateAsTheTaskbarDoes(holder);
@@ -297,10 +303,11 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
           QTimer::singleShot(ms, [holder] { testsupport::activateAsTheTaskbarDoes(holder); });
       };
     }
-    QWidget* field = askTheBox(held, box, locker);
+    const auto [field, text] = askTheBox(held, box, locker);
     if (QTest::currentTestFailed()) return;
     QVERIFY2(field, "The bank could not be held for the store to be refused.");
     QCOMPARE(user.shown.size(), 1);
+    QVERIFY2(user.shown.first().startsWith(text), qPrintable(user.shown.first()));
     if (lateWordTold) lateWord.tell(quiz);
     VERIFY_HOLDS_THE_KEYBOARD(holder);
     if (!keptTheKeyboard(quiz, holder, other.window())) return;
@@ -319,7 +326,9 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
 class GoneToAfterABoxOnDesktopTest : public GoneToAfterTheBoxOnDesktopTest {
   Q_OBJECT
  public:
-  GoneToAfterABoxOnDesktopTest() { boxes = {"a refused store", "the level box", "the question before a delete"}; }
+  GoneToAfterABoxOnDesktopTest() {
+    boxes = {"a refused store", "the level box", "the question before a delete"};
+  }
 };
 
 QUORVANE_DESKTOP_TEST(HeldOnDesktopTest)

@@ -167,7 +167,8 @@ xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
 // Sends the window manager a request about the X window, as a taskbar or a
 // program does: a client message to the root window of the given type and
 // data.
-void askTheWindowManager(const QString& xWindow, const char* type, const std::function<void(xcb_connection_t*, uint32_t*)>& data) {
+void askTheWindowManager(const QString& xWindow, const char* type,
+                         const std::function<void(xcb_connection_t*, uint32_t*)>& data) {
   xcb_connection_t* any = xcb_connect(nullptr, nullptr);
   const xcb_window_t root = xcb_connection_has_error(any) ? XCB_WINDOW_NONE
                                                           : xcb_setup_roots_iterator(xcb_get_setup(any)).data->root;
