@@ -134,6 +134,7 @@ bool mayTakeTheFrontBack(const QWidget* window) {
 class LateFocusNotice : public QObject {
  public:
   explicit LateFocusNotice(QWidget* owner) : QObject(owner), owner_(owner) {
+    setObjectName("lateFocusNotice");
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
       if (now || spent_) return;
       spent_ = true;
@@ -148,38 +149,57 @@ class LateFocusNotice : public QObject {
   bool spent_ = false;
 };
 
-// Once a box is closed, the front and the keyboard focus go back to the
-// window it was asked over, to the control that had the focus. A box
-// answered before the window manager gave it the keyboard (a quick answer
-// while the desktop is busy) can count in Qt as the focus window though the
-// keyboard never left that window; Qt destroys the closed box's window at
-// once and tells a moment later that the program lost its focus, after the
-// window was made active again, and no focus event gives it back: the window
-// manager keeps the keyboard on the window while the program has no active
-// window and takes no key. That late word brings the window to the front
-// once more, unless the student has gone to another window meanwhile.
-void giveTheFrontBack(QWidget* owner) {
-  if (!owner || !owner->isVisible()) return;
-  bringToFront(owner);
-  new LateFocusNotice(owner);
-}
+// A box asked over a window. As the box goes (answered, or closed), that
+// window takes the front and the keyboard focus back, to the control that
+// had the focus, unless the desktop has the keyboard on another program by
+// then: the student answered and went there before the program heard of
+// the answer. The window asks for them as the box goes, before the program
+// goes on, so that a window the student picks a moment later comes after
+// it and keeps the front. Another window of this program holding the
+// keyboard then is not one gone to: while the box is up the program's other
+// windows do not take the keyboard, so that window has kept it since before
+// the box, which the student answered before the window manager moved the
+// keyboard to it.
+class Box : public QMessageBox {
+ public:
+  Box(Icon icon, StandardButtons buttons, QWidget* owner)
+      : QMessageBox(icon, QApplication::applicationName(), QString(), buttons, owner), owner_(owner) {}
+
+  void setVisible(bool visible) override {
+    if (visible || !isVisible()) return QMessageBox::setVisible(visible);
+    const bool giveBack = owner_ && keyboard().holder(owner_) != Keyboard::Holder::anotherProgram;
+    QMessageBox::setVisible(false);
+    if (giveBack && owner_->isVisible()) bringToFront(owner_);
+  }
+
+ private:
+  QPointer<QWidget> owner_;
+};
 
 // Runs a box showing the text as it stands: texts come from the bank and from
 // the user, and are never read as markup. The box is asked over the window in
 // front, so that the window manager too gives the front back to that window.
+// A box answered before the window manager gave it the keyboard (a quick
+// answer while the desktop is busy) can count in Qt as the focus window
+// though the keyboard never left that window; Qt destroys the closed box's
+// window at once and tells a moment later that the program lost its focus,
+// after the window was made active again, and no focus event gives it back:
+// the window manager keeps the keyboard on the window while the program has
+// no active window and takes no key. That late word brings the window to the
+// front once more, unless the student has gone to another window meanwhile.
 QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString& text,
                                    QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton) {
   const QPointer<QWidget> owner = windowInFront();
   QMessageBox::StandardButton answer;
   {
-    QMessageBox box(icon, QApplication::applicationName(), QString(), buttons, owner);
+    Box box(icon, buttons, owner);
     box.setTextFormat(Qt::PlainText);
     box.setText(fitToScreen(box, forDisplay(text)));
     box.setDefaultButton(defaultButton);
     answer = QMessageBox::StandardButton(box.exec());
   }
-  giveTheFrontBack(owner);
+  if (owner && owner->isVisible()) new LateFocusNotice(owner);
   return answer;
 }
 

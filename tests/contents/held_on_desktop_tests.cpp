@@ -10,10 +10,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <optional>
+
 #include "ContentsFixture.h"
 #include "HeldQuiz.h"
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/frmMain.h"
+#include "support/BankFaults.h"
 #include "support/FrontWindow.h"
 #include "support/RealBox.h"
 
@@ -41,8 +44,9 @@ QStringList stackingTopFirst() {
 }
 
 // A change typed into the quiz window's question over the table of
-// contents, with the window a held command is given from in front: the quiz
-// window for its own commands ("quiz: ..."), else the table of contents.
+// contents, with the window a command is given from in front: the table of
+// contents for its own commands and the desktop session's end (those
+// runHeldCommand gives, but "quiz: ..."), else the quiz window.
 struct HeldChange {
   Fixture f{bank({{"Airway", 2}, {"Cardiac", 3}})};
   frmContents* toc = nullptr;
@@ -50,12 +54,22 @@ struct HeldChange {
   QString typed;
   QWidget* before = nullptr;
 
-  void bringUp(const QString& command) {
+  // With typing, the change typed into the question; without, the question
+  // is unlocked and clicked into.
+  void bringUp(const QString& command, bool typing = true) {
     toc = f.open();
     quiz = quizOverTheContents(f, toc);
     QVERIFY(quiz);
-    typed = typeIntoTheQuestion(quiz);
-    before = command.startsWith("quiz:") ? static_cast<QWidget*>(quiz) : toc;
+    if (typing) {
+      typed = typeIntoTheQuestion(quiz);
+    } else {
+      MenuBar2()->item("QuestionsUnlockQuestions")->trigger();
+      quiz->txtQuestion->setFocus(Qt::MouseFocusReason);
+      typed = quiz->txtQuestion->text();
+    }
+    const QStringList ofTheContents{"File > Quit", "Ctrl+Q", "Exit", "Load Chapter",
+                                    "the desktop session's end"};
+    before = ofTheContents.contains(command) ? static_cast<QWidget*>(toc) : quiz;
     platform::bringToFront(before);
     VERIFY_IN_FRONT(before);
   }
@@ -152,65 +166,173 @@ class HeldOnDesktopNoRaiseTest : public HeldOnDesktopTest {
   Q_OBJECT
 };
 
+// Whether the X window keeps the keyboard for as long as the program may
+// still take the front back after a box: until its watch on the window the
+// box was asked over for Qt's late word of the box's going has ended, and
+// the window manager has done all the program asked of it by then.
+// Returns whether it did; fails the test when it did not.
+bool keptTheKeyboard(QWidget* askedOver, const QString& xWindow, const QString& windowManagerAsked) {
+  const QPointer<QWidget> window = askedOver;
+  const auto watching = [&] { return window && window->findChild<QObject*>("lateFocusNotice"); };
+  bool left = false;
+  const bool watched = QTest::qWaitFor(
+      [&] {
+        left = !testsupport::holdsTheKeyboard(xWindow);
+        return left || !watching();
+      },
+      20000);
+  QString failure;
+  if (!watched)
+    failure = "The program watched for Qt's late word of the box for more than 20 s.";
+  else if (!left && !testsupport::waitForTheWindowManager(windowManagerAsked))
+    failure = "The window manager did not do what it was asked.";
+  else if (left || !testsupport::holdsTheKeyboard(xWindow))
+    failure = "The keyboard left " + xWindow + ".\n" + testsupport::frontWindows();
+  if (failure.isEmpty()) return true;
+  QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+  return false;
+}
+
+// Brings about a box the quiz window asks over the table of contents, as the
+// student brings it about: a command held for a change not yet stored (given
+// in the table of contents, "Exit", or in the quiz window, "quiz: Order
+// Questions"), an Update the bank refuses, a level out of range typed, or
+// Delete with its question. Returns the control that has the keyboard in the
+// quiz window meanwhile (none when the bank could not be held for the store
+// to be refused) and the beginning of the box's text.
+struct Asked {
+  QWidget* field = nullptr;
+  QString text;
+};
+Asked askTheBox(HeldChange& held, const QString& box, std::optional<testsupport::BankLocker>& locker) {
+  frmMain* quiz = held.quiz;
+  if (box == "a refused store") {
+    locker.emplace(held.f.env.bankPath(), testsupport::Held::Writing);
+    if (!locker->locked()) return {};
+    QTest::mouseClick(quiz->cmdSave2, Qt::LeftButton);
+    return {quiz->cmdSave2, "The question was not saved."};
+  }
+  if (box == "the level box") {
+    quiz->txtLevel->setFocus(Qt::MouseFocusReason);
+    quiz->txtLevel->selectAll();
+    QTest::keyClicks(quiz->txtLevel, "3");
+    return {quiz->txtLevel, "You must enter a level of either 1 or 2."};
+  }
+  if (box == "the question before a delete") {
+    QTest::mouseClick(quiz->cmdDelete, Qt::LeftButton);
+    return {quiz->cmdDelete, "Do you really want to delete this question? "};
+  }
+  runHeldCommand(held.f, box);
+  return {quiz->txtQuestion, kUpdateFirst};
+}
+
 // On a desktop with a window manager, the student goes elsewhere right after
-// answering the box of a held command: to another program 0.2 s later, or to
-// the table of contents behind the quiz window as Qt tells late of the box's
-// going. The window gone to keeps the front and the keyboard, also 1.5 s
-// later: the quiz window, which took them back as the box closed, does not
-// pull them back. Where the student stays, that late word leaves the quiz
-// window in front with the keyboard in the question typed into.
+// answering a box the quiz window asked: to another program as the box is
+// answered (the desktop has the keyboard there before the program hears of
+// the answer), the moment after, or 0.1 to 0.7 s later; to the table of
+// contents the moment after, or as Qt tells late of the box's going. The
+// window gone to keeps the front and the keyboard for as long as the program
+// may take them back: the quiz window, which takes them back as the box
+// closes, does not pull them back. Where the student stays, the quiz window
+// is in front with the keyboard in the control that had it, also after Qt's
+// late word.
 class GoneToAfterTheBoxOnDesktopTest : public QObject {
   Q_OBJECT
+ protected:
+  // The boxes asked (the held commands; the other boxes in a class of their
+  // own, so that the two run side by side).
+  QStringList boxes{"Exit", "quiz: Order Questions"};
+
  private slots:
   void theWindowGoneToKeepsTheFront_data() {
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("goneTo");
-    for (const char* command : {"Exit", "quiz: Order Questions"})
-      for (const char* goneTo : {"another program 0.2 s after", "the table of contents as Qt tells late",
-                                 "nowhere, Qt telling late"})
-        QTest::addRow("%s, %s", command, goneTo) << QString(command) << QString(goneTo);
+    QTest::addColumn<QString>("when");
+    for (const QString& box : boxes) {
+      for (const char* when : {"as the box is answered", "0 ms after", "100 ms after", "300 ms after",
+                               "700 ms after"})
+        QTest::addRow("%s, another program %s", qPrintable(box), when) << box << "another program" << when;
+      QTest::addRow("%s, the table of contents 0 ms after", qPrintable(box))
+          << box << "the table of contents" << "0 ms after";
+      QTest::addRow("%s, nowhere", qPrintable(box)) << box << "nowhere" << "";
+      if (box == "Exit" || box.startsWith("quiz:")) {  // the held commands
+        QTest::addRow("%s, the table of contents as Qt tells late", qPrintable(box))
+            << box << "the table of contents" << "as Qt tells late";
+        QTest::addRow("%s, nowhere, Qt telling late", qPrintable(box))
+            << box << "nowhere" << "as Qt tells late";
+      }
+    }
   }
   void theWindowGoneToKeepsTheFront() {
-    QFETCH(QString, command);
+    QFETCH(QString, box);
     QFETCH(QString, goneTo);
+    QFETCH(QString, when);
     testsupport::AnotherProgram other;
     QVERIFY2(!other.window().isEmpty(), "xev's window did not come");
     HeldChange held;
-    held.bringUp(command);
+    const bool aDelete = box == "the question before a delete";
+    held.bringUp(box, !aDelete);  // Delete is offered with no change pending
     if (QTest::currentTestFailed()) return;
     auto& [f, toc, quiz, typed, before] = held;
 
     QWidget* inFront = quiz;
     QString holder = testsupport::xWindowOf(quiz);
-    if (goneTo.startsWith("another program")) {
+    if (goneTo == "another program") {
       inFront = nullptr;
       holder = other.window();
-    } else if (goneTo.startsWith("the table of contents")) {
+    } else if (goneTo == "the table of contents") {
       inFront = toc;
       holder = testsupport::xWindowOf(toc);
     }
-    LateWordOfTheBox lateWord(inFront == toc ? holder : QString());
-    testsupport::RealBoxAnswered user(QMessageBox::Ok);
-    runHeldCommand(f, command);
+    const bool lateWordTold = when == "as Qt tells late";
+    LateWordOfTheBox lateWord(lateWordTold && inFront == toc ? holder : QString());
+    std::optional<testsupport::BankLocker> locker;
+    testsupport::RealBoxAnswered user(aDelete ? QMessageBox::No : QMessageBox::Ok);
+    if (when == "as the box is answered") {
+      user.answering = [holder] {
+        testsupport::activateAsTheTaskbarDoes(holder);
+        const QDeadlineTimer deadline(10000);
+        while (!testsupport::holdsTheKeyboard(holder) && !deadline.hasExpired()) QThread::msleep(5);
+      };
+    } else if (when.endsWith("ms after")) {
+      const int ms = when.section(' ', 0, 0).toInt();
+      user.answered = [holder, ms] {
+        if (ms == 0)
+          testsupport::activateAsTheTaskbarDoes(holder);
+        else
+          QTimer::singleShot(ms, [holder] { testsupport::activateAsTheTaskbarDoes(holder); });
+      };
+    }
+    const auto [field, text] = askTheBox(held, box, locker);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(user.shown, QStringList{kUpdateFirst});
-    if (inFront)
-      lateWord.tell(quiz);
-    else
-      QTimer::singleShot(200, [holder] { testsupport::activateAsTheTaskbarDoes(holder); });
+    QVERIFY2(field, "The bank could not be held for the store to be refused.");
+    QCOMPARE(user.shown.size(), 1);
+    QVERIFY2(user.shown.first().startsWith(text), qPrintable(user.shown.first()));
+    if (lateWordTold) lateWord.tell(quiz);
     VERIFY_HOLDS_THE_KEYBOARD(holder);
-    QTest::qWait(1500);
+    if (!keptTheKeyboard(quiz, holder, other.window())) return;
     VERIFY_HOLDS_THE_KEYBOARD(holder);
     if (inFront)
       VERIFY_IN_FRONT(inFront);
     else
-      QCOMPARE(QApplication::activeWindow(), nullptr);
-    if (inFront == quiz) QCOMPARE(QApplication::focusWidget(), quiz->txtQuestion);
+      QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+    if (inFront == quiz) QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(quiz->txtQuestion->text(), typed);
+  }
+};
+
+// The same with the boxes of a store the bank refuses, of a level out of
+// range, and of the question before a delete.
+class GoneToAfterABoxOnDesktopTest : public GoneToAfterTheBoxOnDesktopTest {
+  Q_OBJECT
+ public:
+  GoneToAfterABoxOnDesktopTest() {
+    boxes = {"a refused store", "the level box", "the question before a delete"};
   }
 };
 
 QUORVANE_DESKTOP_TEST(HeldOnDesktopTest)
 QUORVANE_DESKTOP_TEST(HeldOnDesktopNoRaiseTest, NoRaiseOnActivation)
 QUORVANE_DESKTOP_TEST(GoneToAfterTheBoxOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAfterABoxOnDesktopTest)
 #include "held_on_desktop_tests.moc"

@@ -2,8 +2,12 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTest>
+#include <QWidget>
 #include <algorithm>
+
+#include "platform/Window.h"
 
 namespace testsupport {
 
@@ -43,10 +47,18 @@ std::optional<FakeDialogs::Answer> FakeDialogs::take(Kind kind, const QString& t
   return std::nullopt;
 }
 
-void FakeDialogs::message(const QString& text) { take(Kind::Message, text); }
+// As a real box does, once answered the window it was asked over has the
+// front back.
+void FakeDialogs::message(const QString& text) {
+  const QPointer<QWidget> owner = platform::windowInFront();
+  take(Kind::Message, text);
+  if (owner && owner->isVisible()) platform::bringToFront(owner);
+}
 
 bool FakeDialogs::askYesNo(const QString& text) {
+  const QPointer<QWidget> owner = platform::windowInFront();
   auto a = take(Kind::YesNo, text);
+  if (owner && owner->isVisible()) platform::bringToFront(owner);
   return a && a->yes;
 }
 

@@ -157,27 +157,51 @@ void sendXEvent(xcb_window_t to, uint32_t mask, const std::function<void(xcb_con
 
 xcb_window_t xWindowNumber(const QString& xWindow) { return xcb_window_t(xWindow.toULongLong(nullptr, 16)); }
 
-}  // namespace
+xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
+  auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, uint16_t(std::strlen(name)), name), nullptr);
+  const xcb_atom_t named = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(atom);
+  return named;
+}
 
-void activateAsTheTaskbarDoes(const QString& xWindow) {
+// Sends the window manager a request about the X window, as a taskbar or a
+// program does: a client message to the root window of the given type and
+// data.
+void askTheWindowManager(const QString& xWindow, const char* type,
+                         const std::function<void(xcb_connection_t*, uint32_t*)>& data) {
   xcb_connection_t* any = xcb_connect(nullptr, nullptr);
   const xcb_window_t root = xcb_connection_has_error(any) ? XCB_WINDOW_NONE
                                                           : xcb_setup_roots_iterator(xcb_get_setup(any)).data->root;
   xcb_disconnect(any);
   sendXEvent(root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
              [&](xcb_connection_t* c, char* event) {
-               const char* name = "_NET_ACTIVE_WINDOW";
-               auto* atom = xcb_intern_atom_reply(
-                   c, xcb_intern_atom(c, false, uint16_t(std::strlen(name)), name), nullptr);
                auto* request = reinterpret_cast<xcb_client_message_event_t*>(event);
                request->response_type = XCB_CLIENT_MESSAGE;
                request->format = 32;
                request->window = xWindowNumber(xWindow);
-               request->type = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-               request->data.data32[0] = 2;  // asked by a taskbar, for the user
-               request->data.data32[1] = XCB_CURRENT_TIME;
-               std::free(atom);
+               request->type = atomNamed(c, type);
+               data(c, request->data.data32);
              });
+}
+
+}  // namespace
+
+void activateAsTheTaskbarDoes(const QString& xWindow) {
+  askTheWindowManager(xWindow, "_NET_ACTIVE_WINDOW", [](xcb_connection_t*, uint32_t* data) {
+    data[0] = 2;  // asked by a taskbar, for the user
+    data[1] = XCB_CURRENT_TIME;
+  });
+}
+
+bool waitForTheWindowManager(const QString& xWindow) {
+  const auto state = [&] { return desktopTool("xprop", {"-id", xWindow, "-notype", "_NET_WM_STATE"}); };
+  const QString before = state();
+  askTheWindowManager(xWindow, "_NET_WM_STATE", [](xcb_connection_t* c, uint32_t* data) {
+    data[0] = 2;  // turned about
+    data[1] = atomNamed(c, "_NET_WM_STATE_SKIP_PAGER");
+    data[3] = 1;  // asked by a program
+  });
+  return QTest::qWaitFor([&] { return state() != before; }, kWaitMs);
 }
 
 void sendFocusOut(const QString& xWindow) {

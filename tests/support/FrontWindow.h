@@ -70,6 +70,11 @@ void sendFocusOut(const QString& xWindow);
 // now.
 bool holdsTheKeyboard(const QString& xWindow);
 
+// Asks the window manager to turn another program's X window's state about
+// (whether pagers show it) and waits up to 10 s until it has: by then it has
+// done all it was asked before. Returns whether it did.
+bool waitForTheWindowManager(const QString& xWindow);
+
 // Waits up to 10 s until the X window, as the window manager and the X server
 // see it, holds the keyboard (the input focus), is the active window and lies
 // on top of every window. When it does not, the test fails at the caller's

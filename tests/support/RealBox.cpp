@@ -18,7 +18,9 @@ RealBoxAnswered::RealBoxAnswered(QMessageBox::StandardButton answer, Answering w
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isActiveWindow()) return;
     shown << box->text();
+    if (answering) answering();
     box->button(answer)->click();
+    if (answered) answered();
   };
   QObject::connect(&user_, &QTimer::timeout, answerTheBox);
   if (when == Answering::atOnce)

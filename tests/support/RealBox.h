@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 namespace testsupport {
 
 class RealBoxAnswered {
@@ -18,6 +20,9 @@ class RealBoxAnswered {
   explicit RealBoxAnswered(QMessageBox::StandardButton answer,
                            Answering when = Answering::inFront);
   QStringList shown;
+  // What the user does as each box is answered: just before the program
+  // hears of the answer, and just after, before it has gone on from the box.
+  std::function<void()> answering, answered;
 
  private:
   QTimer user_;

@@ -62,16 +62,15 @@ class QuitWatch : public QObject {
 
 }  // namespace
 
-// The box is asked over the quiz window, raised on top of the others; once
-// the box is closed the quiz window comes to the front with the keyboard in
-// the field it had, the change to store in sight.
+// The box is asked over the quiz window, raised on top of the others; the
+// box gives the quiz window the front back as it closes, with the keyboard
+// in the field it had and the change to store in sight, unless the student
+// has gone on to another window by then.
 bool frmMain::heldByPendingEdit() {
   QPointer<frmMain> quiz = existing();
   if (!quiz || !quiz->editPending()) return false;
   platform::raiseToFront(quiz);
-  if (!quiz->refuseWhileEditPending()) return false;
-  if (quiz) platform::bringToFront(quiz);
-  return true;
+  return quiz->refuseWhileEditPending();
 }
 
 void frmMain::holdQuitForPendingEdit() { new QuitWatch(this); }
