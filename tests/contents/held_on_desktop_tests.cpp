@@ -138,8 +138,8 @@ class HeldOnDesktopTest : public QObject {
     QCOMPARE(quiz->txtQuestion->text(), typed);
     QVERIFY(quiz->txtQuestion->isVisible() && quiz->cmdSave2->isVisible());
     // Still so a moment later, once the window manager has done all it does
-    // when a box closes.
-    QTest::qWait(500);
+    // when a box closes, and Qt has told all it tells late of the box's going.
+    QVERIFY(testsupport::focusWordsHeard(quiz));
     QCOMPARE(stackingTopFirst().value(0), "frmMain");
     VERIFY_IN_FRONT(quiz);
     QCOMPARE(QApplication::focusWidget(), quiz->txtQuestion);
@@ -155,9 +155,9 @@ class HeldOnDesktopNoRaiseTest : public HeldOnDesktopTest {
 // On a desktop with a window manager, the student goes elsewhere right after
 // answering the box of a held command: to another program 0.2 s later, or to
 // the table of contents behind the quiz window as Qt tells late of the box's
-// going. The window gone to keeps the front and the keyboard, also 1.5 s
-// later: the quiz window, which took them back as the box closed, does not
-// pull them back. Where the student stays, that late word leaves the quiz
+// going. The window gone to keeps the front and the keyboard, also once Qt
+// has told all it tells late: the quiz window, which took them back as the
+// box closed, does not pull them back. Where the student stays, that late word leaves the quiz
 // window in front with the keyboard in the question typed into.
 class GoneToAfterTheBoxOnDesktopTest : public QObject {
   Q_OBJECT
@@ -199,7 +199,7 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
     else
       QTimer::singleShot(200, [holder] { testsupport::activateAsTheTaskbarDoes(holder); });
     VERIFY_HOLDS_THE_KEYBOARD(holder);
-    QTest::qWait(1500);
+    QVERIFY(testsupport::focusWordsHeard(quiz));
     VERIFY_HOLDS_THE_KEYBOARD(holder);
     if (inFront)
       VERIFY_IN_FRONT(inFront);
