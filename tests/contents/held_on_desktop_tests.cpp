@@ -157,8 +157,9 @@ class HeldOnDesktopNoRaiseTest : public HeldOnDesktopTest {
 // the table of contents behind the quiz window as Qt tells late of the box's
 // going. The window gone to keeps the front and the keyboard, also once Qt
 // has told all it tells late: the quiz window, which took them back as the
-// box closed, does not pull them back. Where the student stays, that late word leaves the quiz
-// window in front with the keyboard in the question typed into.
+// box closed, does not pull them back. Where the student stays, that late
+// word leaves the quiz window in front with the keyboard in the question
+// typed into.
 class GoneToAfterTheBoxOnDesktopTest : public QObject {
   Q_OBJECT
  private slots:

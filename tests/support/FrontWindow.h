@@ -33,11 +33,11 @@ QString frontWindows(const QWidget* expected = nullptr);
 
 // Waits up to 10 s until the window is the active one, holds the keyboard
 // focus and is the top-level window at its own centre, and is still so once
-// the window manager has done what it was doing (windowManagerAnswers, so a
-// late step of the window manager's cannot take it away after the check
-// passed). When it is not, the
-// test fails at the caller's file and line with a message that says which of
-// these did not hold and names what is in front; returns whether it held.
+// the window manager has done what it was doing (windowManagerAnswers), so
+// that no late step of the window manager's takes it away after the check.
+// When it is not, the test fails at the caller's file and line with a
+// message that says which of these did not hold and names what is in front;
+// returns whether it held.
 bool checkInFront(QWidget* window, const char* file, int line);
 
 // The X window id of a window of this program, as the window manager names

@@ -23,9 +23,11 @@ namespace testsupport {
 // A key pressed and released on the desktop's keyboard, by its X name
 // ("dead_acute", "ctrl+i", "e"), once the keyboard rests on the program's
 // active window (checkKeyboardRests): it reaches the program through the
-// input method, as a user's key does. A key pressed before, while the window
-// manager was still moving the keyboard, could reach the window just before
-// the keyboard left it and came back, which ends a composition it began.
+// input method, as a user's key does. Qt can hold a window it shows active,
+// and have told the input method of its field, before the window manager has
+// given the window the X input focus: a key pressed then reaches the window
+// only as the one under the pointer, and the window manager's giving it the
+// keyboard afterwards ends the composition that key began.
 // Fails the test at the caller's file and line, pressing nothing, when the
 // keyboard does not come to rest; returns whether the key was pressed.
 inline bool pressKey(const QString& key, const char* file, int line) {
