@@ -311,8 +311,17 @@ void sendFocusOut(const QString& xWindow) {
 }
 
 bool holdsTheKeyboard(const QString& xWindow) {
-  const QString focus = desktopTool("xdotool", {"getwindowfocus"});
-  return !focus.isEmpty() && xId(focus.toULongLong()) == xWindow;
+  // Asked over a connection of its own, at once: a test waiting for the
+  // keyboard to come to a window goes on the moment it is there.
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  bool holds = false;
+  if (!xcb_connection_has_error(c)) {
+    auto* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    holds = focus && xcb_window_t(focus->focus) == xWindowNumber(xWindow);
+    std::free(focus);
+  }
+  xcb_disconnect(c);
+  return holds;
 }
 
 bool checkHoldsTheKeyboard(const QString& xWindow, const char* file, int line) {
