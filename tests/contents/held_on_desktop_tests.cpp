@@ -152,8 +152,8 @@ class HeldOnDesktopTest : public QObject {
     QCOMPARE(quiz->txtQuestion->text(), typed);
     QVERIFY(quiz->txtQuestion->isVisible() && quiz->cmdSave2->isVisible());
     // Still so a moment later, once the window manager has done all it does
-    // when a box closes.
-    QTest::qWait(500);
+    // when a box closes, and Qt has told all it tells late of the box's going.
+    QVERIFY(testsupport::focusWordsHeard(quiz));
     QCOMPARE(stackingTopFirst().value(0), "frmMain");
     VERIFY_IN_FRONT(quiz);
     QCOMPARE(QApplication::focusWidget(), quiz->txtQuestion);
@@ -184,7 +184,7 @@ bool keptTheKeyboard(QWidget* askedOver, const QString& xWindow, const QString& 
   QString failure;
   if (!watched)
     failure = "The program watched for Qt's late word of the box for more than 20 s.";
-  else if (!left && !testsupport::waitForTheWindowManager(windowManagerAsked))
+  else if (!left && !testsupport::windowManagerAnswers(windowManagerAsked))
     failure = "The window manager did not do what it was asked.";
   else if (left || !testsupport::holdsTheKeyboard(xWindow))
     failure = "The keyboard left " + xWindow + ".\n" + testsupport::frontWindows();

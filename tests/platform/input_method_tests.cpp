@@ -20,7 +20,6 @@
 #include "support/TestMain.h"
 
 using namespace platform;
-using testsupport::pressKey;
 
 namespace {
 // A window of a text field ("12"), a spell-checking text area marking as
@@ -85,10 +84,10 @@ class InputMethodTests : public QObject {
     const testsupport::Compositions compositions;
     const testsupport::CursorWarnings console;
     const QRect composed = afterText(w);
-    pressKey("dead_acute");
+    PRESS_KEY("dead_acute");
     QTRY_COMPARE(compositions.shownIn(w), QString("´"));
     QTRY_VERIFY(testsupport::inkIn(testsupport::shownOnScreen(w), composed) > 0);
-    QTest::qWait(1200);  // the caret blinks in the composition
+    QVERIFY(testsupport::caretBlinks(w));  // in the composition
     const QString before = quiz::controlText(w);
     QString left = before;
     if (step == "a text given") quiz::setControlText(w, left = "34");
@@ -96,13 +95,13 @@ class InputMethodTests : public QObject {
     if (step == "made read-only") kind == "field" ? d.field->setReadOnly(true) : d.area->setReadOnly(true);
     if (step == "hidden") w->hide();
     if (step == "disabled") w->setEnabled(false);
-    QTest::qWait(300);  // the input method's answers
+    VERIFY_INPUT_METHOD_CAUGHT_UP(compositions);  // its answers are in
     QCOMPARE(quiz::controlText(w), left);
     // Nothing drawn after the text (the box of the composition while the text stays).
     const QRect after = left == before ? composed : afterText(w);
     if (w->isVisible()) QCOMPARE(testsupport::inkIn(testsupport::shownOnScreen(w), after), 0);
     QTest::mouseClick(d.button, Qt::LeftButton);
-    QTest::qWait(300);
+    VERIFY_INPUT_METHOD_CAUGHT_UP(compositions);
     QCOMPARE(quiz::controlText(w), left);
     QCOMPARE(console.warnings(), QStringList());
 
@@ -111,9 +110,9 @@ class InputMethodTests : public QObject {
     w->setEnabled(true);
     kind == "field" ? d.field->setReadOnly(false) : d.area->setReadOnly(false);
     w->setFocus(Qt::MouseFocusReason);
-    pressKey("dead_acute");
+    PRESS_KEY("dead_acute");
     QTRY_COMPARE(compositions.shownIn(w), QString("´"));
-    pressKey("e");
+    PRESS_KEY("e");
     QTRY_VERIFY(quiz::controlText(w).contains("é"));
     QCOMPARE(quiz::controlText(w).size(), left.size() + 1);
   }

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "platform/RealServiceParts.h"
+#include "support/FrontWindow.h"
 #include "support/TestMain.h"
 
 // The box's label shows the text exactly as given (one text), or its
@@ -73,6 +74,7 @@ class MessageBoxOnDesktopTests : public QObject {
     QString label;
     Qt::TextFormat format = Qt::AutoText;
     QRect box, screen;
+    bool placed = false;
     QList<QRect> buttons;
     // Looks until the box is up, so the test never waits on a box left open.
     QTimer user;
@@ -80,8 +82,8 @@ class MessageBoxOnDesktopTests : public QObject {
       auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!b) return;
       user.stop();
-      // Placed and framed by the window manager.
-      if (QTest::qWaitForWindowExposed(b)) QTest::qWait(200);
+      // Placed and framed by the window manager, and Qt told so.
+      placed = QTest::qWaitForWindowExposed(b) && testsupport::windowManagerAnswers(b);
       if (auto* l = b->findChild<QLabel*>("qt_msgbox_label")) {
         label = l->text();
         format = l->textFormat();
@@ -100,6 +102,7 @@ class MessageBoxOnDesktopTests : public QObject {
       QVERIFY(!dialogs->askYesNo(text));
     else
       dialogs->message(text);
+    QVERIFY2(placed, "the window manager did not answer about the box");
     const auto where = [](const QRect& r) {
       return QString("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
     };

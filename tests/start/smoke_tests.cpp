@@ -28,8 +28,6 @@ QProcessEnvironment homeIn(const QString& home) {
 
 QString xdotool(const QStringList& args) { return testsupport::desktopTool("xdotool", args); }
 
-QString activeTitle() { return xdotool({"getactivewindow", "getwindowname"}); }
-
 // The program's first visible window: the splash.
 QString programWindow() { return xdotool({"search", "--onlyvisible", "--classname", "^quorvane$"}).section('\n', 0, 0); }
 
@@ -47,29 +45,40 @@ bool waitFor(Condition condition) {
 struct Program {
   QTemporaryDir home;
   QProcess process;
+  QString splash;  // the splash window's X id, as xdotool prints it
   QString bank() const { return home.path() + "/Documents/Vantrel Data/QV2D.qdb"; }
+  static QString hex(const QString& xdotoolWindow) { return "0x" + QString::number(xdotoolWindow.toULongLong(), 16); }
 
   void start() {
     process.setProcessEnvironment(homeIn(home.path()));
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(QStringLiteral(QUORVANE_RUNTIME_DIR "/quorvane"), {});
   }
-  // Presses "Launch Program" on the splash window.
+  // Presses "Launch Program" on the splash window, once the window manager
+  // has done what it does with the window shown.
   bool launch() {
-    QString splash;
     if (!waitFor([&] { return !(splash = programWindow()).isEmpty(); })) return false;
+    if (!testsupport::windowManagerAnswers(hex(splash))) return false;
     xdotool({"mousemove", "--window", splash, "73", "600", "click", "1"});
     return true;
   }
-  // Presses the key, again while the window titled so is still in front
-  // (a key pressed as the window comes up can be lost), until the program
-  // has ended.
-  bool pressUntilEnded(const QString& title, const QString& key) {
-    return waitFor([&] {
-      if (process.state() == QProcess::NotRunning) return true;
-      if (activeTitle() == title) xdotool({"key", key});
-      return false;
-    });
+  // The window in front once it is one titled so other than the splash
+  // window (which is titled with the program's name as well at times): its
+  // X window id, or empty when none came.
+  QString inFront(const QString& title) {
+    QString window;
+    if (!waitFor([&] {
+          window = xdotool({"getactivewindow"});
+          return !window.isEmpty() && window != splash && xdotool({"getwindowname", window}) == title;
+        }))
+      return {};
+    return hex(window);
+  }
+  // Presses the key (on the window holding the keyboard) and waits until
+  // the program has ended.
+  bool pressAndEnd(const QString& key) {
+    xdotool({"key", key});
+    return waitFor([&] { return process.state() == QProcess::NotRunning; });
   }
   ~Program() {
     if (process.state() != QProcess::NotRunning) {
@@ -98,10 +107,13 @@ class SmokeTests : public QObject {
     QVERIFY2(program.process.waitForStarted(10000), qPrintable(program.process.errorString()));
     QVERIFY2(program.launch(), "the splash window did not show");
     const QString contents = "Table Of Contents - Quorvane Version 1.0  -  Apple Version - Normal";
-    if (!waitFor([&] { return activeTitle() == contents; }))
+    const QString window = program.inFront(contents);
+    if (window.isEmpty())
       QFAIL(qPrintable("The table of contents did not come up.\n" + testsupport::frontAsWindowManagerSeesIt()));
-    // The table of contents answers the keyboard: Ctrl+Q ends the program.
-    if (!program.pressUntilEnded(contents, "ctrl+q"))
+    // The table of contents answers the keyboard: Ctrl+Q, pressed once it
+    // holds the keyboard, ends the program.
+    VERIFY_HOLDS_THE_KEYBOARD(window);
+    if (!program.pressAndEnd("ctrl+q"))
       QFAIL(qPrintable("Ctrl+Q did not end the program.\n" + testsupport::frontAsWindowManagerSeesIt()));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process.exitCode(), 0);
@@ -118,9 +130,10 @@ class SmokeTests : public QObject {
     QVERIFY2(program.launch(), "the splash window did not show");
     // The program's box, titled with its name, is in front; once it is
     // dismissed the program ends (any other box would leave it running).
-    if (!waitFor([&] { return activeTitle() == "Quorvane"; }))
-      QFAIL(qPrintable("No box came up.\n" + testsupport::frontAsWindowManagerSeesIt()));
-    if (!program.pressUntilEnded("Quorvane", "Return"))
+    const QString box = program.inFront("Quorvane");
+    if (box.isEmpty()) QFAIL(qPrintable("No box came up.\n" + testsupport::frontAsWindowManagerSeesIt()));
+    VERIFY_HOLDS_THE_KEYBOARD(box);
+    if (!program.pressAndEnd("Return"))
       QFAIL(qPrintable("Return did not end the program.\n" + testsupport::frontAsWindowManagerSeesIt()));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process.exitCode(), 0);

@@ -1,15 +1,19 @@
 #include "support/FrontWindow.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace testsupport {
 
@@ -110,7 +114,12 @@ bool checkInFront(QWidget* window, const char* file, int line) {
     if (QApplication::topLevelAt(window->geometry().center()) != window) unmet << "on top at its centre";
     return unmet.isEmpty();
   };
-  if (QTest::qWaitFor(inFront, kWaitMs)) return true;
+  if (QTest::qWaitFor(inFront, kWaitMs)) {
+    if (!windowManagerAnswers(window))
+      unmet << "answered about by the window manager";
+    else if (QTest::qWaitFor(inFront, kWaitMs))
+      return true;
+  }
   const QString message =
       describeWidget(window) + " is not " + unmet.join(", nor ") + ".\n" + frontWindows(window);
   QTest::qFail(qPrintable(message), file, line);
@@ -158,17 +167,123 @@ void sendXEvent(xcb_window_t to, uint32_t mask, const std::function<void(xcb_con
 xcb_window_t xWindowNumber(const QString& xWindow) { return xcb_window_t(xWindow.toULongLong(nullptr, 16)); }
 
 xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
-  auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, uint16_t(std::strlen(name)), name), nullptr);
-  const xcb_atom_t named = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(atom);
-  return named;
+  auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, uint16_t(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
 }
 
-// Sends the window manager a request about the X window, as a taskbar or a
-// program does: a client message to the root window of the given type and
-// data.
-void askTheWindowManager(const QString& xWindow, const char* type,
-                         const std::function<void(xcb_connection_t*, uint32_t*)>& data) {
+// Whether the event tells that the window's state was set.
+bool stateSet(const xcb_generic_event_t* event, xcb_window_t window, xcb_atom_t state) {
+  if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+  const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+  return notify->window == window && notify->atom == state;
+}
+
+// Sees, in Qt's stream of X events, the window manager setting a window's
+// state.
+class StateSetInQt : public QAbstractNativeEventFilter {
+ public:
+  StateSetInQt(xcb_window_t window, xcb_atom_t state) : window_(window), state_(state) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~StateSetInQt() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type == "xcb_generic_event_t" && stateSet(static_cast<xcb_generic_event_t*>(message), window_, state_))
+      seen = true;
+    return false;
+  }
+  bool seen = false;
+
+ private:
+  xcb_window_t window_;
+  xcb_atom_t state_;
+};
+
+// Asks the window manager to take the state "below other windows" off the
+// window, which it does not have (Qt asks the same each time it shows a
+// window), over a connection of its own that watches the window's
+// properties; the window manager answers by setting the window's state
+// anew, unchanged. Waits until that answer is set on the window; with
+// `ownWindow`, also until Qt has seen it set.
+bool askToTakeBelowOff(xcb_window_t window, bool ownWindow) {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  bool answered = false;
+  if (!xcb_connection_has_error(c)) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t state = atomNamed(c, "_NET_WM_STATE");
+    std::unique_ptr<StateSetInQt> inQt;
+    if (ownWindow) inQt = std::make_unique<StateSetInQt>(window, state);
+    const uint32_t watched = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &watched);
+    char event[32] = {};
+    auto* request = reinterpret_cast<xcb_client_message_event_t*>(event);
+    request->response_type = XCB_CLIENT_MESSAGE;
+    request->format = 32;
+    request->window = window;
+    request->type = state;
+    request->data.data32[0] = 0;  // take off
+    request->data.data32[1] = atomNamed(c, "_NET_WM_STATE_BELOW");
+    request->data.data32[3] = 1;  // asked by the program
+    xcb_send_event(c, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, event);
+    xcb_flush(c);
+    bool set = false;
+    answered = QTest::qWaitFor(
+        [&] {
+          while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            set = set || stateSet(e, window, state);
+            std::free(e);
+          }
+          return set && (!inQt || inQt->seen);
+        },
+        kWaitMs);
+  }
+  xcb_disconnect(c);
+  return answered;
+}
+
+}  // namespace
+
+bool windowManagerAnswers(const QWidget* window) {
+  return window && window->internalWinId() && askToTakeBelowOff(xcb_window_t(window->internalWinId()), true);
+}
+
+bool windowManagerAnswers(const QString& xWindow) { return askToTakeBelowOff(xWindowNumber(xWindow), false); }
+
+bool focusWordsHeard(const QWidget* window) {
+  if (!windowManagerAnswers(window)) return false;
+  // Qt's wait is a coarse timer of 0.4 s, which may run 5 % long; this one,
+  // started after it, ends after it.
+  QTimer past;
+  past.setSingleShot(true);
+  past.setTimerType(Qt::PreciseTimer);
+  past.start(450);
+  return QTest::qWaitFor([&] { return !past.isActive(); }, kWaitMs) && windowManagerAnswers(window);
+}
+
+bool checkKeyboardRests(const char* file, int line) {
+  const QDeadlineTimer deadline(kWaitMs);
+  QString unmet;
+  for (;;) {
+    QWidget* window = QApplication::activeWindow();
+    if (!window)
+      unmet = "No window of this program is active.";
+    else if (!windowManagerAnswers(window))
+      unmet = "The window manager did not answer about " + describeWidget(window) + '.';
+    else if (QApplication::activeWindow() != window)
+      unmet = describeWidget(window) + " stopped being the active window.";
+    else if (!holdsTheKeyboard(xWindowOf(window)))
+      unmet = "The X server does not have the keyboard on " + describeWidget(window) + '.';
+    else
+      return true;
+    if (deadline.hasExpired()) break;
+    QTest::qWait(20);
+  }
+  QTest::qFail(qPrintable(unmet + '\n' + frontWindows()), file, line);
+  return false;
+}
+
+void activateAsTheTaskbarDoes(const QString& xWindow) {
   xcb_connection_t* any = xcb_connect(nullptr, nullptr);
   const xcb_window_t root = xcb_connection_has_error(any) ? XCB_WINDOW_NONE
                                                           : xcb_setup_roots_iterator(xcb_get_setup(any)).data->root;
@@ -179,29 +294,10 @@ void askTheWindowManager(const QString& xWindow, const char* type,
                request->response_type = XCB_CLIENT_MESSAGE;
                request->format = 32;
                request->window = xWindowNumber(xWindow);
-               request->type = atomNamed(c, type);
-               data(c, request->data.data32);
+               request->type = atomNamed(c, "_NET_ACTIVE_WINDOW");
+               request->data.data32[0] = 2;  // asked by a taskbar, for the user
+               request->data.data32[1] = XCB_CURRENT_TIME;
              });
-}
-
-}  // namespace
-
-void activateAsTheTaskbarDoes(const QString& xWindow) {
-  askTheWindowManager(xWindow, "_NET_ACTIVE_WINDOW", [](xcb_connection_t*, uint32_t* data) {
-    data[0] = 2;  // asked by a taskbar, for the user
-    data[1] = XCB_CURRENT_TIME;
-  });
-}
-
-bool waitForTheWindowManager(const QString& xWindow) {
-  const auto state = [&] { return desktopTool("xprop", {"-id", xWindow, "-notype", "_NET_WM_STATE"}); };
-  const QString before = state();
-  askTheWindowManager(xWindow, "_NET_WM_STATE", [](xcb_connection_t* c, uint32_t* data) {
-    data[0] = 2;  // turned about
-    data[1] = atomNamed(c, "_NET_WM_STATE_SKIP_PAGER");
-    data[3] = 1;  // asked by a program
-  });
-  return QTest::qWaitFor([&] { return state() != before; }, kWaitMs);
 }
 
 void sendFocusOut(const QString& xWindow) {
@@ -215,8 +311,17 @@ void sendFocusOut(const QString& xWindow) {
 }
 
 bool holdsTheKeyboard(const QString& xWindow) {
-  const QString focus = desktopTool("xdotool", {"getwindowfocus"});
-  return !focus.isEmpty() && xId(focus.toULongLong()) == xWindow;
+  // Asked over a connection of its own, at once: a test waiting for the
+  // keyboard to come to a window goes on the moment it is there.
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  bool holds = false;
+  if (!xcb_connection_has_error(c)) {
+    auto* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    holds = focus && xcb_window_t(focus->focus) == xWindowNumber(xWindow);
+    std::free(focus);
+  }
+  xcb_disconnect(c);
+  return holds;
 }
 
 bool checkHoldsTheKeyboard(const QString& xWindow, const char* file, int line) {
@@ -229,7 +334,12 @@ bool checkHoldsTheKeyboard(const QString& xWindow, const char* file, int line) {
     if (stacking.isEmpty() || stacking.last() != xWindow) unmet << "on top of every window";
     return unmet.isEmpty();
   };
-  if (QTest::qWaitFor(holds, kWaitMs)) return true;
+  if (QTest::qWaitFor(holds, kWaitMs)) {
+    if (!windowManagerAnswers(xWindow))
+      unmet << "answered about by the window manager";
+    else if (QTest::qWaitFor(holds, kWaitMs))
+      return true;
+  }
   const QString message = "The window " + describeXWindow(xWindow) + " is not " +
                           unmet.join(", nor ") + ".\n" + frontWindows();
   QTest::qFail(qPrintable(message), file, line);

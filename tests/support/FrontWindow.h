@@ -32,9 +32,12 @@ QString frontAsWindowManagerSeesIt();
 QString frontWindows(const QWidget* expected = nullptr);
 
 // Waits up to 10 s until the window is the active one, holds the keyboard
-// focus and is the top-level window at its own centre. When it is not, the
-// test fails at the caller's file and line with a message that says which of
-// these did not hold and names what is in front; returns whether it held.
+// focus and is the top-level window at its own centre, and is still so once
+// the window manager has done what it was doing (windowManagerAnswers), so
+// that no late step of the window manager's takes it away after the check.
+// When it is not, the test fails at the caller's file and line with a
+// message that says which of these did not hold and names what is in front;
+// returns whether it held.
 bool checkInFront(QWidget* window, const char* file, int line);
 
 // The X window id of a window of this program, as the window manager names
@@ -70,14 +73,43 @@ void sendFocusOut(const QString& xWindow);
 // now.
 bool holdsTheKeyboard(const QString& xWindow);
 
-// Asks the window manager to turn another program's X window's state about
-// (whether pagers show it) and waits up to 10 s until it has: by then it has
-// done all it was asked before. Returns whether it did.
-bool waitForTheWindowManager(const QString& xWindow);
+// Asks the window manager something of the window (to take off a state it
+// does not have) and waits up to 10 s for the answer, the window's state set
+// anew on the window. The window
+// manager answers in turn, once it has done all it was asked or told before
+// (a window shown, activated, closed, the keyboard given back), so by then
+// the X server has sent every event that work caused. For a window of this
+// program the answer is awaited in Qt's own stream of X events: Qt has then
+// also taken in every one of those events (the keyboard leaving a window and
+// coming to one among them). Returns whether the answer came.
+bool windowManagerAnswers(const QWidget* window);
+bool windowManagerAnswers(const QString& xWindow);
+
+// Waits until every word of the keyboard's moves that Qt owed the program
+// has come, and what the program asked on it is done: the window manager has
+// answered about the window (windowManagerAnswers), so Qt has taken in every
+// move of the keyboard; then Qt's wait before it tells that the program lost
+// its focus (0.4 s after the keyboard left a window of the program, or a box
+// holding it went, with no window of the program taking it) has passed; and
+// the window manager has answered again. Returns whether all came, each
+// within 10 s.
+bool focusWordsHeard(const QWidget* window);
+
+// Waits up to 10 s until the keyboard rests on this program's active window:
+// the window manager has done its work (windowManagerAnswers), the X server
+// has the input focus on that window and Qt, having taken in every change of
+// the focus, still has it active. A key pressed on the desktop's keyboard
+// then reaches that window after every change of focus, so Qt gives it to
+// the window's focus widget, and through the input method when the widget
+// takes one: Qt told the input method of that widget when it got the focus,
+// ahead of any key. When it does not rest there, the test fails at the
+// caller's file and line naming what is in front; returns whether it rests.
+bool checkKeyboardRests(const char* file, int line);
 
 // Waits up to 10 s until the X window, as the window manager and the X server
 // see it, holds the keyboard (the input focus), is the active window and lies
-// on top of every window. When it does not, the test fails at the caller's
+// on top of every window, also once the window manager has answered about it
+// (windowManagerAnswers). When it does not, the test fails at the caller's
 // file and line naming what is in front; returns whether it held.
 bool checkHoldsTheKeyboard(const QString& xWindow, const char* file, int line);
 

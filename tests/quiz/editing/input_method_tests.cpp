@@ -16,7 +16,6 @@
 #include "support/TestMain.h"
 
 using namespace edittest;
-using testsupport::pressKey;
 
 namespace {
 // The chapter opened and unlocked with the notes shown, marking misspelled
@@ -90,14 +89,14 @@ class EditInputMethodTests : public QObject {
     QWidget* typedInto = w->control<QWidget>(field.toLatin1().constData());
     clickToType(typedInto);
     QVERIFY(typedInto->hasFocus());
-    pressKey("dead_acute");
+    PRESS_KEY("dead_acute");
     QTRY_COMPARE(compositions.shownIn(typedInto), QString("´"));
-    QTest::qWait(1200);  // the caret blinks in the composition
+    QVERIFY(testsupport::caretBlinks(typedInto));  // in the composition
     if (!ending.isEmpty()) {
-      pressKey(ending);
+      PRESS_KEY(ending);
       QTRY_COMPARE(compositions.shownIn(typedInto), QString());
     }
-    pressKey(command);
+    PRESS_KEY(command);
     const QString next = shown.section(' ', 0, 0);
     QTRY_COMPARE(w->txtQuestion->text(), next);
     const QString column = field == "txtNotes" ? "Memo" : field == "txtLevel" ? "FF" : "Question";
@@ -107,7 +106,7 @@ class EditInputMethodTests : public QObject {
       QTRY_COMPARE(w->txtQuestion->text(), shown.section(' ', 1, 1));
       QCOMPARE(buttons(w), kUnlocked);
     } else {
-      pressKey(then);
+      PRESS_KEY(then);
       QTRY_COMPARE(quiz::controlText(typedInto), then + e.stored(next, column));
     }
     QCOMPARE(e.env.dialogs->messages(), QStringList());
@@ -135,10 +134,10 @@ class EditInputMethodTests : public QObject {
     end.movePosition(QTextCursor::End);
     const QRect afterText(a->cursorRect(end).topLeft() + QPoint(1, 0), QSize(24, a->cursorRect(end).height()));
     QCOMPARE(testsupport::inkIn(testsupport::shownOnScreen(a->viewport()), afterText), 0);
-    pressKey("dead_acute");
+    PRESS_KEY("dead_acute");
     QTRY_COMPARE(compositions.shownIn(a), QString("´"));
     QTRY_VERIFY(testsupport::inkIn(testsupport::shownOnScreen(a->viewport()), afterText) > 0);
-    pressKey("ctrl+l");
+    PRESS_KEY("ctrl+l");
     QTRY_COMPARE(w->lblState->text(), QString("Locked"));
     QCOMPARE(a->text(), QString("T1?"));
     QCOMPARE(testsupport::inkIn(testsupport::shownOnScreen(a->viewport()), afterText), 0);
