@@ -13,7 +13,6 @@
 #include "support/TestMain.h"
 
 using namespace platform;
-using testsupport::pressKey;
 
 class ComboBoxInputMethodTests : public QObject {
   Q_OBJECT
@@ -37,12 +36,12 @@ class ComboBoxInputMethodTests : public QObject {
     combo.setFocus(Qt::MouseFocusReason);
     combo.lineEdit()->end(false);
     const testsupport::Compositions compositions;
-    pressKey("dead_acute");
+    PRESS_KEY("dead_acute");
     QTRY_COMPARE(compositions.shownIn(&combo), QString("´"));
 
     rowChosen ? combo.setListIndex(1) : combo.setText("Be");
     QCOMPARE(combo.text(), QString("Be"));
-    pressKey("e");
+    PRESS_KEY("e");
     QTRY_COMPARE(combo.text().size(), 3);
     QCOMPARE(combo.text(), QString("Bee"));
   }
