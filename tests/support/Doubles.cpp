@@ -49,16 +49,17 @@ std::optional<FakeDialogs::Answer> FakeDialogs::take(Kind kind, const QString& t
 
 // As a real box does, once answered the window it was asked over has the
 // front back.
-void FakeDialogs::message(const QString& text) {
+std::optional<FakeDialogs::Answer> FakeDialogs::answerBox(Kind kind, const QString& text) {
   const QPointer<QWidget> owner = platform::windowInFront();
-  take(Kind::Message, text);
+  auto a = take(kind, text);
   if (owner && owner->isVisible()) platform::bringToFront(owner);
+  return a;
 }
 
+void FakeDialogs::message(const QString& text) { answerBox(Kind::Message, text); }
+
 bool FakeDialogs::askYesNo(const QString& text) {
-  const QPointer<QWidget> owner = platform::windowInFront();
-  auto a = take(Kind::YesNo, text);
-  if (owner && owner->isVisible()) platform::bringToFront(owner);
+  auto a = answerBox(Kind::YesNo, text);
   return a && a->yes;
 }
 

@@ -66,6 +66,8 @@ class FakeDialogs : public platform::Dialogs {
   };
   // The scripted answer for a dialog of this kind, or nothing (recorded).
   std::optional<Answer> take(Kind kind, const QString& text);
+  // take() for a message box or a question box.
+  std::optional<Answer> answerBox(Kind kind, const QString& text);
   std::deque<Answer> script_;
   QStringList shown_;
   QStringList unexpected_;
