@@ -94,11 +94,24 @@ class LateWordOfTheBox {
       while (!testsupport::holdsTheKeyboard(pick) && !deadline.hasExpired()) QThread::msleep(5);
     });
   }
-  void tell(frmMain* quiz) {
-    const QString window = testsupport::xWindowOf(quiz);
-    if (!QTest::qWaitFor([&] { return testsupport::holdsTheKeyboard(window); }, 10000)) return;
+  // Qt tells of a lost focus only where it holds a window active, and a
+  // focus event still on its way would cancel the word: the word is sent
+  // once the keyboard rests on the quiz window (the window manager has done
+  // all it was asked, the X server has the keyboard there and Qt holds the
+  // window active). Returns whether it was sent; fails the test when not.
+  bool tell(frmMain* quiz) {
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == quiz; }, 10000)) {
+      QTest::qFail("The quiz window did not become active again after the box.", __FILE__, __LINE__);
+      return false;
+    }
+    if (!testsupport::checkKeyboardRests(__FILE__, __LINE__)) return false;
+    if (QApplication::activeWindow() != quiz) {
+      QTest::qFail("The keyboard came to rest on another window than the quiz window.", __FILE__, __LINE__);
+      return false;
+    }
     told_ = true;
-    testsupport::sendFocusOut(window);
+    testsupport::sendFocusOut(testsupport::xWindowOf(quiz));
+    return true;
   }
 
  private:
@@ -308,7 +321,7 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
     QVERIFY2(field, "The bank could not be held for the store to be refused.");
     QCOMPARE(user.shown.size(), 1);
     QVERIFY2(user.shown.first().startsWith(text), qPrintable(user.shown.first()));
-    if (lateWordTold) lateWord.tell(quiz);
+    if (lateWordTold && !lateWord.tell(quiz)) return;
     VERIFY_HOLDS_THE_KEYBOARD(holder);
     if (!keptTheKeyboard(quiz, holder, other.window())) return;
     VERIFY_HOLDS_THE_KEYBOARD(holder);
