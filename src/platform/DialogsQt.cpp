@@ -130,21 +130,31 @@ bool mayTakeTheFrontBack(const QWidget* window) {
 
 // Watches, for a moment after a box, for the program losing its focus
 // window while the window the box was asked over is shown: once, that window
-// then comes to the front again where it may.
+// then comes to the front again where it may. On a busy desktop the program
+// can lose it before the watch begins, or with no word at all, while the
+// keyboard stays on that window: where the program still has no focus window
+// when the watch ends and the keyboard is on that window, it comes to the
+// front again too, so that its keys reach it.
 class LateFocusNotice : public QObject {
  public:
   explicit LateFocusNotice(QWidget* owner) : QObject(owner), owner_(owner) {
     setObjectName("lateFocusNotice");
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-      if (now || spent_) return;
-      spent_ = true;
-      deleteLater();
-      if (owner_->isVisible() && mayTakeTheFrontBack(owner_)) bringToFront(owner_);
+      if (!now) end(mayTakeTheFrontBack(owner_));
     });
-    QTimer::singleShot(kLateFocusNoticeMs, this, [this] { deleteLater(); });
+    QTimer::singleShot(kLateFocusNoticeMs, this, [this] {
+      end(!QGuiApplication::focusWindow() && keyboard().holder(owner_) == Keyboard::Holder::thatWindow);
+    });
   }
 
  private:
+  void end(bool takeTheFront) {
+    if (spent_) return;
+    spent_ = true;
+    deleteLater();
+    if (takeTheFront && owner_->isVisible()) bringToFront(owner_);
+  }
+
   QWidget* owner_;
   bool spent_ = false;
 };

@@ -4,6 +4,7 @@
 // on to another window right after it.
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QThread>
@@ -248,7 +249,8 @@ Asked askTheBox(HeldChange& held, const QString& box, std::optional<testsupport:
 // may take them back: the quiz window, which takes them back as the box
 // closes, does not pull them back. Where the student stays, the quiz window
 // is in front with the keyboard in the control that had it, also after Qt's
-// late word.
+// late word, and where Qt told the program it lost its focus window before
+// the program began to watch for that word.
 class GoneToAfterTheBoxOnDesktopTest : public QObject {
   Q_OBJECT
  protected:
@@ -273,6 +275,8 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
             << box << "the table of contents" << "as Qt tells late";
         QTest::addRow("%s, nowhere, Qt telling late", qPrintable(box))
             << box << "nowhere" << "as Qt tells late";
+        QTest::addRow("%s, nowhere, Qt telling before the watch", qPrintable(box))
+            << box << "nowhere" << "as Qt tells before the watch";
       }
     }
   }
@@ -306,6 +310,20 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
         testsupport::activateAsTheTaskbarDoes(holder);
         const QDeadlineTimer deadline(10000);
         while (!testsupport::holdsTheKeyboard(holder) && !deadline.hasExpired()) QThread::msleep(5);
+      };
+    } else if (when == "as Qt tells before the watch") {
+      // The program loses its focus window before it begins to watch for
+      // the word, the keyboard staying on the quiz window: once the keyboard
+      // rests there, the window is told the keyboard left, and Qt's word of
+      // it comes before the program goes on from the box.
+      frmMain* const quizWindow = quiz;
+      user.answered = [quizWindow] {
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == quizWindow; }, 10000) ||
+            !testsupport::checkKeyboardRests(__FILE__, __LINE__))
+          return;
+        testsupport::sendFocusOut(testsupport::xWindowOf(quizWindow));
+        if (!QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, 10000))
+          QTest::qFail("Qt did not tell that the program lost its focus window.", __FILE__, __LINE__);
       };
     } else if (when.endsWith("ms after")) {
       const int ms = when.section(' ', 0, 0).toInt();
