@@ -124,6 +124,20 @@ bool isBlank(const char* tail) {
   return true;
 }
 
+// The file the connection's handle has open, where the path names that
+// file now; nothing where it names another file or none, or where that
+// cannot be told. The path is looked at on either side of SQLite's own look
+// at whether its open file still stands there, so that a swap between them
+// is caught too.
+std::optional<platform::FileIdentity> fileOpenAtPath(sqlite3* db, const QString& path) {
+  const std::optional<platform::FileIdentity> before = platform::fileIdentity(path);
+  int moved = 1;
+  if (!before || sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved)
+    return std::nullopt;
+  if (platform::fileIdentity(path) != before) return std::nullopt;
+  return before;
+}
+
 }  // namespace
 
 void renewBusyWait() {
@@ -146,7 +160,8 @@ std::shared_ptr<Connection> Connection::open(const QString& path, QString* error
   return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, error);
 }
 
-std::shared_ptr<Connection> Connection::openWith(const QString& path, int flags, QString* error) {
+std::shared_ptr<Connection> Connection::openWith(const QString& path, int flags, QString* error,
+                                                 const platform::FileIdentity* mustBe) {
   std::shared_ptr<Connection> c(new Connection);
   c->path_ = path;
   auto failed = [&](const QString& why) -> std::shared_ptr<Connection> {
@@ -162,9 +177,14 @@ std::shared_ptr<Connection> Connection::openWith(const QString& path, int flags,
     return failed(why);
   }
   sqlite3_extended_result_codes(c->db_, 1);
+  // Checked before any statement reads the file (reading can write too: a
+  // journal left behind is rolled back).
+  if (mustBe && fileOpenAtPath(c->db_, path) != *mustBe)
+    return failed(QStringLiteral("The file is no longer the one that was read"));
   if (flags & SQLITE_OPEN_READONLY) return c;
   // SQLite quietly falls back to reading only a file it cannot write.
   c->openedReadOnly_ = sqlite3_db_readonly(c->db_, "main") == 1;
+  if (c->openedReadOnly_) c->readFile_ = fileOpenAtPath(c->db_, path);
   sqlite3_busy_handler(c->db_, waitWhileBusy, nullptr);
   watchForIdle();
   sqlite3_create_function_v2(c->db_, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
@@ -180,10 +200,13 @@ std::shared_ptr<Connection> Connection::openWith(const QString& path, int flags,
 }
 
 bool Connection::becomeWritable() {
-  if (!openedReadOnly_ || transactionDepth_ > 0 || !db_ || !sqlite3_get_autocommit(db_))
+  if (!openedReadOnly_ || !readFile_ || transactionDepth_ > 0 || !db_ || !sqlite3_get_autocommit(db_))
     return false;
+  // Only the file this connection read: what stands at the path now may be
+  // another bank, which this connection's record sets and windows know
+  // nothing of.
   std::shared_ptr<Connection> again =
-      openWith(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+      openWith(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr, &*readFile_);
   if (!again || again->openedReadOnly_) return false;
   // The kept statements belong to the read-only handle, which goes with the
   // connection opened again; record sets and windows keep this connection.

@@ -11,7 +11,10 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "platform/FileIdentity.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -116,7 +119,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // connection then opens the file again for writing when it is next asked
   // to write: before a transaction begins, and when a statement outside one
   // is refused as read-only, which then runs once more. A file still
-  // read-only refuses the write as before.
+  // read-only refuses the write as before, and so does a path that no longer
+  // names the file the connection read (the file renamed away, replaced by
+  // another or deleted): the connection writes only into the file it read.
   static std::shared_ptr<Connection> open(const QString& path, QString* error = nullptr);
   // Opens an existing file only for reading, for a glance that may as well
   // not happen (what to prepare ahead): a statement that meets another
@@ -165,11 +170,15 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   friend class RecordSet;
   Connection() = default;
-  static std::shared_ptr<Connection> openWith(const QString& path, int flags, QString* error);
+  // Opens the file at the path; where mustBe is given, only when the path
+  // still names that file.
+  static std::shared_ptr<Connection> openWith(const QString& path, int flags, QString* error,
+                                              const platform::FileIdentity* mustBe = nullptr);
   // Where this connection could only read the file when it was opened, and
   // no transaction is open, opens the file again for reading and writing and
   // goes on with that. False when nothing changed: the connection could
-  // write already, a transaction is open, or the file still cannot be written.
+  // write already, a transaction is open, the file still cannot be written,
+  // or the path names another file than the one read, or none.
   bool becomeWritable();
   // Runs one statement and steps it to its end. onColumns sees the statement
   // after its first step, before its first row; rows come to onRow, which
@@ -202,6 +211,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool syncPending_ = false;
   // Asked for reading and writing, SQLite opened the file for reading only.
   bool openedReadOnly_ = false;
+  // The file a connection opened for reading only has open, as the path
+  // named it then; nothing when that could not be told.
+  std::optional<platform::FileIdentity> readFile_;
   // The last statement was refused, before it gave any row, because the
   // connection could only read.
   bool refusedAsReadOnly_ = false;

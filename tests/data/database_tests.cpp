@@ -28,6 +28,11 @@ app::BankQuestion question(const QString& chapter, const QString& text) {
   return q;
 }
 
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("cannot be read");
+}
+
 int countRows(Connection& c, const QString& sql, const app::Params& params = {}) {
   return c.select(sql, params).recordCount();
 }
@@ -422,6 +427,52 @@ class DatabaseTests : public QObject {
       QCOMPARE(c->count("SELECT COUNT(*) FROM Chapters WHERE UPPER(Chapter) = UPPER(?)",
                         {QString::fromUtf8("äRZTE")}),
                1);
+  }
+
+  // A connection that could only read its bank writes only into that file:
+  // where the path names another file by the time of the write (a copy of
+  // the bank that can be written), or none, each way of writing is refused
+  // and says why, the record set keeps what it read, and neither file
+  // changes nor is any other written beside them.
+  void aConnectionWritesOnlyIntoTheFileItRead_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<testsupport::ReadOnlyBank::Gone>("gone");
+    for (const char* how : {"statement", "record set", "transaction"})
+      for (const auto& [what, gone] : testsupport::ReadOnlyBank::kGone)
+        QTest::addRow("%s, bank %s", how, what) << QString(how) << gone;
+  }
+  void aConnectionWritesOnlyIntoTheFileItRead() {
+    QFETCH(QString, how);
+    QFETCH(testsupport::ReadOnlyBank::Gone, gone);
+    testsupport::ReadOnlyBank readOnly(path_, dir_->path());
+    QVERIFY(readOnly.ok());
+    auto c = Connection::open(path_);
+    QVERIFY(c);
+    RecordSet chapters = c->select("select * from Chapters");
+    QCOMPARE(chapters.field("Chapter"), QString("Zeta"));
+    const QByteArray read = bytesOf(path_);
+    QVERIFY(readOnly.takeAway(gone));
+    const QStringList files = QDir(dir_->path()).entryList(QDir::Files);
+
+    bool stored = true;
+    if (how == "statement") {
+      stored = c->execute("UPDATE Chapters SET Line = '90' WHERE Chapter = 'Zeta'");
+    } else if (how == "record set") {
+      chapters.edit();
+      chapters.setField("Line", "90");
+      stored = chapters.update();
+    } else {
+      stored = c->transaction([&] { return c->execute("UPDATE Chapters SET Line = '90' WHERE Chapter = 'Zeta'"); });
+    }
+    QVERIFY(!stored);
+    QVERIFY2(c->lastError().contains("readonly"), qPrintable(c->lastError()));
+    QCOMPARE(chapters.field("Line"), QString());
+    QCOMPARE(bytesOf(readOnly.aside()), read);
+    if (gone == testsupport::ReadOnlyBank::Gone::Replaced)
+      QCOMPARE(bytesOf(path_), read);
+    else
+      QVERIFY(!QFile::exists(path_));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), files);
   }
 
   void openingNeverCreates() {

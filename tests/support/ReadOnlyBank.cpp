@@ -66,6 +66,17 @@ bool ReadOnlyBank::setModes(bool writable) {
          ::chmod(QFile::encodeName(folder_).constData(), writable ? 0755 : 0555) == 0;
 }
 
+bool ReadOnlyBank::takeAway(Gone how) {
+  const QByteArray bank = QFile::encodeName(bank_), aside = QFile::encodeName(this->aside());
+  if (::chmod(QFile::encodeName(folder_).constData(), 0755) != 0) return false;
+  if (how == Gone::Deleted) return ::link(bank.constData(), aside.constData()) == 0 && ::unlink(bank.constData()) == 0;
+  if (::rename(bank.constData(), aside.constData()) != 0) return false;
+  if (how == Gone::RenamedAway) return true;
+  QFile read(this->aside()), copy(bank_);
+  return read.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) && copy.write(read.readAll()) == read.size() &&
+         copy.flush() && opens(bank, O_RDWR);
+}
+
 bool ReadOnlyBank::makeWritable() {
   return setModes(true) && opens(QFile::encodeName(bank_), O_RDWR);
 }

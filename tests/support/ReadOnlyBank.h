@@ -10,6 +10,7 @@
 // the test's folders down to the bank's are opened for that user to pass
 // through. Run as anyone else, the modes bind as they are.
 #include <QString>
+#include <utility>
 
 #include <sys/types.h>
 
@@ -31,6 +32,18 @@ class ReadOnlyBank {
   // Gives the write permission back to the bank file and its folder; true
   // when this thread can now open the file for writing.
   bool makeWritable();
+
+  // What becomes of the bank's path while a connection keeps the bank open:
+  // the file renamed away; renamed away and replaced by a copy of it that
+  // this thread can write (the same bank, so that a write meant for the file
+  // read would find its row there); or deleted. The file read stays
+  // read-only, and stays readable at aside() (a link kept there when
+  // deleted); the folder can be written from then on.
+  enum class Gone { RenamedAway, Replaced, Deleted };
+  static constexpr std::pair<const char*, Gone> kGone[] = {
+      {"renamed away", Gone::RenamedAway}, {"replaced", Gone::Replaced}, {"deleted", Gone::Deleted}};
+  bool takeAway(Gone how);
+  QString aside() const { return bank_ + QStringLiteral(".aside"); }
 
  private:
   bool setModes(bool writable);

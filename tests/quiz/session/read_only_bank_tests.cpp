@@ -1,8 +1,12 @@
 // The quiz window opened while the file system lets the bank be read but not
 // written (a write-protected stick, a share mounted read-only): once the bank
 // is writable again, an answer and Exit store the answer and the test's
-// results through the window's own connection; while it stays read-only they
-// are said once each, nothing is stored and nothing is shown as done.
+// results through the window's own connection; while it stays read-only, or
+// its path names another file or none, they are said once each, nothing is
+// stored and nothing is shown as done.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "SessionFixture.h"
@@ -26,6 +30,11 @@ QStringList storedRun(Session& s) {
           last.field("Correct"),     last.field("Count"),
           last.field("Score"),       last.field("Chapter"),
           chapter.field("Line")};
+}
+
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("cannot be read");
 }
 
 }  // namespace
@@ -79,6 +88,48 @@ class ReadOnlyBankQuizTests : public QObject {
     QVERIFY(toc);
     QCOMPARE(toc->txtCorrect->text(), QString(madeWritable ? "1" : "7"));
     QCOMPARE(toc->txtScore->text(), QString(madeWritable ? "100" : "70"));
+  }
+
+  // The window writes only into the bank it read: with that bank renamed
+  // away, replaced by a copy that can be written, or deleted while the
+  // window shows it, a question changed and Update, then an answer, each say
+  // once that they were not stored, and neither file is written.
+  void writesOnlyIntoTheBankItRead_data() {
+    QTest::addColumn<testsupport::ReadOnlyBank::Gone>("gone");
+    for (const auto& [what, gone] : testsupport::ReadOnlyBank::kGone) QTest::newRow(what) << gone;
+  }
+  void writesOnlyIntoTheBankItRead() {
+    QFETCH(testsupport::ReadOnlyBank::Gone, gone);
+    Session s;
+    s.setSetting("state", "Bypass Answer Button");
+    const QString path = s.env.bankPath();
+    testsupport::ReadOnlyBank readOnly(path, s.env.home());
+    QVERIFY(readOnly.ok());
+    frmMain* w = s.open("Trauma");
+    QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
+    w->_QuestionsUnlockQuestions_Action();
+    const QByteArray read = bytesOf(path);
+    QVERIFY(readOnly.takeAway(gone));
+    const QStringList files = QDir(QFileInfo(path).path()).entryList(QDir::Files);
+
+    s.env.dialogs->declineUnscripted = true;
+    w->txtQuestion->setPlainText("Changed here?");
+    QTest::keyClick(w->txtQuestion, Qt::Key_End);
+    platform::push(w->cmdSave2);
+    QCOMPARE(s.env.dialogs->messages().size(), 1);
+    QVERIFY2(s.env.dialogs->messages().last().startsWith("The question was not saved."),
+             qPrintable(s.env.dialogs->messages().last()));
+    w->optB->setValue(true);  // the right answer
+    QCOMPARE(s.env.dialogs->messages().size(), 2);
+    QCOMPARE(s.env.dialogs->messages().last(), QString("The answer to this question could not be saved."));
+    QCOMPARE(w->txtCorrect->text(), QString("0"));
+
+    QCOMPARE(bytesOf(readOnly.aside()), read);
+    if (gone == testsupport::ReadOnlyBank::Gone::Replaced)
+      QCOMPARE(bytesOf(path), read);
+    else
+      QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), files);
   }
 };
 
