@@ -1,6 +1,7 @@
 #include "platform/Isolated.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace platform {
 
@@ -87,16 +88,33 @@ bool shownAsParagraphEnd(QChar c) { return c == QChar(QChar::LineSeparator) || c
 // the next line begins a new isolate; after a line separator or a frame
 // mark, which ends no paragraph but which a box shows as the end of one, the
 // new isolate opens again what was open, so that the line reads as it did.
+// A line opens them again only once something stands in it (an empty line
+// has nothing to read in their direction), and the marks opened again over
+// the whole name are at most as many as the name's characters: a name of
+// many controls and many short lines (a bank written by another program) is
+// quoted in a text a few times its length, not a hundred times; past that
+// budget a line opens again only what the budget has left, from the
+// outermost in.
 QString isolated(const QString& text) {
   QString out;
   out.reserve(text.size() + 2);
   out += QChar(kFirstStrongIsolate);
   OpenControls open;
-  const auto closeLine = [&] { out += QString(open.isolates() + 1, QChar(kPopIsolate)); };
+  qsizetype budget = text.size();
+  // After a line break that keeps what was open, until the line's first
+  // character: what open holds is not yet opened again in the output.
+  bool toReopen = false;
+  const auto closeLine = [&] { out += QString((toReopen ? 0 : open.isolates()) + 1, QChar(kPopIsolate)); };
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     const bool paragraphEnd = c.direction() == QChar::DirB;
     if (!paragraphEnd && !shownAsParagraphEnd(c)) {
+      if (toReopen) {
+        open.keepOutermost(std::min({open.marks().size(), kDeepest, budget}));
+        budget -= open.marks().size();
+        out += open.marks();
+        toReopen = false;
+      }
       if (open.read(c)) out += c;
       continue;
     }
@@ -104,12 +122,8 @@ QString isolated(const QString& text) {
     out += c;
     if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') out += text[++i];  // one break
     out += QChar(kFirstStrongIsolate);
-    if (paragraphEnd) {
-      open.clear();
-    } else {
-      open.keepOutermost(kDeepest);
-      out += open.marks();
-    }
+    if (paragraphEnd) open.clear();
+    toReopen = !paragraphEnd;
   }
   closeLine();
   return out;

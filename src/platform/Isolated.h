@@ -25,7 +25,9 @@ namespace platform {
 // marks, which a box shows as one) and opened again after it. After a line
 // separator or a frame mark the new isolate opens again the controls that
 // were open (as many as the bidirectional algorithm nests), so that the line
-// reads as before.
+// reads as before: once something stands in the line, and no more marks over
+// the whole name than it has characters, so that the quoted text stays
+// within a few times the name's length whatever the name holds.
 QString isolated(const QString& text);
 
 // The marks that end every isolate, embedding and override the text leaves
