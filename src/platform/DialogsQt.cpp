@@ -64,10 +64,14 @@ QString forDisplay(QString text) {
                                    u'\xfdd0', u'\xfdd1'})
     text.replace(QChar(lineBreak), u'\n');
   if (text.count('\n') >= kLinesShownMost) {
-    const QStringList lines = text.split('\n');
-    const qsizetype kept = kLinesShownMost / 2;  // before and after the mark
-    text = lines.first(kept).join('\n') + QStringLiteral("\n\u2026\n") +
-           lines.last(kept).join('\n');
+    // The first and the last lines kept, before and after the mark, found
+    // where they end and begin: a text of a great many lines is not split
+    // into them.
+    const qsizetype kept = kLinesShownMost / 2;
+    qsizetype headEnd = -1, tailStart = text.size();
+    for (qsizetype k = 0; k < kept; ++k) headEnd = text.indexOf('\n', headEnd + 1);
+    for (qsizetype k = 0; k < kept; ++k) tailStart = text.lastIndexOf('\n', tailStart - 1);
+    text = text.left(headEnd) + QStringLiteral("\n\u2026\n") + text.mid(tailStart + 1);
   }
   return text.size() <= kShownMost ? text : headAndTail(text, kShownMost / 2);
 }

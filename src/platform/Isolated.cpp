@@ -104,7 +104,7 @@ QString isolated(const QString& text) {
   // After a line break that keeps what was open, until the line's first
   // character: what open holds is not yet opened again in the output.
   bool toReopen = false;
-  const auto closeLine = [&] { out += QString((toReopen ? 0 : open.isolates()) + 1, QChar(kPopIsolate)); };
+  const auto closeLine = [&] { out.resize(out.size() + (toReopen ? 0 : open.isolates()) + 1, QChar(kPopIsolate)); };
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     const bool paragraphEnd = c.direction() == QChar::DirB;

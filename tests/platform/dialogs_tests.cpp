@@ -50,6 +50,9 @@ class DialogsTests : public QObject {
     QStringList lines;
     for (int i = 1; i <= 600; ++i) lines << QString::number(i);
     QTest::newRow("600 short lines") << false << lines.join('\r') << "1\n2\n3\n" << "\n599\n600";
+    const QString tenAndTen = lines.first(10).join('\n') + "\n\u2026\n" + lines.last(10).join('\n');
+    QTest::newRow("600 short lines, the first and last ten shown")
+        << false << lines.join(QChar(QChar::LineSeparator)) << tenAndTen << tenAndTen;
     lines = lines.mid(0, 400);
     QTest::newRow("title of 400 lines") << true << ask + lines.join("\r\n") + "? "
                                         << ask + "1\n2\n" << "\n399\n400? ";
