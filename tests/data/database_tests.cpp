@@ -33,6 +33,36 @@ QByteArray bytesOf(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("cannot be read");
 }
 
+// A bank the file system lets this thread only read, and a connection that
+// read its chapters.
+struct ReadOnlyOpened {
+  ReadOnlyOpened(const QString& path, const QString& within)
+      : readOnly(path, within), c(Connection::open(path)) {
+    if (c) chapters = c->select("select * from Chapters");
+  }
+  bool ok() const { return readOnly.ok() && c && chapters.field("Chapter") == "Zeta"; }
+  testsupport::ReadOnlyBank readOnly;
+  std::shared_ptr<Connection> c;
+  RecordSet chapters;
+
+  // One write in the way named: "statement" adds a term, "record set" gives
+  // the first chapter a best score through the record set read, and
+  // "transaction" does both in one; runs counts the transaction's runs.
+  bool write(const QString& how, int& runs) {
+    if (how == "statement") return c->insert("Terms", {{"terms", "one"}});
+    if (how == "record set") {
+      chapters.edit();
+      chapters.setField("Line", "90");
+      return chapters.update();
+    }
+    return c->transaction([&] {
+      ++runs;
+      return c->insert("Terms", {{"terms", "one"}}) &&
+             c->execute("UPDATE Chapters SET Line = '90' WHERE Chapter = 'Zeta'");
+    });
+  }
+};
+
 int countRows(Connection& c, const QString& sql, const app::Params& params = {}) {
   return c.select(sql, params).recordCount();
 }
@@ -390,30 +420,14 @@ class DatabaseTests : public QObject {
   void aBankReadOnlyWhenOpened() {
     QFETCH(QString, how);
     QFETCH(bool, madeWritable);
-    testsupport::ReadOnlyBank readOnly(path_, dir_->path());
-    QVERIFY(readOnly.ok());
-    auto c = Connection::open(path_);
-    QVERIFY(c);
-    RecordSet chapters = c->select("select * from Chapters");
-    QCOMPARE(chapters.field("Chapter"), QString("Zeta"));
+    ReadOnlyOpened bank(path_, dir_->path());
+    QVERIFY(bank.ok());
+    auto& [readOnly, c, chapters] = bank;
     if (madeWritable) QVERIFY(readOnly.makeWritable());
 
     int runs = 0;
-    bool stored = false;
-    if (how == "statement") {
-      stored = c->insert("Terms", {{"terms", "one"}});
-    } else if (how == "record set") {
-      chapters.edit();
-      chapters.setField("Line", "90");
-      stored = chapters.update();
-    } else {
-      stored = c->transaction([&] {
-        ++runs;
-        return c->insert("Terms", {{"terms", "one"}}) &&
-               c->execute("UPDATE Chapters SET Line = '90' WHERE Chapter = 'Zeta'");
-      });
-      QCOMPARE(runs, 1);
-    }
+    const bool stored = bank.write(how, runs);
+    QCOMPARE(runs, how == "transaction" ? 1 : 0);
     QCOMPARE(stored, madeWritable);
     if (!madeWritable) QVERIFY2(c->lastError().contains("readonly"), qPrintable(c->lastError()));
 
@@ -444,30 +458,17 @@ class DatabaseTests : public QObject {
   void aConnectionWritesOnlyIntoTheFileItRead() {
     QFETCH(QString, how);
     QFETCH(testsupport::ReadOnlyBank::Gone, gone);
-    testsupport::ReadOnlyBank readOnly(path_, dir_->path());
-    QVERIFY(readOnly.ok());
-    auto c = Connection::open(path_);
-    QVERIFY(c);
-    RecordSet chapters = c->select("select * from Chapters");
-    QCOMPARE(chapters.field("Chapter"), QString("Zeta"));
+    ReadOnlyOpened bank(path_, dir_->path());
+    QVERIFY(bank.ok());
     const QByteArray read = bytesOf(path_);
-    QVERIFY(readOnly.takeAway(gone));
+    QVERIFY(bank.readOnly.takeAway(gone));
     const QStringList files = QDir(dir_->path()).entryList(QDir::Files);
 
-    bool stored = true;
-    if (how == "statement") {
-      stored = c->execute("UPDATE Chapters SET Line = '90' WHERE Chapter = 'Zeta'");
-    } else if (how == "record set") {
-      chapters.edit();
-      chapters.setField("Line", "90");
-      stored = chapters.update();
-    } else {
-      stored = c->transaction([&] { return c->execute("UPDATE Chapters SET Line = '90' WHERE Chapter = 'Zeta'"); });
-    }
-    QVERIFY(!stored);
-    QVERIFY2(c->lastError().contains("readonly"), qPrintable(c->lastError()));
-    QCOMPARE(chapters.field("Line"), QString());
-    QCOMPARE(bytesOf(readOnly.aside()), read);
+    int runs = 0;
+    QVERIFY(!bank.write(how, runs));
+    QVERIFY2(bank.c->lastError().contains("readonly"), qPrintable(bank.c->lastError()));
+    QCOMPARE(bank.chapters.field("Line"), QString());
+    QCOMPARE(bytesOf(bank.readOnly.aside()), read);
     if (gone == testsupport::ReadOnlyBank::Gone::Replaced)
       QCOMPARE(bytesOf(path_), read);
     else

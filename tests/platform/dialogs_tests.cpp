@@ -160,14 +160,7 @@ class DialogsTests : public QObject {
       const qsizetype start = shown.lastIndexOf('\n', from) + 1;
       const qsizetype end = shown.indexOf('\n', from);
       QTextLayout layout(shown.mid(start, end < 0 ? -1 : end - start), font);
-      QTextOption option;
-      option.setTextDirection(Qt::LeftToRight);
-      option.setWrapMode(QTextOption::NoWrap);
-      layout.setTextOption(option);
-      layout.beginLayout();
-      QTextLine line = layout.createLine();
-      line.setLineWidth(1e7);
-      layout.endLayout();
+      const QTextLine line = testsupport::layOutAsOneLine(layout);
       QList<qsizetype> letters;
       for (qsizetype i = from; letters.size() < 6; ++i)
         if (shown[i].category() != QChar::Other_Format) letters << i;

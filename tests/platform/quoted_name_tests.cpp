@@ -23,16 +23,11 @@ using testsupport::kRightToLeftOverride;
 
 const QChar kLineSeparator(QChar::LineSeparator), kParagraphSeparator(QChar::ParagraphSeparator);
 
-bool isBreak(QChar c) {
-  return c == u'\r' || c == u'\n' || c == kLineSeparator || c == kParagraphSeparator || c == u'\xfdd0' ||
-         c == u'\xfdd1';
-}
-
 // The lines of a text, split where a box breaks them.
 QStringList linesOf(const QString& text) {
   QStringList lines{QString()};
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (!isBreak(text[i])) {
+    if (!testsupport::isBoxLineBreak(text[i])) {
       lines.last() += text[i];
       continue;
     }
@@ -67,14 +62,7 @@ QString unbalancedLine(const QString& quoted) {
 // "" for a line without two letters.
 QString letterOrder(const QString& line) {
   QTextLayout layout(line, QGuiApplication::font());
-  QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine laid = layout.createLine();
-  laid.setLineWidth(1e7);
-  layout.endLayout();
+  testsupport::layOutAsOneLine(layout);
   QList<qreal> xs;
   for (qsizetype i = 0; i < line.size(); ++i) {
     if (!line[i].isLetter()) continue;

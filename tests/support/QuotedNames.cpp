@@ -85,11 +85,25 @@ QList<MarkedName> markedNames() {
   return names;
 }
 
+bool isBoxLineBreak(QChar c) {
+  return c == u'\r' || c == u'\n' || c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator) ||
+         c == u'\xfdd0' || c == u'\xfdd1';
+}
+
+QTextLine layOutAsOneLine(QTextLayout& layout) {
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1e7);
+  layout.endLayout();
+  return line;
+}
+
 QString turnedAround(const QString& boxText) {
-  const auto isBreak = [](QChar c) {
-    return c == u'\r' || c == u'\n' || c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator) ||
-           c == u'\xfdd0' || c == u'\xfdd1';
-  };
+  const auto isBreak = isBoxLineBreak;
   // Which characters stand outside every quote, and are seen.
   QList<bool> outside(boxText.size(), false);
   int depth = 0;
@@ -105,18 +119,11 @@ QString turnedAround(const QString& boxText) {
                    k != QChar::Separator_Space;
     }
   }
-  QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
-  option.setWrapMode(QTextOption::NoWrap);
   for (qsizetype start = 0, end = 0; start <= boxText.size(); start = end + 1) {
     end = start;
     while (end < boxText.size() && !isBreak(boxText[end])) ++end;
     QTextLayout layout(boxText.mid(start, end - start), QGuiApplication::font());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e7);
-    layout.endLayout();
+    const QTextLine line = layOutAsOneLine(layout);
     qsizetype before = -1;
     for (qsizetype i = start; i < end; ++i) {
       if (!outside[i]) continue;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace testsupport {
@@ -73,6 +74,14 @@ void addRowsForEachName(const QList<Kind>& kinds) {
 // The text as a one-line field holds it once pasted: a line break is a line
 // feed there, and other control characters are left out.
 QString pastedIntoAField(const QString& text);
+
+// Where a box ends a line: CR, LF (CR LF once), the line and paragraph
+// separators and Qt's frame marks.
+bool isBoxLineBreak(QChar c);
+
+// Lays the layout's text out as a box's label lays out one of its lines:
+// one line, left to right, never wrapped.
+QTextLine layOutAsOneLine(QTextLayout& layout);
 
 // Where a box's own words, outside the names it quotes, do not read left to
 // right as the box lays its text out: each line a paragraph of its own (a
