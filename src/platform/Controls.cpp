@@ -307,20 +307,35 @@ constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
 TextField::TextField(QWidget* parent) : ControlWidget(parent) {
   setMaxLength(kNoLengthLimit);
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (hooks.textChange) guard(hooks.textChange);
-  });
-  // The field tells the user's own changes (paste, cut, delete, undo, a
-  // drop) from a text given to it.
+  // The field tells the user's own changes (a key, an input method's
+  // commit, paste, cut, delete, undo, a drop) from a text given to it: Qt
+  // tells of the user's change as an edit before it tells of the change of
+  // the text. A change it tells of alone is the program's (a text given,
+  // the field emptied, a combo box's row), and ends a composition there.
   connect(this, &QLineEdit::textEdited, this, [this] {
     if (!handlingKey() && hooks.edited) guard(hooks.edited);
+    userEdit_ = true;
   });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!std::exchange(userEdit_, false)) endComposition();
+    if (hooks.textChange) guard(hooks.textChange);
+  });
+  // A text given that is the text the field shows changes nothing, and
+  // nothing public tells of it. Qt's own line control, a part of the field,
+  // tells the input method to forget as it is given any text, before the
+  // text is replaced, through a signal the field takes by its name; should
+  // Qt no longer have it, the field says so once, and the tests of a field
+  // given the text it shows fail.
+  for (QObject* part : children())
+    if (part->metaObject()->indexOfSignal("resetInputContext()") >= 0 &&
+        connect(part, SIGNAL(resetInputContext()), this, SLOT(textGiven())))
+      return;
+  static bool said = false;
+  if (!std::exchange(said, true))
+    qWarning("A text field cannot tell when it is given the text it shows: a composition may stay drawn there.");
 }
 
-void TextField::setText(const QString& text) {
-  endComposition();
-  QLineEdit::setText(text);
-}
+void TextField::textGiven() { endComposition(); }
 
 void TextField::mouseReleaseEvent(QMouseEvent* e) {
   if (!pastedByMiddleClick(*this, e)) QLineEdit::mouseReleaseEvent(e);
@@ -746,7 +761,8 @@ ComboBox::ComboBox(QWidget* parent) : ControlWidget(parent) {
   setLineEdit(field_ = new TextField(this));
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
-  // A row chosen (or none left) gives the field the row's text.
+  // A row chosen (or none left) gives the field the row's text, also where
+  // the field shows it already, which Qt then leaves as it is.
   connect(this, &QComboBox::currentIndexChanged, this, [this] {
     field_->endComposition();
     if (!quiet_ && hooks.change) guard(hooks.change);

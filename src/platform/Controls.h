@@ -181,11 +181,12 @@ class ControlWidget : public Base, public Control {
   // it later into whatever the field then shows, or as the field loses the
   // keyboard). A composition the field does not show (an input method may
   // keep a dead key it was told to forget) is dropped too. This is the one
-  // step that ends it: a field or area given a text (the same text too, or
-  // none) runs it before the text is replaced, and a field made read-only
-  // (by whatever means), hidden or disabled, alone or with what holds it,
-  // runs it as it is told of the change; a window that shows another row in
-  // a field whose text stays the same runs it too.
+  // step that ends it: an area given a text (the same text too, or none)
+  // runs it before the text is replaced, a one-line field given a text as
+  // Qt tells of it, by whatever pointer the text comes (TextField), and a
+  // field made read-only (by whatever means), hidden or disabled, alone or
+  // with what holds it, runs it as it is told of the change; a window that
+  // shows another row in a field whose text stays the same runs it too.
   void endComposition();
 
  protected:
@@ -230,19 +231,29 @@ quint64 buttonPresses();
 // One-line text field. TextChange when the text changes (also from code);
 // Edited when the user changes it other than by a key. Whatever pastes or
 // drops text into it brings the text less its control characters (Pasting).
+// A text the program gives it, the text it shows already or none, ends an
+// input method's composition there (endComposition), whatever pointer the
+// program holds the field by (this class, a QLineEdit, the QComboBox whose
+// field it is): the field learns of it from Qt, not from a method of its
+// own that a call through a base pointer would pass by.
 class TextField : public ControlWidget<QLineEdit> {
   Q_OBJECT
  public:
   explicit TextField(QWidget* parent = nullptr);
   void apply(const ControlSettings& s) override;
-  // Gives the field a text, the text it shows already or none: an input
-  // method's composition under way there ends first (endComposition).
-  void setText(const QString& text);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+
+ private Q_SLOTS:
+  // Qt tells the input method to forget what it composes here: the field
+  // is being given a text.
+  void textGiven();
+
+ private:
+  bool userEdit_ = false;  // the change Qt tells of next is the user's
 };
 
 // Label: static text, also used as a value holder.
@@ -420,8 +431,11 @@ class PopupMenu : public ControlWidget<QComboBox> {
 };
 
 // Editable combo box. Its field is a TextField: it takes a paste or a drop
-// as any one does, and a text given to the combo box (or a row chosen) ends
-// an input method's composition there as a field given a text does.
+// as any one does, and a text given to the combo box, or a row chosen (one
+// of the same text too), ends an input method's composition there as a
+// field given a text does. The row chosen already, set again while the
+// field shows its text, gives the field nothing (Qt changes nothing then),
+// and leaves a composition be.
 class ComboBox : public ControlWidget<QComboBox> {
   Q_OBJECT
  public:

@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "support/Screen.h"
+
 namespace testsupport {
 
 // What a dead key and the letters after it show while they are composed.
@@ -46,6 +48,12 @@ inline QRect textStart(QWidget* drawing) {
 inline QRect pastText(QWidget* drawing, const QRect& start, const QString& text) {
   const int end = start.center().x() + QFontMetrics(drawing->font()).horizontalAdvance(text) + 3;
   return QRect(QPoint(end, start.top()), QPoint(drawing->width() - 4, start.bottom()));
+}
+
+// The ink the screen shows in that box (pastText) once the events queued so
+// far are handled.
+inline int inkPast(QWidget* drawing, const QRect& start, const QString& text) {
+  return inkIn(shownOnScreen(drawing), pastText(drawing, start, text));
 }
 
 }  // namespace testsupport
