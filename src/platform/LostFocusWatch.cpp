@@ -1,0 +1,151 @@
+// The program's keys reach the window the desktop gives the keyboard to.
+//
+// Qt and the X server can come to disagree about who has the keyboard: the
+// window manager holds one of the program's windows active and on top, the X
+// server has the input focus on it, and Qt holds no focus window, so every key
+// the student types reaches nothing until a click. Qt gets there by two roads,
+// on a busy desktop above all around a box:
+// - Qt tells late that the program lost its focus window
+//   (focusWindowChanged(nullptr)): after the keyboard leaves one of its windows
+//   it waits a moment for the keyboard to come to another before it says so,
+//   and the window manager may have given the keyboard back to the window
+//   before that word, or give it back only after it. Where the keyboard was
+//   back before the word, no further focus event comes to tell Qt otherwise.
+// - Qt says nothing at all: a window that Qt counts as its focus window is
+//   hidden or destroyed (a box answered before the window manager gave it the
+//   keyboard, which never left the window the box was asked over), and Qt is
+//   left with a hidden focus window or none.
+// So the program looks again at every moment the disagreement can begin or
+// come to light: at Qt's word, and after each X event on its own connection
+// that tells of the keyboard or of its windows (seen through a native event
+// filter before Qt takes it in): the keyboard coming to one of its windows, a
+// window of its own unmapped or destroyed, the window manager's active window
+// changed on the root window. Each such moment asks for one look once Qt has
+// taken in what is queued. Where Qt then holds no shown focus window while the
+// desktop has the keyboard on a window of the program (the X input focus
+// there, the window manager's active window none other), that window is
+// brought to the front again with the keyboard in the control that had it:
+// the window, or the box it is blocked by, which Qt itself would give the
+// keyboard to. Nothing is taken from another program, nor from a desktop that
+// holds the keyboard nowhere. No step waits for a length of time.
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Services.h"
+#include "platform/Window.h"
+
+namespace platform {
+namespace {
+
+class LostFocusWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  LostFocusWatch() : QObject(qApp) {
+    setObjectName("lostFocusWatch");
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+      if (now) {
+        broughtBack_ = nullptr;
+        return;
+      }
+      lookSoon();
+    });
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;  // no other window system tells of its focus apart from Qt
+    activeWindowAtom_ = atomNamed(x11->connection(), "_NET_ACTIVE_WINDOW");
+    qApp->installNativeEventFilter(this);
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+      case XCB_UNMAP_NOTIFY:
+      case XCB_DESTROY_NOTIFY:
+        // A window gone may have been Qt's focus window: a new state, in
+        // which a window brought back before may be brought back again.
+        broughtBack_ = nullptr;
+        lookSoon();
+        break;
+      case XCB_FOCUS_IN:
+        lookSoon();
+        break;
+      case XCB_PROPERTY_NOTIFY:
+        if (activeWindowAtom_ != XCB_ATOM_NONE &&
+            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == activeWindowAtom_)
+          lookSoon();
+        break;
+      default:
+        break;
+    }
+    return false;  // Qt takes in every event as ever
+  }
+
+ private:
+  static xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
+    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, true, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+  }
+
+  // One look, once Qt has taken in the events queued with the one that asked
+  // for it; several asking meanwhile share it.
+  void lookSoon() {
+    if (lookPending_) return;
+    lookPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          lookPending_ = false;
+          look();
+        },
+        Qt::QueuedConnection);
+  }
+
+  void look() {
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus && focus->isVisible()) return;
+    QWidget* holding = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (!window->isVisible() || !window->windowHandle()) continue;
+      if (keyboard().holder(window) == Keyboard::Holder::thatWindow) {
+        holding = window;
+        break;
+      }
+    }
+    if (!holding) {
+      broughtBack_ = nullptr;
+      return;
+    }
+    // While a box is up, the window holding the keyboard is blocked by it and
+    // the box takes the keyboard, as Qt gives it where the keyboard comes to
+    // a blocked window.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* target = modal && modal->isVisible() && !modal->isAncestorOf(holding) ? modal->window() : holding;
+    // Once for a window while the keyboard stays on it and Qt holds no focus
+    // window: where bringing it back did not give Qt a focus window (nor will
+    // the window manager's answer to it), asking again would only go round.
+    if (broughtBack_ == target) return;
+    broughtBack_ = target;
+    bringToFront(target);
+  }
+
+  xcb_atom_t activeWindowAtom_ = XCB_ATOM_NONE;
+  bool lookPending_ = false;
+  QPointer<QWidget> broughtBack_;
+};
+
+}  // namespace
+
+void watchForLostFocus() {
+  static QPointer<LostFocusWatch> watch;
+  if (!watch && qApp) watch = new LostFocusWatch;
+}
+
+}  // namespace platform
