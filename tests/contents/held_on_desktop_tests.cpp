@@ -136,24 +136,26 @@ class LateWordOfTheBox {
 // question the student typed into, once the box that says so is closed; the
 // table of contents stays open behind it. So also when the student answers
 // the box the moment it comes, before a busy window manager has given it the
-// keyboard.
+// keyboard (the rows of each way of answering in a class of their own, so
+// that the two run side by side).
 class HeldOnDesktopTest : public QObject {
   Q_OBJECT
+ public:
+  using Answering = testsupport::RealBoxAnswered::Answering;
+  explicit HeldOnDesktopTest(Answering answering = Answering::inFront) : answering_(answering) {}
+
  private slots:
   void theChangeIsInFrontAfterTheBox_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<testsupport::RealBoxAnswered::Answering>("answering");
+    QTest::addColumn<Answering>("answering");
     for (const char* command : {"File > Quit", "Ctrl+Q", "Exit", "Load Chapter",
-                                "the desktop session's end", "quiz: Order Questions"}) {
-      QTest::addRow("%s", command) << QString(command)
-                                   << testsupport::RealBoxAnswered::Answering::inFront;
-      QTest::addRow("%s, answered at once", command)
-          << QString(command) << testsupport::RealBoxAnswered::Answering::atOnce;
-    }
+                                "the desktop session's end", "quiz: Order Questions"})
+      QTest::addRow(answering_ == Answering::atOnce ? "%s, answered at once" : "%s", command)
+          << QString(command) << answering_;
   }
   void theChangeIsInFrontAfterTheBox() {
     QFETCH(QString, command);
-    QFETCH(testsupport::RealBoxAnswered::Answering, answering);
+    QFETCH(Answering, answering);
     HeldChange held;
     held.bringUp(command);
     if (QTest::currentTestFailed()) return;
@@ -178,13 +180,19 @@ class HeldOnDesktopTest : public QObject {
     VERIFY_IN_FRONT(quiz);
     QCOMPARE(QApplication::focusWidget(), quiz->txtQuestion);
   }
+
+ private:
+  Answering answering_;
+};
+class HeldAnsweredAtOnceOnDesktopTest : public HeldOnDesktopTest {
+ public:
+  HeldAnsweredAtOnceOnDesktopTest() : HeldOnDesktopTest(Answering::atOnce) {}
 };
 
 // The same where activating a window does not raise it: the box belongs to
 // the quiz window, to which the window manager gives the front back.
-class HeldOnDesktopNoRaiseTest : public HeldOnDesktopTest {
-  Q_OBJECT
-};
+using HeldOnDesktopNoRaiseTest = HeldOnDesktopTest;
+using HeldAnsweredAtOnceOnDesktopNoRaiseTest = HeldAnsweredAtOnceOnDesktopTest;
 
 // Whether the X window still has the keyboard once the program has heard
 // all the desktop tells of the box's going and done what it does on it: the
@@ -383,7 +391,9 @@ using GoneToAnotherProgramAfterTheQuestionBeforeADeleteOnDesktopTest = GoneToAft
 using GoneToElsewhereAfterTheQuestionBeforeADeleteOnDesktopTest = GoneToAfter<"the question before a delete", GoneTo::elsewhere>;
 
 QUORVANE_DESKTOP_TEST(HeldOnDesktopTest)
+QUORVANE_DESKTOP_TEST(HeldAnsweredAtOnceOnDesktopTest)
 QUORVANE_DESKTOP_TEST(HeldOnDesktopNoRaiseTest, NoRaiseOnActivation)
+QUORVANE_DESKTOP_TEST(HeldAnsweredAtOnceOnDesktopNoRaiseTest, NoRaiseOnActivation)
 QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterExitOnDesktopTest)
 QUORVANE_DESKTOP_TEST(GoneToElsewhereAfterExitOnDesktopTest)
 QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterOrderQuestionsOnDesktopTest)
