@@ -6,11 +6,13 @@
 // the student types reaches nothing until a click. Qt gets there by two roads,
 // on a busy desktop above all around a box:
 // - Qt tells late that the program lost its focus window
-//   (focusWindowChanged(nullptr)): after the keyboard leaves one of its windows
-//   it waits a moment for the keyboard to come to another before it says so,
-//   and the window manager may have given the keyboard back to the window
-//   before that word, or give it back only after it. Where the keyboard was
-//   back before the word, no further focus event comes to tell Qt otherwise.
+//   (focusWindowChanged(nullptr)): once it has heard the keyboard leave one of
+//   its windows, it waits a moment for word of the keyboard coming to another
+//   and says so when none came. On a busy desktop the keyboard can be on the
+//   window again by then (given back before Qt heard it leave, or never gone
+//   from it at all), and the X server sends no further focus event: Qt stays
+//   without a focus window, the window manager's word coming before or after
+//   Qt's.
 // - Qt says nothing at all: a window that Qt counts as its focus window is
 //   hidden or destroyed (a box answered before the window manager gave it the
 //   keyboard, which never left the window the box was asked over), and Qt is
@@ -20,14 +22,14 @@
 // that tells of the keyboard or of its windows (seen through a native event
 // filter before Qt takes it in): the keyboard coming to one of its windows, a
 // window of its own unmapped or destroyed, the window manager's active window
-// changed on the root window. Each such moment asks for one look once Qt has
-// taken in what is queued. Where Qt then holds no shown focus window while the
-// desktop has the keyboard on a window of the program (the X input focus
-// there, the window manager's active window none other), that window is
-// brought to the front again with the keyboard in the control that had it:
-// the window, or the box it is blocked by, which Qt itself would give the
-// keyboard to. Nothing is taken from another program, nor from a desktop that
-// holds the keyboard nowhere. No step waits for a length of time.
+// changed on the root window. Each such moment asks for one look, made once
+// Qt has taken in the event that asked for it. Where Qt then holds no shown
+// focus window while the desktop has the keyboard on a window of the program
+// (the X input focus there, the window manager's active window none other),
+// that window is brought to the front again with the keyboard in the control
+// that had it: the window, or the box it is blocked by, which Qt itself would
+// give the keyboard to. Nothing is taken from another program, nor from a
+// desktop that holds the keyboard nowhere. No step waits for a length of time.
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
@@ -56,7 +58,7 @@ class LostFocusWatch : public QObject, public QAbstractNativeEventFilter {
       lookSoon();
     });
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;  // no other window system tells of its focus apart from Qt
+    if (!x11 || !x11->connection()) return;  // elsewhere Qt's word is all there is
     activeWindowAtom_ = atomNamed(x11->connection(), "_NET_ACTIVE_WINDOW");
     qApp->installNativeEventFilter(this);
   }
@@ -123,11 +125,13 @@ class LostFocusWatch : public QObject, public QAbstractNativeEventFilter {
       broughtBack_ = nullptr;
       return;
     }
-    // While a box is up, the window holding the keyboard is blocked by it and
-    // the box takes the keyboard, as Qt gives it where the keyboard comes to
-    // a blocked window.
+    // While a box is up, every other window is blocked by it and the box
+    // takes the keyboard, as Qt gives it where the keyboard comes to a
+    // blocked window.
     QWidget* modal = QApplication::activeModalWidget();
-    QWidget* target = modal && modal->isVisible() && !modal->isAncestorOf(holding) ? modal->window() : holding;
+    const bool blocked = modal && modal->isVisible() && modal->windowModality() == Qt::ApplicationModal &&
+                         !modal->isAncestorOf(holding);
+    QWidget* target = blocked ? modal->window() : holding;
     // Once for a window while the keyboard stays on it and Qt holds no focus
     // window: where bringing it back did not give Qt a focus window (nor will
     // the window manager's answer to it), asking again would only go round.
