@@ -26,9 +26,8 @@
 // Qt has taken in the event that asked for it. Where Qt then holds no shown
 // focus window while the desktop has the keyboard on a window of the program
 // (the X input focus there, the window manager's active window none other),
-// that window is brought to the front again with the keyboard in the control
-// that had it: the window, or the box it is blocked by, which Qt itself would
-// give the keyboard to. Nothing is taken from another program, nor from a
+// Qt is told so, and makes that window active again with the keyboard in the
+// control that had it. Nothing is taken from another program, nor from a
 // desktop that holds the keyboard nowhere. No step waits for a length of time.
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -52,14 +51,15 @@ class LostFocusWatch : public QObject, public QAbstractNativeEventFilter {
     setObjectName("lostFocusWatch");
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
       if (now) {
-        broughtBack_ = nullptr;
+        told_ = nullptr;
         return;
       }
       lookSoon();
     });
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;  // elsewhere Qt's word is all there is
-    activeWindowAtom_ = atomNamed(x11->connection(), "_NET_ACTIVE_WINDOW");
+    connection_ = x11 ? x11->connection() : nullptr;
+    if (!connection_) return;  // elsewhere Qt's word is all there is
+    activeWindowAtom_ = atomNamed(connection_, "_NET_ACTIVE_WINDOW");
     qApp->installNativeEventFilter(this);
   }
 
@@ -70,8 +70,8 @@ class LostFocusWatch : public QObject, public QAbstractNativeEventFilter {
       case XCB_UNMAP_NOTIFY:
       case XCB_DESTROY_NOTIFY:
         // A window gone may have been Qt's focus window: a new state, in
-        // which a window brought back before may be brought back again.
-        broughtBack_ = nullptr;
+        // which Qt may be told again of a window it was told of before.
+        told_ = nullptr;
         lookSoon();
         break;
       case XCB_FOCUS_IN:
@@ -122,27 +122,47 @@ class LostFocusWatch : public QObject, public QAbstractNativeEventFilter {
       }
     }
     if (!holding) {
-      broughtBack_ = nullptr;
+      told_ = nullptr;
       return;
     }
-    // While a box is up, every other window is blocked by it and the box
-    // takes the keyboard, as Qt gives it where the keyboard comes to a
-    // blocked window.
-    QWidget* modal = QApplication::activeModalWidget();
-    const bool blocked = modal && modal->isVisible() && modal->windowModality() == Qt::ApplicationModal &&
-                         !modal->isAncestorOf(holding);
-    QWidget* target = blocked ? modal->window() : holding;
     // Once for a window while the keyboard stays on it and Qt holds no focus
-    // window: where bringing it back did not give Qt a focus window (nor will
-    // the window manager's answer to it), asking again would only go round.
-    if (broughtBack_ == target) return;
-    broughtBack_ = target;
-    bringToFront(target);
+    // window: where telling Qt did not give it a focus window (a box blocking
+    // the window, which Qt then asks the keyboard for), telling it again
+    // would only go round.
+    if (told_ == holding) return;
+    told_ = holding;
+    tellQtTheKeyboardIsOn(holding);
   }
 
+  // Qt takes the word that the keyboard is on a window only from the X
+  // server's focus events, and none is coming: the program gives that word to
+  // its window itself, the event the X server sends a window the keyboard
+  // comes to, over its own connection, so that no other program hears of it.
+  // Qt then makes the window active with the keyboard in the control that had
+  // it, or gives the keyboard to the box that blocks it. The window manager
+  // is asked nothing: it holds the window active already, and a request of
+  // the program's would come after a window of another program the student
+  // has just picked, whose pick is on its way to the window manager, and take
+  // the front from it.
+  void tellQtTheKeyboardIsOn(QWidget* window) {
+    if (!connection_) {
+      bringToFront(window);
+      return;
+    }
+    char event[32] = {};
+    auto* in = reinterpret_cast<xcb_focus_in_event_t*>(event);
+    in->response_type = XCB_FOCUS_IN;
+    in->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    in->event = xcb_window_t(window->internalWinId());
+    in->mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(connection_, false, in->event, XCB_EVENT_MASK_FOCUS_CHANGE, event);
+    xcb_flush(connection_);
+  }
+
+  xcb_connection_t* connection_ = nullptr;
   xcb_atom_t activeWindowAtom_ = XCB_ATOM_NONE;
   bool lookPending_ = false;
-  QPointer<QWidget> broughtBack_;
+  QPointer<QWidget> told_;  // the window Qt was last told has the keyboard
 };
 
 }  // namespace

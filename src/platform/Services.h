@@ -203,9 +203,9 @@ class Keyboard {
 
 // From now on, for the program's life: wherever Qt is left with no focus
 // window while the desktop has the keyboard on one of the program's windows
-// (as keyboard() tells), that window comes to the front again with the
-// keyboard, so that the student's keys reach it. Once the application
-// object exists; a second call changes nothing.
+// (as keyboard() tells), that window is made active again with the keyboard
+// in the control that had it, so that the student's keys reach it. Once the
+// application object exists; a second call changes nothing.
 void watchForLostFocus();
 
 // ---- the application --------------------------------------------------------
