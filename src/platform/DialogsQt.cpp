@@ -144,8 +144,8 @@ class Box : public QMessageBox {
 // after the window was made active again, and no focus event gives it back:
 // the window manager keeps the keyboard on the window while the program has
 // no active window and takes no key. The program's watch for a lost focus
-// (watchForLostFocus) then brings the window to the front once more, unless
-// the student has gone to another window meanwhile.
+// (watchForLostFocus) then makes the window active again, unless the student
+// has gone to another window meanwhile.
 QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString& text,
                                    QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton) {
