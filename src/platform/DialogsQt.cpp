@@ -8,8 +8,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
-#include <QWindow>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -113,56 +111,6 @@ QString fitToScreen(QMessageBox& box, const QString& text) {
   return shown;
 }
 
-// How long after a box closes Qt may still tell, on a busy machine, that
-// the program lost its focus through the box's going; shorter than a person
-// takes to answer a box and then go to another program.
-constexpr int kLateFocusNoticeMs = 1000;
-
-// Whether the window may take the front back on Qt's late word that the
-// program lost its focus: only while the desktop has the keyboard on that
-// window or on no program's window at all. That word comes as well when the
-// student has just gone on to another program, or to another window of this
-// one, whose window then holds the keyboard though Qt has not told the
-// program so yet; that window keeps the front. Where the window system does
-// not say who holds the keyboard (not X11, whose Qt alone sends that late
-// word through a box's going), the front is left where it is.
-bool mayTakeTheFrontBack(const QWidget* window) {
-  using Holder = Keyboard::Holder;
-  const Holder holder = keyboard().holder(window);
-  return holder == Holder::thatWindow || holder == Holder::nobody;
-}
-
-// Watches, for a moment after a box, for the program losing its focus
-// window while the window the box was asked over is shown: once, that window
-// then comes to the front again where it may. On a busy desktop the program
-// can lose it before the watch begins, or with no word at all, while the
-// keyboard stays on that window: where the program still has no focus window
-// when the watch ends and the keyboard is on that window, it comes to the
-// front again too, so that its keys reach it.
-class LateFocusNotice : public QObject {
- public:
-  explicit LateFocusNotice(QWidget* owner) : QObject(owner), owner_(owner) {
-    setObjectName("lateFocusNotice");
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-      if (!now) end(mayTakeTheFrontBack(owner_));
-    });
-    QTimer::singleShot(kLateFocusNoticeMs, this, [this] {
-      end(!QGuiApplication::focusWindow() && keyboard().holder(owner_) == Keyboard::Holder::thatWindow);
-    });
-  }
-
- private:
-  void end(bool takeTheFront) {
-    if (spent_) return;
-    spent_ = true;
-    deleteLater();
-    if (takeTheFront && owner_->isVisible()) bringToFront(owner_);
-  }
-
-  QWidget* owner_;
-  bool spent_ = false;
-};
-
 // A box asked over a window. As the box goes (answered, or closed), that
 // window takes the front and the keyboard focus back, to the control that
 // had the focus, unless the desktop has the keyboard on another program by
@@ -199,8 +147,9 @@ class Box : public QMessageBox {
 // window at once and tells a moment later that the program lost its focus,
 // after the window was made active again, and no focus event gives it back:
 // the window manager keeps the keyboard on the window while the program has
-// no active window and takes no key. That late word brings the window to the
-// front once more, unless the student has gone to another window meanwhile.
+// no active window and takes no key. The program's watch for a lost focus
+// (watchForLostFocus) then makes the window active again, unless the student
+// has gone to another window meanwhile.
 QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString& text,
                                    QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton) {
@@ -213,7 +162,6 @@ QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString& text,
     box.setDefaultButton(defaultButton);
     answer = QMessageBox::StandardButton(box.exec());
   }
-  if (owner && owner->isVisible()) new LateFocusNotice(owner);
   return answer;
 }
 

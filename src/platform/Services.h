@@ -201,6 +201,13 @@ class Keyboard {
   virtual Holder holder(const QWidget* window) = 0;
 };
 
+// From now on, for the program's life: wherever Qt is left with no focus
+// window while the desktop has the keyboard on one of the program's windows
+// (as keyboard() tells), that window is made active again with the keyboard
+// in the control that had it, so that the student's keys reach it. Once the
+// application object exists; a second call changes nothing.
+void watchForLostFocus();
+
 // ---- the application --------------------------------------------------------
 // The session manager as the desktop session ends and asks the program to
 // make its data safe first (QGuiApplication::commitDataRequest): the program

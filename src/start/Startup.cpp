@@ -17,6 +17,7 @@ namespace {
 
 void startProgram() {
   platform::install(platform::realServices());
+  platform::watchForLostFocus();
   installPictureLookup();
   // The splash picture and the table of contents' backdrop (the bank's skin,
   // looked up on the worker too) are decoded on worker threads while the

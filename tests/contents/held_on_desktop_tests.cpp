@@ -3,14 +3,14 @@
 // keyboard once the box that says so is closed, and once the student goes
 // on to another window right after it.
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 
 #include "ContentsFixture.h"
@@ -91,8 +91,9 @@ class LateWordOfTheBox {
       if (now || !told_ || pick.isEmpty() || picked_) return;
       picked_ = true;
       testsupport::activateAsTheTaskbarDoes(pick);
-      const QDeadlineTimer deadline(10000);
-      while (!testsupport::holdsTheKeyboard(pick) && !deadline.hasExpired()) QThread::msleep(5);
+      if (!testsupport::waitUntilHoldsTheKeyboard(pick))
+        QTest::qFail(qPrintable("The window picked did not take the keyboard.\n" + testsupport::frontWindows()),
+                     __FILE__, __LINE__);
     });
   }
   // Qt tells of a lost focus only where it holds a window active, and a
@@ -111,14 +112,19 @@ class LateWordOfTheBox {
       return false;
     }
     told_ = true;
+    heard_.emplace();
     testsupport::sendFocusOut(testsupport::xWindowOf(quiz));
     return true;
   }
+  // Waits until Qt has told that the program lost its focus window, after
+  // the word was sent. Returns whether it told; fails the test when not.
+  bool heard() { return heard_ && heard_->check(__FILE__, __LINE__); }
 
  private:
   QObject watch_;
   bool told_ = false;
   bool picked_ = false;
+  std::optional<testsupport::LostFocusHeard> heard_;
 };
 
 }  // namespace
@@ -130,24 +136,26 @@ class LateWordOfTheBox {
 // question the student typed into, once the box that says so is closed; the
 // table of contents stays open behind it. So also when the student answers
 // the box the moment it comes, before a busy window manager has given it the
-// keyboard.
+// keyboard (the rows of each way of answering in a class of their own, so
+// that the two run side by side).
 class HeldOnDesktopTest : public QObject {
   Q_OBJECT
+ public:
+  using Answering = testsupport::RealBoxAnswered::Answering;
+  explicit HeldOnDesktopTest(Answering answering = Answering::inFront) : answering_(answering) {}
+
  private slots:
   void theChangeIsInFrontAfterTheBox_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<testsupport::RealBoxAnswered::Answering>("answering");
+    QTest::addColumn<Answering>("answering");
     for (const char* command : {"File > Quit", "Ctrl+Q", "Exit", "Load Chapter",
-                                "the desktop session's end", "quiz: Order Questions"}) {
-      QTest::addRow("%s", command) << QString(command)
-                                   << testsupport::RealBoxAnswered::Answering::inFront;
-      QTest::addRow("%s, answered at once", command)
-          << QString(command) << testsupport::RealBoxAnswered::Answering::atOnce;
-    }
+                                "the desktop session's end", "quiz: Order Questions"})
+      QTest::addRow(answering_ == Answering::atOnce ? "%s, answered at once" : "%s", command)
+          << QString(command) << answering_;
   }
   void theChangeIsInFrontAfterTheBox() {
     QFETCH(QString, command);
-    QFETCH(testsupport::RealBoxAnswered::Answering, answering);
+    QFETCH(Answering, answering);
     HeldChange held;
     held.bringUp(command);
     if (QTest::currentTestFailed()) return;
@@ -172,35 +180,31 @@ class HeldOnDesktopTest : public QObject {
     VERIFY_IN_FRONT(quiz);
     QCOMPARE(QApplication::focusWidget(), quiz->txtQuestion);
   }
+
+ private:
+  Answering answering_;
+};
+class HeldAnsweredAtOnceOnDesktopTest : public HeldOnDesktopTest {
+ public:
+  HeldAnsweredAtOnceOnDesktopTest() : HeldOnDesktopTest(Answering::atOnce) {}
 };
 
 // The same where activating a window does not raise it: the box belongs to
 // the quiz window, to which the window manager gives the front back.
-class HeldOnDesktopNoRaiseTest : public HeldOnDesktopTest {
-  Q_OBJECT
-};
+using HeldOnDesktopNoRaiseTest = HeldOnDesktopTest;
+using HeldAnsweredAtOnceOnDesktopNoRaiseTest = HeldAnsweredAtOnceOnDesktopTest;
 
-// Whether the X window keeps the keyboard for as long as the program may
-// still take the front back after a box: until its watch on the window the
-// box was asked over for Qt's late word of the box's going has ended, and
-// the window manager has done all the program asked of it by then.
-// Returns whether it did; fails the test when it did not.
+// Whether the X window still has the keyboard once the program has heard
+// all the desktop tells of the box's going and done what it does on it: the
+// window manager has done all it was asked, Qt has told what it tells late
+// of a lost focus (focusWordsHeard), and the window manager has done all the
+// program asked of it by then. Returns whether it did; fails the test when
+// it did not.
 bool keptTheKeyboard(QWidget* askedOver, const QString& xWindow, const QString& windowManagerAsked) {
-  const QPointer<QWidget> window = askedOver;
-  const auto watching = [&] { return window && window->findChild<QObject*>("lateFocusNotice"); };
-  bool left = false;
-  const bool watched = QTest::qWaitFor(
-      [&] {
-        left = !testsupport::holdsTheKeyboard(xWindow);
-        return left || !watching();
-      },
-      20000);
   QString failure;
-  if (!watched)
-    failure = "The program watched for Qt's late word of the box for more than 20 s.";
-  else if (!left && !testsupport::windowManagerAnswers(windowManagerAsked))
+  if (!testsupport::focusWordsHeard(askedOver) || !testsupport::windowManagerAnswers(windowManagerAsked))
     failure = "The window manager did not do what it was asked.";
-  else if (left || !testsupport::holdsTheKeyboard(xWindow))
+  else if (!testsupport::holdsTheKeyboard(xWindow))
     failure = "The keyboard left " + xWindow + ".\n" + testsupport::frontWindows();
   if (failure.isEmpty()) return true;
   QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
@@ -245,39 +249,44 @@ Asked askTheBox(HeldChange& held, const QString& box, std::optional<testsupport:
 // answered (the desktop has the keyboard there before the program hears of
 // the answer), the moment after, or 0.1 to 0.7 s later; to the table of
 // contents the moment after, or as Qt tells late of the box's going. The
-// window gone to keeps the front and the keyboard for as long as the program
-// may take them back: the quiz window, which takes them back as the box
+// window gone to keeps the front and the keyboard once the program has heard
+// all of the box's going: the quiz window, which takes them back as the box
 // closes, does not pull them back. Where the student stays, the quiz window
-// is in front with the keyboard in the control that had it, also after Qt's
-// late word, and where Qt told the program it lost its focus window before
-// the program began to watch for that word.
+// is in front with the keyboard in the control that had it, also where Qt
+// tells late that the program lost its focus window, and where it tells so
+// as the box goes, before the program goes on from it.
+// Each box's rows form a class of their own, the rows of another program
+// apart from the others, so that each runs in a fraction of its time limit
+// and side by side with the others.
 class GoneToAfterTheBoxOnDesktopTest : public QObject {
   Q_OBJECT
- protected:
-  // The boxes asked (the held commands; the other boxes in a class of their
-  // own, so that the two run side by side).
-  QStringList boxes{"Exit", "quiz: Order Questions"};
+ public:
+  // Where the student goes after the box: to another program, or else to
+  // the table of contents or nowhere.
+  enum class GoneTo { anotherProgram, elsewhere };
+  GoneToAfterTheBoxOnDesktopTest(const QString& box, GoneTo goneTo) : box_(box), goneTo_(goneTo) {}
 
  private slots:
   void theWindowGoneToKeepsTheFront_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("goneTo");
     QTest::addColumn<QString>("when");
-    for (const QString& box : boxes) {
+    const QString& box = box_;
+    if (goneTo_ == GoneTo::anotherProgram) {
       for (const char* when : {"as the box is answered", "0 ms after", "100 ms after", "300 ms after",
                                "700 ms after"})
         QTest::addRow("%s, another program %s", qPrintable(box), when) << box << "another program" << when;
-      QTest::addRow("%s, the table of contents 0 ms after", qPrintable(box))
-          << box << "the table of contents" << "0 ms after";
-      QTest::addRow("%s, nowhere", qPrintable(box)) << box << "nowhere" << "";
-      if (box == "Exit" || box.startsWith("quiz:")) {  // the held commands
-        QTest::addRow("%s, the table of contents as Qt tells late", qPrintable(box))
-            << box << "the table of contents" << "as Qt tells late";
-        QTest::addRow("%s, nowhere, Qt telling late", qPrintable(box))
-            << box << "nowhere" << "as Qt tells late";
-        QTest::addRow("%s, nowhere, Qt telling before the watch", qPrintable(box))
-            << box << "nowhere" << "as Qt tells before the watch";
-      }
+      return;
+    }
+    QTest::addRow("%s, the table of contents 0 ms after", qPrintable(box))
+        << box << "the table of contents" << "0 ms after";
+    QTest::addRow("%s, nowhere", qPrintable(box)) << box << "nowhere" << "";
+    if (box == "Exit" || box.startsWith("quiz:")) {  // the held commands
+      QTest::addRow("%s, the table of contents as Qt tells late", qPrintable(box))
+          << box << "the table of contents" << "as Qt tells late";
+      QTest::addRow("%s, nowhere, Qt telling late", qPrintable(box)) << box << "nowhere" << "as Qt tells late";
+      QTest::addRow("%s, nowhere, Qt telling as the box goes", qPrintable(box))
+          << box << "nowhere" << "as Qt tells as the box goes";
     }
   }
   void theWindowGoneToKeepsTheFront() {
@@ -306,24 +315,21 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
     std::optional<testsupport::BankLocker> locker;
     testsupport::RealBoxAnswered user(aDelete ? QMessageBox::No : QMessageBox::Ok);
     if (when == "as the box is answered") {
+      // The pick has reached the desktop before the program hears of the
+      // answer: nothing of the program's runs meanwhile.
       user.answering = [holder] {
         testsupport::activateAsTheTaskbarDoes(holder);
-        const QDeadlineTimer deadline(10000);
-        while (!testsupport::holdsTheKeyboard(holder) && !deadline.hasExpired()) QThread::msleep(5);
+        if (!testsupport::waitUntilHoldsTheKeyboard(holder))
+          QTest::qFail(qPrintable("The other program did not take the keyboard as the box was answered.\n" +
+                                  testsupport::frontWindows()),
+                       __FILE__, __LINE__);
       };
-    } else if (when == "as Qt tells before the watch") {
-      // The program loses its focus window before it begins to watch for
-      // the word, the keyboard staying on the quiz window: once the keyboard
-      // rests there, the window is told the keyboard left, and Qt's word of
-      // it comes before the program goes on from the box.
+    } else if (when == "as Qt tells as the box goes") {
+      // Qt tells that the program lost its focus window while the box's
+      // going is still under way, before the program goes on from it.
       frmMain* const quizWindow = quiz;
-      user.answered = [quizWindow] {
-        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == quizWindow; }, 10000) ||
-            !testsupport::checkKeyboardRests(__FILE__, __LINE__))
-          return;
-        testsupport::sendFocusOut(testsupport::xWindowOf(quizWindow));
-        if (!QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, 10000))
-          QTest::qFail("Qt did not tell that the program lost its focus window.", __FILE__, __LINE__);
+      user.answered = [&lateWord, quizWindow] {
+        if (lateWord.tell(quizWindow)) lateWord.heard();
       };
     } else if (when.endsWith("ms after")) {
       const int ms = when.section(' ', 0, 0).toInt();
@@ -341,6 +347,7 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
     QVERIFY2(user.shown.first().startsWith(text), qPrintable(user.shown.first()));
     if (lateWordTold && !lateWord.tell(quiz)) return;
     VERIFY_HOLDS_THE_KEYBOARD(holder);
+    if (lateWordTold && !lateWord.heard()) return;
     if (!keptTheKeyboard(quiz, holder, other.window())) return;
     VERIFY_HOLDS_THE_KEYBOARD(holder);
     if (inFront)
@@ -350,20 +357,51 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
     if (inFront == quiz) QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(quiz->txtQuestion->text(), typed);
   }
+
+ private:
+  QString box_;
+  GoneTo goneTo_;
 };
 
-// The same with the boxes of a store the bank refuses, of a level out of
-// range, and of the question before a delete.
-class GoneToAfterABoxOnDesktopTest : public GoneToAfterTheBoxOnDesktopTest {
-  Q_OBJECT
- public:
-  GoneToAfterABoxOnDesktopTest() {
-    boxes = {"a refused store", "the level box", "the question before a delete"};
-  }
+// The rows of a box, of the student going to another program or elsewhere.
+template <std::size_t n>
+struct BoxNamed {
+  char name[n];
+  constexpr BoxNamed(const char (&text)[n]) { std::copy_n(text, n, name); }
 };
+template <BoxNamed box, GoneToAfterTheBoxOnDesktopTest::GoneTo goneTo>
+class GoneToAfter : public GoneToAfterTheBoxOnDesktopTest {
+ public:
+  GoneToAfter() : GoneToAfterTheBoxOnDesktopTest(box.name, goneTo) {}
+};
+using GoneTo = GoneToAfterTheBoxOnDesktopTest::GoneTo;
+
+// The boxes asked: the held commands ("Exit" of the table of contents,
+// "quiz: Order Questions" of the quiz window), a store the bank refuses, a
+// level out of range and the question before a delete.
+using GoneToAnotherProgramAfterExitOnDesktopTest = GoneToAfter<"Exit", GoneTo::anotherProgram>;
+using GoneToElsewhereAfterExitOnDesktopTest = GoneToAfter<"Exit", GoneTo::elsewhere>;
+using GoneToAnotherProgramAfterOrderQuestionsOnDesktopTest = GoneToAfter<"quiz: Order Questions", GoneTo::anotherProgram>;
+using GoneToElsewhereAfterOrderQuestionsOnDesktopTest = GoneToAfter<"quiz: Order Questions", GoneTo::elsewhere>;
+using GoneToAnotherProgramAfterARefusedStoreOnDesktopTest = GoneToAfter<"a refused store", GoneTo::anotherProgram>;
+using GoneToElsewhereAfterARefusedStoreOnDesktopTest = GoneToAfter<"a refused store", GoneTo::elsewhere>;
+using GoneToAnotherProgramAfterTheLevelBoxOnDesktopTest = GoneToAfter<"the level box", GoneTo::anotherProgram>;
+using GoneToElsewhereAfterTheLevelBoxOnDesktopTest = GoneToAfter<"the level box", GoneTo::elsewhere>;
+using GoneToAnotherProgramAfterTheQuestionBeforeADeleteOnDesktopTest = GoneToAfter<"the question before a delete", GoneTo::anotherProgram>;
+using GoneToElsewhereAfterTheQuestionBeforeADeleteOnDesktopTest = GoneToAfter<"the question before a delete", GoneTo::elsewhere>;
 
 QUORVANE_DESKTOP_TEST(HeldOnDesktopTest)
+QUORVANE_DESKTOP_TEST(HeldAnsweredAtOnceOnDesktopTest)
 QUORVANE_DESKTOP_TEST(HeldOnDesktopNoRaiseTest, NoRaiseOnActivation)
-QUORVANE_DESKTOP_TEST(GoneToAfterTheBoxOnDesktopTest)
-QUORVANE_DESKTOP_TEST(GoneToAfterABoxOnDesktopTest)
+QUORVANE_DESKTOP_TEST(HeldAnsweredAtOnceOnDesktopNoRaiseTest, NoRaiseOnActivation)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterExitOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToElsewhereAfterExitOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterOrderQuestionsOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToElsewhereAfterOrderQuestionsOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterARefusedStoreOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToElsewhereAfterARefusedStoreOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterTheLevelBoxOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToElsewhereAfterTheLevelBoxOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterTheQuestionBeforeADeleteOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToElsewhereAfterTheQuestionBeforeADeleteOnDesktopTest)
 #include "held_on_desktop_tests.moc"

@@ -6,8 +6,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -300,14 +302,34 @@ void activateAsTheTaskbarDoes(const QString& xWindow) {
              });
 }
 
-void sendFocusOut(const QString& xWindow) {
+namespace {
+// Sends the window a focus event (FocusIn or FocusOut, whose layouts are
+// the same) as the X server sends it for a move of the keyboard from or to a
+// window of another client.
+void sendFocusEvent(uint8_t type, const QString& xWindow) {
   sendXEvent(xWindowNumber(xWindow), XCB_EVENT_MASK_FOCUS_CHANGE, [&](xcb_connection_t*, char* event) {
-    auto* out = reinterpret_cast<xcb_focus_out_event_t*>(event);
-    out->response_type = XCB_FOCUS_OUT;
-    out->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-    out->event = xWindowNumber(xWindow);
-    out->mode = XCB_NOTIFY_MODE_NORMAL;
+    auto* focus = reinterpret_cast<xcb_focus_in_event_t*>(event);
+    focus->response_type = type;
+    focus->detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    focus->event = xWindowNumber(xWindow);
+    focus->mode = XCB_NOTIFY_MODE_NORMAL;
   });
+}
+}  // namespace
+
+void sendFocusOut(const QString& xWindow) { sendFocusEvent(XCB_FOCUS_OUT, xWindow); }
+void sendFocusIn(const QString& xWindow) { sendFocusEvent(XCB_FOCUS_IN, xWindow); }
+
+LostFocusHeard::LostFocusHeard() {
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &watch_, [this](QWindow* now) {
+    if (!now) heard_ = true;
+  });
+}
+
+bool LostFocusHeard::check(const char* file, int line) {
+  if (QTest::qWaitFor([this] { return heard_; }, kWaitMs)) return true;
+  QTest::qFail("Qt did not tell that the program lost its focus window.", file, line);
+  return false;
 }
 
 bool holdsTheKeyboard(const QString& xWindow) {
@@ -322,6 +344,15 @@ bool holdsTheKeyboard(const QString& xWindow) {
   }
   xcb_disconnect(c);
   return holds;
+}
+
+bool waitUntilHoldsTheKeyboard(const QString& xWindow) {
+  const QDeadlineTimer deadline(kWaitMs);
+  for (;;) {
+    if (holdsTheKeyboard(xWindow)) return true;
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(5);
+  }
 }
 
 bool checkHoldsTheKeyboard(const QString& xWindow, const char* file, int line) {

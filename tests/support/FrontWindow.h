@@ -3,6 +3,7 @@
 // failed check names the window in front as this program's Qt sees it and as
 // the window manager sees it, so that a failure seen once tells why.
 //   VERIFY_IN_FRONT(window);   // fails (and returns) naming what is in front
+#include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -68,10 +69,32 @@ void activateAsTheTaskbarDoes(const QString& xWindow);
 // hearing of no window of the program taking it next, tells 0.4 s later that
 // the program lost its focus, as it tells late of a box's going.
 void sendFocusOut(const QString& xWindow);
+// Sends the window the event the X server sends a window that the keyboard
+// comes to from a window of another client, though the keyboard stays where
+// it is: Qt counts that window as its focus window at once.
+void sendFocusIn(const QString& xWindow);
+
+// Whether Qt told that the program lost its focus window
+// (focusWindowChanged(nullptr)), from the object's making on.
+class LostFocusHeard {
+ public:
+  LostFocusHeard();
+  // Waits up to 10 s until Qt has told it; when it has not, the test fails
+  // at the caller's file and line. Returns whether it told.
+  bool check(const char* file, int line);
+
+ private:
+  QObject watch_;
+  bool heard_ = false;
+};
 
 // Whether the X server has the keyboard (the input focus) on the X window
 // now.
 bool holdsTheKeyboard(const QString& xWindow);
+// Waits up to 10 s until the X server has the keyboard on the X window,
+// taking in none of the program's events meanwhile: what the program does
+// next comes after it there. Returns whether it came.
+bool waitUntilHoldsTheKeyboard(const QString& xWindow);
 
 // Asks the window manager something of the window (to take off a state it
 // does not have) and waits up to 10 s for the answer, the window's state set

@@ -14,6 +14,7 @@ RealBoxAnswered::RealBoxAnswered(QMessageBox::StandardButton answer, Answering w
   services.dialogs = platform::makeQtDialogs();
   services.keyboard = platform::makeX11Keyboard();
   platform::install(services);
+  platform::watchForLostFocus();
   const auto answerTheBox = [this, answer] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isActiveWindow()) return;

@@ -2,7 +2,8 @@
 // The real message box in place of the scripted one, for the tests on a
 // desktop: a user answers each box with the button given once it is in
 // front, and the texts shown are kept. What follows a box reads the real
-// desktop's word of who holds the keyboard.
+// desktop's word of who holds the keyboard, and the program watches for a
+// lost focus window as it does when it runs (watchForLostFocus).
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
