@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QTextCharFormat>
 #include <QFileInfo>
@@ -313,7 +314,10 @@ void FakeInputMethod::compose(const QString& preedit) {
   QCoreApplication::sendEvent(field_, &composing);
 }
 
+// The desktop's own input method (ibus, for the tests that type through it)
+// is told too.
 void FakeInputMethod::forget() {
+  QGuiApplication::inputMethod()->reset();
   if (forgets) drop();
 }
 

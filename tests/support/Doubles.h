@@ -296,7 +296,9 @@ class FakeKeyboard : public platform::Keyboard {
 // each time that field loses the keyboard (another control takes it, or its
 // window as a box comes up) it puts the pre-edit there (commits it), and
 // holds it still, until the program tells it to forget it. Offscreen no
-// other input method runs: until told to compose it does nothing.
+// other input method runs: until told to compose it does nothing but pass
+// the word to forget on to the desktop's own (ibus, where a test types
+// through it).
 class FakeInputMethod : public QObject, public platform::InputMethod {
  public:
   void compose(const QString& preedit);
