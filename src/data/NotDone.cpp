@@ -35,7 +35,11 @@ NotDoneBox::~NotDoneBox() {
   if (--gathered().open > 0) return;
   const QString text = takeGathered();
   if (text.isEmpty() || std::uncaught_exceptions() > exceptions_) return;
-  platform::dialogs().message(text);
+  try {
+    platform::dialogs().message(text);
+  } catch (const platform::WindowGone&) {
+    // The command's window went while its box was up: it ends here anyway.
+  }
 }
 
 void sayNotDone(const QString& what, const Connection* connection) {

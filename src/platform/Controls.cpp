@@ -22,7 +22,6 @@
 #include <QTextBlock>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QInputMethod>
 #include <QSet>
 #include <QSlider>
 #include <QStyle>
@@ -30,6 +29,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/AskedOver.h"
 #include "platform/DeviceModule.h"
 #include "platform/HtmlEncoding.h"
 #include "platform/HtmlText.h"
@@ -59,23 +59,37 @@ QString keyText(const QKeyEvent* e) {
 
 // ---- exception guard ----
 
-void guard(const std::function<void()>& fn) {
-  guardBool([&] {
+void guard(const std::function<void()>& fn) { guard(nullptr, fn); }
+
+bool guardBool(const std::function<bool()>& fn) { return guardBool(nullptr, fn); }
+
+void guard(const QObject* owner, const std::function<void()>& fn) {
+  guardBool(owner, [&] {
     fn();
     return false;
   });
 }
 
-bool guardBool(const std::function<bool()>& fn) {
-  try {
-    return fn();
-  } catch (const QuitProgram&) {
-    return true;
-  } catch (const std::exception& e) {
-    dialogs().message(QStringLiteral("An unexpected error occurred: %1").arg(QString::fromUtf8(e.what())));
-  } catch (...) {
-    dialogs().message(QStringLiteral("An unexpected error occurred."));
+// A handler whose window went while a box of it was up stops quietly
+// (WindowGone), as one that quits does. The error is said once the guard is
+// left, so that its box counts only the guards around this one.
+bool guardBool(const QObject* owner, const std::function<bool()>& fn) {
+  QString error;
+  {
+    const GuardEntered entered(owner);
+    try {
+      return fn();
+    } catch (const QuitProgram&) {
+      return true;
+    } catch (const WindowGone&) {
+      return true;
+    } catch (const std::exception& e) {
+      error = QStringLiteral("An unexpected error occurred: %1").arg(QString::fromUtf8(e.what()));
+    } catch (...) {
+      error = QStringLiteral("An unexpected error occurred.");
+    }
   }
+  dialogs().message(error);
   return false;
 }
 
@@ -162,7 +176,7 @@ void ControlWidget<Base>::endComposition() {
     QObject* keyboard = QGuiApplication::focusObject();
     const auto* combo = qobject_cast<QComboBox*>(keyboard);
     if (keyboard == this || (combo && combo->lineEdit() == static_cast<QWidget*>(this)))
-      QGuiApplication::inputMethod()->reset();
+      inputMethod().forget();
   }
 }
 
@@ -205,13 +219,20 @@ bool ControlWidget<Base>::event(QEvent* e) {
   return Base::event(e);
 }
 
+template <class Base>
+bool ControlWidget<Base>::runTextHookBool(const std::function<bool()>& hook) {
+  if (inTextHook_) return false;
+  const QScopedValueRollback running(inTextHook_, true);
+  return guardBool(this, hook);
+}
+
 // A key handler that pressed a button with Return, Enter or Escape has
 // answered the key: it goes no further, so the window's default or cancel
 // button is not pressed a second time.
 template <class Base>
 void ControlWidget<Base>::keyPressEvent(QKeyEvent* e) {
   const quint64 pressed = buttonPresses();
-  if (hooks.keyDown && guardBool([&] { return hooks.keyDown(keyText(e)); })) return;
+  if (hooks.keyDown && runTextHookBool([&] { return hooks.keyDown(keyText(e)); })) return;
   if constexpr (std::is_same_v<Base, QLineEdit>) {
     if (pastedByKey(*this, e)) return;
   }
@@ -222,41 +243,41 @@ void ControlWidget<Base>::keyPressEvent(QKeyEvent* e) {
 }
 template <class Base>
 void ControlWidget<Base>::keyReleaseEvent(QKeyEvent* e) {
-  if (hooks.keyUp && guardBool([&] { return hooks.keyUp(keyText(e)); })) return;
+  if (hooks.keyUp && runTextHookBool([&] { return hooks.keyUp(keyText(e)); })) return;
   Base::keyReleaseEvent(e);
 }
 template <class Base>
 void ControlWidget<Base>::mousePressEvent(QMouseEvent* e) {
   if (hooks.mouseDown) {
     QPoint p = e->position().toPoint();
-    if (guardBool([&] { return hooks.mouseDown(p.x(), p.y()); })) return;
+    if (guardBool(this, [&] { return hooks.mouseDown(p.x(), p.y()); })) return;
   }
   Base::mousePressEvent(e);
 }
 template <class Base>
 void ControlWidget<Base>::mouseDoubleClickEvent(QMouseEvent* e) {
   Base::mouseDoubleClickEvent(e);
-  if (hooks.doubleClick) guard(hooks.doubleClick);
+  if (hooks.doubleClick) guard(this, hooks.doubleClick);
 }
 template <class Base>
 void ControlWidget<Base>::enterEvent(QEnterEvent* e) {
   Base::enterEvent(e);
-  if (hooks.mouseEnter) guard(hooks.mouseEnter);
+  if (hooks.mouseEnter) guard(this, hooks.mouseEnter);
 }
 template <class Base>
 void ControlWidget<Base>::leaveEvent(QEvent* e) {
   Base::leaveEvent(e);
-  if (hooks.mouseExit) guard(hooks.mouseExit);
+  if (hooks.mouseExit) guard(this, hooks.mouseExit);
 }
 template <class Base>
 void ControlWidget<Base>::focusInEvent(QFocusEvent* e) {
   Base::focusInEvent(e);
-  if (hooks.gotFocus) guard(hooks.gotFocus);
+  if (hooks.gotFocus) runTextHook(hooks.gotFocus);
 }
 template <class Base>
 void ControlWidget<Base>::focusOutEvent(QFocusEvent* e) {
   Base::focusOutEvent(e);
-  if (hooks.lostFocus) guard(hooks.lostFocus);
+  if (hooks.lostFocus) runTextHook(hooks.lostFocus);
 }
 
 template class ControlWidget<QPushButton>;
@@ -282,7 +303,7 @@ PushButton::PushButton(QWidget* parent) : ControlWidget(parent) {
   setAutoDefault(false);
   connect(this, &QPushButton::clicked, this, [this] {
     ++presses;
-    if (hooks.action) guard(hooks.action);
+    if (hooks.action) guard(this, hooks.action);
   });
 }
 
@@ -296,7 +317,7 @@ void PushButton::apply(const ControlSettings& s) {
 void push(PushButton* button) {
   if (!button) return;
   ++presses;
-  if (button->hooks.action) guard(button->hooks.action);
+  if (button->hooks.action) guard(button, button->hooks.action);
 }
 
 // ---- text field ----
@@ -313,12 +334,12 @@ TextField::TextField(QWidget* parent) : ControlWidget(parent) {
   // the text. A change it tells of alone is the program's (a text given,
   // the field emptied, a combo box's row), and ends a composition there.
   connect(this, &QLineEdit::textEdited, this, [this] {
-    if (!handlingKey() && hooks.edited) guard(hooks.edited);
+    if (!handlingKey() && hooks.edited) runTextHook(hooks.edited);
     userEdit_ = true;
   });
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!std::exchange(userEdit_, false)) endComposition();
-    if (hooks.textChange) guard(hooks.textChange);
+    if (hooks.textChange) runTextHook(hooks.textChange);
   });
   // A text given that is the text the field shows changes nothing, and
   // nothing public tells of it. Qt's own line control, a part of the field,
@@ -540,7 +561,7 @@ OptionButton::OptionButton(QWidget* parent) : ControlWidget(parent) {
           QSignalBlocker b(other);
           other->setChecked(false);
         }
-    if (hooks.action) guard(hooks.action);
+    if (hooks.action) guard(this, hooks.action);
   });
 }
 
@@ -558,7 +579,7 @@ void OptionButton::nextCheckState() {
 void OptionButton::setValue(bool on) {
   if (on) {
     if (isChecked()) {
-      if (hooks.action) guard(hooks.action);
+      if (hooks.action) guard(this, hooks.action);
     } else {
       setChecked(true);
     }
@@ -572,7 +593,7 @@ void OptionButton::setValue(bool on) {
 
 CheckBox::CheckBox(QWidget* parent) : ControlWidget(parent) {
   connect(this, &QCheckBox::toggled, this, [this] {
-    if (hooks.action) guard(hooks.action);
+    if (hooks.action) guard(this, hooks.action);
   });
 }
 
@@ -593,7 +614,7 @@ ListBox::ListBox(QWidget* parent) : ControlWidget(parent) {
   setItemDelegate(new OneLineRows(this));
   setUniformRowHeights(true);
   connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
-    if (!quiet_ && hooks.change) guard(hooks.change);
+    if (!quiet_ && hooks.change) guard(this, hooks.change);
   });
   // Told only for a double-click on a row.
   connect(this, &QTreeWidget::itemDoubleClicked, this,
@@ -698,7 +719,7 @@ void ListBox::drawRow(QPainter* p, const QStyleOptionViewItem& o, const QModelIn
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
   doubleClicked_ = -1;
   QTreeWidget::mouseDoubleClickEvent(e);
-  if (hooks.doubleClick) guard(hooks.doubleClick);
+  if (hooks.doubleClick) guard(this, hooks.doubleClick);
 }
 
 // A drop goes to the list's DropObject handler; the rows change only as the
@@ -708,7 +729,7 @@ void ListBox::dropEvent(QDropEvent* e) {
     QTreeWidget::dropEvent(e);
     return;
   }
-  guard([&] { hooks.dropObject(e->mimeData(), int(e->dropAction())); });
+  guard(this, [&] { hooks.dropObject(e->mimeData(), int(e->dropAction())); });
   e->acceptProposedAction();
 }
 
@@ -722,11 +743,11 @@ PopupMenu::PopupMenu(QWidget* parent) : ControlWidget(parent) {
     if (quiet_) return;
     justChanged_ = row;
     QTimer::singleShot(0, this, [this] { justChanged_ = -2; });
-    if (hooks.change) guard(hooks.change);
+    if (hooks.change) guard(this, hooks.change);
   });
   connect(this, &QComboBox::activated, this, [this](int row) {
     if (row == justChanged_ || putBack_) return;
-    if (!quiet_ && hooks.change) guard(hooks.change);
+    if (!quiet_ && hooks.change) guard(this, hooks.change);
   });
 }
 
@@ -765,10 +786,10 @@ ComboBox::ComboBox(QWidget* parent) : ControlWidget(parent) {
   // the field shows it already, which Qt then leaves as it is.
   connect(this, &QComboBox::currentIndexChanged, this, [this] {
     field_->endComposition();
-    if (!quiet_ && hooks.change) guard(hooks.change);
+    if (!quiet_ && hooks.change) guard(this, hooks.change);
   });
   connect(this, &QComboBox::editTextChanged, this, [this] {
-    if (!quiet_ && hooks.textChange) guard(hooks.textChange);
+    if (!quiet_ && hooks.textChange) runTextHook(hooks.textChange);
   });
 }
 
@@ -819,7 +840,7 @@ void PopupArrow::paintEvent(QPaintEvent*) {
 TextArea::TextArea(QWidget* parent) : ControlWidget(parent), wrapCost_(document()) {
   setAcceptRichText(false);
   connect(this, &QTextEdit::textChanged, this, [this] {
-    if (hooks.textChange) guard(hooks.textChange);
+    if (hooks.textChange) runTextHook(hooks.textChange);
   });
   // A text given from code replaces the document with its undo history off;
   // whatever else changes the characters (the toolkit's paste, cut, delete,
@@ -831,7 +852,7 @@ TextArea::TextArea(QWidget* parent) : ControlWidget(parent), wrapCost_(document(
     edited_ = document()->isUndoRedoEnabled() && !handlingKey() && !endingComposition();
   });
   connect(document(), &QTextDocument::contentsChanged, this, [this] {
-    if (std::exchange(edited_, false) && hooks.edited) guard(hooks.edited);
+    if (std::exchange(edited_, false) && hooks.edited) runTextHook(hooks.edited);
   });
   // Told before the changed text is laid out, so that it is laid out once
   // in the wrapping it needs.
@@ -1005,7 +1026,7 @@ QString entryName(const QAction* a) {
 void TextArea::addWindowEntries(QMenu& menu) {
   if (!hooks.constructContextualMenu) return;
   const QList<QAction*> toolkit = menu.actions();
-  guard([&] { hooks.constructContextualMenu(menu); });
+  guard(this, [&] { hooks.constructContextualMenu(menu); });
   QSet<QString> added;
   for (QAction* a : menu.actions())
     if (!toolkit.contains(a) && !a->isSeparator()) added.insert(entryName(a));
@@ -1015,7 +1036,7 @@ void TextArea::addWindowEntries(QMenu& menu) {
 
 void TextArea::contextMenuEvent(QContextMenuEvent* e) {
   std::unique_ptr<QMenu> menu = contextMenu(e->pos());
-  menu->exec(e->globalPos());
+  execMenu(*menu, e->globalPos(), this);
 }
 
 SpellTextArea::SpellTextArea(QWidget* parent) : TextArea(parent), marker_(new SpellMarker(this)) {}
@@ -1038,7 +1059,7 @@ bool SpellTextArea::checksSpelling() const { return marker_->isOn(); }
 void SpellTextArea::keyPressEvent(QKeyEvent* e) {
   // The area's own key handling first, then the relay to KeyDown.
   marker_->typing([&] { QTextEdit::keyPressEvent(e); });
-  if (hooks.keyDown) guardBool([&] { return hooks.keyDown(keyText(e)); });
+  if (hooks.keyDown) runTextHookBool([&] { return hooks.keyDown(keyText(e)); });
 }
 
 void SpellTextArea::inputMethodEvent(QInputMethodEvent* e) {
@@ -1129,7 +1150,7 @@ std::unique_ptr<QMenu> SpellTextArea::contextMenu(const QPoint& pos) {
 // A word with nothing to offer and a window that adds nothing show no menu.
 void SpellTextArea::contextMenuEvent(QContextMenuEvent* e) {
   std::unique_ptr<QMenu> menu = contextMenu(e->pos());
-  if (!menu->isEmpty()) menu->exec(e->globalPos());
+  if (!menu->isEmpty()) execMenu(*menu, e->globalPos(), this);
 }
 
 // ---- rectangle and line ----
@@ -1352,7 +1373,7 @@ void MoviePlayer::showPlaying() {
 Timer::Timer(QObject* parent) : QTimer(parent) {
   connect(this, &QTimer::timeout, this, [this] {
     if (mode_ == TimerMode::Single) mode_ = TimerMode::Off;
-    if (hooks.action) guard(hooks.action);
+    if (hooks.action) guard(this, hooks.action);
   });
 }
 

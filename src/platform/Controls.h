@@ -155,10 +155,14 @@ class Control {
   static void applyTextColor(QWidget* w, const QColor& colour);
 };
 
-// Runs fn through the exception guard: a QuitProgram ends quietly, any other
-// escaping exception is reported in a message box.
+// Runs fn through the exception guard: a QuitProgram (or a WindowGone) ends
+// quietly, any other escaping exception is reported in a message box. A
+// handler of a control or a window names it (owner): the boxes it asks
+// belong to that window (AskedOver.h).
 void guard(const std::function<void()>& fn);
 bool guardBool(const std::function<bool()>& fn);
+void guard(const QObject* owner, const std::function<void()>& fn);
+bool guardBool(const QObject* owner, const std::function<bool()>& fn);
 
 // Shared event plumbing for the widget kinds (key, mouse, focus, enter).
 template <class Base>
@@ -193,6 +197,20 @@ class ControlWidget : public Base, public Control {
   // True while a composition is being ended: the field's text stays as it
   // is, so that is no one's edit.
   bool endingComposition() const { return endingComposition_; }
+  // Runs one of the hooks that follow the control's text, its keys and its
+  // keyboard focus (edit, text change, key, focus) through the exception
+  // guard, unless one of them runs for this control already: a check that
+  // shows a box is not entered again while its box is up, whatever reaches
+  // the control meanwhile (an input method putting its composition into
+  // the field as the box takes the keyboard, the keyboard going and coming
+  // back). False when the hook did not run.
+  bool runTextHookBool(const std::function<bool()>& hook);
+  void runTextHook(const std::function<void()>& hook) {
+    runTextHookBool([&] {
+      hook();
+      return false;
+    });
+  }
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -205,6 +223,7 @@ class ControlWidget : public Base, public Control {
 
  private:
   bool handlingKey_ = false;
+  bool inTextHook_ = false;
   bool composing_ = false;  // the field shows an input method's composition
   bool endingComposition_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "platform/AskedOver.h"
 #include "platform/Isolated.h"
 #include "platform/Window.h"
 #include "platform/RealServiceParts.h"
@@ -129,13 +130,21 @@ class Box : public QMessageBox {
 
   void setVisible(bool visible) override {
     if (visible || !isVisible()) return QMessageBox::setVisible(visible);
-    const bool giveBack = owner_ && keyboard().holder(owner_) != Keyboard::Holder::anotherProgram;
+    const bool giveBack = owner_ && !ended_ && keyboard().holder(owner_) != Keyboard::Holder::anotherProgram;
     QMessageBox::setVisible(false);
     if (giveBack && owner_->isVisible()) bringToFront(owner_);
   }
 
+  // Ends the box as No (or OK, its only button) would, as the window it was
+  // asked over closes: that window takes no front back.
+  void end() {
+    ended_ = true;
+    done(standardButtons() & No ? No : Ok);
+  }
+
  private:
   QPointer<QWidget> owner_;
+  bool ended_ = false;
 };
 
 // Runs a box showing the text as it stands: texts come from the bank and from
@@ -160,7 +169,8 @@ QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString& text,
     box.setTextFormat(Qt::PlainText);
     box.setText(fitToScreen(box, forDisplay(text)));
     box.setDefaultButton(defaultButton);
-    answer = QMessageBox::StandardButton(box.exec());
+    answer = runAskedOver(owner, [&box] { box.end(); }, TakesKeyboard::yes,
+                          [&box] { return QMessageBox::StandardButton(box.exec()); });
   }
   return answer;
 }
@@ -179,14 +189,23 @@ class QtDialogs : public Dialogs {
   QString openFile(const QString& title, const QString& filter) override {
     return openFile(title, filter, QString());
   }
+  // The dialogs Qt's own getOpenFileName and getColor run, each a loop
+  // asked over the window in front.
   QString openFile(const QString& title, const QString& filter, const QString& folder) override {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    QFileDialog dialog(QApplication::activeWindow(), title, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const bool chosen = runAskedOver(windowInFront(), [&dialog] { dialog.reject(); }, TakesKeyboard::yes,
+                                     [&dialog] { return dialog.exec() == QDialog::Accepted; });
+    return chosen ? dialog.selectedFiles().value(0) : QString();
   }
 
   std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override {
-    QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), prompt);
-    if (!c.isValid()) return std::nullopt;
-    return c;
+    QColorDialog dialog(initial, QApplication::activeWindow());
+    if (!prompt.isEmpty()) dialog.setWindowTitle(prompt);
+    const bool chosen = runAskedOver(windowInFront(), [&dialog] { dialog.reject(); }, TakesKeyboard::yes,
+                                     [&dialog] { return dialog.exec() == QDialog::Accepted; });
+    if (!chosen || !dialog.selectedColor().isValid()) return std::nullopt;
+    return dialog.selectedColor();
   }
 
   QStringList fontFamilies() override {

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "platform/AskedOver.h"
 #include "platform/Misspellings.h"
 #include "platform/Services.h"
 
@@ -567,7 +568,7 @@ std::unique_ptr<QMenu> LongTextArea::contextMenu() {
   return menu;
 }
 
-void LongTextArea::contextMenuEvent(QContextMenuEvent* e) { contextMenu()->exec(e->globalPos()); }
+void LongTextArea::contextMenuEvent(QContextMenuEvent* e) { execMenu(*contextMenu(), e->globalPos(), this); }
 
 int LongTextArea::lineOf(qsizetype position) {
   const int index = paragraphOf(position);

@@ -4,7 +4,9 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include "platform/AskedOver.h"
 #include "platform/PainterSurface.h"
+#include "platform/Window.h"
 #include "platform/RealServiceParts.h"
 
 namespace platform {
@@ -88,7 +90,9 @@ class QtPrinting : public Printing {
     {
       const PointSizedApplicationFont quietPreview;
       QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-      if (dialog.exec() != QDialog::Accepted) return nullptr;
+      const bool confirmed = runAskedOver(windowInFront(), [&dialog] { dialog.reject(); }, TakesKeyboard::yes,
+                                          [&dialog] { return dialog.exec() == QDialog::Accepted; });
+      if (!confirmed) return nullptr;
     }
     chosen_ = PrinterChoice::of(*printer);
     return PainterSurface::handOver(std::make_unique<PrinterSurface>(std::move(printer)));

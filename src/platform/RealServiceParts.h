@@ -14,4 +14,5 @@ std::shared_ptr<Files> makeQtFiles();
 std::shared_ptr<Spelling> makeHunspellSpelling();
 std::shared_ptr<Application> makeQtApplication();
 std::shared_ptr<Keyboard> makeX11Keyboard();
+std::shared_ptr<InputMethod> makeQtInputMethod();
 }  // namespace platform

@@ -15,6 +15,7 @@ Services realServices() {
   s.spelling = makeHunspellSpelling();
   s.application = makeQtApplication();
   s.keyboard = makeX11Keyboard();
+  s.inputMethod = makeQtInputMethod();
   return s;
 }
 

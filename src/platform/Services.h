@@ -208,6 +208,17 @@ class Keyboard {
 // application object exists; a second call changes nothing.
 void watchForLostFocus();
 
+// ---- the input method -------------------------------------------------------
+// The input method that composes what is typed with dead keys, or in a
+// script of a few keys a character (ibus on an X11 desktop): it shows its
+// composition in the field that has the keyboard and puts it there once done.
+class InputMethod {
+ public:
+  virtual ~InputMethod() = default;
+  // Forgets the composition under way, putting nothing of it anywhere.
+  virtual void forget() = 0;
+};
+
 // ---- the application --------------------------------------------------------
 // The session manager as the desktop session ends and asks the program to
 // make its data safe first (QGuiApplication::commitDataRequest): the program
@@ -257,6 +268,7 @@ struct Services {
   std::shared_ptr<Spelling> spelling;
   std::shared_ptr<Application> application;
   std::shared_ptr<Keyboard> keyboard;
+  std::shared_ptr<InputMethod> inputMethod;
 };
 
 // Installs a complete set of services (replacing the previous one).
@@ -276,6 +288,7 @@ inline Files& files() { return *services().files; }
 inline Spelling& spelling() { return *services().spelling; }
 inline Application& application() { return *services().application; }
 inline Keyboard& keyboard() { return *services().keyboard; }
+inline InputMethod& inputMethod() { return *services().inputMethod; }
 
 // Thrown by quit() so that the handler which asked to quit stops at once;
 // the exception guard around every handler swallows it.
@@ -284,5 +297,11 @@ struct QuitProgram {
 };
 // Asks the application to quit and stops the running handler.
 [[noreturn]] void quitProgram(int status = 0);
+
+// Thrown as a box, a dialog or another loop the program runs returns after
+// the window it was asked over closed meanwhile (AskedOver.h): the code that
+// asked stops where it stands; the exception guard around the handler
+// swallows it.
+struct WindowGone {};
 
 }  // namespace platform

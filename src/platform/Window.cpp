@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/AskedOver.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -101,7 +102,7 @@ void ContentArea::mousePressEvent(QMouseEvent* e) {
   }
   owner_->contextualClick_ = e->button() == Qt::RightButton ||
                              (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier));
-  const bool handled = guardBool([&] { return owner_->Event_MouseDown(p.x(), p.y()); });
+  const bool handled = guardBool(owner_, [&] { return owner_->Event_MouseDown(p.x(), p.y()); });
   owner_->contextualClick_ = false;
   if (!handled) QWidget::mousePressEvent(e);
 }
@@ -139,6 +140,9 @@ void Window::open() {
   AddMenuHandlers();
   beforeOpen();
   try {
+    // The boxes the open handler asks are this window's; what escapes it
+    // is caught below.
+    const GuardEntered opening(this);
     Event_Open();
   } catch (const QuitProgram&) {
     // The program is quitting (its database could not be opened, say): the
@@ -147,7 +151,7 @@ void Window::open() {
     throw;
   } catch (...) {
     auto escaped = std::current_exception();
-    guard([escaped] { std::rethrow_exception(escaped); });
+    guard(this, [escaped] { std::rethrow_exception(escaped); });
   }
   afterOpen();
   if (declaredVisible_ && !closingByProgram_) show();
@@ -205,7 +209,7 @@ bool Window::runMenuHandler(const QString& itemName) {
   auto it = menuHandlers_.find(itemName);
   if (it == menuHandlers_.end()) return false;
   auto handler = it.value();  // the handler may close (delete) this window
-  return guardBool(handler);
+  return guardBool(this, handler);
 }
 
 PushButton* Window::answeringButton(bool cancel) const {
@@ -246,7 +250,7 @@ void Window::resizeEvent(QResizeEvent* e) {
 }
 
 void Window::handleResize() {
-  guard([this] {
+  guard(this, [this] {
     Event_Resizing();
     Event_Resized();
   });
@@ -262,9 +266,12 @@ void Window::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  guard([this] { Event_Close(); });
+  guard(this, [this] { Event_Close(); });
   e->accept();
   closed_ = true;
+  // A box or another loop still running keeps the window (and what it owns)
+  // alive until it returns; the ones asked over it end now.
+  AskedOver::windowClosed(this);
 }
 
 // ---- the resizing kit ----

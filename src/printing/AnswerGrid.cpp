@@ -3,10 +3,10 @@
 // read the Answer column of a copy of the set and do not show the rows; the
 // quiz window's set stands where it stood all along. And AnswerSheet, a
 // one-column sheet.
-#include <QCoreApplication>
 #include <QPointer>
 
 #include "platform/Services.h"
+#include "printing/FlowingText.h"
 #include "printing/QuestionSetWalk.h"
 #include "printing/frmBuild.h"
 #include "quiz/layout/frmMain.h"
@@ -68,7 +68,7 @@ void frmBuild::printGrid(Grid kind) {
         }
       }
       rows.moveNext();
-      QCoreApplication::processEvents();
+      printing::letEventsRun(quiz, /*userInput=*/true);
     }
     surface->finish();
   });

@@ -4,7 +4,9 @@
 #include <QList>
 #include <algorithm>
 
+#include "platform/AskedOver.h"
 #include "platform/Isolated.h"
+#include "platform/Window.h"
 #include "platform/Services.h"
 
 namespace printing {
@@ -50,7 +52,11 @@ QList<qsizetype> breaksOf(const QString& text) {
 }
 }  // namespace
 
-void letEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void letEventsRun(QWidget* over, bool userInput) {
+  platform::runAskedOver(over ? over : platform::windowInFront(), {}, platform::TakesKeyboard::no, [userInput] {
+    QCoreApplication::processEvents(userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  });
+}
 
 int heightWithin(const platform::PageSurface& surface, const QString& text, int wrap, int limit) {
   for (qsizetype n = kShortText;; n *= 4) {

@@ -17,6 +17,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace platform {
 class PageSurface;
 }
@@ -41,8 +43,11 @@ struct TextRegion {
 int flowText(TextRegion& region, const QString& text);
 
 // Lets paint and timers run while a printout goes on; the user's clicks and
-// keys wait, so nothing starts another printout meanwhile.
-void letEventsRun();
+// keys wait, so nothing starts another printout meanwhile (unless userInput
+// says they run too). The printout walks the data of a window (the window in
+// front when none is given): should that window close meanwhile, the
+// printout goes no further (platform::WindowGone is thrown).
+void letEventsRun(QWidget* over = nullptr, bool userInput = false);
 
 // The height of the text wrapped at wrap when it is at most limit; otherwise
 // a height above limit, found without laying out all of a long text.

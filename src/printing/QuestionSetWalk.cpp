@@ -70,7 +70,7 @@ bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, cons
     rows.moveNext();
     quiz->ProgressBar1->setValue(
         std::clamp(quiz::int32Value(rows.field("QNUM")), 0, std::max(quiz->ProgressBar1->maximum(), 0)));
-    letEventsRun();
+    letEventsRun(quiz);
   }
   // Typing not yet stored stays on screen, on the question it belongs to;
   // otherwise the quiz window shows the set's first row.

@@ -3,10 +3,10 @@
 // tests (a random choice of Terms). Each prints one numbered item per row in
 // the page frame, with an answer line under it where the student writes; an
 // item longer than a page goes on over the pages above the footer.
-#include <QCoreApplication>
 
 #include "platform/Numbers.h"
 #include "platform/Services.h"
+#include "printing/FlowingText.h"
 #include "printing/frmBuild.h"
 
 namespace {
@@ -106,7 +106,7 @@ void frmBuild::printTerms(const TermPrintout& member, const app::Params& params)
       surface->drawText(kAnswerLine, printing::kBodyX, page.y, kAnswerWrap);
       page.y += lineHeight + page.lineHeight();
     }
-    QCoreApplication::processEvents();
+    printing::letEventsRun(this, /*userInput=*/true);
   }
   surface->finish();
 }

@@ -1,5 +1,6 @@
 #include "start/App.h"
 
+#include "platform/AskedOver.h"
 #include "platform/Controls.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
@@ -10,6 +11,11 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool App::notify(QObject* receiver, QEvent* event) {
   bool result = false;
-  platform::guard([&] { result = QApplication::notify(receiver, event); });
+  platform::guard([&] {
+    // The toolkit's frames of the delivery stand between this guard and the
+    // handler's own.
+    const platform::FreshGuards fresh;
+    result = QApplication::notify(receiver, event);
+  });
   return result;
 }

@@ -1,12 +1,18 @@
 #include "Doubles.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QTextCharFormat>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/AskedOver.h"
 #include "platform/Window.h"
 
 namespace testsupport {
@@ -29,9 +35,8 @@ void FakeDialogs::expectColor(std::optional<QColor> colour) {
   script_.push_back({Kind::Color, QString(), false, colour});
 }
 
-std::optional<FakeDialogs::Answer> FakeDialogs::take(Kind kind, const QString& text) {
+std::optional<FakeDialogs::Answer> FakeDialogs::scripted(Kind kind, const QString& text) {
   shown_.append(text);
-  if (whileShown) whileShown(text);
   const bool textMatters = kind == Kind::Message || kind == Kind::YesNo;
   if (!script_.empty() && script_.front().kind == kind &&
       (!textMatters || script_.front().text.isNull() || script_.front().text == text)) {
@@ -47,12 +52,27 @@ std::optional<FakeDialogs::Answer> FakeDialogs::take(Kind kind, const QString& t
   return std::nullopt;
 }
 
+// A dialog runs as a real one does: a loop asked over the window in front,
+// under which events go on (whileShown), that ends as its Cancel or No
+// would when that window closes meanwhile; the handler that asked then goes
+// no further.
+std::optional<FakeDialogs::Answer> FakeDialogs::take(Kind kind, const QString& text) {
+  bool ended = false;
+  auto a = platform::runAskedOver(platform::windowInFront(), [&ended] { ended = true; },
+                                  platform::TakesKeyboard::yes, [&] {
+                                    auto answer = scripted(kind, text);
+                                    if (whileShown) whileShown(text);
+                                    return answer;
+                                  });
+  return ended ? std::nullopt : a;
+}
+
 // As a real box does, once answered the window it was asked over has the
 // front back.
 std::optional<FakeDialogs::Answer> FakeDialogs::answerBox(Kind kind, const QString& text) {
   const QPointer<QWidget> owner = platform::windowInFront();
   auto a = take(kind, text);
-  if (owner && owner->isVisible()) platform::bringToFront(owner);
+  if (a && owner && owner->isVisible()) platform::bringToFront(owner);
   return a;
 }
 
@@ -167,15 +187,24 @@ const PrintRecord& FakePrinting::last() const {
   return surfaces.isEmpty() ? none : *surfaces.last();
 }
 
+// The print dialog too is a loop asked over the window in front, which
+// ends as Cancel does when that window closes while it is up.
 std::unique_ptr<platform::PageSurface> FakePrinting::openPrinterDialog() {
   ++dialogsShown;
-  if (script_.empty()) {
-    failTest(QStringLiteral("Unexpected print dialog"), __FILE__, __LINE__);
-    return nullptr;
-  }
-  const bool print = script_.front();
-  script_.pop_front();
-  if (!print) return nullptr;
+  bool ended = false;
+  const bool print = platform::runAskedOver(platform::windowInFront(), [&ended] { ended = true; },
+                                            platform::TakesKeyboard::yes, [&] {
+                                              if (script_.empty()) {
+                                                failTest(QStringLiteral("Unexpected print dialog"), __FILE__,
+                                                         __LINE__);
+                                                return false;
+                                              }
+                                              const bool confirmed = script_.front();
+                                              script_.pop_front();
+                                              if (whileShown) whileShown();
+                                              return confirmed;
+                                            });
+  if (!print || ended) return nullptr;
   auto record = std::make_shared<PrintRecord>();
   surfaces.append(record);
   return std::make_unique<RecordingSurface>(record);
@@ -268,6 +297,49 @@ QStringList FakeSpelling::suggest(const QString& word) {
 void FakeSpelling::learn(const QString& word) {
   learned.append(word);
   words.insert(word.toLower());
+}
+
+// ---- the input method ----
+
+void FakeInputMethod::compose(const QString& preedit) {
+  drop();
+  field_ = QGuiApplication::focusObject();
+  if (!field_) return;
+  preedit_ = preedit;
+  field_->installEventFilter(this);
+  QTextCharFormat underlined;
+  underlined.setFontUnderline(true);
+  QInputMethodEvent composing(preedit, {{QInputMethodEvent::TextFormat, 0, int(preedit.size()), underlined},
+                                        {QInputMethodEvent::Cursor, int(preedit.size()), 1, QVariant()}});
+  QCoreApplication::sendEvent(field_, &composing);
+}
+
+// The desktop's own input method (ibus, for the tests that type through it)
+// is told too.
+void FakeInputMethod::forget() {
+  QGuiApplication::inputMethod()->reset();
+  if (forgets) drop();
+}
+
+void FakeInputMethod::drop() {
+  if (field_) field_->removeEventFilter(this);
+  field_ = nullptr;
+  preedit_.clear();
+}
+
+void FakeInputMethod::commitNow() {
+  if (!field_) return;
+  ++commits;
+  QInputMethodEvent commit;
+  commit.setCommitString(preedit_);
+  QCoreApplication::sendEvent(field_, &commit);
+}
+
+// The pre-edit goes in before the field hears that it lost the keyboard,
+// as Qt commits it before it moves the focus.
+bool FakeInputMethod::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::FocusOut) commitNow();
+  return false;
 }
 
 namespace {

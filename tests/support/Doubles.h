@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QStringList>
@@ -65,6 +67,8 @@ class FakeDialogs : public platform::Dialogs {
     std::optional<QColor> colour;
   };
   // The scripted answer for a dialog of this kind, or nothing (recorded).
+  std::optional<Answer> scripted(Kind kind, const QString& text);
+  // The dialog shown: its scripted answer, or nothing when it was ended.
   std::optional<Answer> take(Kind kind, const QString& text);
   // take() for a message box or a question box.
   std::optional<Answer> answerBox(Kind kind, const QString& text);
@@ -145,6 +149,8 @@ class FakePrinting : public platform::Printing {
   QList<std::shared_ptr<PrintRecord>> surfaces;
   const PrintRecord& last() const;
   int dialogsShown = 0;
+  // Runs while a print dialog is up (as events keep flowing under a real one).
+  std::function<void()> whileShown;
 
   std::unique_ptr<platform::PageSurface> openPrinterDialog() override;
 
@@ -281,6 +287,37 @@ class FakeKeyboard : public platform::Keyboard {
  public:
   Holder said = Holder::unknown;
   Holder holder(const QWidget*) override { return said; }
+};
+
+// ---- the input method -----------------------------------------------------------
+// Composes as ibus does on an X11 desktop, where it was seen putting a dead
+// key's accent into a field over and over: compose() sends a pre-edit to the
+// object that has the keyboard, as an input method sends it, and holds it;
+// each time that field loses the keyboard (another control takes it, or its
+// window as a box comes up) it puts the pre-edit there (commits it), and
+// holds it still, until the program tells it to forget it. Offscreen no
+// other input method runs: until told to compose it does nothing but pass
+// the word to forget on to the desktop's own (ibus, where a test types
+// through it).
+class FakeInputMethod : public QObject, public platform::InputMethod {
+ public:
+  void compose(const QString& preedit);
+  // Puts the pre-edit into the field now, the field keeping the keyboard
+  // (as ibus's word of it may come late).
+  void commitNow();
+  void forget() override;
+  bool composing() const { return !field_.isNull(); }
+  int commits = 0;  // how many times the pre-edit was put into the field
+  // False: an input method that answers no word to forget (some do not).
+  bool forgets = true;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void drop();
+  QPointer<QObject> field_;
+  QString preedit_;
 };
 
 class FakeApplication : public platform::Application {

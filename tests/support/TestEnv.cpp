@@ -25,7 +25,9 @@ platform::Services makeDoubles(TestEnv* env) {
   auto spelling = std::make_shared<FakeSpelling>();
   auto application = std::make_shared<FakeApplication>();
   auto keyboard = std::make_shared<FakeKeyboard>();
-  s = {dialogs, printing, speech, media, clock, browser, clipboard, files, spelling, application, keyboard};
+  auto inputMethod = std::make_shared<FakeInputMethod>();
+  s = {dialogs, printing, speech, media, clock, browser, clipboard, files, spelling, application, keyboard,
+       inputMethod};
   if (env) {
     env->dialogs = dialogs;
     env->printing = printing;
@@ -38,6 +40,7 @@ platform::Services makeDoubles(TestEnv* env) {
     env->spelling = spelling;
     env->application = application;
     env->keyboard = keyboard;
+    env->inputMethod = inputMethod;
   }
   return s;
 }
@@ -70,6 +73,9 @@ TestEnv::TestEnv() {
 }
 
 TestEnv::~TestEnv() {
+  // The input method composes no more as the windows go.
+  inputMethod->forgets = true;
+  inputMethod->forget();
   removeWindows();
   if (!dialogs->allAnswersUsed())
     failTest(QStringLiteral("Scripted dialog answers were left unused"), __FILE__, __LINE__);

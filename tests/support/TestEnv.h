@@ -34,6 +34,7 @@ class TestEnv {
   std::shared_ptr<FakeSpelling> spelling;
   std::shared_ptr<FakeApplication> application;
   std::shared_ptr<FakeKeyboard> keyboard;
+  std::shared_ptr<FakeInputMethod> inputMethod;
 
   // The temporary home folder; Documents and the application folder ("app",
   // with Resources, Pictures, Video and "base dictionary") lie inside it.

@@ -8,14 +8,22 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "platform/AskedOver.h"
 #include "platform/Services.h"
+#include "platform/Window.h"
 #include "platform/SpellMarker.h"
 
 namespace spellkit {
 
 namespace {
+// The dialog runs modally over the window in front (whose areas it checks).
+void runModally(SpellCheckDialog& d) {
+  platform::runAskedOver(platform::windowInFront(), [&d] { d.reject(); }, platform::TakesKeyboard::yes,
+                         [&d] { d.exec(); });
+}
+
 DialogRunner& runner() {
-  static DialogRunner r = [](SpellCheckDialog& d) { d.exec(); };
+  static DialogRunner r = runModally;
   return r;
 }
 }  // namespace
@@ -26,7 +34,7 @@ QList<QPointer<platform::SpellTextArea>>& fieldsToCheck() {
 }
 
 void setDialogRunner(DialogRunner r) {
-  runner() = r ? std::move(r) : [](SpellCheckDialog& d) { d.exec(); };
+  runner() = r ? std::move(r) : runModally;
 }
 
 void hiliteErrors() {

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "contents/frmContents.h"
+#include "platform/AskedOver.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 
@@ -35,11 +36,15 @@ class QuitWatch : public QObject {
   explicit QuitWatch(frmMain* window) : QObject(window), window_(window) {
     QCoreApplication::instance()->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager& manager) {
+      const platform::FreshGuards toolkitBetween;
       holdSessionEnd(*platform::application().endingSession(manager));
     });
   }
 
+  // Called by the toolkit, whose frames stand between the box it may ask
+  // and any handler's guard.
   bool eventFilter(QObject* target, QEvent* event) override {
+    const platform::FreshGuards toolkitBetween;
     if (!endsTheWork(target, event) || !frmMain::heldByPendingEdit()) return false;
     event->ignore();  // the platform learns that the quit or the close was refused
     return true;

@@ -1,0 +1,38 @@
+#pragma once
+// The real message boxes in place of the scripted ones, offscreen: each box
+// is acted on from inside its own loop once it is up, by its text (or
+// answered with a default button), and the texts shown are kept. Boxes
+// piling up inside each other are answered as they come once more than a
+// few are up at once, so a test of a box shown inside itself ends.
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+namespace testsupport {
+
+class BoxesUp : public QObject {
+ public:
+  explicit BoxesUp(QMessageBox::StandardButton answer = QMessageBox::No);
+  ~BoxesUp() override;
+
+  // What is done with a box of the given text once it is up (it may leave
+  // it up); a box of another text is answered with the default button.
+  std::map<QString, std::function<void(QMessageBox&)>> act;
+  QStringList shown;
+  // The most boxes up at once.
+  int mostAtOnce = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QMessageBox::StandardButton answer_;
+  int up_ = 0;
+};
+
+// The texts of the message boxes up now.
+QStringList messageBoxesUp();
+
+}  // namespace testsupport
