@@ -65,6 +65,19 @@ struct Fixture {
     return out;
   }
   frmContents* open() { return frmContents::instance(); }
+  // Every row of every table of the bank, in table order.
+  QStringList wholeBank() {
+    QStringList rows;
+    for (const QString& table : column("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", "name")) {
+      app::RecordSet r = db->select("SELECT * FROM \"" + table + "\" ORDER BY rowid");
+      for (r.moveFirst(); !r.eof(); r.moveNext()) {
+        QStringList cells{table};
+        for (int c = 0; c < r.columns().size(); ++c) cells << r.fieldAt(c);
+        rows << cells.join('|');
+      }
+    }
+    return rows;
+  }
 };
 
 using testsupport::clickRow;

@@ -15,20 +15,6 @@ using namespace contentstest;
 
 namespace {
 enum class Road { Resume, Elephant, Incorrect, PrintBank, PrintResults };
-
-// Every row of every table of the bank, in table order.
-QStringList wholeBank(Fixture& f) {
-  QStringList rows;
-  for (const QString& table : f.column("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", "name")) {
-    app::RecordSet r = f.db->select("SELECT * FROM \"" + table + "\" ORDER BY rowid");
-    for (r.moveFirst(); !r.eof(); r.moveNext()) {
-      QStringList cells{table};
-      for (int c = 0; c < r.columns().size(); ++c) cells << r.fieldAt(c);
-      rows << cells.join('|');
-    }
-  }
-  return rows;
-}
 }  // namespace
 
 Q_DECLARE_METATYPE(Road)
@@ -52,7 +38,7 @@ class EmptyChapterQuestionOverABoxTest : public QObject {
     frmContents* toc = f.open();
     platform::bringToFront(toc);
     toc->List1->setListIndex(1);
-    const QStringList before = wholeBank(f);
+    const QStringList before = f.wholeBank();
     const QString fill = "There are no questions in Chapter " + quoted("Emptied") + ", would you like to add some?";
 
     // Under the road's box or dialog the quiz window's question comes, and
@@ -104,7 +90,7 @@ class EmptyChapterQuestionOverABoxTest : public QObject {
     QVERIFY(f.env.printing->surfaces.isEmpty());
     // The road's own box (a print dialog is none of them), then the question.
     QCOMPARE(f.env.dialogs->messages().size(), f.env.printing->dialogsShown ? 1 : 2);
-    QCOMPARE(wholeBank(f), before);
+    QCOMPARE(f.wholeBank(), before);
   }
 };
 
