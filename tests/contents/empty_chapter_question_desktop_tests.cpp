@@ -88,6 +88,12 @@ class EmptyChapterQuestionOnDesktopTest : public QObject {
       quiz = frmMain::existing();
       asked = stateOf();
     });
+    // As the box or dialog under the question goes, after No: the quiz
+    // window closed, but not deleted under it.
+    QString asTheFirstGoes;
+    user.going = [&](const QString& going) {
+      if (going.startsWith(road_.firstBox)) asTheFirstGoes = stateOf();
+    };
     if (yes)
       user.then(road_.firstBox, road_.firstBox == DesktopUser::kPrintDialog ? "key Escape" : "key Return",
                 [&] { afterYes = stateOf(); });
@@ -104,7 +110,7 @@ class EmptyChapterQuestionOnDesktopTest : public QObject {
       QCOMPARE(afterYes, asked);
       QCOMPARE(frmMain::existing() != nullptr, road_.quizStays);
     } else {
-      QVERIFY(quiz);  // it was up under the box
+      QCOMPARE(asTheFirstGoes, "closed");
       QVERIFY(!frmMain::existing());
       QTRY_VERIFY(quiz.isNull());
       QVERIFY(toc->isVisible());

@@ -64,6 +64,7 @@ bool DesktopUser::eventFilter(QObject* watched, QEvent* event) {
   if ((!showing && !hiding) || event->spontaneous() || seenAs(watched).isEmpty()) return false;
   if (hiding) {
     --up_;
+    if (going) going(seenAs(watched));
     return false;
   }
   shown << seenAs(watched);
@@ -79,7 +80,7 @@ void DesktopUser::answerInFront() {
     if (inFront != waiting_) {
       waiting_ = inFront;
       waitingSince_.start();
-    } else if (waitingSince_.hasExpired(20000)) {
+    } else if (waitingSince_.hasExpired(10000)) {
       QTest::qFail(qPrintable("Nothing to answer " + describeWidget(inFront) + " with: " + seenAs(inFront)),
                    __FILE__, __LINE__);
       if (auto* dialog = qobject_cast<QDialog*>(inFront.data())) dialog->reject();

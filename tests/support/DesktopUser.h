@@ -6,7 +6,7 @@
 // mouse ("click No") or presses a key on the desktop's keyboard ("key
 // Escape", by its X name). Every box and print dialog shown is noted, with
 // the most of them up at once, and what the print dialog handed out to print
-// on is counted. A box or dialog left in front 20 s with no answer for it
+// on is counted. A box or dialog left in front 10 s with no answer for it
 // fails the test and is closed, so that a test whose box never comes, or
 // comes another, ends.
 #include <QList>
@@ -35,6 +35,8 @@ class DesktopUser : public QObject {
   bool done() const { return steps_.isEmpty(); }
 
   QStringList shown;
+  // Runs as a box or dialog goes (hides), with what it is seen as.
+  std::function<void(const QString&)> going;
   int mostUp = 0;
   int up() const { return up_; }
   int printed = 0;
