@@ -39,6 +39,12 @@ QString seenAs(QObject* widget) {
 }
 }  // namespace
 
+void clickOnTheDesktop(QWidget* widget, QPoint at) {
+  const QPoint global = widget->mapToGlobal(at == QPoint(-1, -1) ? widget->rect().center() : at);
+  desktopTool("xdotool",
+              {"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()), "click", "1"});
+}
+
 DesktopUser::DesktopUser() {
   platform::Services services = platform::services();
   services.dialogs = platform::makeQtDialogs();
@@ -101,11 +107,8 @@ void DesktopUser::answerInFront() {
         if (button->isVisible() && button->text().remove('&') == what) clicked = button;
       if (!clicked)
         QTest::qFail(qPrintable("No button " + what + " on " + seenAs(inFront)), __FILE__, __LINE__);
-      else {
-        const QPoint at = clicked->mapToGlobal(clicked->rect().center());
-        desktopTool("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
-                                "click", "1"});
-      }
+      else
+        clickOnTheDesktop(clicked);
     }
   }
   answering_ = false;

@@ -11,6 +11,7 @@
 // comes another, ends.
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -18,7 +19,13 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace testsupport {
+
+// A click of the desktop's mouse at a point of the widget (its centre when
+// none is given), as a user clicks.
+void clickOnTheDesktop(QWidget* widget, QPoint at = QPoint(-1, -1));
 
 class DesktopUser : public QObject {
  public:

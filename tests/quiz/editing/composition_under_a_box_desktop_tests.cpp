@@ -1,0 +1,108 @@
+// Typing through the desktop's real input method (ibus, on the US
+// international keyboard), a dead key's accent pending in a field of the
+// quiz window when the student clicks elsewhere or gives a command that
+// shows a box. The boxes are the real ones, answered on the desktop. At
+// most one box is up at any time, none is left once it is answered, and
+// nothing of the accent reaches the field or the bank.
+#include <QLineEdit>
+#include <QTest>
+
+#include "EditFixture.h"
+#include "support/DesktopUser.h"
+#include "support/InputMethod.h"
+#include "support/SpellMarks.h"
+#include "support/TestMain.h"
+
+using namespace edittest;
+
+namespace {
+const QString kAccent = QStringLiteral("\u00B4");
+const QString kLevelCheck = QStringLiteral("You must enter either 1 or 2");
+const QString kNoWordList = QStringLiteral("The spelling database could not be found.");
+
+QString textOf(QWidget* field) {
+  if (auto* area = qobject_cast<platform::TextArea*>(field)) return area->text();
+  return qobject_cast<QLineEdit*>(field)->text();
+}
+
+// The questions' texts, answers A and levels, in table order.
+QStringList bankOf(Edit& e) { return e.column("Question") + e.column("A") + e.column("FF"); }
+}  // namespace
+
+class CompositionUnderABoxOnDesktopTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // The quiz window unlocked with Ctrl+U; a click into the field, End, and
+  // the dead key pending there (the level showing "1´"); then a click on
+  // >Next< or into the question, or Ctrl+K, whose spell check says the
+  // word list is missing. Each box that comes is answered by Return as it comes. A click
+  // elsewhere takes the keyboard from the field, and the input method puts
+  // the accent in as it goes, as the student typed it (the level's check
+  // then says once what it says of a level typed wrong, and puts "1"); a
+  // box taking the keyboard ends the composition with nothing put in.
+  void oneBoxAtMostAndNothingOfTheAccent_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("left");  // the field's text afterwards: as before, with the accent, or "1"
+    const QStringList levelCheck{kLevelCheck}, noWordList{kNoWordList};
+    QTest::newRow("level, a click on Next") << "level" << "Next" << levelCheck << "1";
+    QTest::newRow("level, a click into the question") << "level" << "question" << levelCheck << "1";
+    QTest::newRow("question, a click on Next") << "question" << "Next" << QStringList{} << "accent";
+    QTest::newRow("answer, a click into the question") << "answer" << "question" << QStringList{} << "accent";
+    QTest::newRow("search field, a click into the question")
+        << "search field" << "question" << QStringList{} << "accent";
+    for (const char* field : {"level", "question", "answer", "search field"})
+      QTest::addRow("%s, Ctrl+K", field) << field << "ctrl+k" << noWordList << "before";
+  }
+  void oneBoxAtMostAndNothingOfTheAccent() {
+    QFETCH(QString, field);
+    QFETCH(QString, step);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, left);
+    Edit e;
+    frmMain* w = e.open("Trauma");
+    e.env.spelling->ready = false;  // Ctrl+K says the word list is missing
+    testsupport::DesktopUser user;
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const testsupport::Compositions compositions;
+    const testsupport::CursorWarnings console;
+    PRESS_KEY("ctrl+u");
+    QTRY_COMPARE(w->lblState->text(), QString("Unlocked"));
+    QWidget* typing = field == "level" ? static_cast<QWidget*>(w->txtLevel)
+                      : field == "question" ? static_cast<QWidget*>(w->txtQuestion)
+                      : field == "answer"   ? static_cast<QWidget*>(w->txtA)
+                                            : w->txtInput;
+    if (typing == w->txtInput) {
+      testsupport::clickOnTheDesktop(w->cmdSearch);
+      QTRY_VERIFY(w->txtInput->isVisible());
+    }
+    testsupport::clickOnTheDesktop(typing);
+    QTRY_VERIFY(typing->hasFocus());
+    PRESS_KEY("End");
+    const QString before = textOf(typing);
+    const QStringList bank = bankOf(e);
+    PRESS_KEY("dead_acute");
+    QTRY_COMPARE(compositions.shownIn(typing), kAccent);
+
+    for (const QString& box : boxes) user.then(box, "key Return");
+    if (step == "ctrl+k")
+      PRESS_KEY("ctrl+k");
+    else
+      testsupport::clickOnTheDesktop(step == "Next" ? static_cast<QWidget*>(w->cmdNext) : w->txtQuestion);
+    QTRY_VERIFY(user.done());
+    // Whatever the input method still had to say has reached the program.
+    VERIFY_INPUT_METHOD_CAUGHT_UP(compositions);
+    QCOMPARE(user.shown, boxes);
+    QVERIFY2(user.mostUp <= 1, qPrintable(QString::number(user.mostUp)));
+    QCOMPARE(user.up(), 0);
+    QCOMPARE(textOf(typing), left == "before" ? before : left == "accent" ? before + kAccent : left);
+    QCOMPARE(compositions.shownIn(typing), QString());
+    QCOMPARE(bankOf(e), bank);
+    QCOMPARE(console.warnings(), QStringList());
+  }
+};
+
+QUORVANE_DESKTOP_TEST(CompositionUnderABoxOnDesktopTests, WithInputMethod)
+#include "composition_under_a_box_desktop_tests.moc"
