@@ -43,8 +43,8 @@ const Road kRoads[] = {
 
 // The ways a user answers the question on the real box.
 const char* const kAnswers[][2] = {
-    {"No clicked", "click No"}, {"N", "key n"},           {"Alt+N", "key alt+n"},
-    {"Escape", "key Escape"},   {"Yes clicked", "click Yes"}, {"Y", "key y"},
+    {"No clicked", "click No"},   {"N", "key n"},         {"Alt+N", "key alt+n"}, {"Escape", "key Escape"},
+    {"Yes clicked", "click Yes"}, {"Y", "key y"},         {"Return, Yes being the default", "key Return"},
 };
 }  // namespace
 
@@ -62,7 +62,7 @@ class EmptyChapterQuestionOnDesktopTest : public QObject {
   }
   void answeredOnTheRealBox() {
     QFETCH(QString, answer);
-    const bool yes = answer.endsWith("Yes") || answer == "key y";
+    const bool yes = answer.endsWith("Yes") || answer == "key y" || answer == "key Return";
     Fixture f(bank({{"Airway", 2}, {"Emptied", 0}}));
     f.settings("Chapter", road_.lastTest);
     DesktopUser user;

@@ -2,8 +2,9 @@
 // international keyboard), a dead key's accent pending in a field of the
 // quiz window when the student clicks elsewhere or gives a command that
 // shows a box. The boxes are the real ones, answered on the desktop. At
-// most one box is up at any time, none is left once it is answered, and
-// nothing of the accent reaches the field or the bank.
+// most one box is up at any time and none is left once it is answered;
+// nothing of the accent reaches the bank, nor the field where a box took
+// the keyboard from it.
 #include <QLineEdit>
 #include <QTest>
 
