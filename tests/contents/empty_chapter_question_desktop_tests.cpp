@@ -42,9 +42,16 @@ const Road kRoads[] = {
 };
 
 // The ways a user answers the question on the real box.
-const char* const kAnswers[][2] = {
-    {"No clicked", "click No"},   {"N", "key n"},         {"Alt+N", "key alt+n"}, {"Escape", "key Escape"},
-    {"Yes clicked", "click Yes"}, {"Y", "key y"},         {"Return, Yes being the default", "key Return"},
+struct Answer {
+  const char* name;
+  const char* given;  // DesktopUser's words
+  bool yes;
+};
+const Answer kAnswers[] = {
+    {"No clicked", "click No", false},   {"N", "key n", false},
+    {"Alt+N", "key alt+n", false},       {"Escape", "key Escape", false},
+    {"Yes clicked", "click Yes", true},  {"Y", "key y", true},
+    {"Return, Yes being the default", "key Return", true},
 };
 }  // namespace
 
@@ -58,11 +65,13 @@ class EmptyChapterQuestionOnDesktopTest : public QObject {
  private slots:
   void answeredOnTheRealBox_data() {
     QTest::addColumn<QString>("answer");
-    for (const auto& [name, answer] : kAnswers) QTest::addRow("over %s, %s", road_.name, name) << QString(answer);
+    QTest::addColumn<bool>("yes");
+    for (const auto& [name, given, yes] : kAnswers)
+      QTest::addRow("over %s, %s", road_.name, name) << QString(given) << yes;
   }
   void answeredOnTheRealBox() {
     QFETCH(QString, answer);
-    const bool yes = answer.endsWith("Yes") || answer == "key y" || answer == "key Return";
+    QFETCH(bool, yes);
     Fixture f(bank({{"Airway", 2}, {"Emptied", 0}}));
     f.settings("Chapter", road_.lastTest);
     DesktopUser user;
