@@ -40,6 +40,9 @@ class ReviewWalk : public QObject {
   // No further block goes to speech; the build goes on.
   void stopSpeaking();
   bool building() const { return building_; }
+  // True while blocks still go to speech; once false (the last block gone,
+  // or the speech stopped) none goes until the walk starts again.
+  bool speaking() const { return speaking_; }
   // Blocks handed to speech so far.
   int blocksSpoken() const { return spoken_; }
 

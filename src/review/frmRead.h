@@ -57,6 +57,8 @@ class frmRead : public platform::ElasticWindow, public platform::SingleInstance<
   QString reviewText() const;
   // True while the text is still being built.
   bool building() const;
+  // True while the reading still hands blocks to speech.
+  bool speaking() const;
   // A closed reader is not shown again by an opener that still holds it.
   void setVisible(bool visible) override;
 

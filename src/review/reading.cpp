@@ -57,6 +57,7 @@ void frmRead::showTitle(const frmMain& quiz) {
 QString frmRead::reviewText() const { return txtRead->text(); }
 
 bool frmRead::building() const { return walk_ && walk_->building(); }
+bool frmRead::speaking() const { return walk_ && walk_->speaking(); }
 
 void frmRead::walk(frmMain& quiz, review::BlockKind kind, bool speak) {
   if (!walk_) walk_ = new review::ReviewWalk(*txtRead, this);

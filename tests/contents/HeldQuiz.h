@@ -7,6 +7,7 @@
 #include "ContentsFixture.h"
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/frmMain.h"
+#include "support/Waits.h"
 
 namespace contentstest {
 
@@ -21,7 +22,7 @@ inline frmMain* quizOverTheContents(Fixture& f, frmContents* w) {
   clickRow(w->List1, 0);
   QTest::mouseClick(w->cmdMistakes, Qt::LeftButton);
   frmMain* quiz = frmMain::existing();
-  if (quiz) (void)QTest::qWaitForWindowExposed(quiz);
+  if (quiz) (void)QTest::qWaitForWindowExposed(quiz, testsupport::kWaitBound);
   return quiz;
 }
 

@@ -6,6 +6,7 @@
 
 #include "ContentsFixture.h"
 #include "support/BankFaults.h"
+#include "support/Waits.h"
 
 using namespace contentstest;
 
@@ -73,7 +74,7 @@ class ChapterManagementTest : public QObject {
     Fixture f(bank({{"Airway", 2}}));
     frmContents* w = f.open();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     QGuiApplication::clipboard()->setText(pasted);
     const bool renaming = command == "Rename";
     if (renaming) choose(w, "Airway");

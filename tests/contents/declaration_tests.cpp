@@ -1,5 +1,6 @@
 // The table of contents as declared, before its open handler runs.
 #include "ContentsFixture.h"
+#include "support/Waits.h"
 
 using namespace contentstest;
 
@@ -82,7 +83,7 @@ class DeclarationTest : public QObject {
 
     w->show();
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
     w->txtChapter->setFocus();
     QStringList walked;
     for (int i = 0; i < 2; ++i) {
@@ -101,9 +102,9 @@ class DeclarationTest : public QObject {
     frmContents* w = f.open();
     w->show();
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
     QTest::keyClick(w->List1, Qt::Key_Escape);
-    QTRY_COMPARE(f.env.application->quits, QList<int>{0});
+    QTRY_COMPARE_WITH_TIMEOUT(f.env.application->quits, QList<int>{0}, testsupport::kWaitBound);
   }
 };
 

@@ -10,6 +10,7 @@
 
 #include "ContentsFixture.h"
 #include "quiz/layout/frmMain.h"
+#include "support/Waits.h"
 
 using namespace contentstest;
 
@@ -47,8 +48,9 @@ class EmptyChapterQuestionOverABoxTest : public QObject {
     bool thereAfterTheQuestion = false;
     const auto underTheBox = [&] {
       quiz = frmMain::existing();
-      QTest::qWaitFor([&] { return f.env.dialogs->messages().contains(fill); });
-      thereAfterTheQuestion = quiz && quiz->isClosed();
+      const bool asked =
+          QTest::qWaitFor([&] { return f.env.dialogs->messages().contains(fill); }, testsupport::kWaitBound);
+      thereAfterTheQuestion = asked && quiz && quiz->isClosed();
     };
     f.env.dialogs->whileShown = [&](const QString& text) {
       if (text != fill) underTheBox();
@@ -82,9 +84,9 @@ class EmptyChapterQuestionOverABoxTest : public QObject {
     QVERIFY(f.env.printing->allAnswersUsed());
     QVERIFY(thereAfterTheQuestion);
     QVERIFY(!frmMain::existing());
-    QTRY_VERIFY(quiz.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(quiz.isNull(), testsupport::kWaitBound);
     QVERIFY(toc->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), toc);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), toc, testsupport::kWaitBound);
     QCOMPARE(toc->txtK->text(), "Emptied");
     QCOMPARE(toc->txtChapter->text(), "Emptied");
     QVERIFY(f.env.printing->surfaces.isEmpty());

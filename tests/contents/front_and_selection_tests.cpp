@@ -7,6 +7,7 @@
 
 #include "ContentsFixture.h"
 #include "support/BankFaults.h"
+#include "support/Waits.h"
 #include "exam/frmNR.h"
 #include "exam/frmSkill.h"
 #include "printing/frmBuild.h"
@@ -24,8 +25,9 @@ enum class Road { Resume, PrintResults, ReviewAgain, TermsAfterPrintingCentre, E
 // The window is the active one and holds the keyboard focus.
 void verifyInFront(QWidget* window) {
   QVERIFY(window);
-  QTRY_COMPARE(QApplication::activeWindow(), window);
-  QTRY_VERIFY(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()));
+  QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, testsupport::kWaitBound);
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget()),
+                           testsupport::kWaitBound);
 }
 
 frmMain* loadChapter(frmContents* toc, int row) {
@@ -184,7 +186,7 @@ class FrontAndSelectionTest : public QObject {
     f.settings("Chapter", "Airway");
     frmContents* toc = f.open();
     toc->show();
-    QVERIFY(QTest::qWaitForWindowExposed(toc));
+    QVERIFY(QTest::qWaitForWindowExposed(toc, testsupport::kWaitBound));
     {
       // Another program holds the bank while the chapter is chosen.
       std::optional<testsupport::BankLocker> other;

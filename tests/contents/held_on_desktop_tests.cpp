@@ -20,6 +20,7 @@
 #include "support/BankFaults.h"
 #include "support/FrontWindow.h"
 #include "support/RealBox.h"
+#include "support/Waits.h"
 
 using namespace contentstest;
 
@@ -102,7 +103,7 @@ class LateWordOfTheBox {
   // all it was asked, the X server has the keyboard there and Qt holds the
   // window active). Returns whether it was sent; fails the test when not.
   bool tell(frmMain* quiz) {
-    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == quiz; }, 10000)) {
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == quiz; }, testsupport::kWaitBound)) {
       QTest::qFail("The quiz window did not become active again after the box.", __FILE__, __LINE__);
       return false;
     }
@@ -160,7 +161,7 @@ class HeldOnDesktopTest : public QObject {
     held.bringUp(command);
     if (QTest::currentTestFailed()) return;
     auto& [f, toc, quiz, typed, before] = held;
-    QTRY_COMPARE(stackingTopFirst().value(0), before->objectName());
+    QTRY_COMPARE_WITH_TIMEOUT(stackingTopFirst().value(0), before->objectName(), testsupport::kWaitBound);
 
     testsupport::RealBoxAnswered user(QMessageBox::Ok, answering);
     runHeldCommand(f, command);
@@ -168,8 +169,8 @@ class HeldOnDesktopTest : public QObject {
     QCOMPARE(user.shown, QStringList{kUpdateFirst});
     QCOMPARE(f.env.application->quits, QList<int>());
     VERIFY_IN_FRONT(quiz);
-    QTRY_COMPARE(QApplication::focusWidget(), quiz->txtQuestion);
-    QTRY_COMPARE(stackingTopFirst().value(0), "frmMain");
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), quiz->txtQuestion, testsupport::kWaitBound);
+    QTRY_COMPARE_WITH_TIMEOUT(stackingTopFirst().value(0), "frmMain", testsupport::kWaitBound);
     QVERIFY(toc->isVisible());
     QCOMPARE(quiz->txtQuestion->text(), typed);
     QVERIFY(quiz->txtQuestion->isVisible() && quiz->cmdSave2->isVisible());
@@ -261,9 +262,10 @@ Asked askTheBox(HeldChange& held, const QString& box, std::optional<testsupport:
 class GoneToAfterTheBoxOnDesktopTest : public QObject {
   Q_OBJECT
  public:
-  // Where the student goes after the box: to another program, or else to
-  // the table of contents or nowhere.
-  enum class GoneTo { anotherProgram, elsewhere };
+  // Where the student goes after the box: to another program (as the box
+  // is answered or right after it, or a while after it), or else to the
+  // table of contents or nowhere.
+  enum class GoneTo { anotherProgramAtOnce, anotherProgramLater, elsewhere };
   GoneToAfterTheBoxOnDesktopTest(const QString& box, GoneTo goneTo) : box_(box), goneTo_(goneTo) {}
 
  private slots:
@@ -272,10 +274,12 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
     QTest::addColumn<QString>("goneTo");
     QTest::addColumn<QString>("when");
     const QString& box = box_;
-    if (goneTo_ == GoneTo::anotherProgram) {
-      for (const char* when : {"as the box is answered", "0 ms after", "100 ms after", "300 ms after",
-                               "700 ms after"})
-        QTest::addRow("%s, another program %s", qPrintable(box), when) << box << "another program" << when;
+    if (goneTo_ != GoneTo::elsewhere) {
+      const QStringList whens = goneTo_ == GoneTo::anotherProgramAtOnce
+                                    ? QStringList{"as the box is answered", "0 ms after", "100 ms after"}
+                                    : QStringList{"300 ms after", "700 ms after"};
+      for (const QString& when : whens)
+        QTest::addRow("%s, another program %s", qPrintable(box), qPrintable(when)) << box << "another program" << when;
       return;
     }
     QTest::addRow("%s, the table of contents 0 ms after", qPrintable(box))
@@ -353,7 +357,7 @@ class GoneToAfterTheBoxOnDesktopTest : public QObject {
     if (inFront)
       VERIFY_IN_FRONT(inFront);
     else
-      QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), nullptr, testsupport::kWaitBound);
     if (inFront == quiz) QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(quiz->txtQuestion->text(), typed);
   }
@@ -379,29 +383,47 @@ using GoneTo = GoneToAfterTheBoxOnDesktopTest::GoneTo;
 // The boxes asked: the held commands ("Exit" of the table of contents,
 // "quiz: Order Questions" of the quiz window), a store the bank refuses, a
 // level out of range and the question before a delete.
-using GoneToAnotherProgramAfterExitOnDesktopTest = GoneToAfter<"Exit", GoneTo::anotherProgram>;
+using GoneToAnotherProgramAtOnceAfterExitOnDesktopTest = GoneToAfter<"Exit", GoneTo::anotherProgramAtOnce>;
+using GoneToAnotherProgramLaterAfterExitOnDesktopTest = GoneToAfter<"Exit", GoneTo::anotherProgramLater>;
 using GoneToElsewhereAfterExitOnDesktopTest = GoneToAfter<"Exit", GoneTo::elsewhere>;
-using GoneToAnotherProgramAfterOrderQuestionsOnDesktopTest = GoneToAfter<"quiz: Order Questions", GoneTo::anotherProgram>;
+using GoneToAnotherProgramAtOnceAfterOrderQuestionsOnDesktopTest =
+    GoneToAfter<"quiz: Order Questions", GoneTo::anotherProgramAtOnce>;
+using GoneToAnotherProgramLaterAfterOrderQuestionsOnDesktopTest =
+    GoneToAfter<"quiz: Order Questions", GoneTo::anotherProgramLater>;
 using GoneToElsewhereAfterOrderQuestionsOnDesktopTest = GoneToAfter<"quiz: Order Questions", GoneTo::elsewhere>;
-using GoneToAnotherProgramAfterARefusedStoreOnDesktopTest = GoneToAfter<"a refused store", GoneTo::anotherProgram>;
+using GoneToAnotherProgramAtOnceAfterARefusedStoreOnDesktopTest =
+    GoneToAfter<"a refused store", GoneTo::anotherProgramAtOnce>;
+using GoneToAnotherProgramLaterAfterARefusedStoreOnDesktopTest =
+    GoneToAfter<"a refused store", GoneTo::anotherProgramLater>;
 using GoneToElsewhereAfterARefusedStoreOnDesktopTest = GoneToAfter<"a refused store", GoneTo::elsewhere>;
-using GoneToAnotherProgramAfterTheLevelBoxOnDesktopTest = GoneToAfter<"the level box", GoneTo::anotherProgram>;
+using GoneToAnotherProgramAtOnceAfterTheLevelBoxOnDesktopTest =
+    GoneToAfter<"the level box", GoneTo::anotherProgramAtOnce>;
+using GoneToAnotherProgramLaterAfterTheLevelBoxOnDesktopTest =
+    GoneToAfter<"the level box", GoneTo::anotherProgramLater>;
 using GoneToElsewhereAfterTheLevelBoxOnDesktopTest = GoneToAfter<"the level box", GoneTo::elsewhere>;
-using GoneToAnotherProgramAfterTheQuestionBeforeADeleteOnDesktopTest = GoneToAfter<"the question before a delete", GoneTo::anotherProgram>;
+using GoneToAnotherProgramAtOnceAfterTheQuestionBeforeADeleteOnDesktopTest =
+    GoneToAfter<"the question before a delete", GoneTo::anotherProgramAtOnce>;
+using GoneToAnotherProgramLaterAfterTheQuestionBeforeADeleteOnDesktopTest =
+    GoneToAfter<"the question before a delete", GoneTo::anotherProgramLater>;
 using GoneToElsewhereAfterTheQuestionBeforeADeleteOnDesktopTest = GoneToAfter<"the question before a delete", GoneTo::elsewhere>;
 
 QUORVANE_DESKTOP_TEST(HeldOnDesktopTest)
 QUORVANE_DESKTOP_TEST(HeldAnsweredAtOnceOnDesktopTest)
 QUORVANE_DESKTOP_TEST(HeldOnDesktopNoRaiseTest, NoRaiseOnActivation)
 QUORVANE_DESKTOP_TEST(HeldAnsweredAtOnceOnDesktopNoRaiseTest, NoRaiseOnActivation)
-QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterExitOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAtOnceAfterExitOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramLaterAfterExitOnDesktopTest)
 QUORVANE_DESKTOP_TEST(GoneToElsewhereAfterExitOnDesktopTest)
-QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterOrderQuestionsOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAtOnceAfterOrderQuestionsOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramLaterAfterOrderQuestionsOnDesktopTest)
 QUORVANE_DESKTOP_TEST(GoneToElsewhereAfterOrderQuestionsOnDesktopTest)
-QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterARefusedStoreOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAtOnceAfterARefusedStoreOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramLaterAfterARefusedStoreOnDesktopTest)
 QUORVANE_DESKTOP_TEST(GoneToElsewhereAfterARefusedStoreOnDesktopTest)
-QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterTheLevelBoxOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAtOnceAfterTheLevelBoxOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramLaterAfterTheLevelBoxOnDesktopTest)
 QUORVANE_DESKTOP_TEST(GoneToElsewhereAfterTheLevelBoxOnDesktopTest)
-QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAfterTheQuestionBeforeADeleteOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramAtOnceAfterTheQuestionBeforeADeleteOnDesktopTest)
+QUORVANE_DESKTOP_TEST(GoneToAnotherProgramLaterAfterTheQuestionBeforeADeleteOnDesktopTest)
 QUORVANE_DESKTOP_TEST(GoneToElsewhereAfterTheQuestionBeforeADeleteOnDesktopTest)
 #include "held_on_desktop_tests.moc"

@@ -11,6 +11,7 @@
 #include "platform/Pictures.h"
 #include "support/Screen.h"
 #include "support/TextOnScreen.h"
+#include "support/Waits.h"
 
 using namespace contentstest;
 using testsupport::showsTextAtStart;
@@ -119,7 +120,7 @@ class LastSessionPanelTest : public QObject {
     Fixture f(bank({{"Airway", 2}}));
     RealPictures pictures(f);
     frmContents* w = shownAfterTest(f, skin);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     const Lines band(w->staScores2);
     const QRect box = nameBox(w, band);
     const QImage before = testsupport::shownOnScreen(w->grp1);
@@ -159,7 +160,7 @@ class LastSessionPanelTest : public QObject {
     Fixture f(bank({{"Airway", 2}}));
     RealPictures pictures(f);
     frmContents* w = shownAfterTest(f, skin);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     const Lines band(w->staScores2);
     const QRect box = nameBox(w, band);
 
@@ -227,7 +228,7 @@ class QuestionBankPanelTest : public QObject {
     f.settings("skin", skin);
     frmContents* w = f.open();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     platform::Label* counts = w->staCount;
     const QStringList names = rows(w->List1);
     for (const auto& [name, compared] : pairs) {

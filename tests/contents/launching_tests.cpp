@@ -8,6 +8,7 @@
 #include "quiz/layout/MenuBar2.h"
 #include "quiz/layout/frmMain.h"
 #include "support/BankFaults.h"
+#include "support/Waits.h"
 
 using namespace contentstest;
 
@@ -137,7 +138,7 @@ class LaunchingTest : public QObject {
     }
     QCOMPARE(frmMain::existing(), quiz);
     QVERIFY(quiz->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), quiz);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), quiz, testsupport::kWaitBound);
     QCOMPARE(w->isHidden(), !changed);
     if (changed) {
       QCOMPARE(quizShows(quiz), before);
@@ -411,7 +412,7 @@ class HeldForAPendingEditTest : public QObject {
     const QString typed = changed ? typeIntoTheQuestion(quiz) : quiz->txtQuestion->text();
     const QStringList bank = f.column("SELECT * FROM Questions", "Question");
     platform::bringToFront(w);
-    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), w, testsupport::kWaitBound);
 
     const bool asking = end != "session ending, asking not allowed";
     const bool held = changed && asking;
@@ -439,7 +440,7 @@ class HeldForAPendingEditTest : public QObject {
     QVERIFY(quiz->isVisible() && w->isVisible());
     QCOMPARE(quiz->txtQuestion->text(), typed);
     QVERIFY(quiz->cmdSave2->isVisible());
-    if (held) QTRY_COMPARE(QApplication::activeWindow(), quiz);
+    if (held) QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), quiz, testsupport::kWaitBound);
     QCOMPARE(f.column("SELECT * FROM Questions", "Question"), bank);
   }
 

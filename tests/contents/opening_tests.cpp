@@ -4,6 +4,7 @@
 #include "ContentsFixture.h"
 #include "quiz/layout/frmMain.h"
 #include "support/BankFaults.h"
+#include "support/Waits.h"
 
 using namespace contentstest;
 using testsupport::BankFault;
@@ -69,7 +70,7 @@ class OpeningTest : public QObject {
     QVERIFY(!w->mnuMax()->isEnabled());
     QVERIFY(w->mnuNormal()->isEnabled());
     QVERIFY(!w->isMaximized());
-    QTRY_VERIFY(w->isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(w->isMaximized(), testsupport::kWaitBound);
   }
 
   // No Recall row, no settings row, a skin that names nothing: the window opens.

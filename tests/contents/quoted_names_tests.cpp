@@ -250,14 +250,20 @@ QList<Box> boxes() {
 
 }  // namespace
 
+// The boxes are shared among test classes of their own: of deleting,
+// saving and renaming; of merging and copying; of the statistics.
 class QuotedNamesTest : public QObject {
   Q_OBJECT
+ public:
+  // The boxes from `first` (into boxes()), `count` of them.
+  QuotedNamesTest(int first, int count) : first_(first), count_(count) {}
+
  private slots:
-  void eachBoxQuotesTheNameApart_data() { testsupport::addRowsForEachName(boxes()); }
+  void eachBoxQuotesTheNameApart_data() { testsupport::addRowsForEachName(boxes().mid(first_, count_)); }
   void eachBoxQuotesTheNameApart() {
     QFETCH(int, kind);
     QFETCH(int, name);
-    const Box shown = boxes()[kind];
+    const Box shown = boxes()[first_ + kind];
     const MarkedName marked = testsupport::markedNames()[name];
     Fixture f(bank({{marked.name, 2}, {"Cardiac", 1}}));
     frmContents* w = f.open();
@@ -268,6 +274,16 @@ class QuotedNamesTest : public QObject {
     QCOMPARE(text, shown.expected(marked));
   }
 
+ private:
+  int first_, count_;
+};
+using QuotedNamesOfDeleteAndRenameTest = testsupport::TestShare<QuotedNamesTest, 0, 6>;
+using QuotedNamesOfMergeAndCopyTest = testsupport::TestShare<QuotedNamesTest, 6, 7>;
+using QuotedNamesOfStatisticsTest = testsupport::TestShare<QuotedNamesTest, 13, 3>;
+
+class NamesKeptAsTypedTest : public QObject {
+  Q_OBJECT
+ private slots:
   // Only what is shown is quoted: a chapter renamed to a name with direction
   // controls and line breaks, and one created for a merge, are stored
   // exactly as the field holds them, and the chapter key the other windows
@@ -294,5 +310,8 @@ class QuotedNamesTest : public QObject {
   }
 };
 
-QUORVANE_TEST(QuotedNamesTest)
+QUORVANE_TEST(QuotedNamesOfDeleteAndRenameTest)
+QUORVANE_TEST(QuotedNamesOfMergeAndCopyTest)
+QUORVANE_TEST(QuotedNamesOfStatisticsTest)
+QUORVANE_TEST(NamesKeptAsTypedTest)
 #include "quoted_names_tests.moc"

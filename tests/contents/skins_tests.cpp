@@ -10,6 +10,7 @@
 
 #include "ContentsFixture.h"
 #include "support/Screen.h"
+#include "support/Waits.h"
 
 using namespace contentstest;
 
@@ -193,7 +194,7 @@ class SkinsTest : public QObject {
     f.settings("skin", "Apple");
     frmContents* w = f.open();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     auto shownRow = [&] {
       QCoreApplication::processEvents();
       const QImage screen = w->screen()->grabWindow(w->winId()).toImage();
@@ -201,7 +202,7 @@ class SkinsTest : public QObject {
       const QPoint at = w->List1->viewport()->mapTo(w, QPoint(row.right() - 4, row.center().y()));
       return screen.pixelColor(at * screen.devicePixelRatio());
     };
-    QTRY_COMPARE(shownRow(), QColor(218, 218, 218));
+    QTRY_COMPARE_WITH_TIMEOUT(shownRow(), QColor(218, 218, 218), testsupport::kWaitBound);
     pick(w, "Sunset");
     QCOMPARE(shownRow(), QColor(127, 96, 84));
   }
@@ -224,7 +225,7 @@ class SkinsTest : public QObject {
     QVERIFY(f.db->execute("UPDATE Questions SET X = 'X'"));
     frmContents* w = f.open();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     platform::ListBox* list = w->List2;
     QCOMPARE(list->listCount(), 4);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, rowCentre(list, 0).y()));

@@ -5,6 +5,7 @@
 #include "quiz/layout/frmMain.h"
 #include "support/Screen.h"
 #include "support/TextOnScreen.h"
+#include "support/Waits.h"
 
 using namespace contentstest;
 using testsupport::showsTextAtStart;
@@ -27,7 +28,7 @@ frmContents* openOnLongWrongQuestion(Fixture& f, const QString& question) {
   f.flag("Airway q3", "X", "X");
   frmContents* w = f.open();
   w->show();
-  if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+  if (!QTest::qWaitForWindowExposed(w, testsupport::kWaitBound)) return nullptr;
   return w;
 }
 

@@ -11,6 +11,7 @@
 #include "exam/frmNR.h"
 #include "quiz/layout/frmMain.h"
 #include "support/BankFaults.h"
+#include "support/Waits.h"
 
 using namespace examtest;
 
@@ -23,10 +24,7 @@ QStringList shownScores(const frmNR* w) {
   return out;
 }
 
-void settle() {
-  QTest::qWait(20);
-  QCoreApplication::processEvents();
-}
+void settle() { QVERIFY(testsupport::deferredStepsRun()); }
 }  // namespace
 
 class ExamLauncherTest : public QObject {

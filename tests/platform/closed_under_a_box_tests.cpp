@@ -14,6 +14,7 @@
 #include "support/BoxesUp.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ class ClosedUnderABoxTests : public QObject {
     QVERIFY(!s.askerWentOn);
     // A second box answered before the close: its timer goes on to its end.
     QCOMPARE(s.timerWentOn, how == "second box");
-    QTRY_VERIFY(s.window.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(s.window.isNull(), testsupport::kWaitBound);
   }
 
   // Asked where no handler's guard stands (the code that asked goes on): the
@@ -106,7 +107,7 @@ class ClosedUnderABoxTests : public QObject {
     QVERIFY(!platform::dialogs().askYesNo("Resume?"));
     QVERIFY(s.upAfterTheClose.isEmpty());
     QVERIFY(s.thereAfterTheClose);
-    QTRY_VERIFY(s.window.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(s.window.isNull(), testsupport::kWaitBound);
   }
 };
 

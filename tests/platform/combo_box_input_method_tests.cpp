@@ -11,6 +11,7 @@
 #include "support/InputMethod.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace platform;
 
@@ -32,17 +33,17 @@ class ComboBoxInputMethodTests : public QObject {
     combo.resize(300, 30);
     combo.show();
     combo.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&combo));
+    QVERIFY(QTest::qWaitForWindowActive(&combo, testsupport::kWaitBound));
     combo.setFocus(Qt::MouseFocusReason);
     combo.lineEdit()->end(false);
     const testsupport::Compositions compositions;
     PRESS_KEY("dead_acute");
-    QTRY_COMPARE(compositions.shownIn(&combo), QString("´"));
+    QTRY_COMPARE_WITH_TIMEOUT(compositions.shownIn(&combo), QString("´"), testsupport::kWaitBound);
 
     rowChosen ? combo.setListIndex(1) : combo.setText("Be");
     QCOMPARE(combo.text(), QString("Be"));
     PRESS_KEY("e");
-    QTRY_COMPARE(combo.text().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(combo.text().size(), 3, testsupport::kWaitBound);
     QCOMPARE(combo.text(), QString("Bee"));
   }
 };

@@ -20,6 +20,7 @@
 #include "support/Screen.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace platform;
 
@@ -110,14 +111,14 @@ class CompositionEndTests : public QObject {
     QFETCH(QString, left);
     testsupport::TestEnv env;
     Fields d;
-    QVERIFY(QTest::qWaitForWindowActive(&d.window));
+    QVERIFY(QTest::qWaitForWindowActive(&d.window, testsupport::kWaitBound));
     QWidget* control = d.control(kind);
     QWidget* drawing = d.drawing(kind);
     auto* line = qobject_cast<QLineEdit*>(drawing);
     QCOMPARE(d.combo->currentIndex(), 0);  // "Beta"
     quiz::setControlText(control, shown);
     control->setFocus(Qt::MouseFocusReason);
-    QTRY_COMPARE(QGuiApplication::focusObject(), control);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusObject(), control, testsupport::kWaitBound);
     line ? line->end(false) : d.area->moveCursor(QTextCursor::End);
     const QRect start = testsupport::textStart(drawing);
     const auto inkPast = [&](const QString& text) { return testsupport::inkPast(drawing, start, text); };
@@ -145,10 +146,10 @@ class CompositionEndTests : public QObject {
     if (step == "picked in its list") {
       combo->showPopup();
       QAbstractItemView* list = combo->view();
-      QTRY_VERIFY(list->isVisible());
+      QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), testsupport::kWaitBound);
       const QRect picked = list->visualRect(combo->model()->index(combo->findText(left), 0));
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, picked.center());
-      QTRY_VERIFY(!list->isVisible());
+      QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), testsupport::kWaitBound);
     }
 
     QCOMPARE(quiz::controlText(control), left);

@@ -20,6 +20,7 @@
 #include "platform/HtmlText.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace platform;
 
@@ -306,7 +307,7 @@ class HtmlPasteTests : public QObject {
     QVERIFY(reader.open(QIODevice::ReadOnly));
     // (The reader's open returns as the writer's does, a moment before
     // the watch notes it.)
-    QTRY_VERIFY(watch.opened());
+    QTRY_VERIFY_WITH_TIMEOUT(watch.opened(), testsupport::kWaitBound);
   }
 
   // A megabyte of elements nested without end arrives word for word (its

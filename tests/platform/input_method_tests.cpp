@@ -18,6 +18,7 @@
 #include "support/SpellMarks.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace platform;
 
@@ -60,15 +61,19 @@ QRect afterText(QWidget* w) {
 }
 }  // namespace
 
+// The text field and the text area are test classes of their own.
 class InputMethodTests : public QObject {
   Q_OBJECT
+ public:
+  // Fields::kind()'s name.
+  explicit InputMethodTests(bool area) : kind_(area ? "area" : "field") {}
+
  private slots:
   void aCompositionEndsWhereTheProgramTakesTheField_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("step");
-    for (const char* kind : {"field", "area"})
-      for (const char* step : {"a text given", "emptied", "made read-only", "hidden", "disabled"})
-        QTest::addRow("%s %s", kind, step) << QString(kind) << QString(step);
+    for (const char* step : {"a text given", "emptied", "made read-only", "hidden", "disabled"})
+      QTest::addRow("%s %s", kind_, step) << QString(kind_) << QString(step);
   }
   void aCompositionEndsWhereTheProgramTakesTheField() {
     QFETCH(QString, kind);
@@ -76,7 +81,7 @@ class InputMethodTests : public QObject {
     testsupport::TestEnv env;
     env.spelling->ready = true;
     Fields d;
-    QVERIFY(QTest::qWaitForWindowActive(&d.window));
+    QVERIFY(QTest::qWaitForWindowActive(&d.window, testsupport::kWaitBound));
     QWidget* w = d.kind(kind);
     w->setFocus(Qt::MouseFocusReason);
     if (auto* a = qobject_cast<QTextEdit*>(w)) a->moveCursor(QTextCursor::End);
@@ -85,8 +90,8 @@ class InputMethodTests : public QObject {
     const testsupport::CursorWarnings console;
     const QRect composed = afterText(w);
     PRESS_KEY("dead_acute");
-    QTRY_COMPARE(compositions.shownIn(w), QString("´"));
-    QTRY_VERIFY(testsupport::inkIn(testsupport::shownOnScreen(w), composed) > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(compositions.shownIn(w), QString("´"), testsupport::kWaitBound);
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::inkIn(testsupport::shownOnScreen(w), composed) > 0, testsupport::kWaitBound);
     QVERIFY(testsupport::caretBlinks(w));  // in the composition
     const QString before = quiz::controlText(w);
     QString left = before;
@@ -111,12 +116,18 @@ class InputMethodTests : public QObject {
     kind == "field" ? d.field->setReadOnly(false) : d.area->setReadOnly(false);
     w->setFocus(Qt::MouseFocusReason);
     PRESS_KEY("dead_acute");
-    QTRY_COMPARE(compositions.shownIn(w), QString("´"));
+    QTRY_COMPARE_WITH_TIMEOUT(compositions.shownIn(w), QString("´"), testsupport::kWaitBound);
     PRESS_KEY("e");
-    QTRY_VERIFY(quiz::controlText(w).contains("é"));
+    QTRY_VERIFY_WITH_TIMEOUT(quiz::controlText(w).contains("é"), testsupport::kWaitBound);
     QCOMPARE(quiz::controlText(w).size(), left.size() + 1);
   }
-};
 
-QUORVANE_DESKTOP_TEST(InputMethodTests, WithInputMethod)
+ private:
+  const char* kind_;
+};
+using InputMethodInAFieldTests = testsupport::TestShare<InputMethodTests, false>;
+using InputMethodInAnAreaTests = testsupport::TestShare<InputMethodTests, true>;
+
+QUORVANE_DESKTOP_TEST(InputMethodInAFieldTests, WithInputMethod)
+QUORVANE_DESKTOP_TEST(InputMethodInAnAreaTests, WithInputMethod)
 #include "input_method_tests.moc"

@@ -6,6 +6,7 @@
 
 #include "platform/RealServiceParts.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 class KeyboardHolderTests : public QObject {
   Q_OBJECT
@@ -13,9 +14,9 @@ class KeyboardHolderTests : public QObject {
   void offscreenTheHolderIsNotSaid() {
     QWidget window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWaitBound));
     window.activateWindow();
-    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), testsupport::kWaitBound);
     const auto keyboard = platform::makeX11Keyboard();
     QCOMPARE(keyboard->holder(&window), platform::Keyboard::Holder::unknown);
     QCOMPARE(keyboard->holder(nullptr), platform::Keyboard::Holder::unknown);

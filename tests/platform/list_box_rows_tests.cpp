@@ -8,6 +8,7 @@
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 #include "support/TextOnScreen.h"
+#include "support/Waits.h"
 
 using namespace platform;
 
@@ -22,7 +23,7 @@ class ListBoxRowsTest : public QObject {
     list.addRow(QString());
     list.addRow("Short");
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(QTest::qWaitForWindowExposed(&list, testsupport::kWaitBound));
     const QFontMetrics metrics(list.font());
     const int h = list.visualItemRect(list.topLevelItem(0)).height();
     QVERIFY2(h >= metrics.height() && h < 2 * metrics.height(), qPrintable(QString::number(h)));

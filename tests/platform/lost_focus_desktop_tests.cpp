@@ -14,6 +14,7 @@
 #include "platform/Window.h"
 #include "support/FrontWindow.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class LostFocusOnDesktopTests : public QObject {
     QFETCH(int, times);
     TwoFields w;
     platform::bringToFront(&w.window);
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QVERIFY(QTest::qWaitForWindowActive(&w.window, testsupport::kWaitBound));
     if (!testsupport::checkKeyboardRests(__FILE__, __LINE__)) return;
     const QString xWindow = testsupport::xWindowOf(&w.window);
     for (int time = 0; time < times; ++time) {
@@ -79,9 +80,9 @@ class LostFocusOnDesktopTests : public QObject {
         other->setWindowTitle("Counted as the focus window");
         other->setAttribute(Qt::WA_ShowWithoutActivating);
         other->show();
-        QVERIFY(QTest::qWaitForWindowExposed(other.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(other.get(), testsupport::kWaitBound));
         testsupport::sendFocusIn(testsupport::xWindowOf(other.get()));
-        QTRY_COMPARE(QGuiApplication::focusWindow(), other->windowHandle());
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), other->windowHandle(), testsupport::kWaitBound);
         QVERIFY(testsupport::holdsTheKeyboard(xWindow));
         if (how == "hidden")
           other->hide();
@@ -102,7 +103,7 @@ class LostFocusOnDesktopTests : public QObject {
     QVERIFY2(!other.window().isEmpty(), "xev's window did not come");
     TwoFields w;
     platform::bringToFront(&w.window);
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QVERIFY(QTest::qWaitForWindowActive(&w.window, testsupport::kWaitBound));
     if (!testsupport::checkKeyboardRests(__FILE__, __LINE__)) return;
     testsupport::LostFocusHeard heard;
     testsupport::activateAsTheTaskbarDoes(other.window());

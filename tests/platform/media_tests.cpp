@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace platform;
 
@@ -48,7 +49,7 @@ class MediaTests : public QObject {
     QCOMPARE(movie->path(), chime);
     QVERIFY(!movie->isPlaying());
     movie->play();  // also without an audio device: no crash
-    QTRY_VERIFY(movie->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(movie->isPlaying(), testsupport::kWaitBound);
     movie->stop();
     QVERIFY(!movie->isPlaying());
   }
@@ -84,7 +85,7 @@ class MediaTests : public QObject {
     player.resize(160, 120);
     player.show();
     player.setMovie(media().openMovie(chime));
-    QTRY_VERIFY(player.movie()->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(player.movie()->isPlaying(), testsupport::kWaitBound);
     for (auto* child : player.findChildren<QWidget*>()) QVERIFY(!child->isVisible());
     QVERIFY(player.movie()->isPlaying());
     player.stop();

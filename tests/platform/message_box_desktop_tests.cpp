@@ -14,6 +14,7 @@
 #include "platform/RealServiceParts.h"
 #include "support/FrontWindow.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 // The box's label shows the text exactly as given (one text), or its
 // beginning and end (two) with what was left out between them.
@@ -83,7 +84,7 @@ class MessageBoxOnDesktopTests : public QObject {
       if (!b) return;
       user.stop();
       // Placed and framed by the window manager, and Qt told so.
-      placed = QTest::qWaitForWindowExposed(b) && testsupport::windowManagerAnswers(b);
+      placed = QTest::qWaitForWindowExposed(b, testsupport::kWaitBound) && testsupport::windowManagerAnswers(b);
       if (auto* l = b->findChild<QLabel*>("qt_msgbox_label")) {
         label = l->text();
         format = l->textFormat();

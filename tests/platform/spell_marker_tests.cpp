@@ -21,6 +21,7 @@
 #include "support/SpellMarks.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace platform;
 using testsupport::lineBox;
@@ -98,7 +99,7 @@ struct TwoAreas {
       row->addWidget(a);
     }
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kWaitBound));
   }
 };
 
@@ -251,11 +252,11 @@ class SpellMarkerTests : public QObject {
     const QString run = QString("qwrtp").repeated(length / 5 + 1).left(length);
     auto a = RealSpelling::area("We recieve " + run + " teh");
     const QStringList expected = marked ? QStringList({"recieve", run, "teh"}) : QStringList({"recieve", "teh"});
-    QTRY_COMPARE(markedWords(a.get()), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(markedWords(a.get()), expected, testsupport::kWaitBound);
     caretAt(a.get(), 11 + length);
     QTest::keyClick(a.get(), 'z');
     QTest::keyClick(a.get(), Qt::Key_End);
-    QTRY_COMPARE(markedWords(a.get()), QStringList({"recieve", "teh"}));
+    QTRY_COMPARE_WITH_TIMEOUT(markedWords(a.get()), QStringList({"recieve", "teh"}), testsupport::kWaitBound);
     QCOMPARE(a->text(), "We recieve " + run + "z teh");
   }
 
@@ -277,22 +278,22 @@ class SpellMarkerTests : public QObject {
     int before = passes.count;
     a->setTextHilited(text);
     int step = passes.since(before);
-    QTRY_COMPARE(markedWords(a.get()).size(), 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(markedWords(a.get()).size(), 4000, testsupport::kWaitBound);
     QVERIFY(lastLineRed());
     QCOMPARE(fewPasses(step, passes.since(before)), QString());
 
     a->setTextColor(Qt::blue);
-    QTRY_VERIFY(!lastLineRed());
+    QTRY_VERIFY_WITH_TIMEOUT(!lastLineRed(), testsupport::kWaitBound);
     before = passes.count;
     a->hiliteErrors(Qt::black);
     step = passes.since(before);
-    QTRY_VERIFY(lastLineRed());
+    QTRY_VERIFY_WITH_TIMEOUT(lastLineRed(), testsupport::kWaitBound);
     QCOMPARE(fewPasses(step, passes.since(before)), QString());
 
     before = passes.count;
     learnWord("parcle");
     step = passes.since(before);
-    QTRY_COMPARE(markedWords(a.get()).size(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(markedWords(a.get()).size(), 2000, testsupport::kWaitBound);
     QCOMPARE(fewPasses(step, passes.since(before)), QString());
     QVERIFY(lastLineRed());
     QCOMPARE(a->text(), text);
@@ -320,11 +321,11 @@ class SpellMarkerTests : public QObject {
     RealSpelling sp;
     const QString line = "the parcle we recieve";
     const auto a = RealSpelling::area(QString(line + "\n").repeated(5000) + line);
-    QTRY_COMPARE(markedWords(a.get()).size(), 10002);
+    QTRY_COMPARE_WITH_TIMEOUT(markedWords(a.get()).size(), 10002, testsupport::kWaitBound);
     const QTextBlock first = a->document()->firstBlock(), last = a->document()->lastBlock();
     if (step != "coloured") {
       a->hiliteErrors(Qt::black);
-      QTRY_VERIFY(showsRed(first) && showsRed(last));
+      QTRY_VERIFY_WITH_TIMEOUT(showsRed(first) && showsRed(last), testsupport::kWaitBound);
     }
     const int at = int(line.indexOf(word));
     const auto redOnScreen = [&] {
@@ -339,7 +340,7 @@ class SpellMarkerTests : public QObject {
     else a->setTextColor(Qt::blue);
     QCOMPARE(redAt(first, at), redBefore);
     QCOMPARE(redOnScreen(), !redBefore);
-    QTRY_COMPARE(redAt(first, at), !redBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(redAt(first, at), !redBefore, testsupport::kWaitBound);
     QCOMPARE(redAt(first, int(line.indexOf("recieve"))), step != "uncoloured");
   }
 
@@ -425,7 +426,9 @@ class SpellMarkerTests : public QObject {
     QTest::keyClicks(a.get(), " teh parcle");
     QTest::keyClick(a.get(), Qt::Key_Home);
     QCOMPARE(a->text(), QString("Other notes recieve teh parcle"));
-    QTRY_COMPARE(markedWords(a.get()), checking ? QStringList({"recieve", "teh", "parcle"}) : QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(markedWords(a.get()),
+                              checking ? QStringList({"recieve", "teh", "parcle"}) : QStringList(),
+                              testsupport::kWaitBound);
     a->setText(QString());
     QCOMPARE(a->text(), QString());
     QCOMPARE(markedWords(a.get()), QStringList());
@@ -439,7 +442,7 @@ class SpellMarkerTests : public QObject {
     RealSpelling sp;
     SpellTextArea* a = RealSpelling::area("The notes end in").release();
     a->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(a));
+    QVERIFY(QTest::qWaitForWindowActive(a, testsupport::kWaitBound));
     a->setFocus();
     QTest::keyClicks(a, " qzxwv");
     QVERIFY(a->hasFocus());

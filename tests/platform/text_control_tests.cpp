@@ -8,7 +8,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +22,7 @@
 #include "support/SpellMarks.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace platform;
 
@@ -124,7 +124,7 @@ void pasteIntoControl() {
   const auto text = [&] { return inArea ? area.text() : line->text(); };
   control->resize(300, inArea ? 100 : 30);
   control->show();
-  QVERIFY(QTest::qWaitForWindowExposed(control));
+  QVERIFY(QTest::qWaitForWindowExposed(control, testsupport::kWaitBound));
   inArea ? area.setText("one") : line->setText("one");
   area.moveCursor(QTextCursor::End);
   line->end(false);
@@ -409,27 +409,16 @@ class TextControlTests : public QObject {
     QVERIFY2(lines.brokenWord.isEmpty() == whole, qPrintable(lines.brokenWord));
   }
 
-  // A long paragraph of Thai is measured for its line breaking from samples
-  // of it, not by looking all of it up in Qt's dictionary of Thai words:
-  // 400,000 characters take about three times what as many Latin letters in
-  // one run take, and the whole lookup some 150 times; the bound, 30 times,
-  // is ten times the usual (the least of three tries each).
+  // A long paragraph of Thai without a blank is measured, from samples of
+  // it, as breaking its lines between its words: far within the area's
+  // limit, where as many Latin letters in one run are far over it. (What
+  // the measure takes is bench_word_wrap_cost's.)
   void longThaiIsMeasuredFromSamples() {
     const QString phrase = "ภาษาไทยเป็นภาษาราชการของประเทศไทยนักเรียนอ่านหนังสือทุกวัน";
     const QString thai = phrase.repeated(400000 / phrase.size() + 1).left(400000);
-    const QString latin(thai.size(), 'a');
-    const auto fastest = [](const QString& text) {
-      double least = 1e9;
-      for (int i = 0; i < 4; ++i) {  // the first try reads the dictionary in
-        QElapsedTimer clock;
-        clock.start();
-        WordWrapCost::of(text);
-        if (i > 0) least = std::min(least, clock.nsecsElapsed() / 1e6);
-      }
-      return least;
-    };
-    const double thaiMs = fastest(thai), latinMs = fastest(latin);
-    QVERIFY2(thaiMs < 30 * latinMs, qPrintable(QString("Thai %1 ms, Latin %2 ms").arg(thaiMs).arg(latinMs)));
+    const qint64 thaiCost = WordWrapCost::of(thai);
+    QVERIFY2(thaiCost < TextArea::kWordWrapCostLimit / 100, qPrintable(QString::number(thaiCost)));
+    QVERIFY(WordWrapCost::of(QString(thai.size(), 'a')) > TextArea::kWordWrapCostLimit);
   }
 
   // The scroll bar shows while the text is taller than the area, whatever

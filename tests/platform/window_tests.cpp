@@ -10,6 +10,7 @@
 
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 #include "platform/MenuBar.h"
 #include "platform/WindowBuilder.h"
 
@@ -163,7 +164,7 @@ class WindowTests : public QObject {
   void windowWithoutCloseBoxIgnoresTheWindowManager() {
     testsupport::TestEnv env;
     QPointer<frmLocked> w = SingleInstance<frmLocked>::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     QVERIFY(w->windowHandle());
     closeFromWindowManager(w);
     QVERIFY(w);
@@ -178,7 +179,7 @@ class WindowTests : public QObject {
   void windowWithCloseBoxClosesOnTheWindowManager() {
     testsupport::TestEnv env;
     QPointer<frmProbe> w = SingleInstance<frmProbe>::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     closeFromWindowManager(w);
     QVERIFY(!SingleInstance<frmProbe>::existing());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -246,14 +247,14 @@ class WindowTests : public QObject {
     auto* first = SingleInstance<frmProbe>::instance();
     auto* second = SingleInstance<frmLocked>::instance();
     bringToFront(first);
-    QTRY_COMPARE(QApplication::activeWindow(), first);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), first, testsupport::kWaitBound);
     QCOMPARE(QApplication::focusWidget(), first->cmdDeep);  // first in the focus chain
     QCOMPARE(windowBefore(first, nullptr), second);
 
     second->showMinimized();
     bringToFront(second);
     QVERIFY(!second->isMinimized());
-    QTRY_COMPARE(QApplication::activeWindow(), second);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), second, testsupport::kWaitBound);
     QVERIFY(second->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(windowBefore(second, nullptr), first);
 

@@ -141,15 +141,20 @@ frmBuild* openOn(Centre& c, const QString& chapter) {
 }
 }  // namespace
 
-class LongItemTests : public QObject {
+// The long question printed on each paper is a test class of its own.
+class EveryWordOfALongItemTests : public QObject {
   Q_OBJECT
+ public:
+  explicit EveryWordOfALongItemTests(QPageSize::PageSizeId paper) : paper_(paper) {}
+
  private slots:
   // A question (or a term's definition) of 200,000 characters and a short
   // one after it: every numbered word of the long one is printed once, in
   // order, and the short one after it, on no word of the long one.
   void everyWordOfALongQuestion_data() {
     addPrintoutsOnPapers({"test without answers", "test with answers and notes", "question and correct answer",
-                          "questions with images", "flash cards, side 1", "glossary", "random jeopardy test"});
+                          "questions with images", "flash cards, side 1", "glossary", "random jeopardy test"},
+                         {paper_});
   }
   void everyWordOfALongQuestion() {
     QFETCH(int, printout);
@@ -186,6 +191,16 @@ class LongItemTests : public QObject {
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
 
+ private:
+  QPageSize::PageSizeId paper_;
+};
+using EveryWordOfALongItemOnLetterTests = testsupport::TestShare<EveryWordOfALongItemTests, QPageSize::Letter>;
+using EveryWordOfALongItemOnA4Tests = testsupport::TestShare<EveryWordOfALongItemTests, QPageSize::A4>;
+using EveryWordOfALongItemOnA5Tests = testsupport::TestShare<EveryWordOfALongItemTests, QPageSize::A5>;
+
+class LongItemTests : public QObject {
+  Q_OBJECT
+ private slots:
   // A first item longer than a page starts at the top of the first page's
   // body (its first words there, no page left empty before it), as much in
   // the question printouts as in the term printouts.
@@ -401,4 +416,7 @@ class LongItemTests : public QObject {
 };
 
 QUORVANE_TEST(LongItemTests)
+QUORVANE_TEST(EveryWordOfALongItemOnLetterTests)
+QUORVANE_TEST(EveryWordOfALongItemOnA4Tests)
+QUORVANE_TEST(EveryWordOfALongItemOnA5Tests)
 #include "long_item_tests.moc"

@@ -11,6 +11,7 @@
 #include "PrintingFixture.h"
 #include "support/Screen.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace printtest;
 
@@ -35,7 +36,7 @@ void typeInto(frmMain* quiz, Typing typing) {
   if (typing == Typing::Paste) {
     QGuiApplication::clipboard()->setText(" pasted");
     quiz->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(quiz));
+    QVERIFY(QTest::qWaitForWindowActive(quiz, testsupport::kWaitBound));
     quiz->txtQuestion->setFocus();
     quiz->txtQuestion->moveCursor(QTextCursor::End);
     QCOMPARE(QApplication::focusWidget(), quiz->txtQuestion);

@@ -8,6 +8,7 @@
 #include "ReaderFixture.h"
 #include "review/ReviewWalk.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace reviewtest;
 using review::BlockKind;
@@ -80,7 +81,7 @@ class LargeSetTest : public QObject {
     // The quiz window is back on its first question at once.
     QCOMPARE(r.quiz->txtQuestion->text(), "Question 1 of the big chapter?");
     QCOMPARE(r.quiz->txtN->text(), QString::number(kBig));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), testsupport::kWaitBound);
     QVERIFY(watch.turnsWhileBuilding > 0);
     QCOMPARE(w->reviewText(), expectedText(bank, BlockKind::Numbered));
     QVERIFY(r.env.speech->said.isEmpty());
@@ -95,10 +96,10 @@ class LargeSetTest : public QObject {
     PaintWatch paints(w->txtRead);
     w->show();
     const qsizetype opened = w->txtRead->size();
-    QTRY_VERIFY(paints.sizeAtFirstPaint >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(paints.sizeAtFirstPaint >= 0, testsupport::kWaitBound);
     QCOMPARE(paints.sizeAtFirstPaint, opened);
     QVERIFY(opened < expectedText(bank, BlockKind::Numbered).size());
-    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), testsupport::kWaitBound);
   }
 
   // Stop while the show-all text fills stops the speech for good (no block
@@ -108,16 +109,16 @@ class LargeSetTest : public QObject {
     const app::BankContent bank = bigBank(kBig);
     Reader r("Big", bank);
     QPointer<frmRead> w = r.open();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), testsupport::kWaitBound);
     LoopWatch watch(w);
     watch.onTurn = [&] {
       platform::push(w->cmdStop);
       watch.onTurn = nullptr;
     };
     platform::push(w->PushButton1);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), testsupport::kWaitBound);
     QVERIFY(watch.turnsWhileBuilding > 0);
-    QTest::qWait(3 * 200);  // the speech feed would have queued more by now
+    QVERIFY(!w->speaking());  // the speech was stopped for good: nothing more goes to it
     const auto& said = r.env.speech->said;
     QVERIFY(said.size() >= 2);
     QCOMPARE(said.last().text, " ");
@@ -133,8 +134,9 @@ class LargeSetTest : public QObject {
       watch.onTurn = nullptr;
     };
     platform::push(w->cmdNo);
-    QTRY_VERIFY(!frmRead::existing());
-    QTest::qWait(3 * 200);
+    QTRY_VERIFY_WITH_TIMEOUT(!frmRead::existing(), testsupport::kWaitBound);
+    // The reader is gone, and its reading with it: nothing more goes to speech.
+    QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), testsupport::kWaitBound);
     QVERIFY(r.quiz->isVisible());
     QCOMPARE(r.env.speech->said.last().text, " ");
     QVERIFY(r.env.speech->said.size() <= 2 + review::ReviewWalk::kSpokenAhead);
@@ -150,14 +152,14 @@ class LargeSetTest : public QObject {
     testsupport::FakeSpeech& speech = *r.env.speech;
     speech.tellsWaiting = true;
     platform::push(w->cmdYes);
-    QTRY_COMPARE(speech.said.size(), 1 + review::ReviewWalk::kSpokenAhead);
+    QTRY_COMPARE_WITH_TIMEOUT(speech.said.size(), 1 + review::ReviewWalk::kSpokenAhead, testsupport::kWaitBound);
     speech.finishSpeaking(10);
-    QTRY_COMPARE(speech.said.size(), 1 + review::ReviewWalk::kSpokenAhead + 10);
+    QTRY_COMPARE_WITH_TIMEOUT(speech.said.size(), 1 + review::ReviewWalk::kSpokenAhead + 10, testsupport::kWaitBound);
     QCOMPARE(speech.waiting(), review::ReviewWalk::kSpokenAhead);
     while (speech.said.size() < 1 + n) {
       const int before = speech.said.size();
       speech.finishSpeaking();
-      QTRY_VERIFY(speech.said.size() > before);
+      QTRY_VERIFY_WITH_TIMEOUT(speech.said.size() > before, testsupport::kWaitBound);
     }
     QCOMPARE(speech.said.first().text, " ");
     for (int i = 0; i < n; ++i) {
@@ -165,7 +167,9 @@ class LargeSetTest : public QObject {
       QVERIFY(!speech.said[i + 1].interrupt);
     }
     speech.finishSpeaking();
-    QTest::qWait(3 * 200);
+    // The reading ends its speech once the last block has gone: nothing
+    // more goes to it.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->speaking(), testsupport::kWaitBound);
     QCOMPARE(speech.said.size(), 1 + n);
   }
 
@@ -180,17 +184,17 @@ class LargeSetTest : public QObject {
     frmRead* w = r.open();
     testsupport::FakeSpeech& speech = *r.env.speech;  // tells no texts waiting
     platform::push(w->cmdYes);
-    QTRY_VERIFY(speech.said.size() > 1);
+    QTRY_VERIFY_WITH_TIMEOUT(speech.said.size() > 1, testsupport::kWaitBound);
     QCOMPARE(speech.said.size(), 1 + ahead);
     while (speech.said.size() < 1 + n) {
       const int before = int(speech.said.size());
-      QTRY_VERIFY(speech.said.size() > before);
+      QTRY_VERIFY_WITH_TIMEOUT(speech.said.size() > before, testsupport::kWaitBound);
       QCOMPARE(int(speech.said.size()), qMin(1 + n, before + ahead));
     }
     QCOMPARE(speech.said.first().text, " ");
     for (int i = 0; i < n; ++i)
       QCOMPARE(speech.said[i + 1].text, Reader::block(BlockKind::Numbered, i + 1, bank.questions[i]));
-    QTest::qWait(3 * 200);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->speaking(), testsupport::kWaitBound);  // the last block gone, nothing more goes
     QCOMPARE(speech.said.size(), 1 + n);
   }
 };

@@ -7,6 +7,7 @@
 #include "ReaderFixture.h"
 #include "support/Screen.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace reviewtest;
 
@@ -124,7 +125,7 @@ class QuizAfterReviewTest : public QObject {
     QCOMPARE(rightLetter(5), rightLetter(1));
     const auto answerFifth = [&] {
       r.showQuestion(5);
-      QTest::qWait(50);  // the user reads the question: Next's own clearing is over
+      QVERIFY(testsupport::deferredStepsRun());  // the user reads the question: Next's own clearing is over
       answer(quiz, rightLetter(5));
       QVERIFY(quiz->txtSA->isVisible());
     };

@@ -9,6 +9,7 @@
 #include "support/Mouse.h"
 #include "support/RealSpelling.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace reviewtest;
 using review::BlockKind;
@@ -127,9 +128,10 @@ class ReaderTest : public QObject {
     Reader r;
     frmRead* w = r.open();
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
     QTest::keyClick(w->txtV, Qt::Key_Escape);
-    QTRY_VERIFY(!r.env.speech->said.isEmpty());  // the shortcut clicks a moment later
+    // The shortcut clicks a moment later.
+    QTRY_VERIFY_WITH_TIMEOUT(!r.env.speech->said.isEmpty(), testsupport::kWaitBound);
     QCOMPARE(w->reviewText(), r.blocks(BlockKind::Numbered, 1, 20));
     QCOMPARE(said(*r.env.speech), (Said{{" ", true}} + stopThenBlocks(r, BlockKind::Numbered, 1, 20)));
 

@@ -18,6 +18,7 @@
 #include "support/Mouse.h"
 #include "support/Screen.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace reviewtest;
 
@@ -159,7 +160,7 @@ class ReviewTextViewTest : public QObject {
     Reader r("Ending", longEndingBank());
     frmRead* w = r.open();
     platform::LongTextArea* text = w->txtRead;
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     const QString all = w->reviewText();
     QVERIFY(all.endsWith(" - choice B " + QString(CR) + CR));
     QCOMPARE(text->topParagraph(), 0);
@@ -169,7 +170,7 @@ class ReviewTextViewTest : public QObject {
       QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
       if (way != "Ctrl+End") {
         w->resize(w->width() + (way == "wider" ? 300 : -300), w->height());
-        QTRY_VERIFY(text->width() != 931);
+        QTRY_VERIFY_WITH_TIMEOUT(text->width() != 931, testsupport::kWaitBound);
       }
     } else if (way == "wheel") {
       for (int i = 0; i < 40; ++i) turnWheel(text, -120);
@@ -220,7 +221,7 @@ class ReviewTextViewTest : public QObject {
     bank.questions[0].a = bank.questions[0].b = bank.questions[0].c = bank.questions[0].d = "A choice";
     Reader r("Long", bank);
     frmRead* w = r.open();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), testsupport::kWaitBound);
     QCOMPARE(w->reviewText(), "1) " + question + " " + CR + CR);
     platform::LongTextArea* text = w->txtRead;
     const int right = text->width() - barOf(text)->width();
@@ -251,7 +252,7 @@ class ReviewTextViewTest : public QObject {
   void scrollBarFollowsTheText() {
     Reader r("Mixed", mixedBank());
     frmRead* w = r.open();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), testsupport::kWaitBound);
     platform::LongTextArea* text = w->txtRead;
     QScrollBar* bar = barOf(text);
     clickInto(text);
@@ -310,7 +311,7 @@ class ReviewTextViewTest : public QObject {
     QFETCH(int, pixels);
     Reader r("Mixed", mixedBank());
     frmRead* w = r.open();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), testsupport::kWaitBound);
     platform::LongTextArea* text = w->txtRead;
     clickInto(text);
     // Into the long question, where each line is one of many.
@@ -348,7 +349,7 @@ class ReviewTextViewTest : public QObject {
   void widthChangeKeepsThePlace() {
     Reader r("Mixed", mixedBank());
     frmRead* w = r.open();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->building(), testsupport::kWaitBound);
     platform::LongTextArea* text = w->txtRead;
     clickInto(text);
     const QString all = w->reviewText();
@@ -364,7 +365,7 @@ class ReviewTextViewTest : public QObject {
     for (const int change : {-250, 150, 100}) {
       const int width = text->width();
       w->resize(w->width() + change, w->height());
-      QTRY_VERIFY(text->width() != width);
+      QTRY_VERIFY_WITH_TIMEOUT(text->width() != width, testsupport::kWaitBound);
       const QString step = QString("after a change of %1").arg(change);
       const QImage shot = testsupport::shownOnScreen(text);
       // The character that was at the top is on the top line.

@@ -12,15 +12,13 @@
 #include "start/frmSplash.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using testsupport::TestEnv;
 
 namespace {
 // Lets the deferred single shots (clearing the choices after "Next") fire.
-void settle() {
-  QTest::qWait(30);
-  QCoreApplication::processEvents();
-}
+void settle() { QVERIFY(testsupport::deferredStepsRun()); }
 
 void clickRow(platform::ListBox* list, const QString& text) {
   for (int row = 0; row < list->listCount(); ++row) {

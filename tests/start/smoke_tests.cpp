@@ -13,10 +13,9 @@
 #include "TestPaths.h"
 #include "support/FrontWindow.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 namespace {
-
-constexpr int kWaitMs = 90000;  // a loaded machine starts the program slowly
 
 QProcessEnvironment homeIn(const QString& home) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -31,10 +30,10 @@ QString xdotool(const QStringList& args) { return testsupport::desktopTool("xdot
 // The program's first visible window: the splash.
 QString programWindow() { return xdotool({"search", "--onlyvisible", "--classname", "^quorvane$"}).section('\n', 0, 0); }
 
-// Waits, polling, until the condition holds or kWaitMs have passed.
+// Waits, polling, until the condition holds or the tests' bound has passed.
 template <class Condition>
 bool waitFor(Condition condition) {
-  QDeadlineTimer deadline(kWaitMs);
+  QDeadlineTimer deadline(testsupport::kWaitBound);
   while (!condition()) {
     if (deadline.hasExpired()) return false;
     QTest::qWait(200);
@@ -99,12 +98,12 @@ class SmokeTests : public QObject {
     QProcess newbank;
     newbank.setProcessEnvironment(homeIn(program.home.path()));
     newbank.start(QStringLiteral(QUORVANE_RUNTIME_DIR "/quorvane-newbank"), {"--starter"});
-    QVERIFY(newbank.waitForFinished(60000));
+    QVERIFY(newbank.waitForFinished(testsupport::kWaitBound));
     QCOMPARE(newbank.exitCode(), 0);
     QVERIFY(QFile::exists(program.bank()));
 
     program.start();
-    QVERIFY2(program.process.waitForStarted(10000), qPrintable(program.process.errorString()));
+    QVERIFY2(program.process.waitForStarted(testsupport::kWaitBound), qPrintable(program.process.errorString()));
     QVERIFY2(program.launch(), "the splash window did not show");
     const QString contents = "Table Of Contents - Quorvane Version 1.0  -  Apple Version - Normal";
     const QString window = program.inFront(contents);
@@ -126,7 +125,7 @@ class SmokeTests : public QObject {
     Program program;
     QVERIFY(program.home.isValid());
     program.start();
-    QVERIFY2(program.process.waitForStarted(10000), qPrintable(program.process.errorString()));
+    QVERIFY2(program.process.waitForStarted(testsupport::kWaitBound), qPrintable(program.process.errorString()));
     QVERIFY2(program.launch(), "the splash window did not show");
     // The program's box, titled with its name, is in front; once it is
     // dismissed the program ends (any other box would leave it running).

@@ -7,6 +7,7 @@
 
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 #include "start/frmSplash.h"
 #include "contents/frmContents.h"
 #include "platform/Services.h"
@@ -84,7 +85,7 @@ class SplashTests : public QObject {
     QCOMPARE(toc->staCount->text(), QString("Untitled"));
     QCOMPARE(toc->bankTotal(), 0);
 
-    QVERIFY(QTest::qWaitForWindowExposed(toc));
+    QVERIFY(QTest::qWaitForWindowExposed(toc, testsupport::kWaitBound));
     toc->repaint();
     QCoreApplication::processEvents();
     const int total = int(TestEnv::smallBank().questions.size());
@@ -101,7 +102,7 @@ class SplashTests : public QObject {
     QPointer<frmSplash> w = frmSplash::instance();
     w->Timer1->setPeriod(10);
     w->Timer1->setMode(platform::TimerMode::Single);
-    QTRY_VERIFY(w.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), testsupport::kWaitBound);
     QVERIFY(frmContents::existing());
     QVERIFY(frmContents::existing()->isVisible());
   }

@@ -1,4 +1,5 @@
 #include "support/FrontWindow.h"
+#include "support/Waits.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -20,9 +21,6 @@
 namespace testsupport {
 
 namespace {
-
-// How long a window may take to come to the front on a loaded machine.
-constexpr int kWaitMs = 10000;
 
 QString xId(WId id) { return "0x" + QString::number(quint64(id), 16); }
 
@@ -57,7 +55,7 @@ QString describeXWindow(const QString& id) {
 QString desktopTool(const QString& program, const QStringList& args) {
   QProcess p;
   p.start(program, args);
-  if (!p.waitForFinished(20000)) {
+  if (!p.waitForFinished(kWaitBound)) {
     p.kill();
     p.waitForFinished(5000);
     return {};
@@ -116,10 +114,10 @@ bool checkInFront(QWidget* window, const char* file, int line) {
     if (QApplication::topLevelAt(window->geometry().center()) != window) unmet << "on top at its centre";
     return unmet.isEmpty();
   };
-  if (QTest::qWaitFor(inFront, kWaitMs)) {
+  if (QTest::qWaitFor(inFront, kWaitBound)) {
     if (!windowManagerAnswers(window))
       unmet << "answered about by the window manager";
-    else if (QTest::qWaitFor(inFront, kWaitMs))
+    else if (QTest::qWaitFor(inFront, kWaitBound))
       return true;
   }
   const QString message =
@@ -142,7 +140,7 @@ AnotherProgram::AnotherProgram() {
             window_ = id;
         return !window_.isEmpty();
       },
-      kWaitMs);
+      kWaitBound);
   if (!came) window_.clear();
 }
 
@@ -238,7 +236,7 @@ bool askToTakeBelowOff(xcb_window_t window, bool ownWindow) {
           }
           return set && (!inQt || inQt->seen);
         },
-        kWaitMs);
+        kWaitBound);
   }
   xcb_disconnect(c);
   return answered;
@@ -260,11 +258,11 @@ bool focusWordsHeard(const QWidget* window) {
   past.setSingleShot(true);
   past.setTimerType(Qt::PreciseTimer);
   past.start(450);
-  return QTest::qWaitFor([&] { return !past.isActive(); }, kWaitMs) && windowManagerAnswers(window);
+  return QTest::qWaitFor([&] { return !past.isActive(); }, kWaitBound) && windowManagerAnswers(window);
 }
 
 bool checkKeyboardRests(const char* file, int line) {
-  const QDeadlineTimer deadline(kWaitMs);
+  const QDeadlineTimer deadline(kWaitBound);
   QString unmet;
   for (;;) {
     QWidget* window = QApplication::activeWindow();
@@ -327,7 +325,7 @@ LostFocusHeard::LostFocusHeard() {
 }
 
 bool LostFocusHeard::check(const char* file, int line) {
-  if (QTest::qWaitFor([this] { return heard_; }, kWaitMs)) return true;
+  if (QTest::qWaitFor([this] { return heard_; }, kWaitBound)) return true;
   QTest::qFail("Qt did not tell that the program lost its focus window.", file, line);
   return false;
 }
@@ -347,7 +345,7 @@ bool holdsTheKeyboard(const QString& xWindow) {
 }
 
 bool waitUntilHoldsTheKeyboard(const QString& xWindow) {
-  const QDeadlineTimer deadline(kWaitMs);
+  const QDeadlineTimer deadline(kWaitBound);
   for (;;) {
     if (holdsTheKeyboard(xWindow)) return true;
     if (deadline.hasExpired()) return false;
@@ -365,10 +363,10 @@ bool checkHoldsTheKeyboard(const QString& xWindow, const char* file, int line) {
     if (stacking.isEmpty() || stacking.last() != xWindow) unmet << "on top of every window";
     return unmet.isEmpty();
   };
-  if (QTest::qWaitFor(holds, kWaitMs)) {
+  if (QTest::qWaitFor(holds, kWaitBound)) {
     if (!windowManagerAnswers(xWindow))
       unmet << "answered about by the window manager";
-    else if (QTest::qWaitFor(holds, kWaitMs))
+    else if (QTest::qWaitFor(holds, kWaitBound))
       return true;
   }
   const QString message = "The window " + describeXWindow(xWindow) + " is not " +

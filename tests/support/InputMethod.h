@@ -17,6 +17,7 @@
 
 #include "support/FrontWindow.h"
 #include "support/Screen.h"
+#include "support/Waits.h"
 
 namespace testsupport {
 
@@ -57,11 +58,11 @@ class Compositions : public QObject {
   // answer it sent before. So whatever the input method still had to say of
   // what came before (a composition ended, the keyboard gone elsewhere) has
   // reached the program. Fails the test at the caller's file and line when
-  // the key does not come within 10 s; returns whether it came.
+  // the key does not come within the tests' bound; returns whether it came.
   bool inputMethodCaughtUp(const char* file, int line) const {
     const int before = shiftsLetGo_;
     if (!pressKey("shift", file, line)) return false;
-    if (QTest::qWaitFor([&] { return shiftsLetGo_ > before; }, 10000)) return true;
+    if (QTest::qWaitFor([&] { return shiftsLetGo_ > before; }, kWaitBound)) return true;
     QTest::qFail("Shift pressed on the desktop's keyboard did not reach the program.", file, line);
     return false;
   }
@@ -82,7 +83,7 @@ class Compositions : public QObject {
   int shiftsLetGo_ = 0;
 };
 
-// Waits up to 10 s until the caret at the field's cursor has blinked on the
+// Waits (up to the tests' bound) until the caret at the field's cursor has blinked on the
 // screen: gone and back, or shown and gone again (two changes of what the
 // screen shows where it stands), as a user sees it blink once.
 inline bool caretBlinks(QWidget* field) {
@@ -94,7 +95,7 @@ inline bool caretBlinks(QWidget* field) {
   const QRect caret(cursor.center().x() - 1, cursor.top(), 3, cursor.height());
   int changes = 0;
   int ink = inkIn(shownOnScreen(surface), caret);
-  const QDeadlineTimer deadline(10000);
+  const QDeadlineTimer deadline(kWaitBound);
   while (changes < 2 && !deadline.hasExpired()) {
     QTest::qWait(40);
     const int now = inkIn(shownOnScreen(surface), caret);

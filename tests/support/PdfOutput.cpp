@@ -9,6 +9,7 @@
 
 #include "platform/PainterSurface.h"
 #include "platform/Services.h"
+#include "support/Waits.h"
 
 namespace testsupport {
 namespace {
@@ -54,7 +55,7 @@ QString pdfText(const QString& path) {
   if (tool.isEmpty() || !QFile::exists(path)) return QString();
   QProcess p;
   p.start(tool, {"-layout", path, "-"});
-  p.waitForFinished(60000);
+  p.waitForFinished(kWaitBound);
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -63,7 +64,7 @@ QList<PdfWord> pdfWords(const QString& path) {
   if (tool.isEmpty() || !QFile::exists(path)) return {};
   QProcess p;
   p.start(tool, {"-bbox", path, "-"});
-  p.waitForFinished(60000);
+  p.waitForFinished(kWaitBound);
   const QString html = QString::fromUtf8(p.readAllStandardOutput());
   static const QRegularExpression tag(
       "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
@@ -114,7 +115,7 @@ QImage pdfPageImage(const QString& path, int page, int dpi) {
   QProcess p;
   p.start(tool, {"-f", QString::number(page), "-l", QString::number(page), "-r", QString::number(dpi),
                  "-png", "-singlefile", path, out});
-  p.waitForFinished(60000);
+  p.waitForFinished(kWaitBound);
   return QImage(out + ".png");
 }
 

@@ -17,6 +17,7 @@
 #include "platform/SpellMarker.h"
 #include "support/Doubles.h"
 #include "support/Screen.h"
+#include "support/Waits.h"
 
 namespace testsupport {
 
@@ -193,7 +194,7 @@ inline void colouredToItsEnd(platform::SpellTextArea* area, const QString& text,
   QCoreApplication::processEvents();
   QCOMPARE(area->text(), text + " ");
   QCOMPARE(redShare(-8, -4), 0.0);  // the line before, not reached yet
-  QTRY_VERIFY(red(24, 28));
+  QTRY_VERIFY_WITH_TIMEOUT(red(24, 28), testsupport::kWaitBound);
   QVERIFY(red(4, 8));
   QVERIFY(red(16, 20));
   QVERIFY(red(-8, -4));
@@ -211,7 +212,7 @@ inline void colouredToItsEnd(platform::SpellTextArea* area, const QString& text,
   QCOMPARE(slow.learned, QStringList{"hart"});
   QCOMPARE(redShare(4, 8), 0.0);
   QVERIFY(red(24, 28));
-  QTRY_COMPARE(redShare(16, 20), 0.0);
+  QTRY_COMPARE_WITH_TIMEOUT(redShare(16, 20), 0.0, testsupport::kWaitBound);
   QVERIFY(red(24, 28));
   QCOMPARE(area->document()->availableUndoSteps(), undoSteps + 1);
 }

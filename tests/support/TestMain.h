@@ -17,6 +17,18 @@ struct TestRegistrar {
 };
 }  // namespace testsupport
 
+// A test class whose table of rows is long takes, in its constructor, which
+// share of the rows it runs; each share is a class of its own, so that each
+// is one CTest entry with a time of its own:
+//   using FirstShareTests = testsupport::TestShare<LongTableTests, 0>;
+//   QUORVANE_TEST(FirstShareTests)
+namespace testsupport {
+template <class Tests, auto... share>
+struct TestShare : Tests {
+  TestShare() : Tests(share...) {}
+};
+}  // namespace testsupport
+
 #define QUORVANE_TEST(Class)                                                        \
   static const testsupport::TestRegistrar quorvaneRegistrar_##Class{               \
       #Class, [] { return std::unique_ptr<QObject>(new Class); }};

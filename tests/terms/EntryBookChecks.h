@@ -14,6 +14,7 @@
 #include "TermsFixture.h"
 #include "support/BankFaults.h"
 #include "support/SpellMarks.h"
+#include "support/Waits.h"
 
 namespace entrybook {
 
@@ -316,7 +317,7 @@ void spellingIsColouredAndNoEdit(testsupport::TestEnv& env, W* w, const QString&
   using testsupport::columnsIn;
   using testsupport::letterBox;
   env.spelling->ready = true;
-  QVERIFY(QTest::qWaitForWindowExposed(w));
+  QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
   clickRow(w->List1, rowOf(w->List1, title));
   platform::SpellTextArea* text = w->txtDef;
   QCOMPARE(text->text(), "the hart of it");
@@ -364,7 +365,7 @@ template <class W>
 void labelsFollowAChangeWithoutAKey(testsupport::TestEnv& env, W* w, const QString& title) {
   env.spelling->ready = true;
   env.spelling->max = 5;
-  QVERIFY(QTest::qWaitForWindowExposed(w));
+  QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
   clickRow(w->List1, rowOf(w->List1, title));
   QCOMPARE(shown(w), showing(title, "the hart of it"));
   const QString before = buttons(w);

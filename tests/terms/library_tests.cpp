@@ -9,6 +9,7 @@
 #include "platform/Pictures.h"
 #include "contents/frmContents.h"
 #include "quiz/layout/frmMain.h"
+#include "support/Waits.h"
 
 using namespace termstest;
 
@@ -299,7 +300,7 @@ class LibraryTest : public QObject {
     services.spelling = slow;
     platform::install(services);
     frmTerms* w = frmTerms::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     clickRow(w->List1, rowOf(w->List1, "Long"));
     testsupport::colouredToItsEnd(w->txtDef, text, *slow);
   }

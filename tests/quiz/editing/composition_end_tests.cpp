@@ -18,6 +18,7 @@
 #include "support/Preedit.h"
 #include "support/Screen.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace edittest;
 
@@ -36,12 +37,12 @@ class EditCompositionEndTests : public QObject {
     const QStringList questions = e.column("Question"), answers = e.column("Answer"), levels = e.column("FF");
     frmMain* w = e.openUnlocked("Trauma");
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
     auto* field = qobject_cast<QWidget*>(w->controlNamed(name));
     const QString text = quiz::controlText(field);
     QVERIFY(!text.isEmpty());
     field->setFocus(Qt::MouseFocusReason);
-    QTRY_COMPARE(QGuiApplication::focusObject(), field);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusObject(), field, testsupport::kWaitBound);
     if (auto* line = qobject_cast<QLineEdit*>(field)) line->end(false);
     else static_cast<QTextEdit*>(field)->moveCursor(QTextCursor::End);
     const QRect past = testsupport::pastText(field, testsupport::textStart(field), text);
@@ -83,11 +84,11 @@ class EditCompositionEndTests : public QObject {
     spellkit::SpellCheckDialog dialog({&area});
     dialog.show();
     dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, testsupport::kWaitBound));
     QLineEdit* field = dialog.replaceWith;
     QCOMPARE(field->text(), QString("what"));
     QTest::mouseClick(field, Qt::LeftButton);
-    QTRY_COMPARE(QGuiApplication::focusObject(), field);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusObject(), field, testsupport::kWaitBound);
     field->setCursorPosition(3);
     const QRect start = testsupport::textStart(field);
     const auto inkPast = [&](const QString& text) { return testsupport::inkPast(field, start, text); };

@@ -11,6 +11,7 @@
 #include "EditFixture.h"
 #include "support/BoxesUp.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace edittest;
 
@@ -65,10 +66,10 @@ class CompositionUnderABoxTests : public QObject {
     Edit e;
     frmMain* w = e.openUnlocked("Trauma");
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
     QWidget* typing = fieldNamed(w, field);
     typing->setFocus();
-    QTRY_VERIFY(typing->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(typing->hasFocus(), testsupport::kWaitBound);
     QTest::keyClick(typing, Qt::Key_End);
     const QString before = textOf(typing);
     if (left.isNull()) left = before;
@@ -91,9 +92,9 @@ class CompositionUnderABoxTests : public QObject {
     // The student goes on: back into the field and out of it again.
     typing = fieldNamed(w, field);
     typing->setFocus();
-    QTRY_VERIFY(typing->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(typing->hasFocus(), testsupport::kWaitBound);
     w->txtB->setFocus();
-    QTRY_VERIFY(w->txtB->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(w->txtB->hasFocus(), testsupport::kWaitBound);
     QCOMPARE(up.shown, boxes);
     QVERIFY(!textOf(typing).contains(kAccent));
   }

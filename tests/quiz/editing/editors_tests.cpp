@@ -19,6 +19,7 @@
 #include "support/Legibility.h"
 #include "support/SpellMarks.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace edittest;
 
@@ -266,7 +267,7 @@ class EditEditorTests : public QObject {
     QVERIFY(e.db()->execute("UPDATE Settings1 SET backcolor = '#0000FF'"));
     QVERIFY(e.db()->execute("UPDATE Questions SET A = 'the hart', C = 'the hart' WHERE Chapter = 'Trauma'"));
     frmMain* w = e.open("Trauma");
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     const auto letters = [](platform::SpellTextArea* area, int from, int to, Qt::GlobalColor colour) {
       return testsupport::columnsIn(testsupport::shownOnScreen(area->viewport()),
                                     testsupport::letterBox(area, from, to), colour);

@@ -19,6 +19,7 @@
 #include "support/BankFaults.h"
 #include "support/Mouse.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace edittest;
 
@@ -31,7 +32,7 @@ QString offered(frmMain* w) { return buttons(w).replace("Saveh", "Save-"); }
 // caret at the end of the question.
 frmMain* onSecondQuestion(Edit& e) {
   frmMain* w = e.openUnlocked("Trauma");
-  if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+  if (!QTest::qWaitForWindowExposed(w, testsupport::kWaitBound)) return nullptr;
   QTest::mouseClick(w->cmdNext, Qt::LeftButton);
   w->txtQuestion->setFocus(Qt::MouseFocusReason);
   w->txtQuestion->moveCursor(QTextCursor::End);
@@ -237,8 +238,8 @@ class EditExactHoldTests : public QObject {
     QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
     QTest::keyClicks(w->txtInput, "Nowhere at all");
     QTest::keyClick(w->txtInput, Qt::Key_Return);
-    QTRY_COMPARE(w->txtQuestion->text(), QString("T1?"));
-    QTest::qWait(50);  // past the second showing
+    QTRY_COMPARE_WITH_TIMEOUT(w->txtQuestion->text(), QString("T1?"), testsupport::kWaitBound);
+    QVERIFY(testsupport::deferredStepsRun());  // past the second showing (the search's last First)
     QCOMPARE(w->txtQuestion->text(), QString("T1?"));
     QCOMPARE(w->txtSet->text(), QString("1"));
     QCOMPARE(w->txtB->text(), e.stored("T1?", "B"));
@@ -287,7 +288,7 @@ class EditExactHoldTests : public QObject {
     QTest::keyClick(w->txtQuestion, Qt::Key_F);
     QTest::keyClick(w->txtQuestion, Qt::Key_Z, Qt::ControlModifier);
     pick("FileExit");
-    QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
+    QTRY_VERIFY_WITH_TIMEOUT(!frmMain::existing() || frmMain::existing()->isClosed(), testsupport::kWaitBound);
     QCOMPARE(e.env.dialogs->messages(), QStringList());
     QCOMPARE(e.count(), 9);
   }
@@ -339,7 +340,7 @@ class EditExactHoldTests : public QObject {
     QTest::mouseClick(w->cmdNext, Qt::LeftButton);
     QCOMPARE(w->txtQuestion->text(), QString("T3?"));
     pick("FileExit");
-    QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
+    QTRY_VERIFY_WITH_TIMEOUT(!frmMain::existing() || frmMain::existing()->isClosed(), testsupport::kWaitBound);
     QCOMPARE(e.env.dialogs->messages(), QStringList(kUpdateFirst));  // New's, alone
   }
 
@@ -385,7 +386,7 @@ class EditExactHoldTests : public QObject {
       QCOMPARE(w->cmb1->text(), QString("Airway"));
     } else if (command == "File > Exit") {
       pick("FileExit");
-      QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
+      QTRY_VERIFY_WITH_TIMEOUT(!frmMain::existing() || frmMain::existing()->isClosed(), testsupport::kWaitBound);
     } else {
       QEvent quit(QEvent::Quit);
       QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
@@ -559,7 +560,8 @@ class EditExactHoldTests : public QObject {
     QStringList boxes = e.env.dialogs->messages().mid(before + 1);
     if (session) boxes.removeFirst();  // the question asked first
     QCOMPARE(boxes, QStringList(said));
-    if (!stays && held == testsupport::Held::Writing) QTRY_VERIFY(!frmMain::existing() || frmMain::existing()->isClosed());
+    if (!stays && held == testsupport::Held::Writing)
+      QTRY_VERIFY_WITH_TIMEOUT(!frmMain::existing() || frmMain::existing()->isClosed(), testsupport::kWaitBound);
     if (stays) {
       QCOMPARE(w->txtQuestion->text(), QString("T2? more"));
       QCOMPARE(w->txtK->text(), QString("Trauma"));
@@ -641,7 +643,7 @@ class EditExactHoldTests : public QObject {
       QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
       QTest::keyClicks(w->txtInput, "T3");
       QTest::keyClick(w->txtInput, Qt::Key_Return);
-      QTRY_COMPARE(w->txtCount->text(), QString("1"));
+      QTRY_COMPARE_WITH_TIMEOUT(w->txtCount->text(), QString("1"), testsupport::kWaitBound);
     };
     QTest::newRow("Renumber Question Numbers of a search")
         << Setup([=](Edit&, frmMain* w) { findT3(w); })
@@ -748,7 +750,7 @@ class EditExactHoldTests : public QObject {
     QCOMPARE(w->lblState->text(), QString("New"));
     e.env.dialogs->declineUnscripted = true;
     command(w);
-    QTRY_COMPARE(w->txtQuestion->text(), shows);
+    QTRY_COMPARE_WITH_TIMEOUT(w->txtQuestion->text(), shows, testsupport::kWaitBound);
     QCOMPARE(w->lblState->text(), QString("Unlocked"));
     QVERIFY(!w->cmdSave->isVisible() || !w->cmdSave->isEnabled());
     QVERIFY(!w->txtQuestion->isReadOnly());

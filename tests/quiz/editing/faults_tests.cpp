@@ -8,6 +8,7 @@
 #include "EditFixture.h"
 #include "support/BankFaults.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace edittest;
 
@@ -106,7 +107,7 @@ class EditFaultTests : public QObject {
     QVERIFY(broken.ok());
     e.env.dialogs->declineUnscripted = true;
     frmMain* w = e.open("Trauma");
-    QTest::qWait(20);  // the deferred question of an empty chapter would come now
+    QVERIFY(testsupport::deferredStepsRun());  // the deferred question of an empty chapter would have come
     QCOMPARE(e.env.dialogs->unexpected().size(), 1);
     QVERIFY2(e.env.dialogs->unexpected().first().startsWith(
                  "The questions could not be read from the database."),

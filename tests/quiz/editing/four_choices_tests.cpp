@@ -4,6 +4,7 @@
 
 #include "EditFixture.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace edittest;
 
@@ -101,7 +102,7 @@ class FourChoicesTests : public QObject {
     if (how == "Lock then Unlock") {
       e.env.dialogs->expectYesNo(true, "There are no questions in Chapter " + quoted("Empty") + ", would you like to add some?");
       w = e.open("Empty");
-      QTRY_VERIFY(e.env.dialogs->allAnswersUsed());
+      QTRY_VERIFY_WITH_TIMEOUT(e.env.dialogs->allAnswersUsed(), testsupport::kWaitBound);
       pick("QuestionsLockQuestions");
       QCOMPARE(w->lblState->text(), QString("Locked"));
       pick("QuestionsUnlockQuestions");

@@ -23,6 +23,7 @@
 #include "support/BankFaults.h"
 #include "support/Mouse.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace edittest;
 
@@ -42,7 +43,7 @@ void chooseChapter(frmMain* w, int row, bool byMouse) {
   }
   w->cmb1->showPopup();
   QAbstractItemView* list = w->cmb1->view();
-  QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+  QVERIFY(QTest::qWaitForWindowExposed(list->window(), testsupport::kWaitBound));
   const QRect rect = list->visualRect(list->model()->index(row, 0));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
@@ -369,7 +370,7 @@ const QMap<QString, std::function<void(frmContents*)>>& programEnds() {
 // " more" after it, "new" presses New and types "Fresh?". The text on
 // screen afterwards, or empty when the window did not come up.
 QString changeSecondQuestion(Edit& e, frmMain* w, const QString& how, On on = On::chapter) {
-  if (!QTest::qWaitForWindowExposed(w)) return {};
+  if (!QTest::qWaitForWindowExposed(w, testsupport::kWaitBound)) return {};
   chooseChapter(w, 1, false);  // "Trauma"
   QTest::mouseClick(w->cmdNext, Qt::LeftButton);
   for (int session = 1; session <= 2; ++session) {
@@ -395,7 +396,7 @@ QString changeSecondQuestion(Edit& e, frmMain* w, const QString& how, On on = On
       return {};
   }
   w->txtQuestion->setFocus(Qt::MouseFocusReason);
-  if (!QTest::qWaitFor([w] { return w->txtQuestion->hasFocus(); })) return {};
+  if (!QTest::qWaitFor([w] { return w->txtQuestion->hasFocus(); }, testsupport::kWaitBound)) return {};
   if (how == "paste") {
     QGuiApplication::clipboard()->setText("Changed?");
     w->txtQuestion->selectAll();
@@ -453,13 +454,19 @@ void storeTheChange(Edit& e, frmMain* w, const QString& typed, bool isNew, bool 
 }
 }  // namespace
 
-class EditHeldCommandsTests : public QObject {
+// What each test of the held commands leaves behind goes with it.
+class HeldCommandsCleanUp : public QObject {
   Q_OBJECT
  private slots:
   void cleanup() {
     if (frmInput* dialog = frmInput::existing()) dialog->closeWindow();
     spellkit::setDialogRunner({});
   }
+};
+
+class EditHeldCommandsTests : public HeldCommandsCleanUp {
+  Q_OBJECT
+ private slots:
 
   // Each command, with the shown question changed (or a new one typed),
   // says once to store the change and leaves everything as it was; Update
@@ -521,55 +528,6 @@ class EditHeldCommandsTests : public QObject {
     c.worked(e, w);
   }
 
-  // Where the bank refused to store the change, a command that lets the
-  // change go says so in its one box: with what it could not do in its own
-  // work while another program holds the bank for writing, or with its own
-  // message once the bank is free again and the memories it loads or clears
-  // are empty (no drill set, every flag already cleared, no level 2
-  // question): no command shows two boxes (its own questions, answered Yes,
-  // aside). (Load Unanswered and Resume Test, hidden buttons, are pressed by
-  // the table of contents, whose launch says what it could not do in one
-  // box, as its rows show.)
-  void aRefusedChangeAndTheCommandsFailureInOneBox_data() {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("heldOn");  // the bank still held for writing, the memories planted
-    for (bool heldOn : {true, false})
-      for (const QString& command : commands().keys())
-        if (command != "Load Unanswered" && command != "Resume Test")
-          QTest::newRow(qPrintable(command + (heldOn ? ", bank held" : ", bank free again")))
-              << command << heldOn;
-  }
-  void aRefusedChangeAndTheCommandsFailureInOneBox() {
-    QFETCH(QString, command);
-    QFETCH(bool, heldOn);
-    const Command& c = commands()[command];
-    Edit e;
-    frmMain* w = e.openUnlocked("Trauma");
-    frmContents::instance()->txtK->setText("Airway");
-    const QString typed = changeSecondQuestion(e, w, "key", c.on);
-    QVERIFY(!typed.isEmpty());
-    if (heldOn) plantMemories(e);
-    testsupport::BankLocker locker(e.env.bankPath(), testsupport::Held::Writing);
-    QVERIFY(locker.locked());
-    e.env.dialogs->declineUnscripted = true;
-    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
-    QVERIFY(e.env.dialogs->messages().last().startsWith("The question was not saved."));
-    if (!heldOn) locker.release();
-    const qsizetype seen = e.env.dialogs->messages().size();
-
-    for (const QString& question : c.yes) e.env.dialogs->expectYesNo(true, question);
-    c.run(e, w);
-    QStringList boxes = e.env.dialogs->messages().mid(seen);
-    for (const QString& question : c.yes) boxes.removeOne(question);
-    QVERIFY2(boxes.size() <= 1, qPrintable(boxes.join(" | ")));
-    // A change no longer shown was said not to be stored.
-    QPointer<frmMain> shown = frmMain::existing();
-    if (!shown || shown->isClosed() || shown->txtQuestion->text() != typed)
-      QVERIFY2(boxes.value(0).startsWith("The change to this question was not stored."),
-               qPrintable(boxes.join(" | ")));
-    locker.release();
-  }
-
   // Whatever would end the program, with the shown question changed (or a
   // new question typed) in the quiz window behind the table of contents,
   // says once to store the change: nothing is quit or closed, and the quiz
@@ -593,7 +551,7 @@ class EditHeldCommandsTests : public QObject {
     const QString before = shown(w);
     frmContents* contents = frmContents::instance();
     platform::bringToFront(contents);
-    QTRY_COMPARE(QApplication::activeWindow(), contents);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), contents, testsupport::kWaitBound);
 
     e.env.dialogs->expectMessage(isNew ? kSaveFirst : kUpdateFirst);
     programEnds()[ending](contents);
@@ -602,14 +560,14 @@ class EditHeldCommandsTests : public QObject {
     QCOMPARE(requests.seen, 0);
     QCOMPARE(frmContents::existing(), contents);
     QVERIFY(contents->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), w, testsupport::kWaitBound);
     checkKept(e, w, before);
     if (QTest::currentTestFailed()) return;
 
     storeTheChange(e, w, typed, isNew, false);
     if (QTest::currentTestFailed()) return;
     platform::bringToFront(contents);
-    QTRY_COMPARE(QApplication::activeWindow(), contents);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), contents, testsupport::kWaitBound);
     programEnds()[ending](contents);
     QCOMPARE(e.env.application->quits.size() + requests.seen, 1);
     QVERIFY(e.env.application->quits.isEmpty() || e.env.application->quits == QList<int>{0});
@@ -704,7 +662,7 @@ class EditHeldCommandsTests : public QObject {
     QFETCH(QString, stored);
     Edit e;
     frmMain* w = e.openUnlocked("Trauma");
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     QTest::mouseClick(w->cmdNext, Qt::LeftButton);
     if (state == "New") {
       QTest::mouseClick(w->cmdNew, Qt::LeftButton);
@@ -712,7 +670,7 @@ class EditHeldCommandsTests : public QObject {
       QTest::keyClicks(w->txtAnswer, "A");
     }
     w->txtLevel->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(w->txtLevel->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(w->txtLevel->hasFocus(), testsupport::kWaitBound);
     w->txtLevel->selectAll();
     if (!brought.isEmpty()) QGuiApplication::clipboard()->setText(brought);
     if (!message.isEmpty()) e.env.dialogs->expectMessage(message);
@@ -776,5 +734,57 @@ class EditHeldCommandsTests : public QObject {
   }
 };
 
+class EditRefusedChangeTests : public HeldCommandsCleanUp {
+  Q_OBJECT
+ private slots:
+  // Where the bank refused to store the change, a command that lets the
+  // change go says so in its one box: with what it could not do in its own
+  // work while another program holds the bank for writing, or with its own
+  // message once the bank is free again and the memories it loads or clears
+  // are empty (no drill set, every flag already cleared, no level 2
+  // question): no command shows two boxes (its own questions, answered Yes,
+  // aside). (Load Unanswered and Resume Test, hidden buttons, are pressed by
+  // the table of contents, whose launch says what it could not do in one
+  // box, as its rows show.)
+  void aRefusedChangeAndTheCommandsFailureInOneBox_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("heldOn");  // the bank still held for writing, the memories planted
+    for (bool heldOn : {true, false})
+      for (const QString& command : commands().keys())
+        if (command != "Load Unanswered" && command != "Resume Test")
+          QTest::newRow(qPrintable(command + (heldOn ? ", bank held" : ", bank free again"))) << command << heldOn;
+  }
+  void aRefusedChangeAndTheCommandsFailureInOneBox() {
+    QFETCH(QString, command);
+    QFETCH(bool, heldOn);
+    const Command& c = commands()[command];
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    frmContents::instance()->txtK->setText("Airway");
+    const QString typed = changeSecondQuestion(e, w, "key", c.on);
+    QVERIFY(!typed.isEmpty());
+    if (heldOn) plantMemories(e);
+    testsupport::BankLocker locker(e.env.bankPath(), testsupport::Held::Writing);
+    QVERIFY(locker.locked());
+    e.env.dialogs->declineUnscripted = true;
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    QVERIFY(e.env.dialogs->messages().last().startsWith("The question was not saved."));
+    if (!heldOn) locker.release();
+    const qsizetype seen = e.env.dialogs->messages().size();
+
+    for (const QString& question : c.yes) e.env.dialogs->expectYesNo(true, question);
+    c.run(e, w);
+    QStringList boxes = e.env.dialogs->messages().mid(seen);
+    for (const QString& question : c.yes) boxes.removeOne(question);
+    QVERIFY2(boxes.size() <= 1, qPrintable(boxes.join(" | ")));
+    // A change no longer shown was said not to be stored.
+    QPointer<frmMain> shown = frmMain::existing();
+    if (!shown || shown->isClosed() || shown->txtQuestion->text() != typed)
+      QVERIFY2(boxes.value(0).startsWith("The change to this question was not stored."), qPrintable(boxes.join(" | ")));
+    locker.release();
+  }
+};
+
 QUORVANE_TEST(EditHeldCommandsTests)
+QUORVANE_TEST(EditRefusedChangeTests)
 #include "held_commands_tests.moc"

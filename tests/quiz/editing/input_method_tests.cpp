@@ -14,6 +14,7 @@
 #include "support/Screen.h"
 #include "support/SpellMarks.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace edittest;
 
@@ -33,7 +34,7 @@ frmMain* openAtT4(Edit& e, const QString& notes) {
   frmMain* w = e.openUnlocked("Trauma");
   platform::push(w->cmdNotes);
   w->activateWindow();
-  if (!QTest::qWaitForWindowActive(w)) return nullptr;
+  if (!QTest::qWaitForWindowActive(w, testsupport::kWaitBound)) return nullptr;
   for (int i = 0; i < 3; ++i) QTest::mouseClick(w->cmdNext, Qt::LeftButton);
   return w;
 }
@@ -90,24 +91,24 @@ class EditInputMethodTests : public QObject {
     clickToType(typedInto);
     QVERIFY(typedInto->hasFocus());
     PRESS_KEY("dead_acute");
-    QTRY_COMPARE(compositions.shownIn(typedInto), QString("´"));
+    QTRY_COMPARE_WITH_TIMEOUT(compositions.shownIn(typedInto), QString("´"), testsupport::kWaitBound);
     QVERIFY(testsupport::caretBlinks(typedInto));  // in the composition
     if (!ending.isEmpty()) {
       PRESS_KEY(ending);
-      QTRY_COMPARE(compositions.shownIn(typedInto), QString());
+      QTRY_COMPARE_WITH_TIMEOUT(compositions.shownIn(typedInto), QString(), testsupport::kWaitBound);
     }
     PRESS_KEY(command);
     const QString next = shown.section(' ', 0, 0);
-    QTRY_COMPARE(w->txtQuestion->text(), next);
+    QTRY_COMPARE_WITH_TIMEOUT(w->txtQuestion->text(), next, testsupport::kWaitBound);
     const QString column = field == "txtNotes" ? "Memo" : field == "txtLevel" ? "FF" : "Question";
     QCOMPARE(quiz::controlText(typedInto), e.stored(next, column));
     if (then == "next") {
       QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-      QTRY_COMPARE(w->txtQuestion->text(), shown.section(' ', 1, 1));
+      QTRY_COMPARE_WITH_TIMEOUT(w->txtQuestion->text(), shown.section(' ', 1, 1), testsupport::kWaitBound);
       QCOMPARE(buttons(w), kUnlocked);
     } else {
       PRESS_KEY(then);
-      QTRY_COMPARE(quiz::controlText(typedInto), then + e.stored(next, column));
+      QTRY_COMPARE_WITH_TIMEOUT(quiz::controlText(typedInto), then + e.stored(next, column), testsupport::kWaitBound);
     }
     QCOMPARE(e.env.dialogs->messages(), QStringList());
     QCOMPARE(e.column("Memo", "Trauma"), QStringList({"", "", "", notes, "The heart rate"}));
@@ -125,7 +126,7 @@ class EditInputMethodTests : public QObject {
     e.env.spelling->ready = true;
     frmMain* w = e.openUnlocked("Trauma");
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
     const testsupport::Compositions compositions;
     const testsupport::CursorWarnings console;
     platform::SpellTextArea* a = w->txtQuestion;
@@ -135,18 +136,19 @@ class EditInputMethodTests : public QObject {
     const QRect afterText(a->cursorRect(end).topLeft() + QPoint(1, 0), QSize(24, a->cursorRect(end).height()));
     QCOMPARE(testsupport::inkIn(testsupport::shownOnScreen(a->viewport()), afterText), 0);
     PRESS_KEY("dead_acute");
-    QTRY_COMPARE(compositions.shownIn(a), QString("´"));
-    QTRY_VERIFY(testsupport::inkIn(testsupport::shownOnScreen(a->viewport()), afterText) > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(compositions.shownIn(a), QString("´"), testsupport::kWaitBound);
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::inkIn(testsupport::shownOnScreen(a->viewport()), afterText) > 0,
+                             testsupport::kWaitBound);
     PRESS_KEY("ctrl+l");
-    QTRY_COMPARE(w->lblState->text(), QString("Locked"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->lblState->text(), QString("Locked"), testsupport::kWaitBound);
     QCOMPARE(a->text(), QString("T1?"));
     QCOMPARE(testsupport::inkIn(testsupport::shownOnScreen(a->viewport()), afterText), 0);
     QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-    QTRY_COMPARE(a->text(), QString("T2?"));
+    QTRY_COMPARE_WITH_TIMEOUT(a->text(), QString("T2?"), testsupport::kWaitBound);
     pick("QuestionsUnlockQuestions");
     testsupport::clickAfterText(w->txtNotes);
     QTest::mouseClick(w->cmdPrevious, Qt::LeftButton);
-    QTRY_COMPARE(a->text(), QString("T1?"));
+    QTRY_COMPARE_WITH_TIMEOUT(a->text(), QString("T1?"), testsupport::kWaitBound);
     QCOMPARE(buttons(w), kUnlocked);
     QCOMPARE(e.env.dialogs->messages(), QStringList());
     QCOMPARE(e.column("Question", "Trauma"), QStringList({"T1?", "T2?", "T3?", "T4?", "T5?"}));

@@ -16,6 +16,7 @@
 #include "support/Mouse.h"
 #include "support/SpellMarks.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace edittest;
 
@@ -38,7 +39,7 @@ QMap<QString, QString> secondQuestion(Edit& e) {
 // null when it did not come on screen.
 frmMain* onSecondQuestion(Edit& e, const QString& field) {
   frmMain* w = e.openUnlocked("Trauma");
-  if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+  if (!QTest::qWaitForWindowExposed(w, testsupport::kWaitBound)) return nullptr;
   QTest::mouseClick(w->cmdNext, Qt::LeftButton);
   if (field == "txtNotes") QTest::mouseClick(w->cmdNotes, Qt::LeftButton);
   return w;
@@ -48,7 +49,7 @@ frmMain* onSecondQuestion(Edit& e, const QString& field) {
 // between the two positions selected (to the end for -1).
 void focusAndSelect(QWidget* field, int from, int to) {
   field->setFocus(Qt::MouseFocusReason);
-  QTRY_VERIFY(field->hasFocus());
+  QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), testsupport::kWaitBound);
   if (to < 0) to = int(quiz::controlText(field).size());
   if (auto* area = qobject_cast<QTextEdit*>(field)) {
     QTextCursor c(area->document());
@@ -195,7 +196,7 @@ class EditKeylessTests : public QObject {
     e.env.spelling->ready = true;
     QVERIFY(e.db()->execute("UPDATE Questions SET Question = 'the hart of it?' WHERE Question = 'T2?'"));
     frmMain* w = e.openUnlocked("Trauma");
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     QTest::mouseClick(w->cmdNext, Qt::LeftButton);
     QCOMPARE(w->txtQuestion->text(), QString("the hart of it?"));
     QCOMPARE(buttons(w), kUnlocked);

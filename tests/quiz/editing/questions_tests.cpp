@@ -5,6 +5,7 @@
 #include "EditFixture.h"
 #include "quiz/editing/frmImage.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace edittest;
 
@@ -27,12 +28,12 @@ class EditQuestionTests : public QObject {
     QVERIFY(!w->txtAnswer->isHidden());
     platform::push(w->cmdFirst);
     platform::push(w->cmdNext);
-    QTest::qWait(10);
+    QVERIFY(testsupport::deferredStepsRun());
     QVERIFY(!w->txtAnswer->isHidden());
     QCOMPARE(w->txtAnswer->text(), w->rs.field("Answer"));
     w->_QuestionsLockQuestions_Action();
     platform::push(w->cmdNext);
-    QTest::qWait(10);
+    QVERIFY(testsupport::deferredStepsRun());
     QVERIFY(w->txtAnswer->isHidden());
   }
 

@@ -10,6 +10,7 @@
 #include "EditFixture.h"
 #include "support/SpellMarks.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace edittest;
 using testsupport::letterBox;
@@ -98,7 +99,7 @@ class EditSpellingTests : public QObject {
   void learningClearsTheScreenInEveryArea() {
     Edit e;
     frmMain* w = openForSpelling(e);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     for (const char* name : kAreas) area(w, name)->setText("the hart of blood");
     testsupport::clickAfterText(w->txtQuestion);
     QVERIFY(redColumns(shownOnScreen(w->txtQuestion->viewport()), letterBox(w->txtQuestion, 4, 8)) > 0);
@@ -117,7 +118,7 @@ class EditSpellingTests : public QObject {
   void aSuggestionIsWrittenLikeItsNeighbours() {
     Edit e;
     frmMain* w = openForSpelling(e);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     platform::SpellTextArea* a = w->txtA;
     a->setText("the hart of blood");
     QTextCursor end(a->document());
@@ -147,7 +148,7 @@ class EditSpellingTests : public QObject {
     Edit e;
     e.env.spelling->ready = true;
     frmMain* w = e.openUnlocked("Trauma");
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     platform::SpellTextArea* q = w->txtQuestion;
     q->setText("the hart of it");
     testsupport::clickAfterText(q);
@@ -181,7 +182,7 @@ class EditSpellingTests : public QObject {
     services.spelling = slow;
     platform::install(services);
     frmMain* w = e.openUnlocked("Airway");
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     platform::push(w->cmdNext);
     platform::SpellTextArea* q = w->txtQuestion;
     QCOMPARE(q->text(), text);
@@ -217,7 +218,7 @@ class EditSpellingTests : public QObject {
         "Elephant = CASE WHEN Question IN ('A1?', 'T5?') THEN 'X' ELSE '' END",
         {notes}));
     frmMain* w = openForSpelling(e);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     QTest::mouseClick(w->cmdNext, Qt::LeftButton);
     platform::SpellTextArea* a = w->txtNotes;
     QCOMPARE(a->text(), notes);

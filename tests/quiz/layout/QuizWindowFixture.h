@@ -7,6 +7,7 @@
 #include "contents/frmContents.h"
 #include "quiz/layout/frmMain.h"
 #include "support/TestEnv.h"
+#include "support/Waits.h"
 
 namespace quizlayout {
 
@@ -36,7 +37,7 @@ inline void openOnBank() {
 inline frmMain* openQuizWindow() {
   frmMain* w = frmMain::instance();
   w->activateWindow();
-  if (!QTest::qWaitForWindowActive(w)) qWarning("quiz window did not become active");
+  if (!QTest::qWaitForWindowActive(w, testsupport::kWaitBound)) qWarning("quiz window did not become active");
   return w;
 }
 

@@ -13,6 +13,7 @@
 #include "quiz/layout/MenuBar2.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace quizlayout;
 
@@ -192,7 +193,7 @@ class MenuTests : public QObject {
     };
     stopTimers();
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
     OpenQuestionDatabase(w->QV2D);
     env.dialogs->declineUnscripted = true;  // the commands ask and tell as they go
     int bound = 0;
@@ -265,7 +266,7 @@ class MenuTests : public QObject {
     QCOMPARE(first->menuBar()->actions().size(), 5);
     QCOMPARE(MenuBar2()->menu("EditMenu")->actions().size(), 13);
     first->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(QTest::qWaitForWindowActive(first, testsupport::kWaitBound));
     QSignalSpy selectAll(first->EditSelectAll(), &QAction::triggered);
     first->cmdRead->setFocus();
     QTest::keyClick(first->cmdRead, Qt::Key_A, Qt::ControlModifier);

@@ -12,6 +12,7 @@
 #include "support/BankFaults.h"
 #include "support/Mouse.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace memorytest;
 using testsupport::MarkedName;
@@ -42,7 +43,9 @@ void refuse(Memory& m, const QString& change, const QString& table) {
 }
 
 // The question the quiz window asks a moment after it opens.
-void waitForTheQuestion(Memory& m) { QTRY_VERIFY(m.env.dialogs->allAnswersUsed()); }
+void waitForTheQuestion(Memory& m) {
+  QTRY_VERIFY_WITH_TIMEOUT(m.env.dialogs->allAnswersUsed(), testsupport::kWaitBound);
+}
 
 // The quiz window on the chapter, launched by "Load Chapter".
 frmMain* launch(Memory& m, const QString& chapter) {
@@ -195,14 +198,18 @@ void valuesReadLeftToRight(Memory& m, frmContents* toc, bool lastSession) {
 
 }  // namespace
 
-class QuotedNamesTests : public QObject {
+// Each box is a test class of its own (the rows of one box over every
+// marked name), and so is each report.
+class QuotedNamesInABoxTests : public QObject {
   Q_OBJECT
+ public:
+  explicit QuotedNamesInABoxTests(int box) : box_(box) {}
+
  private slots:
-  void eachBoxQuotesTheNameApart_data() { testsupport::addRowsForEachName(boxes()); }
+  void eachBoxQuotesTheNameApart_data() { testsupport::addRowsForEachName(boxes().mid(box_, 1)); }
   void eachBoxQuotesTheNameApart() {
-    QFETCH(int, kind);
     QFETCH(int, name);
-    const Box shown = boxes()[kind];
+    const Box shown = boxes()[box_];
     const MarkedName marked = testsupport::markedNames()[name];
     Memory m;
     const QString text = shown.run(m, marked.name);
@@ -211,14 +218,26 @@ class QuotedNamesTests : public QObject {
     QCOMPARE(text, shown.expected(marked.quoted()));
   }
 
+ private:
+  int box_;  // into boxes()
+};
+
+class QuotedNamesInAReportTests : public QObject {
+  Q_OBJECT
+ public:
+  // The last session's report, or the incorrectly answered questions'.
+  explicit QuotedNamesInAReportTests(bool lastSession) : lastSession_(lastSession) {}
+
+ private slots:
   // Both score reports quote the chapter's and the student's names apart:
   // as drawn, each name stands in its own isolate, the text after it
   // outside; on paper every value of the summary reads left to right.
-  void reportsQuoteTheNamesApart_data() { testsupport::addRowsForEachName({"last session", "incorrect questions"}); }
+  void reportsQuoteTheNamesApart_data() {
+    testsupport::addRowsForEachName({lastSession_ ? "last session" : "incorrect questions"});
+  }
   void reportsQuoteTheNamesApart() {
-    QFETCH(int, kind);
     QFETCH(int, name);
-    const bool lastSession = kind == 0;
+    const bool lastSession = lastSession_;
     const MarkedName marked = testsupport::markedNames()[name];
     const QString q = marked.quoted();
     Memory m;
@@ -244,18 +263,34 @@ class QuotedNamesTests : public QObject {
   // A name so long that the summary's page ends inside it, with an override
   // in the part that goes on on the next page: the override ends with the
   // name there too, and the values after it still read left to right.
-  void aNameGoingOnOverAPageTurnsNothingAfterIt_data() {
-    QTest::addColumn<bool>("lastSession");
-    QTest::newRow("last session") << true;
-    QTest::newRow("incorrect questions") << false;
-  }
   void aNameGoingOnOverAPageTurnsNothingAfterIt() {
-    QFETCH(bool, lastSession);
     Memory m;
     frmContents* toc = reportOn(m, QString("Trauma care ").repeated(400) + testsupport::kRightToLeftOverride + "END");
-    valuesReadLeftToRight(m, toc, lastSession);
+    valuesReadLeftToRight(m, toc, lastSession_);
   }
+
+ private:
+  bool lastSession_;
 };
 
-QUORVANE_TEST(QuotedNamesTests)
+// The boxes, in the order of boxes().
+using QuotedNamesNoQuestionsBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 0>;
+using QuotedNamesNotCopiedBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 1>;
+using QuotedNamesLastTestGoneBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 2>;
+using QuotedNamesSavedQuestionGoneBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 3>;
+using QuotedNamesBestScoreUnreadBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 4>;
+using QuotedNamesHighScoreUnsavedBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 5>;
+using QuotedNamesReviewTitleTests = testsupport::TestShare<QuotedNamesInABoxTests, 6>;
+using QuotedNamesLastSessionReportTests = testsupport::TestShare<QuotedNamesInAReportTests, true>;
+using QuotedNamesIncorrectQuestionsReportTests = testsupport::TestShare<QuotedNamesInAReportTests, false>;
+
+QUORVANE_TEST(QuotedNamesNoQuestionsBoxTests)
+QUORVANE_TEST(QuotedNamesNotCopiedBoxTests)
+QUORVANE_TEST(QuotedNamesLastTestGoneBoxTests)
+QUORVANE_TEST(QuotedNamesSavedQuestionGoneBoxTests)
+QUORVANE_TEST(QuotedNamesBestScoreUnreadBoxTests)
+QUORVANE_TEST(QuotedNamesHighScoreUnsavedBoxTests)
+QUORVANE_TEST(QuotedNamesReviewTitleTests)
+QUORVANE_TEST(QuotedNamesLastSessionReportTests)
+QUORVANE_TEST(QuotedNamesIncorrectQuestionsReportTests)
 #include "quoted_names_tests.moc"

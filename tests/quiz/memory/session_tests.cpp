@@ -9,6 +9,7 @@
 #include "support/BankFaults.h"
 #include "support/Screen.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace memorytest;
 
@@ -31,6 +32,14 @@ QStringList listed(frmMain* w) {
   return out;
 }
 
+// Waits until the saved-session list is laid out, its first row where a
+// click finds it.
+void listLaidOut(frmMain* w) {
+  QTRY_VERIFY_WITH_TIMEOUT(w->List2->topLevelItem(0) && w->List2->isVisible() &&
+                               !w->List2->visualItemRect(w->List2->topLevelItem(0)).isEmpty(),
+                           testsupport::kWaitBound);
+}
+
 // Saves Trauma at its third question ("Shared question", A is right), loads
 // the session, picks B (wrong) and presses the authoring group's Answer,
 // all by clicks; `afterSave` runs right after the save, `before` just before
@@ -43,7 +52,7 @@ frmMain* checkOnSavedCopy(Memory& m, const std::function<void()>& before = {},
   if (afterSave) afterSave(w);
   platform::push(w->cmdFirst);
   QTest::mouseClick(w->cmdRecall, Qt::LeftButton);
-  QTest::qWait(1);
+  listLaidOut(w);
   const QRect item = w->List2->visualItemRect(w->List2->topLevelItem(0));
   QTest::mouseClick(w->List2->viewport(), Qt::LeftButton, {}, item.center());
   m.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session " + quoted("1") + "? ");
@@ -232,7 +241,7 @@ class SessionTests : public QObject {
     for (QLineEdit* f : {w->txtCorrect, w->txtIncorrect, w->txtScore}) f->setText("0");
     platform::push(w->cmdRecall);
     w->show();
-    QTest::qWait(1);
+    listLaidOut(w);
     const QRect item = w->List2->visualItemRect(w->List2->topLevelItem(0));
     QTest::mouseClick(w->List2->viewport(), Qt::LeftButton, {}, item.center());
     m.env.dialogs->expectYesNo(true, "Are you sure you would like to resume Saved Session " + quoted("1") + "? ");
@@ -321,7 +330,7 @@ class SessionTests : public QObject {
     loadSession(m, w, "1");
     QCOMPARE(w->txtK->text(), QString("Trauma"));
     QTest::mouseClick(w->cmdLast, Qt::LeftButton);
-    QTest::qWait(20);  // what the moves leave to the event loop is done before the next click
+    QVERIFY(testsupport::deferredStepsRun());  // what the moves leave to the event loop is done before the next click
     QCOMPARE(w->txtQuestion->text() + " / " + w->txtChapter->text() + " " + w->txtQNUM->text(),
              QString("Suction when? / Airway 2"));
     QTest::mouseClick(w->optB, Qt::LeftButton);  // C is right

@@ -9,6 +9,7 @@
 #include "quiz/editing/frmTeach.h"
 #include "support/Screen.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace memorytest;
 
@@ -49,10 +50,10 @@ QList<QImage> shownQuestion(frmMain* w) {
 void moveTo(frmMain* w, const QString& question) {
   if (w->txtQuestion->text() == question) return;
   QTest::mouseClick(w->cmdFirst, Qt::LeftButton);
-  QTest::qWait(20);  // what a move leaves to the event loop is done before the next click
+  QVERIFY(testsupport::deferredStepsRun());  // what a move leaves to the event loop is done before the next click
   for (int i = 1; i < w->rs.recordCount() && w->txtQuestion->text() != question; ++i) {
     QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-    QTest::qWait(20);
+    QVERIFY(testsupport::deferredStepsRun());
   }
   QCOMPARE(w->txtQuestion->text(), question);
 }
@@ -142,7 +143,7 @@ class SessionUpdateTests : public QObject {
                                    "session.");
     const qsizetype boxes = m.env.dialogs->messages().size();
     QTest::mouseClick(updateDatabase ? w->cmdUpdateDatabase : w->cmdSave2, Qt::LeftButton);
-    QTest::qWait(20);
+    QVERIFY(testsupport::deferredStepsRun());
     QVERIFY(m.env.dialogs->allAnswersUsed());
     QCOMPARE(m.env.dialogs->messages().size() - boxes, chapter.isEmpty() ? 1 : 0);
 
@@ -227,7 +228,7 @@ class SessionUpdateTests : public QObject {
         QVERIFY(m.db()->execute(sql));
     }
     frmMain* w = m.open("Trauma");
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
     save(m, w);
     if (bank.startsWith("gone")) m.removeQuestion("Trauma", "Splint first?");
@@ -261,7 +262,7 @@ class SessionUpdateTests : public QObject {
     QCOMPARE(testsupport::shownOnScreen(shown) == opened, kept);
 
     QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-    QTest::qWait(20);
+    QVERIFY(testsupport::deferredStepsRun());
     QCOMPARE(w->txtQuestion->text(), QString("Signs of shock?"));
     QVERIFY(!shown->isVisible());
     QVERIFY(testsupport::shownOnScreen(shown) != opened);

@@ -123,8 +123,13 @@ QString summaryOnItsPages(const QList<PdfWord>& words, const QString& summary) {
 
 }  // namespace
 
+// The last session's summary and the incorrectly answered questions' are
+// test classes of their own.
 class SummaryTests : public QObject {
   Q_OBJECT
+ public:
+  explicit SummaryTests(bool lastSession) : lastSession_(lastSession) {}
+
  private slots:
   // A summary too long for its page, clicked for from the table of
   // contents, goes on over the next pages on every paper: every word of it,
@@ -142,12 +147,11 @@ class SummaryTests : public QObject {
         {QPageSize::A4, QPageLayout::Landscape}};
     const std::pair<const char*, QString> names[] = {
         {"5,000 characters", numberedName()}, {"one word of 3,000", kWideRun}, {"right to left", rightToLeftName()}};
-    for (const bool lastSession : {true, false})
-      for (const auto& [paper, orientation] : papers)
-        for (const auto& [what, name] : names)
-          QTest::addRow("%s, chapter name of %s, %s%s", lastSession ? "last session" : "incorrect questions", what,
-                        qPrintable(QPageSize(paper).key()), orientation == QPageLayout::Landscape ? " landscape" : "")
-              << lastSession << int(paper) << int(orientation) << name;
+    for (const auto& [paper, orientation] : papers)
+      for (const auto& [what, name] : names)
+        QTest::addRow("%s, chapter name of %s, %s%s", lastSession_ ? "last session" : "incorrect questions", what,
+                      qPrintable(QPageSize(paper).key()), orientation == QPageLayout::Landscape ? " landscape" : "")
+            << lastSession_ << int(paper) << int(orientation) << name;
   }
   void aLongSummaryGoesOnOverThePages() {
     QFETCH(bool, lastSession);
@@ -203,7 +207,13 @@ class SummaryTests : public QObject {
       }
     QVERIFY2(darkest < 0x18, qPrintable(QString::number(darkest, 16)));
   }
-};
 
-QUORVANE_TEST(SummaryTests)
+ private:
+  bool lastSession_;
+};
+using LastSessionSummaryTests = testsupport::TestShare<SummaryTests, true>;
+using IncorrectQuestionsSummaryTests = testsupport::TestShare<SummaryTests, false>;
+
+QUORVANE_TEST(LastSessionSummaryTests)
+QUORVANE_TEST(IncorrectQuestionsSummaryTests)
 #include "summary_tests.moc"

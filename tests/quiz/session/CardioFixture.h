@@ -12,6 +12,7 @@
 #include "support/QuizLaunch.h"
 #include "support/Screen.h"
 #include "support/TestEnv.h"
+#include "support/Waits.h"
 
 namespace cardiotest {
 
@@ -94,7 +95,7 @@ inline void clickLetter(frmMain* w, QChar letter) {
 // and its picture open.
 inline void standOnThirdQuestion(frmMain* w) {
   for (int i = 0; i < 2; ++i) QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-  QTest::qWait(20);  // Next's clearing of the choice is over
+  QVERIFY(testsupport::deferredStepsRun());  // Next's clearing of the choice is over
   QCOMPARE(w->txtQuestion->text(), QString("Pressure?"));
   QCOMPARE(visibleChoices(w), QStringList{"Pressure? - choice C"});
   clickLetter(w, 'C');

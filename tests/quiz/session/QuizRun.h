@@ -9,6 +9,7 @@
 #include "contents/frmContents.h"
 #include "quiz/layout/frmMain.h"
 #include "support/TestEnv.h"
+#include "support/Waits.h"
 
 namespace quizrun {
 
@@ -73,10 +74,7 @@ struct QuizRun {
                        w->txtScore->text()}.join(' ');
   }
   // Lets deferred timers (clearing after Next, First after a search) fire.
-  static void settle() {
-    QTest::qWait(20);
-    QCoreApplication::processEvents();
-  }
+  static void settle() { QVERIFY(testsupport::deferredStepsRun()); }
 };
 
 }  // namespace quizrun

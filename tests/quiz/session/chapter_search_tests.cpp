@@ -9,6 +9,7 @@
 #include "quiz/layout/MenuBar2.h"
 #include "support/QuizLaunch.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using quizrun::QuizRun;
 
@@ -167,9 +168,9 @@ class ChapterAndSearchTests : public QObject {
     testsupport::TestEnv env;
     env.makeBank(testsupport::TestEnv::smallBank());
     frmMain* w = testsupport::openQuizOn("Anatomy");
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
-    QTRY_VERIFY(w->txtInput->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(w->txtInput->hasFocus(), testsupport::kWaitBound);
     QGuiApplication::clipboard()->setText(pasted);
     MenuBar2()->item("EditPaste")->trigger();
     QCOMPARE(w->txtInput->text(), QString("B\nC\n"));

@@ -4,6 +4,7 @@
 
 #include "QuizRun.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using quizrun::QuizRun;
 
@@ -101,7 +102,7 @@ class NavigationTests : public QObject {
     bypass.w->cmdNext_Action();
     QVERIFY(!bypass.w->txtAnswer->isVisibleTo(bypass.w));
     QVERIFY(bypass.w->optA->value());  // not yet
-    QTRY_VERIFY(!bypass.w->optA->value());
+    QTRY_VERIFY_WITH_TIMEOUT(!bypass.w->optA->value(), testsupport::kWaitBound);
     QVERIFY(!bypass.w->txtSA->isVisibleTo(bypass.w));
   }
 

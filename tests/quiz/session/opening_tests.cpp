@@ -5,6 +5,7 @@
 #include "SessionFixture.h"
 #include "support/BankFaults.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace sessiontest;
 
@@ -121,7 +122,7 @@ class QuizOpeningTests : public QObject {
     QCOMPARE(w->Timer8->mode(), platform::TimerMode::Single);
     s.env.dialogs->expectYesNo(add,
                                "There are no questions in Chapter " + quoted("Empty") + ", would you like to add some?");
-    QTRY_VERIFY(s.env.dialogs->allAnswersUsed());
+    QTRY_VERIFY_WITH_TIMEOUT(s.env.dialogs->allAnswersUsed(), testsupport::kWaitBound);
     Session::settle();
     QCOMPARE(frmMain::existing() != nullptr, add);
     if (!add) QVERIFY(frmContents::existing()->isVisible());
@@ -266,7 +267,7 @@ class QuizOpeningTests : public QObject {
     QFETCH(QString, position);
     Session s;
     frmMain* w = s.open("Trauma");
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, testsupport::kWaitBound));
     w->lblState->setText(state);
     const QPoint spot = freeSpot(w);
     QVERIFY(spot.x() >= 0);

@@ -12,6 +12,7 @@
 #include "data/Database.h"
 #include "printing/frmBuild.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void reachByMoves(frmMain* w, const QString& question) {
   QTest::mouseClick(w->cmdFirst, Qt::LeftButton);
   for (int i = 0; i < w->rs.recordCount() && w->txtQuestion->text() != question; ++i)
     QTest::mouseClick(w->cmdNext, Qt::LeftButton);
-  QTest::qWait(20);  // Next's clearing of the choice is over
+  QVERIFY(testsupport::deferredStepsRun());  // Next's clearing of the choice is over
   QCOMPARE(w->txtQuestion->text(), question);
 }
 
@@ -114,7 +115,7 @@ const QMap<QString, Command>& commands() {
          QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
          QTest::keyClicks(w->txtInput, "pulse");
          QTest::keyClick(w->txtInput, Qt::Key_Return);
-         QTest::qWait(20);  // the search's last First
+         QVERIFY(testsupport::deferredStepsRun());  // the search's last First
        }, "Pulse?"}},
       // Question 2 was answered wrongly first.
       {"Incorrectly Answered - This Chapter",
