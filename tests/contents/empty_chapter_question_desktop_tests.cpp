@@ -13,6 +13,7 @@
 #include "ContentsFixture.h"
 #include "quiz/layout/frmMain.h"
 #include "support/DesktopUser.h"
+#include "support/Waits.h"
 #include "support/FrontWindow.h"
 
 using namespace contentstest;
@@ -121,7 +122,7 @@ class EmptyChapterQuestionOnDesktopTest : public QObject {
     } else {
       QCOMPARE(asTheFirstGoes, "closed");
       QVERIFY(!frmMain::existing());
-      QTRY_VERIFY(quiz.isNull());
+      QTRY_VERIFY_WITH_TIMEOUT(quiz.isNull(), testsupport::kWaitBound);
       QVERIFY(toc->isVisible());
       VERIFY_IN_FRONT(toc);
       QCOMPARE(toc->txtK->text(), "Emptied");

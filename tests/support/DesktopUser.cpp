@@ -11,6 +11,7 @@
 #include "platform/RealServiceParts.h"
 #include "platform/Services.h"
 #include "support/FrontWindow.h"
+#include "support/Waits.h"
 
 namespace testsupport {
 
@@ -86,7 +87,7 @@ void DesktopUser::answerInFront() {
     if (inFront != waiting_) {
       waiting_ = inFront;
       waitingSince_.start();
-    } else if (waitingSince_.hasExpired(10000)) {
+    } else if (waitingSince_.hasExpired(kWaitBound)) {
       QTest::qFail(qPrintable("Nothing to answer " + describeWidget(inFront) + " with: " + seenAs(inFront)),
                    __FILE__, __LINE__);
       if (auto* dialog = qobject_cast<QDialog*>(inFront.data())) dialog->reject();

@@ -6,9 +6,9 @@
 // mouse ("click No") or presses a key on the desktop's keyboard ("key
 // Escape", by its X name). Every box and print dialog shown is noted, with
 // the most of them up at once, and what the print dialog handed out to print
-// on is counted. A box or dialog left in front 10 s with no answer for it
-// fails the test and is closed, so that a test whose box never comes, or
-// comes another, ends.
+// on is counted. A box or dialog left in front with no answer for it, for
+// as long as a test waits for anything (kWaitBound), fails the test and is
+// closed, so that a test whose box never comes, or comes another, ends.
 #include <QList>
 #include <QObject>
 #include <QPoint>

@@ -10,6 +10,7 @@
 
 #include "EditFixture.h"
 #include "support/DesktopUser.h"
+#include "support/Waits.h"
 #include "support/InputMethod.h"
 #include "support/SpellMarks.h"
 #include "support/TestMain.h"
@@ -70,29 +71,29 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
     const testsupport::Compositions compositions;
     const testsupport::CursorWarnings console;
     PRESS_KEY("ctrl+u");
-    QTRY_COMPARE(w->lblState->text(), QString("Unlocked"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->lblState->text(), QString("Unlocked"), testsupport::kWaitBound);
     QWidget* typing = field == "level" ? static_cast<QWidget*>(w->txtLevel)
                       : field == "question" ? static_cast<QWidget*>(w->txtQuestion)
                       : field == "answer"   ? static_cast<QWidget*>(w->txtA)
                                             : w->txtInput;
     if (typing == w->txtInput) {
       testsupport::clickOnTheDesktop(w->cmdSearch);
-      QTRY_VERIFY(w->txtInput->isVisible());
+      QTRY_VERIFY_WITH_TIMEOUT(w->txtInput->isVisible(), testsupport::kWaitBound);
     }
     testsupport::clickOnTheDesktop(typing);
-    QTRY_VERIFY(typing->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(typing->hasFocus(), testsupport::kWaitBound);
     PRESS_KEY("End");
     const QString before = textOf(typing);
     const QStringList bank = bankOf(e);
     PRESS_KEY("dead_acute");
-    QTRY_COMPARE(compositions.shownIn(typing), kAccent);
+    QTRY_COMPARE_WITH_TIMEOUT(compositions.shownIn(typing), kAccent, testsupport::kWaitBound);
 
     for (const QString& box : boxes) user.then(box, "key Return");
     if (step == "ctrl+k")
       PRESS_KEY("ctrl+k");
     else
       testsupport::clickOnTheDesktop(step == "Next" ? static_cast<QWidget*>(w->cmdNext) : w->txtQuestion);
-    QTRY_VERIFY(user.done());
+    QTRY_VERIFY_WITH_TIMEOUT(user.done(), testsupport::kWaitBound);
     // Whatever the input method still had to say has reached the program.
     VERIFY_INPUT_METHOD_CAUGHT_UP(compositions);
     QCOMPARE(user.shown, boxes);
