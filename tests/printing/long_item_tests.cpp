@@ -310,7 +310,11 @@ class LongItemTests : public QObject {
     const QString fault = misplaced(words, p);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
   }
+};
 
+class LongTitleTests : public QObject {
+  Q_OBJECT
+ private slots:
   // A title too long for its line stays on the paper: smaller on its one
   // line while a size above the smallest holds it, else wrapped above the
   // body in the smallest size, cut with "…" when even that is too little
@@ -416,6 +420,7 @@ class LongItemTests : public QObject {
 };
 
 QUORVANE_TEST(LongItemTests)
+QUORVANE_TEST(LongTitleTests)
 QUORVANE_TEST(EveryWordOfALongItemOnLetterTests)
 QUORVANE_TEST(EveryWordOfALongItemOnA4Tests)
 QUORVANE_TEST(EveryWordOfALongItemOnA5Tests)
