@@ -222,18 +222,27 @@ class QuotedNamesInABoxTests : public QObject {
   int box_;  // into boxes()
 };
 
+// Each report over its share of the marked names: up to those broken by
+// U+2029, and those broken by the other controls and U+2028.
+constexpr int kNamesOfTheFirstShare = 26;
+
 class QuotedNamesInAReportTests : public QObject {
   Q_OBJECT
  public:
-  // The last session's report, or the incorrectly answered questions'.
-  explicit QuotedNamesInAReportTests(bool lastSession) : lastSession_(lastSession) {}
+  // The last session's report, or the incorrectly answered questions', over
+  // the marked names from `firstName` to the end of its share.
+  QuotedNamesInAReportTests(bool lastSession, int firstName) : lastSession_(lastSession), firstName_(firstName) {}
 
  private slots:
   // Both score reports quote the chapter's and the student's names apart:
   // as drawn, each name stands in its own isolate, the text after it
   // outside; on paper every value of the summary reads left to right.
   void reportsQuoteTheNamesApart_data() {
-    testsupport::addRowsForEachName({lastSession_ ? "last session" : "incorrect questions"});
+    QTest::addColumn<int>("name");
+    const QList<MarkedName> names = testsupport::markedNames();
+    const int end = firstName_ == 0 ? kNamesOfTheFirstShare : int(names.size());
+    for (int n = firstName_; n < end; ++n)
+      QTest::addRow("%s, %s", lastSession_ ? "last session" : "incorrect questions", names[n].what.constData()) << n;
   }
   void reportsQuoteTheNamesApart() {
     QFETCH(int, name);
@@ -260,17 +269,29 @@ class QuotedNamesInAReportTests : public QObject {
     valuesReadLeftToRight(m, toc, lastSession);
   }
 
-  // A name so long that the summary's page ends inside it, with an override
-  // in the part that goes on on the next page: the override ends with the
-  // name there too, and the values after it still read left to right.
-  void aNameGoingOnOverAPageTurnsNothingAfterIt() {
-    Memory m;
-    frmContents* toc = reportOn(m, QString("Trauma care ").repeated(400) + testsupport::kRightToLeftOverride + "END");
-    valuesReadLeftToRight(m, toc, lastSession_);
-  }
 
  private:
   bool lastSession_;
+  int firstName_;  // into testsupport::markedNames()
+};
+
+class QuotedNamesOverAPageTests : public QObject {
+  Q_OBJECT
+ private slots:
+  // A name so long that the summary's page ends inside it, with an override
+  // in the part that goes on on the next page: the override ends with the
+  // name there too, and the values after it still read left to right.
+  void aNameGoingOnOverAPageTurnsNothingAfterIt_data() {
+    QTest::addColumn<bool>("lastSession");
+    QTest::newRow("last session") << true;
+    QTest::newRow("incorrect questions") << false;
+  }
+  void aNameGoingOnOverAPageTurnsNothingAfterIt() {
+    QFETCH(bool, lastSession);
+    Memory m;
+    frmContents* toc = reportOn(m, QString("Trauma care ").repeated(400) + testsupport::kRightToLeftOverride + "END");
+    valuesReadLeftToRight(m, toc, lastSession);
+  }
 };
 
 // The boxes, in the order of boxes().
@@ -281,8 +302,12 @@ using QuotedNamesSavedQuestionGoneBoxTests = testsupport::TestShare<QuotedNamesI
 using QuotedNamesBestScoreUnreadBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 4>;
 using QuotedNamesHighScoreUnsavedBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 5>;
 using QuotedNamesReviewTitleTests = testsupport::TestShare<QuotedNamesInABoxTests, 6>;
-using QuotedNamesLastSessionReportTests = testsupport::TestShare<QuotedNamesInAReportTests, true>;
-using QuotedNamesIncorrectQuestionsReportTests = testsupport::TestShare<QuotedNamesInAReportTests, false>;
+using QuotedNamesLastSessionReportTests = testsupport::TestShare<QuotedNamesInAReportTests, true, 0>;
+using QuotedNamesLastSessionReportControlBreaksTests =
+    testsupport::TestShare<QuotedNamesInAReportTests, true, kNamesOfTheFirstShare>;
+using QuotedNamesIncorrectQuestionsReportTests = testsupport::TestShare<QuotedNamesInAReportTests, false, 0>;
+using QuotedNamesIncorrectQuestionsReportControlBreaksTests =
+    testsupport::TestShare<QuotedNamesInAReportTests, false, kNamesOfTheFirstShare>;
 
 QUORVANE_TEST(QuotedNamesNoQuestionsBoxTests)
 QUORVANE_TEST(QuotedNamesNotCopiedBoxTests)
@@ -292,5 +317,8 @@ QUORVANE_TEST(QuotedNamesBestScoreUnreadBoxTests)
 QUORVANE_TEST(QuotedNamesHighScoreUnsavedBoxTests)
 QUORVANE_TEST(QuotedNamesReviewTitleTests)
 QUORVANE_TEST(QuotedNamesLastSessionReportTests)
+QUORVANE_TEST(QuotedNamesLastSessionReportControlBreaksTests)
 QUORVANE_TEST(QuotedNamesIncorrectQuestionsReportTests)
+QUORVANE_TEST(QuotedNamesIncorrectQuestionsReportControlBreaksTests)
+QUORVANE_TEST(QuotedNamesOverAPageTests)
 #include "quoted_names_tests.moc"
