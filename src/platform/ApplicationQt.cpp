@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSessionManager>
 
+#include "platform/HeldWindows.h"
 #include "platform/RealServiceParts.h"
 
 namespace platform {
@@ -43,6 +44,7 @@ std::shared_ptr<Application> makeQtApplication() { return std::make_shared<QtApp
 
 int runEventLoop() {
   if (application().quitRequested()) return application().quitStatus();
+  mainLoopBegins();
   return QApplication::exec();
 }
 

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "platform/ControlText.h"
+#include "platform/HeldWindows.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -38,27 +39,6 @@ QList<AskedOver*>& running() {
   return loops;
 }
 
-// A window closed while loops ran: deleted once fewer than `until` run.
-struct Held {
-  QPointer<QWidget> window;
-  qsizetype until;
-};
-QList<Held>& held() {
-  static QList<Held> windows;
-  return windows;
-}
-
-void deleteWhatNoLoopHolds() {
-  auto& windows = held();
-  for (qsizetype i = 0; i < windows.size();) {
-    if (windows[i].window && running().size() >= windows[i].until) {
-      ++i;
-      continue;
-    }
-    if (QWidget* w = windows[i].window) w->deleteLater();
-    windows.removeAt(i);
-  }
-}
 }  // namespace
 
 GuardEntered::GuardEntered(const QObject* owner) {
@@ -92,7 +72,6 @@ void AskedOver::finish() {
   if (std::exchange(finished_, true)) return;
   running().removeOne(this);
   guards = savedGuards_;
-  deleteWhatNoLoopHolds();
 }
 
 void AskedOver::returned() {
@@ -114,12 +93,11 @@ bool AskedOver::isOver(const QWidget* window) const {
   return false;
 }
 
+bool insideALoop() { return !running().isEmpty() || insideAToolkitLoop(); }
+
 void AskedOver::windowClosed(QWidget* window) {
-  if (running().isEmpty()) return;
-  if (window->testAttribute(Qt::WA_DeleteOnClose)) {
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    held().append({window, running().size()});
-  }
+  if (!insideALoop()) return;
+  holdUntilTheMainLoop(window);
   const QList<AskedOver*> loops = running();
   for (AskedOver* loop : loops)
     if (running().contains(loop) && !loop->ended_ && loop->isOver(window)) {

@@ -4,8 +4,9 @@
 // runs (a timer, a box asked by it, a window closed by its answer), and the
 // handler that asked still stands on the stack, with the box or dialog it
 // made there. So:
-// - no window is deleted while a loop runs that began before the window
-//   closed: its deletion waits until the last of those loops has returned;
+// - no window closed while one runs is deleted before control is back in
+//   the main event loop (HeldWindows.h), nor is one closed inside a loop
+//   of the toolkit's own, a drag's say;
 // - a loop asked over a window that closes (or over a window it owns, a box
 //   asked over a box of it) ends as its Cancel or No would;
 // - the code that asked sees that its window is gone and goes no further:
@@ -76,8 +77,7 @@ class AskedOver {
   AskedOver(const AskedOver&) = delete;
   AskedOver& operator=(const AskedOver&) = delete;
 
-  // Once the loop has returned: the windows closed while it ran are deleted
-  // once no loop older than them still runs; when its own window closed, the
+  // Once the loop has returned: when its own window closed, the
   // window the program brought to the front last takes the front again, and
   // WindowGone is thrown where a guard catches it and no exception is under
   // way.
@@ -86,8 +86,8 @@ class AskedOver {
   bool ended() const { return ended_; }
 
   // Told by a window that it closed: ends the loops asked over it or over a
-  // window it owns, and holds its deletion while any loop runs (without
-  // loops running it is deleted as usual).
+  // window it owns, and holds its deletion while any loop, the program's or
+  // the toolkit's, runs (without loops running it is deleted as usual).
   static void windowClosed(QWidget* window);
 
  private:
@@ -100,6 +100,10 @@ class AskedOver {
   bool ended_ = false;
   bool finished_ = false;
 };
+
+// True while a loop of the program's or of the toolkit's runs nested in the
+// main event loop.
+bool insideALoop();
 
 // Runs the loop asked over the window and returns what it gives; throws
 // WindowGone as AskedOver::returned() does.

@@ -1,4 +1,5 @@
 #include "platform/Controls.h"
+#include "platform/HeldWindows.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -74,6 +75,8 @@ void guard(const QObject* owner, const std::function<void()>& fn) {
 // (WindowGone), as one that quits does. The error is said once the guard is
 // left, so that its box counts only the guards around this one.
 bool guardBool(const QObject* owner, const std::function<bool()>& fn) {
+  // A window closed and waiting to be deleted runs nothing of its own.
+  if (isHeld(owner)) return true;
   QString error;
   {
     const GuardEntered entered(owner);

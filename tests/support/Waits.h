@@ -2,8 +2,7 @@
 // How long a test waits for something the program does before it gives up:
 // one bound for every wait, far longer than any step takes even on a machine
 // loaded many times over, so that only a step that never comes fails a test.
-// (A QTRY_ macro that runs out waits twice as long again to say how long the
-// condition took; three times the bound stays well within a test's limit.)
+// A QTRY_ macro that runs out fails at once (OneBound.h).
 namespace testsupport {
 
 inline constexpr int kWaitBound = 60000;  // milliseconds

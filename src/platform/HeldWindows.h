@@ -1,0 +1,28 @@
+#pragma once
+// A window closed while a loop nested in the main event loop runs: a box, a
+// dialog, a contextual menu, a printout letting events run, or one of the
+// toolkit's own loops, such as a drag (the window manager closes a window
+// with Alt+F4 while Qt's drag loop holds the mouse). The handler that asked,
+// or the toolkit's frames of its loop (the text area or list that started
+// the drag, its QDrag) still stand on the stack inside the window, so it is
+// not deleted there: it waits, hidden and doing nothing of its own (its
+// timers stopped, no handler of it entered), until control is back in the
+// main event loop, and is deleted then.
+class QObject;
+class QWidget;
+
+namespace platform {
+
+// The program enters its main event loop: a loop that runs from now on is
+// nested in it. (Before, as in the tests, the outermost level is the main
+// one.)
+void mainLoopBegins();
+// True while a loop of the toolkit's runs nested in the main event loop.
+bool insideAToolkitLoop();
+// Holds the closed window until it can be deleted (see above). A window that
+// is not deleted when closed is left alone.
+void holdUntilTheMainLoop(QWidget* window);
+// True when the object is, or belongs to, a window waiting to be deleted.
+bool isHeld(const QObject* object);
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+// On a desktop with a window manager: a drag out of a window (a word of the
+// terminology library's definition, a row of a vocabulary test's list) is
+// under way, the button still down, when Alt+F4 closes the window (the
+// window manager takes the key itself, while Qt's drag loop runs); then the
+// button is released. The program runs on, the window goes once the drag
+// has ended, the other windows answer, and the bank is whole.
+#include <QDrag>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "ContentsFixture.h"
+#include "support/DesktopUser.h"
+#include "support/FrontWindow.h"
+#include "support/Waits.h"
+#include "terms/frmTerms.h"
+#include "terms/frmVocab.h"
+
+using namespace contentstest;
+
+namespace {
+
+QString xy(const QPoint& p) { return QString("%1 %2").arg(p.x()).arg(p.y()); }
+
+void desktop(const QString& command) { testsupport::desktopTool("xdotool", command.split(' ')); }
+
+// Presses the desktop's mouse at the point of the widget and moves it on
+// until the window's drag has begun; then Alt+F4 on the desktop's keyboard;
+// once the window has closed, the button goes up. Each step waits for what
+// the one before did, from inside whatever loop runs then (the drag's).
+class DragClosedByAltF4 : public QObject {
+ public:
+  DragClosedByAltF4(platform::Window* window, QWidget* pressed, QPoint at) : window_(window) {
+    const QPoint global = pressed->mapToGlobal(at);
+    desktop("mousemove --sync " + xy(global));
+    desktop("mousedown 1");
+    connect(&look_, &QTimer::timeout, this, &DragClosedByAltF4::step);
+    look_.start(20);
+  }
+  bool released() const { return stage_ == Stage::released; }
+  bool dragBegan() const { return dragBegan_; }
+  bool closedDuringTheDrag() const { return closedDuringTheDrag_; }
+
+ private:
+  enum class Stage { moving, closing, released };
+  void step() {
+    const bool dragging = window_ && window_->findChild<QDrag*>();
+    dragBegan_ = dragBegan_ || dragging;
+    switch (stage_) {
+      case Stage::moving:
+        if (!dragging) {
+          desktop("mousemove_relative --sync 10 4");
+          return;
+        }
+        desktop("key --clearmodifiers alt+F4");
+        stage_ = Stage::closing;
+        return;
+      case Stage::closing:
+        if (window_ && !window_->isClosed()) return;
+        closedDuringTheDrag_ = window_ && window_->findChild<QDrag*>();
+        desktop("mouseup 1");
+        stage_ = Stage::released;
+        look_.stop();
+        return;
+      case Stage::released:
+        return;
+    }
+  }
+  QPointer<platform::Window> window_;
+  QTimer look_;
+  Stage stage_ = Stage::moving;
+  bool dragBegan_ = false;
+  bool closedDuringTheDrag_ = false;
+};
+
+app::BankContent withTerms() {
+  app::BankContent content = bank({{"Airway", 2}});
+  content.terms = {{"Apnea", "Absence of breathing for a while."}, {"Pulse", "The beat of the heart."}};
+  return content;
+}
+
+}  // namespace
+
+class ClosedDuringADragOnDesktopTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theProgramRunsOn_data() {
+    QTest::addColumn<bool>("list");
+    QTest::newRow("a word of the definition") << false;
+    QTest::newRow("a row of a vocabulary list") << true;
+  }
+  void theProgramRunsOn() {
+    QFETCH(bool, list);
+    Fixture f(withTerms());
+    const QStringList bankBefore = f.wholeBank();
+    frmContents* toc = f.open();
+    platform::bringToFront(toc);
+    VERIFY_IN_FRONT(toc);
+    testsupport::clickOnTheDesktop(toc->cmdTerms);
+    QTRY_VERIFY_WITH_TIMEOUT(frmTerms::existing(), testsupport::kWaitBound);
+    QPointer<frmTerms> terms = frmTerms::existing();
+    VERIFY_IN_FRONT(terms);
+    QPointer<platform::Window> dragged;
+    QWidget* pressed = nullptr;
+    QPoint at;
+    if (list) {
+      testsupport::clickOnTheDesktop(terms->cmdCreate);
+      QTRY_VERIFY_WITH_TIMEOUT(frmVocab::existing(), testsupport::kWaitBound);
+      frmVocab* vocab = frmVocab::existing();
+      VERIFY_IN_FRONT(vocab);
+      QVERIFY(vocab->List1->listCount() > 0);
+      dragged = vocab;
+      pressed = vocab->List1->viewport();
+      at = testsupport::rowCentre(vocab->List1, 0);
+    } else {
+      // The first term chosen; its first word double-clicked, then pressed
+      // further on in it (not where the double click was, which would make
+      // the press a third click).
+      testsupport::clickOnTheDesktop(terms->List1->viewport(), testsupport::rowCentre(terms->List1, 0));
+      QTRY_COMPARE_WITH_TIMEOUT(terms->txtDef->toPlainText(), QString("Absence of breathing for a while."),
+                                testsupport::kWaitBound);
+      const auto place = [&](int position) {
+        QTextCursor c(terms->txtDef->document());
+        c.setPosition(position);
+        return terms->txtDef->viewport()->mapToGlobal(terms->txtDef->cursorRect(c).center());
+      };
+      desktop("mousemove --sync " + xy(place(1)) + " click --repeat 2 1");
+      QTRY_COMPARE_WITH_TIMEOUT(terms->txtDef->textCursor().selectedText(), QString("Absence"),
+                                testsupport::kWaitBound);
+      QTextCursor inWord(terms->txtDef->document());
+      inWord.setPosition(6);
+      dragged = terms;
+      pressed = terms->txtDef->viewport();
+      at = terms->txtDef->cursorRect(inWord).center();
+    }
+    DragClosedByAltF4 user(dragged, pressed, at);
+    QTRY_VERIFY_WITH_TIMEOUT(user.released(), testsupport::kWaitBound);
+    QVERIFY(user.dragBegan());
+    QVERIFY(user.closedDuringTheDrag());
+    // The window goes once the drag is over; the program runs on.
+    QTRY_VERIFY_WITH_TIMEOUT(dragged.isNull(), testsupport::kWaitBound);
+    // The other windows answer: the library (when the list's window went)
+    // shows another term, the table of contents shows the library again.
+    if (list) {
+      QVERIFY(terms);
+      platform::bringToFront(terms);
+      VERIFY_IN_FRONT(terms);
+      testsupport::clickOnTheDesktop(terms->List1->viewport(), testsupport::rowCentre(terms->List1, 1));
+      QTRY_COMPARE_WITH_TIMEOUT(terms->txtDef->toPlainText(), QString("The beat of the heart."),
+                                testsupport::kWaitBound);
+    }
+    platform::bringToFront(toc);
+    VERIFY_IN_FRONT(toc);
+    testsupport::clickOnTheDesktop(toc->cmdTerms);
+    QTRY_VERIFY_WITH_TIMEOUT(frmTerms::existing(), testsupport::kWaitBound);
+    VERIFY_IN_FRONT(frmTerms::existing());
+    QCOMPARE(f.wholeBank(), bankBefore);
+  }
+};
+
+QUORVANE_DESKTOP_TEST(ClosedDuringADragOnDesktopTest)
+#include "closed_during_a_drag_desktop_tests.moc"
