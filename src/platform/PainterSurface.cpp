@@ -167,10 +167,18 @@ void PainterSurface::nextPage() {
   if (painter_.isActive()) ++pendingPages_;
 }
 
-void PainterSurface::finish() {
+void PainterSurface::finish() { end(true); }
+
+void PainterSurface::abandon() { end(false); }
+
+void PainterSurface::end(bool send) {
   if (!painter_.isActive()) return;
-  if (!drawn_) discardEmptyJob();
+  const bool drop = !send || !drawn_;
+  if (drop) discardJob();
   painter_.end();
+  // Ending the painting closes the file; a device that cannot drop its job
+  // has written it there all the same.
+  if (const QString file = outputFile(); drop && !file.isEmpty()) QFile::remove(file);
 }
 
 std::unique_ptr<PageSurface> PainterSurface::handOver(std::unique_ptr<PainterSurface> surface) {
@@ -201,12 +209,6 @@ PdfSurface::PdfSurface(const QString& path, const QPageSize& paper, QPageLayout:
   begin(&pdf);
 }
 
-PdfSurface::~PdfSurface() { finish(); }
-
-void PdfSurface::finish() {
-  const bool empty = isActive() && !drewAnything();
-  PainterSurface::finish();
-  if (empty) QFile::remove(path_);
-}
+PdfSurface::~PdfSurface() { abandon(); }
 
 }  // namespace platform

@@ -66,11 +66,15 @@ class PainterSurface : public PageSurface {
   // has no printable area: then nothing is begun on it.
   bool begin(QPagedPaintDevice* device);
   bool isActive() const { return painter_.isActive(); }
-  // True once something was drawn.
-  bool drewAnything() const { return drawn_; }
-  // Called by finish() when nothing was drawn: a job with nothing on it
-  // prints no blank sheet.
-  virtual void discardEmptyJob() {}
+  // Ends the painting without sending anything: the derived class's
+  // destructor calls it, so that a surface never finished drops its job.
+  void abandon();
+  // Called as a job that is not sent ends (nothing was drawn on it, or it
+  // was never finished), before the painting ends: the device drops the job.
+  virtual void discardJob() {}
+  // The file the device writes the job to (none when it sends it to a
+  // printer): a job not sent leaves no file there.
+  virtual QString outputFile() const { return {}; }
 
  private:
   // The box the text occupies in device pixels, its top at the first line's
@@ -80,6 +84,9 @@ class PainterSurface : public PageSurface {
   // Begins the pages asked for since the last drawing. A page is begun only
   // when something is drawn after it, so a job never ends on a blank sheet.
   void beforeDrawing();
+  // Ends the painting, sending the job when asked to and something was drawn
+  // on it; otherwise the job is dropped.
+  void end(bool send);
   int pendingPages_ = 0;
   bool drawn_ = false;
   QString paperWithoutArea_;  // the paper's name when it has no printable area
@@ -95,7 +102,8 @@ class PainterSurface : public PageSurface {
 // on the given paper, Letter unless told otherwise. A file has no edge it
 // cannot print on; given unprintable edges (in points), the file's pages
 // report them as a printer does, and the page is placed inside them. With
-// nothing drawn on it, or edges that leave no printable area, no file is left.
+// nothing drawn on it, edges that leave no printable area, or going without
+// finish(), no file is left.
 class PdfSurface : public PainterSurface {
  public:
   explicit PdfSurface(const QString& path, const QPageSize& paper = QPageSize(QPageSize::Letter),
@@ -104,7 +112,9 @@ class PdfSurface : public PainterSurface {
   ~PdfSurface() override;
   // False when the file could not be opened for writing.
   bool isOpen() const { return isActive(); }
-  void finish() override;
+
+ protected:
+  QString outputFile() const override { return path_; }
 
  private:
   QString path_;

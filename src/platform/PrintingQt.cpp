@@ -17,10 +17,13 @@ class PrinterSurface : public PainterSurface {
   explicit PrinterSurface(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
     begin(printer_.get());
   }
-  ~PrinterSurface() override { finish(); }
+  ~PrinterSurface() override { abandon(); }
 
  protected:
-  void discardEmptyJob() override { printer_->abort(); }
+  void discardJob() override { printer_->abort(); }
+  // Printing to a file (Print to File, PDF): the printer cannot drop a job
+  // there, and writes it to the file as the painting ends.
+  QString outputFile() const override { return printer_->outputFileName(); }
 
  private:
   std::unique_ptr<QPrinter> printer_;

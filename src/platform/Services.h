@@ -39,6 +39,10 @@ class Dialogs {
 
 // ---- printing ------------------------------------------------------------
 // A page surface in points (72 per inch) on US Letter (612 x 792).
+// A printout sends its pages with finish() once it has drawn all of them; a
+// surface that goes without it (the printout stopped before its end, an
+// exception unwinding through it) sends nothing: the job is dropped, and no
+// file is left where one was asked for.
 class PageSurface {
  public:
   virtual ~PageSurface() = default;
@@ -63,7 +67,8 @@ class PageSurface {
   virtual int stringWidth(const QString& text) const = 0;
   virtual void drawPicture(const QImage& picture, int x, int y, int w, int h) = 0;
   virtual void nextPage() = 0;
-  // Ends the document (sends it to the printer or closes the file).
+  // Ends the document once the printout has reached its end (sends it to
+  // the printer or closes the file).
   virtual void finish() = 0;
 };
 

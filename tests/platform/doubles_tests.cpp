@@ -56,7 +56,13 @@ class DoublesTests : public QObject {
     }
     QCOMPARE(env.printing->last().strings(), QStringList({"Chapter 1"}));
     QVERIFY(env.printing->last().finished);
+    QVERIFY(!env.printing->last().dropped);
     QCOMPARE(env.printing->dialogsShown, 2);
+    // A surface that goes without finish() sent nothing, as a real one.
+    env.printing->expectPrint();
+    printing().openPrinterDialog()->drawText("Chapter 2", 50, 20);
+    QVERIFY(!env.printing->last().finished);
+    QVERIFY(env.printing->last().dropped);
   }
 };
 

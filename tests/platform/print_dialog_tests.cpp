@@ -1,9 +1,11 @@
 // The real print dialog: opening its printer properties and changing the
 // paper there leave the console quiet, and the program's text keeps its size
 // in pixels afterwards; the next dialog starts on the printer, paper and
-// orientation last chosen.
+// orientation last chosen; a job printed to a file leaves it only when the
+// printout sends it at its end.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "platform/Controls.h"
 #include "platform/RealServiceParts.h"
@@ -29,12 +32,18 @@ struct Shown {
   bool landscape = false;
 };
 
+// A printout that draws one word and sends it.
+void oneWord(platform::PageSurface& surface) {
+  surface.drawText("Printed", 50, 100);
+  surface.finish();
+}
+
 // One printout as the user goes through its dialog: the properties are
 // opened and read, the paper (and landscape) chosen there when one is
-// given, and the job printed to a PDF file. Returns what the dialog showed;
-// the printout draws one word.
+// given, and the job printed to a PDF file. Returns what the dialog showed.
 Shown printOnce(platform::Printing& printing, const QString& file, const QString& paper = {},
-                bool landscape = false) {
+                bool landscape = false,
+                const std::function<void(platform::PageSurface&)>& printout = oneWord) {
   Shown shown;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
@@ -68,7 +77,7 @@ Shown printOnce(platform::Printing& printing, const QString& file, const QString
     fileName->setText(file);
     dialog->accept();
   });
-  if (auto surface = printing.openPrinterDialog()) surface->drawText("Printed", 50, 100);
+  if (auto surface = printing.openPrinterDialog()) printout(*surface);
   return shown;
 }
 }  // namespace
@@ -149,6 +158,39 @@ class PrintDialogTests : public QObject {
       QVERIFY2(qAbs(page.width() - expected.width()) < 1 && qAbs(page.height() - expected.height()) < 1,
                qPrintable(QString("%1 x %2").arg(page.width()).arg(page.height())));
     }
+  }
+
+  // Printed to a file, a job reaches it only when the printout sends it at
+  // its end: a printout that stops before (its surface goes unfinished, as
+  // when the window it walks closes under it) or draws nothing leaves no
+  // file, not even a blank page.
+  void onlyAPrintoutThatEndsLeavesItsFile_data() {
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("drawn and sent") << true << true;
+    QTest::newRow("drawn, stopped before its end") << true << false;
+    QTest::newRow("nothing drawn") << false << true;
+  }
+  void onlyAPrintoutThatEndsLeavesItsFile() {
+    QFETCH(bool, drawn);
+    QFETCH(bool, finished);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("job.pdf");
+    bool printed = false;
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+      printed = true;
+      if (drawn) surface.drawText("Printed", 50, 100);
+      if (finished) surface.finish();
+    });
+    QVERIFY(printed);
+    if (!(drawn && finished)) {
+      QVERIFY2(!QFile::exists(file), qPrintable(testsupport::pdfText(file)));
+      return;
+    }
+    const QList<testsupport::PdfWord> words = testsupport::pdfWords(file);
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.first().text, QString("Printed"));
   }
 };
 

@@ -112,6 +112,8 @@ QStringList PrintRecord::strings(int page) const {
 
 RecordingSurface::RecordingSurface(std::shared_ptr<PrintRecord> record) : record_(std::move(record)) {}
 
+RecordingSurface::~RecordingSurface() { record_->dropped = !record_->finished; }
+
 PrintRecord::Op RecordingSurface::op(PrintRecord::Kind kind) const {
   PrintRecord::Op o;
   o.kind = kind;

@@ -95,7 +95,10 @@ struct PrintRecord {
   };
   QList<Op> ops;
   int pages = 1;
+  // The job was sent (finish()), or the surface went without it, as a real
+  // one does when its printout stops before its end: nothing sent.
   bool finished = false;
+  bool dropped = false;
   // The text drawings (of one page when page > 0).
   QList<Op> texts(int page = 0) const;
   // The texts drawn, in order (of one page when page > 0).
@@ -108,6 +111,7 @@ struct PrintRecord {
 class RecordingSurface : public platform::PageSurface {
  public:
   explicit RecordingSurface(std::shared_ptr<PrintRecord> record = std::make_shared<PrintRecord>());
+  ~RecordingSurface() override;
   const PrintRecord& record() const { return *record_; }
   // The lines drawText would draw for the text at the current size.
   QStringList wrapLines(const QString& text, int wrapWidth) const;

@@ -1,0 +1,96 @@
+// A printout that stops before its end sends nothing. The walks let events
+// run between their items; a window closed meanwhile stops the walk (the
+// quiz window whose set they walk, or for the term printouts, whose own
+// window holds off its closing while they run, the window in front while a
+// long item goes on over the pages). Printed to a PDF file, such a walk
+// leaves no file, where the whole walk leaves the job it always did.
+#include <QtTest>
+
+#include "PrintingFixture.h"
+#include "platform/Window.h"
+#include "support/PdfOutput.h"
+#include "support/TestMain.h"
+
+using namespace printtest;
+
+namespace {
+constexpr int kQuestions = 300;
+
+// One walk as the user presses it: what it prints whole (its last item and
+// its page count, 0 where the layout alone decides it).
+struct Walk {
+  QString name;
+  std::function<void(frmBuild*)> press;
+  QString lastItem;
+  int pages = 0;
+};
+
+const QList<Walk> kWalks = {
+    {"answer key", [](frmBuild* w) { platform::push(w->cmdAnswers); }, "300)", 4},
+    {"question and correct answer", [](frmBuild* w) { platform::push(w->PushButton1); },
+     "300) Question 300?"},
+    {"chapter review", [](frmBuild*) { platform::push(frmRead::existing()->cmdPrint); }, "300) Question 300?"},
+    {"glossary", [](frmBuild* w) { platform::push(w->cmdGlossary); }, "Cyanosis"},
+};
+
+// A chapter of 300 questions; the glossary's first term (the terms print
+// in their order) is longer than a page.
+app::BankContent longBank() {
+  app::BankContent b = bank();
+  addChapter(b, "Long", kQuestions);
+  b.terms.prepend({"Aardvark", QString("A burrowing animal that eats ants. ").repeated(300)});
+  return b;
+}
+}  // namespace
+
+class CutShortPrintoutTests : public QObject {
+  Q_OBJECT
+ private slots:
+  void aWalkStoppedBeforeItsEndLeavesNoFile_data() {
+    QTest::addColumn<int>("walk");
+    QTest::addColumn<bool>("closed");
+    for (int i = 0; i < kWalks.size(); ++i) {
+      QTest::newRow(qPrintable(kWalks[i].name + ", whole")) << i << false;
+      QTest::newRow(qPrintable(kWalks[i].name + ", the quiz window closed under it")) << i << true;
+    }
+  }
+  void aWalkStoppedBeforeItsEndLeavesNoFile() {
+    QFETCH(int, walk);
+    QFETCH(bool, closed);
+    const Walk& printout = kWalks[walk];
+    Centre c(longBank());
+    frmBuild* w = c.open("Long");
+    QPointer<frmMain> quiz = frmMain::existing();
+    if (printout.name == "chapter review") frmRead::instance()->show();
+    // The window in front is the one a long item lets events run over.
+    platform::bringToFront(quiz);
+    const QString path = c.env.home() + "/walk.pdf";
+    testsupport::printToPdf(path);
+
+    bool walking = false;
+    bool closedWhileWalking = false;
+    if (closed)
+      QTimer::singleShot(0, quiz, [&] {
+        closedWhileWalking = walking;
+        quiz->closeWindow();
+      });
+    walking = true;
+    printout.press(w);
+    walking = false;
+
+    if (closed) {
+      QVERIFY(closedWhileWalking);
+      QVERIFY2(!QFile::exists(path), qPrintable(testsupport::pdfText(path)));
+      Centre::settle();
+      QVERIFY(!quiz);
+      return;
+    }
+    const QString text = testsupport::pdfText(path);
+    QVERIFY2(text.contains(printout.lastItem), qPrintable(text.right(300)));
+    if (printout.pages > 0) QCOMPARE(testsupport::pdfPageCount(path), printout.pages);
+    QVERIFY(quiz);
+  }
+};
+
+QUORVANE_TEST(CutShortPrintoutTests)
+#include "cut_short_tests.moc"
