@@ -20,6 +20,21 @@ namespace {
 
 frmMain* quizWindow() { return frmMain::instance(); }
 
+// Has the open quiz window do one thing. A question or print dialog asked
+// meanwhile gives the front back to the window it was asked over: a quiz
+// window that was in front takes it again, and so does one that holds a
+// question being entered (the first question of an empty chapter, which the
+// student said Yes to adding); any other stays behind this window. True
+// when the quiz window is open afterwards.
+template <class Then>
+bool quizDoes(QPointer<frmMain> q, Then then) {
+  if (!q) return false;
+  const bool inFront = q->isVisible() && platform::windowBefore(nullptr, nullptr) == q;
+  then(*q);
+  if (q && !q->isClosed() && q->isVisible() && (inFront || q->holdsUnstoredTyping())) platform::bringToFront(q);
+  return q && !q->isClosed();
+}
+
 // Shows the quiz window in front (opening it first when needed), then has
 // it do one thing unless its opening already closed it. What the launch
 // could not do is said in one box at its end. A quiz window that could not
@@ -37,11 +52,7 @@ bool showQuizThen(Then then) {
     return false;
   }
   platform::bringToFront(q);
-  if (q) then(*q);
-  // A question or print dialog asked meanwhile gives the front back to the
-  // window it was asked over: the quiz window takes it again.
-  if (q && !q->isClosed() && q->isVisible()) platform::bringToFront(q);
-  return q && !q->isClosed();
+  return quizDoes(q, then);
 }
 
 // Shows the quiz window and presses one of its hidden buttons. A drill or
@@ -184,7 +195,8 @@ void frmContents::cmdPrint_Action() {
 void frmContents::cmdReport2_Action() {
   app::NotDoneBox notDone;
   if (!app::isWholeBank(txtK->text())) txtK->setText(txtChapter->text());
-  pressReport(*quizWindow(), &frmMain::cmdReport2, txtK->text());
+  const QString key = txtK->text();
+  quizDoes(quizWindow(), [&key](frmMain& q) { pressReport(q, &frmMain::cmdReport2, key); });
 }
 
 void frmContents::List1_DoubleClick() {

@@ -6,7 +6,8 @@
 // dialog under it as its Cancel or No would: the table of contents in front,
 // the quiz window gone, nothing printed, nothing of the bank changed. Yes
 // leaves the quiz window ready for the chapter's first question, and the box
-// or dialog under it is then answered as ever.
+// or dialog under it is then answered as ever; a quiz window that stays is
+// then the window in front.
 #include <QApplication>
 #include <QPointer>
 
@@ -119,6 +120,9 @@ class EmptyChapterQuestionOnDesktopTest : public QObject {
       QVERIFY2(asked.endsWith(" Emptied"), qPrintable(asked));
       QCOMPARE(afterYes, asked);
       QCOMPARE(frmMain::existing() != nullptr, road_.quizStays);
+      // The quiz window that stays takes the front from the table of
+      // contents, over which the box or dialog was asked.
+      if (road_.quizStays) VERIFY_IN_FRONT(frmMain::existing());
     } else {
       QCOMPARE(asTheFirstGoes, "closed");
       QVERIFY(!frmMain::existing());

@@ -26,6 +26,15 @@ std::optional<int> countBank(app::Connection& db) {
   return count(db, "SELECT COUNT(*) FROM Questions");
 }
 
+std::optional<bool> hasChapter(app::Connection& db, const QString& chapter, const QString& notDone) {
+  const qint64 n = db.count("SELECT COUNT(*) FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {chapter});
+  if (n < 0) {
+    app::sayNotDone(notDone + " The chapters could not be read from the database.", &db);
+    return std::nullopt;
+  }
+  return n > 0;
+}
+
 bool numberChapter(app::Connection& db, const QString& chapter) {
   return db.execute(
       "UPDATE Questions SET QNUM = CAST(t.n AS TEXT) FROM "

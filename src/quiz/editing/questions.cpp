@@ -5,6 +5,7 @@
 
 #include "contents/frmContents.h"
 #include "platform/ControlText.h"
+#include "platform/Isolated.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/editing/BankEdits.h"
@@ -77,16 +78,31 @@ void frmMain::cmdSave_Action() {
     return;
   }
   using quiz::trimBlanks;
+  // A question is stored only into a chapter of the bank: one of no chapter
+  // (none shown, or its chapter deleted meanwhile) would be listed nowhere.
+  // The student can leave it, as a question the bank refused.
+  const QString chapter = trimBlanks(txtChapter->text());
+  const QString notSaved = "The new question was not saved.";
+  const std::optional<bool> chapterFound = quiz::edit::hasChapter(*QV2D, chapter, notSaved);
+  if (chapterFound == false)
+    platform::dialogs().message(
+        chapter.isEmpty() ? "The new question was not saved because it belongs to no chapter."
+                          : "The new question was not saved because there is no chapter " +
+                                platform::isolated(chapter) + " in the question bank.");
+  if (chapterFound != true) {
+    storeWasRefused();
+    return;
+  }
   const app::Record question{
       {"Question", trimBlanks(txtQuestion->text())}, {"Answer", trimBlanks(txtAnswer->text())},
       {"QNUM", trimBlanks(txtQNUM->text())},         {"Call", trimBlanks(txtCall->text())},
       {"A", trimBlanks(txtA->text())},               {"B", trimBlanks(txtB->text())},
       {"C", trimBlanks(txtC->text())},               {"D", trimBlanks(txtD->text())},
-      {"Chapter", trimBlanks(txtChapter->text())},   {"Memo", trimBlanks(txtNotes->text())},
+      {"Chapter", chapter},                          {"Memo", trimBlanks(txtNotes->text())},
       {"FF", trimBlanks(txtLevel->text())},          {"Remember", trimBlanks(txtRemember->text())},
   };
   if (!QV2D->insert("Questions", question)) {
-    quiz::edit::reportFailure("The new question was not saved.", *QV2D);
+    quiz::edit::reportFailure(notSaved, *QV2D);
     storeWasRefused();
     return;
   }

@@ -4,6 +4,7 @@
 // of the quiz window's chapter key, print one block per question when they
 // print questions, and end with a summary page. And the "Print" button,
 // which shows the printing centre.
+#include <algorithm>
 #include <optional>
 #include <tuple>
 
@@ -69,6 +70,9 @@ std::optional<KeyCounts> countsOf(frmMain& w, const QString& key) {
 QString lastSessionSummary(frmMain& w, const frmContents& toc, const KeyCounts& chapter) {
   const qint64 total = chapter.total;
   const qint64 answered = app::limitCount(toc.txtIncorrect->text()) + app::limitCount(toc.txtCorrect->text());
+  // A chapter that lost questions since the test may hold fewer than were
+  // answered: then none of it is left unanswered.
+  const qint64 notAnswered = std::max<qint64>(total - answered, 0);
   const QString chapterName = platform::isolated(toc.txtChapterLook->text());
   const std::tuple<QString, QString, int> rows[] = {
       {"Chapter Name: ", chapterName, 2},
@@ -78,7 +82,7 @@ QString lastSessionSummary(frmMain& w, const frmContents& toc, const KeyCounts& 
       {"Number Of Questions Answered Correctly: ", toc.txtCorrect->text(), 1},
       {"Number Of Questions Answered Incorrectly:  ", toc.txtIncorrect->text(), 2},
       {"Total Number Of Questions Answered:  ", QString::number(answered), 1},
-      {"Total Number Of Questions Not Answered:  ", QString::number(total - answered), 2},
+      {"Total Number Of Questions Not Answered:  ", QString::number(notAnswered), 2},
       {"Score:  ", toc.txtScore->text(), 1},
       {"Last Question Answered:  ", toc.txtCount->text(), 2},
       {chapterName, " Has A Total Of " + QString::number(total) + " Questions.", 1},

@@ -11,9 +11,10 @@
 #include "quiz/memory/MemorySets.h"
 #include "quiz/session/QuestionSets.h"
 
-// A resume that is declined, or that cannot read the last test or its
-// questions (said once), leaves the table of contents in use: no quiz window
-// stays in front on a set nobody asked for.
+// A resume that is declined, that cannot read the last test or its
+// questions (said once), or whose chapter holds no questions any more (said
+// too), leaves the table of contents in use: no quiz window stays in front
+// on a set nobody asked for.
 void frmMain::cmdResume2_Action() {
   if (refuseWhileEditPending()) return;
   const auto backToContents = [this] {
@@ -44,6 +45,7 @@ void frmMain::cmdResume2_Action() {
   if (result.recordCount() == 0) {
     app::sayNow("The questions of the last test (" + platform::isolated(chapter) +
                 ") are no longer in the database.");
+    backToContents();
     return;
   }
   // The question shown at the exit: its bank number for the whole bank,

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "EditFixture.h"
+#include "support/BankFaults.h"
 #include "quiz/editing/frmImage.h"
 #include "support/TestMain.h"
 #include "support/Waits.h"
@@ -256,6 +257,62 @@ class EditQuestionTests : public QObject {
       QVERIFY(next->QuestionsUnlockQuestions()->isVisible());
       QVERIFY(!next->QuestionsLockQuestions()->isVisible());
     }
+  }
+
+  // A new question is stored only into a chapter of the bank. Save refuses
+  // one of no chapter with one box and stores nothing, whatever the road to
+  // it: the chapter deleted after New (as the table of contents' Delete or
+  // another copy of the program deletes it), or no chapter shown (the
+  // untyped new question of an empty chapter given way to another set of
+  // it, which shows no question). The question stays on screen, and the
+  // student can leave it.
+  void saveRefusesAQuestionOfNoChapter_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("its chapter deleted meanwhile")
+        << "deleted"
+        << "The new question was not saved because there is no chapter " + quoted("Trauma") + " in the question bank.";
+    QTest::newRow("no chapter shown") << "none shown"
+                                      << "The new question was not saved because it belongs to no chapter.";
+    // Chapters that cannot be read are no proof of a chapter, nor of none.
+    QTest::newRow("the chapters unreadable")
+        << "unreadable" << "The new question was not saved. The chapters could not be read from the database.";
+  }
+  void saveRefusesAQuestionOfNoChapter() {
+    QFETCH(QString, road);
+    QFETCH(QString, said);
+    Edit e;
+    frmMain* w = nullptr;
+    if (road != "none shown") {
+      w = e.openUnlocked("Trauma");
+      platform::push(w->cmdNew);
+    } else {
+      e.env.dialogs->expectYesNo(true, "There are no questions in Chapter " + quoted("Empty") + ", would you like to add some?");
+      w = e.open("Empty");
+      QVERIFY(testsupport::deferredStepsRun());
+      QVERIFY(e.env.dialogs->allAnswersUsed());
+      pick("QuestionsOrderQuestions");
+      QCOMPARE(w->txtChapter->text(), QString());
+      QCOMPARE(w->lblState->text(), QString("Unlocked"));
+      platform::push(w->cmdNew);
+    }
+    QCOMPARE(w->lblState->text(), QString("New"));
+    QTest::keyClicks(w->txtQuestion, "Orphan?");
+    QTest::keyClicks(w->txtAnswer, "A");
+    if (road == "deleted")
+      for (const char* table : {"Questions", "Chapters"})
+        QVERIFY(e.db()->execute(QString("DELETE FROM %1 WHERE UPPER(Chapter) = UPPER(?)").arg(table), {"Trauma"}));
+    if (road == "unreadable") QVERIFY(testsupport::dropTable(e.env.bankPath(), "Chapters"));
+    const QStringList before = e.column("ID");
+    const qsizetype seen = e.env.dialogs->messages().size();
+    e.env.dialogs->expectMessage(said);
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    QVERIFY(e.env.dialogs->allAnswersUsed());
+    QCOMPARE(e.env.dialogs->messages().size(), seen + 1);
+    QCOMPARE(e.column("ID"), before);
+    QCOMPARE(w->txtQuestion->text(), QString("Orphan?"));
+    QCOMPARE(w->lblState->text(), QString("New"));
+    QVERIFY(w->cmdExit->isEnabled() && w->cmdNext->isEnabled());
   }
 
   // A bank that cannot be written: nothing is claimed, the rows stay, and

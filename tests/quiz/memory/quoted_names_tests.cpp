@@ -153,6 +153,22 @@ QList<Box> boxes() {
          return frmRead::existing() ? frmRead::existing()->windowTitle() : QString();
        },
        [](const QString& q) { return "Review of Chapter  - " + q; }},
+      {"new question's chapter deleted meanwhile",
+       [](Memory& m, const QString& chapter) {
+         rename(m, "Trauma", chapter);
+         frmMain* w = launch(m, chapter);
+         w->_QuestionsUnlockQuestions_Action();
+         click(w->cmdNew);
+         QTest::keyClicks(w->txtQuestion, "Orphan?");
+         QTest::keyClicks(w->txtAnswer, "A");
+         m.removeChapter(chapter);
+         m.env.dialogs->expectMessage(QString());
+         click(w->cmdSave);
+         return lastShown(m);
+       },
+       [](const QString& q) {
+         return "The new question was not saved because there is no chapter " + q + " in the question bank.";
+       }},
   };
 }
 
@@ -302,6 +318,7 @@ using QuotedNamesSavedQuestionGoneBoxTests = testsupport::TestShare<QuotedNamesI
 using QuotedNamesBestScoreUnreadBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 4>;
 using QuotedNamesHighScoreUnsavedBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 5>;
 using QuotedNamesReviewTitleTests = testsupport::TestShare<QuotedNamesInABoxTests, 6>;
+using QuotedNamesNewQuestionsChapterGoneBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 7>;
 using QuotedNamesLastSessionReportTests = testsupport::TestShare<QuotedNamesInAReportTests, true, 0>;
 using QuotedNamesLastSessionReportControlBreaksTests =
     testsupport::TestShare<QuotedNamesInAReportTests, true, kNamesOfTheFirstShare>;
@@ -316,6 +333,7 @@ QUORVANE_TEST(QuotedNamesSavedQuestionGoneBoxTests)
 QUORVANE_TEST(QuotedNamesBestScoreUnreadBoxTests)
 QUORVANE_TEST(QuotedNamesHighScoreUnsavedBoxTests)
 QUORVANE_TEST(QuotedNamesReviewTitleTests)
+QUORVANE_TEST(QuotedNamesNewQuestionsChapterGoneBoxTests)
 QUORVANE_TEST(QuotedNamesLastSessionReportTests)
 QUORVANE_TEST(QuotedNamesLastSessionReportControlBreaksTests)
 QUORVANE_TEST(QuotedNamesIncorrectQuestionsReportTests)

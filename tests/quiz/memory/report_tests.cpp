@@ -13,6 +13,7 @@
 #include "support/PdfOutput.h"
 #include "printing/frmBuild.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace memorytest;
 using testsupport::PrintRecord;
@@ -199,6 +200,42 @@ class ReportTests : public QObject {
                           w->txtCount1->text(), w->txtQNUMLook->text(), w->txtChapterLook->text()}),
              QStringList({"3", "1", "75", "4", "2", "Trauma"}));
     QCOMPARE(questions(w), QStringList({"Splint first?", "Bleeding control?"}));
+  }
+
+  // The last test answered more questions than its chapter holds now (4 of
+  // Trauma's 4, which lost some since): no question of it is left
+  // unanswered, and the chapter's total is what it holds now.
+  void notAnsweredOfAChapterThatLostQuestions_data() {
+    QTest::addColumn<int>("removed");
+    QTest::newRow("one question fewer") << 1;
+    QTest::newRow("one question left") << 3;
+    QTest::newRow("no question left") << 4;
+  }
+  void notAnsweredOfAChapterThatLostQuestions() {
+    QFETCH(int, removed);
+    Memory m;
+    m.storeLastTest();  // 3 right and 1 wrong of Trauma
+    QVERIFY(m.db()->execute(
+        "DELETE FROM Questions WHERE rowid IN (SELECT rowid FROM Questions WHERE Chapter = 'Trauma' LIMIT ?)",
+        {QString::number(removed)}));
+    frmContents* toc = m.contents("Airway");
+    toc->chkQuestions->setValue(false);
+    m.env.printing->expectPrint();
+    toc->cmdPrint_Action();
+    const QStringList texts = m.env.printing->last().strings(1);
+    const auto summary = std::find_if(texts.begin(), texts.end(),
+                                      [](const QString& t) { return t.startsWith("Chapter Name: "); });
+    QVERIFY(summary != texts.end());
+    QVERIFY2(summary->contains("\rTotal Number Of Questions Answered:  4\rTotal Number Of Questions Not Answered:  0\r"),
+             qPrintable(*summary));
+    QVERIFY2(summary->contains(quoted("Trauma") + QString(" Has A Total Of %1 Questions.").arg(4 - removed)),
+             qPrintable(*summary));
+    // The quiz window opened on the chapter for the report; emptied, it asks
+    // a moment later whether to fill it.
+    if (removed == 4)
+      m.env.dialogs->expectYesNo(false, "There are no questions in Chapter " + quoted("Trauma") + ", would you like to add some?");
+    QVERIFY(testsupport::deferredStepsRun());
+    QVERIFY(m.env.dialogs->allAnswersUsed());
   }
 
   // Counts of the last test's chapter that cannot be read are said once, and

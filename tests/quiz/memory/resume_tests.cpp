@@ -122,20 +122,23 @@ class ResumeTests : public QObject {
     QVERIFY(toc->isVisible());
   }
 
-  // A chapter without questions any more: said, and the window keeps the
-  // set it opened with.
+  // A chapter without questions any more: said, and then, as after No, the
+  // table of contents is in use again and the quiz window closed; nothing
+  // is written.
   void chapterGone() {
     Memory m;
     storeLastTest(m, "Renamed", "2");
+    const QString record = m.lastTestRecord();
+    const QString remembered = m.column("Remember");
     frmContents* toc = m.contents("Airway");
     m.env.dialogs->expectYesNo(true, kAsk);
     m.env.dialogs->expectMessage("The questions of the last test (" + quoted("Renamed") + ") are no longer in the database.");
     toc->cmdReLoad_Action();
-    frmMain* w = frmMain::existing();
-    QVERIFY(w);
-    QCOMPARE(questions(w), QStringList({"Shared question", "Suction when?"}));
-    verifyInStep(w, 0);
-    QCOMPARE(w->txtCount1->text(), QString("0"));
+    QVERIFY(m.env.dialogs->allAnswersUsed());
+    QVERIFY(!frmMain::existing());
+    QVERIFY(toc->isVisible());
+    QCOMPARE(m.lastTestRecord(), record);
+    QCOMPARE(m.column("Remember"), remembered);
   }
 };
 
