@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "data/NotDone.h"
+#include "platform/Isolated.h"
+#include "platform/Services.h"
 
 namespace quiz::edit {
 
@@ -26,12 +28,16 @@ std::optional<int> countBank(app::Connection& db) {
   return count(db, "SELECT COUNT(*) FROM Questions");
 }
 
-std::optional<bool> hasChapter(app::Connection& db, const QString& chapter, const QString& notDone) {
+bool storesIntoAChapter(app::Connection& db, const QString& chapter, const QString& notDone) {
   const qint64 n = db.count("SELECT COUNT(*) FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {chapter});
   if (n < 0) {
-    app::sayNotDone(notDone + " The chapters could not be read from the database.", &db);
-    return std::nullopt;
+    app::sayNotDone(notDone + ". The chapters could not be read from the database.", &db);
+    return false;
   }
+  if (n == 0)
+    platform::dialogs().message(chapter.isEmpty() ? notDone + " because it belongs to no chapter."
+                                                  : notDone + " because there is no chapter " +
+                                                        platform::isolated(chapter) + " in the question bank.");
   return n > 0;
 }
 

@@ -14,10 +14,12 @@ namespace quiz::edit {
 // (once, with the reason): no number is ever made from a failed count.
 std::optional<int> countChapter(app::Connection& db, const QString& chapter);
 std::optional<int> countBank(app::Connection& db);
-// Whether the bank has a chapter of that name (matched without regard to
-// case); nothing when the chapters could not be read, which has then been
-// said once, with what was not saved.
-std::optional<bool> hasChapter(app::Connection& db, const QString& chapter, const QString& notDone);
+// Whether a question may be stored into the chapter: the bank has a chapter
+// of that name (matched without regard to case). A question of no chapter
+// would be listed nowhere: when there is none, or the chapters could not be
+// read, false, and what was not done ("The new question was not saved") is
+// said once, with why.
+bool storesIntoAChapter(app::Connection& db, const QString& chapter, const QString& notDone);
 // QNUM 1..n over the chapter's questions in table order.
 bool numberChapter(app::Connection& db, const QString& chapter);
 // Call 1..n over the whole bank in table order.

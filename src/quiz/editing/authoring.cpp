@@ -69,6 +69,9 @@ void frmMain::cmdAdd_Action() {
     return;
   }
   if (!canWriteShownQuestion()) return;
+  // Typed, the chapter may name none of the bank's: the copy would be listed
+  // nowhere.
+  if (!quiz::edit::storesIntoAChapter(*QV2D, target, "The question was not copied")) return;
   Timer2->setMode(platform::TimerMode::Single);
   showStatus(*this, "Working", QColor(0, 128, 255));
   if (!countForCopy()) {

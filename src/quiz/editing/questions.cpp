@@ -5,7 +5,6 @@
 
 #include "contents/frmContents.h"
 #include "platform/ControlText.h"
-#include "platform/Isolated.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "quiz/editing/BankEdits.h"
@@ -82,14 +81,7 @@ void frmMain::cmdSave_Action() {
   // (none shown, or its chapter deleted meanwhile) would be listed nowhere.
   // The student can leave it, as a question the bank refused.
   const QString chapter = trimBlanks(txtChapter->text());
-  const QString notSaved = "The new question was not saved.";
-  const std::optional<bool> chapterFound = quiz::edit::hasChapter(*QV2D, chapter, notSaved);
-  if (chapterFound == false)
-    platform::dialogs().message(
-        chapter.isEmpty() ? "The new question was not saved because it belongs to no chapter."
-                          : "The new question was not saved because there is no chapter " +
-                                platform::isolated(chapter) + " in the question bank.");
-  if (chapterFound != true) {
+  if (!quiz::edit::storesIntoAChapter(*QV2D, chapter, "The new question was not saved")) {
     storeWasRefused();
     return;
   }
@@ -102,7 +94,7 @@ void frmMain::cmdSave_Action() {
       {"FF", trimBlanks(txtLevel->text())},          {"Remember", trimBlanks(txtRemember->text())},
   };
   if (!QV2D->insert("Questions", question)) {
-    quiz::edit::reportFailure(notSaved, *QV2D);
+    quiz::edit::reportFailure("The new question was not saved.", *QV2D);
     storeWasRefused();
     return;
   }

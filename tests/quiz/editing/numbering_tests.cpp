@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "EditFixture.h"
+#include "support/QuotedNames.h"
 #include "support/TestMain.h"
 
 using namespace edittest;
@@ -162,8 +163,10 @@ class EditNumberingTests : public QObject {
     QVERIFY(w->grpDrillforge->isHidden());
   }
 
-  // A typed target is taken as typed (trimmed), quotes and all; an empty one
-  // and a copy while a new question is entered are refused.
+  // A typed target is taken as typed (trimmed), quotes and all, when it
+  // names a chapter of the bank; an empty one, one that names no chapter
+  // (the copy would be listed nowhere) and a copy while a new question is
+  // entered are refused.
   void copyIntoATypedChapter() {
     Edit e;
     frmMain* w = e.openUnlocked("Trauma");
@@ -174,6 +177,13 @@ class EditNumberingTests : public QObject {
     QCOMPARE(e.count(), 9);
 
     w->txtSelectChapter->setText(" O'Brien's' OR '1'='1 ");
+    e.env.dialogs->expectMessage("The question was not copied because there is no chapter " +
+                                 testsupport::quoted("O'Brien's' OR '1'='1") + " in the question bank.");
+    platform::push(w->cmdAdd);
+    QVERIFY(e.env.dialogs->allAnswersUsed());
+    QCOMPARE(e.count(), 9);
+
+    QVERIFY(e.db()->execute("INSERT INTO Chapters (Chapter) VALUES (?)", {"O'Brien's' OR '1'='1"}));
     platform::push(w->cmdAdd);
     QCOMPARE(e.column("Question", "O'Brien's' OR '1'='1"), QStringList{"T1?"});
     QCOMPARE(e.stored("T1?", "Chapter"), QString("Trauma"));
