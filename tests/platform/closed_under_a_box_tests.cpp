@@ -3,7 +3,8 @@
 // by the answer to a second box its timer asks, or while that second box is
 // still up. The real message boxes, answered from inside their loops. The
 // box ends as its No would, the handler that asked goes no further, and the
-// window is deleted once the box has returned, never under it.
+// window is deleted once the box has returned, never under it. The same when
+// the window that closes is the owner of the box's window.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,10 +20,13 @@
 namespace {
 
 // A window with a button whose handler asks "Resume?" and a timer, shown in
-// front; the real boxes in place of the scripted ones.
+// front (owned by another window that is shown too, when asked for); the
+// real boxes in place of the scripted ones. The window that closes is its
+// owner when it has one.
 struct Scene {
   testsupport::TestEnv env;
-  QPointer<platform::Window> window = new platform::Window;
+  QPointer<platform::Window> owner;
+  QPointer<platform::Window> window;
   platform::PushButton* cmdAsk = new platform::PushButton(window->content());
   platform::Timer* timer = new platform::Timer(window);
   testsupport::BoxesUp boxes;
@@ -33,7 +37,9 @@ struct Scene {
   QStringList upAfterTheClose;
   bool thereAfterTheClose = false;
 
-  Scene() {
+  explicit Scene(bool owned = false)
+      : owner(owned ? new platform::Window : nullptr), window(new platform::Window(owner)) {
+    if (owner) owner->show();
     cmdAsk->hooks.action = [this] {
       platform::dialogs().askYesNo("Resume?");
       askerWentOn = true;
@@ -43,9 +49,10 @@ struct Scene {
   }
 
   void closeTheWindow() {
-    window->closeWindow();
+    const QPointer<platform::Window> closing = owner ? owner : window;
+    closing->closeWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    thereAfterTheClose = !window.isNull();
+    thereAfterTheClose = !closing.isNull() && !window.isNull();
     upAfterTheClose = testsupport::messageBoxesUp();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->done(QMessageBox::Yes);
@@ -59,14 +66,18 @@ class ClosedUnderABoxTests : public QObject {
  private slots:
   void theBoxEndsAndTheWindowGoesAfterIt_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("an event under the box") << "event";
-    QTest::newRow("a timer of the window") << "timer";
-    QTest::newRow("the answer to a second box") << "second box";
-    QTest::newRow("while a second box is up over the first") << "over the second box";
+    QTest::addColumn<bool>("owned");
+    QTest::newRow("an event under the box") << "event" << false;
+    QTest::newRow("a timer of the window") << "timer" << false;
+    QTest::newRow("the answer to a second box") << "second box" << false;
+    QTest::newRow("while a second box is up over the first") << "over the second box" << false;
+    QTest::newRow("the window's owner, by an event under the box") << "event" << true;
+    QTest::newRow("the window's owner, while a second box is up") << "over the second box" << true;
   }
   void theBoxEndsAndTheWindowGoesAfterIt() {
     QFETCH(QString, how);
-    Scene s;
+    QFETCH(bool, owned);
+    Scene s(owned);
     // The first box waits for what closes the window.
     s.boxes.act["Resume?"] = [&](QMessageBox&) {
       if (how == "event") s.closeTheWindow();
@@ -96,18 +107,24 @@ class ClosedUnderABoxTests : public QObject {
     QVERIFY(!s.askerWentOn);
     // A second box answered before the close: its timer goes on to its end.
     QCOMPARE(s.timerWentOn, how == "second box");
-    QTRY_VERIFY_WITH_TIMEOUT(s.window.isNull(), testsupport::kWaitBound);
+    QTRY_VERIFY_WITH_TIMEOUT(s.window.isNull() && s.owner.isNull(), testsupport::kWaitBound);
   }
 
   // Asked where no handler's guard stands (the code that asked goes on): the
   // box ends as No, and the window goes once it has returned.
+  void aBoxAskedOutsideAHandlerEndsAsNo_data() {
+    QTest::addColumn<bool>("owned");
+    QTest::newRow("the window closes") << false;
+    QTest::newRow("the window's owner closes") << true;
+  }
   void aBoxAskedOutsideAHandlerEndsAsNo() {
-    Scene s;
+    QFETCH(bool, owned);
+    Scene s(owned);
     s.boxes.act["Resume?"] = [&](QMessageBox&) { s.closeTheWindow(); };
     QVERIFY(!platform::dialogs().askYesNo("Resume?"));
     QVERIFY(s.upAfterTheClose.isEmpty());
     QVERIFY(s.thereAfterTheClose);
-    QTRY_VERIFY_WITH_TIMEOUT(s.window.isNull(), testsupport::kWaitBound);
+    QTRY_VERIFY_WITH_TIMEOUT(s.window.isNull() && s.owner.isNull(), testsupport::kWaitBound);
   }
 };
 

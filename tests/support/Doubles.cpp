@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QTextCharFormat>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/AskedOver.h"
+#include "platform/RealServiceParts.h"
 #include "platform/Window.h"
 
 namespace testsupport {
@@ -316,10 +316,12 @@ void FakeInputMethod::compose(const QString& preedit) {
   QCoreApplication::sendEvent(field_, &composing);
 }
 
+FakeInputMethod::FakeInputMethod() : desktop_(platform::makeQtInputMethod()) {}
+
 // The desktop's own input method (ibus, for the tests that type through it)
-// is told too.
+// is told too, as the program tells it.
 void FakeInputMethod::forget() {
-  QGuiApplication::inputMethod()->reset();
+  desktop_->forget();
   if (forgets) drop();
 }
 

@@ -302,9 +302,10 @@ class FakeKeyboard : public platform::Keyboard {
 // holds it still, until the program tells it to forget it. Offscreen no
 // other input method runs: until told to compose it does nothing but pass
 // the word to forget on to the desktop's own (ibus, where a test types
-// through it).
+// through it), through the program's own way of telling it.
 class FakeInputMethod : public QObject, public platform::InputMethod {
  public:
+  FakeInputMethod();
   void compose(const QString& preedit);
   // Puts the pre-edit into the field now, the field keeping the keyboard
   // (as ibus's word of it may come late).
@@ -320,6 +321,7 @@ class FakeInputMethod : public QObject, public platform::InputMethod {
 
  private:
   void drop();
+  std::shared_ptr<platform::InputMethod> desktop_;
   QPointer<QObject> field_;
   QString preedit_;
 };

@@ -41,7 +41,8 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
   // elsewhere takes the keyboard from the field, and the input method puts
   // the accent in as it goes, as the student typed it (the level's check
   // then says once what it says of a level typed wrong, and puts "1"); a
-  // box taking the keyboard ends the composition with nothing put in.
+  // box taking the keyboard ends the composition with nothing put in, and
+  // the input method keeps nothing of it for the next key typed there.
   void oneBoxAtMostAndNothingOfTheAccent_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("step");
@@ -105,6 +106,14 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
     // composition the next key ends; neither the field's text nor the bank
     // holds anything of it.)
     QCOMPARE(bankOf(e), bank);
+    // The keyboard back in the field after a box, the next letter typed there
+    // is the student's own: "e", not an "é" of the accent the box ended.
+    if (step == "ctrl+k" && (field == "question" || field == "answer")) {
+      QTRY_VERIFY_WITH_TIMEOUT(typing->hasFocus(), testsupport::kWaitBound);
+      PRESS_KEY("e");
+      QTRY_VERIFY_WITH_TIMEOUT(textOf(typing) != before, testsupport::kWaitBound);
+      QCOMPARE(textOf(typing), before + "e");
+    }
     QCOMPARE(console.warnings(), QStringList());
   }
 };
