@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyleOption>
@@ -223,10 +224,11 @@ bool ControlWidget<Base>::event(QEvent* e) {
 }
 
 template <class Base>
-bool ControlWidget<Base>::runTextHookBool(const std::function<bool()>& hook) {
-  if (inTextHook_) return false;
-  const QScopedValueRollback running(inTextHook_, true);
-  return guardBool(this, hook);
+bool ControlWidget<Base>::runTextHookBool(const void* which, const std::function<bool()>& run) {
+  if (runningHooks_.contains(which)) return false;
+  runningHooks_.append(which);
+  const auto ended = qScopeGuard([&] { runningHooks_.removeOne(which); });
+  return guardBool(this, run);
 }
 
 // A key handler that pressed a button with Return, Enter or Escape has
@@ -235,7 +237,7 @@ bool ControlWidget<Base>::runTextHookBool(const std::function<bool()>& hook) {
 template <class Base>
 void ControlWidget<Base>::keyPressEvent(QKeyEvent* e) {
   const quint64 pressed = buttonPresses();
-  if (hooks.keyDown && runTextHookBool([&] { return hooks.keyDown(keyText(e)); })) return;
+  if (hooks.keyDown && runKeyHook(hooks.keyDown, e)) return;
   if constexpr (std::is_same_v<Base, QLineEdit>) {
     if (pastedByKey(*this, e)) return;
   }
@@ -246,7 +248,7 @@ void ControlWidget<Base>::keyPressEvent(QKeyEvent* e) {
 }
 template <class Base>
 void ControlWidget<Base>::keyReleaseEvent(QKeyEvent* e) {
-  if (hooks.keyUp && runTextHookBool([&] { return hooks.keyUp(keyText(e)); })) return;
+  if (hooks.keyUp && runKeyHook(hooks.keyUp, e)) return;
   Base::keyReleaseEvent(e);
 }
 template <class Base>
@@ -1062,7 +1064,7 @@ bool SpellTextArea::checksSpelling() const { return marker_->isOn(); }
 void SpellTextArea::keyPressEvent(QKeyEvent* e) {
   // The area's own key handling first, then the relay to KeyDown.
   marker_->typing([&] { QTextEdit::keyPressEvent(e); });
-  if (hooks.keyDown) runTextHookBool([&] { return hooks.keyDown(keyText(e)); });
+  if (hooks.keyDown) runKeyHook(hooks.keyDown, e);
 }
 
 void SpellTextArea::inputMethodEvent(QInputMethodEvent* e) {

@@ -198,18 +198,25 @@ class ControlWidget : public Base, public Control {
   // is, so that is no one's edit.
   bool endingComposition() const { return endingComposition_; }
   // Runs one of the hooks that follow the control's text, its keys and its
-  // keyboard focus (edit, text change, key, focus) through the exception
-  // guard, unless one of them runs for this control already: a check that
-  // shows a box is not entered again while its box is up, whatever reaches
-  // the control meanwhile (an input method putting its composition into
-  // the field as the box takes the keyboard, the keyboard going and coming
-  // back). False when the hook did not run.
-  bool runTextHookBool(const std::function<bool()>& hook);
+  // keyboard focus (edit, text change, key, focus; which: the member of
+  // hooks it is) through the exception guard, unless that same hook of this
+  // control runs already: a check that shows a box is not entered again
+  // while its box is up, whatever reaches the control meanwhile (an input
+  // method putting its composition into the field as the box takes the
+  // keyboard, the same key once more). Every other hook, of this control
+  // and of every other one, runs meanwhile as ever: the field's LostFocus
+  // as the box of its KeyDown takes the keyboard from it. False when the
+  // hook did not run.
+  bool runTextHookBool(const void* which, const std::function<bool()>& run);
   void runTextHook(const std::function<void()>& hook) {
-    runTextHookBool([&] {
+    runTextHookBool(&hook, [&] {
       hook();
       return false;
     });
+  }
+  // A key hook (KeyDown, KeyUp) for the key; true when it handled the key.
+  bool runKeyHook(const std::function<bool(const QString&)>& hook, const QKeyEvent* e) {
+    return runTextHookBool(&hook, [&] { return hook(keyText(e)); });
   }
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -223,7 +230,7 @@ class ControlWidget : public Base, public Control {
 
  private:
   bool handlingKey_ = false;
-  bool inTextHook_ = false;
+  QList<const void*> runningHooks_;  // the text hooks running now (runTextHookBool)
   bool composing_ = false;  // the field shows an input method's composition
   bool endingComposition_ = false;
 };

@@ -244,6 +244,21 @@ void Window::keyPressEvent(QKeyEvent* e) {
   QMainWindow::keyPressEvent(e);
 }
 
+// Qt moves the keyboard on in the tab order as the control holding it is
+// turned off or hidden, asking the window (a control passes the question up
+// to it).
+bool Window::focusNextPrevChild(bool next) {
+  QWidget* holding = focusWidget();
+  const bool buttonGone = holding && qobject_cast<QAbstractButton*>(holding) &&
+                          (!holding->isEnabled() || holding->isHidden());
+  if (buttonGone && keyboardHome_ && keyboardHome_ != holding && keyboardHome_->isVisible() &&
+      keyboardHome_->isEnabled() && (keyboardHome_->focusPolicy() & Qt::TabFocus)) {
+    keyboardHome_->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return QMainWindow::focusNextPrevChild(next);
+}
+
 void Window::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   if (opened_) handleResize();

@@ -104,6 +104,13 @@ class Window : public QMainWindow {
   // the innermost panel that holds the control with the focus and holds any;
   // nothing unless exactly one remains.
   PushButton* answeringButton(bool cancel) const;
+  // Where the user types in this window: a button that holding the keyboard
+  // is turned off or hidden (by its own command or another's) gives the
+  // keyboard to this control, where Qt would move it on to the next control
+  // in the tab order, a default button there taking the next Return.
+  // Without one, or while it cannot take the keyboard, the keyboard moves
+  // on as Qt moves it.
+  void setKeyboardHome(QWidget* control) { keyboardHome_ = control; }
 
  protected:
   virtual void Layout() {}
@@ -119,6 +126,7 @@ class Window : public QMainWindow {
   // Return or Enter that no control took presses the default button, Escape
   // the cancel button (see answeringButton).
   void keyPressEvent(QKeyEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
   virtual void handleResize();
 
  private:
@@ -132,6 +140,7 @@ class Window : public QMainWindow {
   bool contextualClick_ = false;
   bool closed_ = false;
   MenuBar* menuBarModel_ = nullptr;
+  QPointer<QWidget> keyboardHome_;
   QHash<QString, QObject*> controls_;
   QList<QObject*> order_;
   QHash<QString, std::function<bool()>> menuHandlers_;

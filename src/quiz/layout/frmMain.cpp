@@ -54,4 +54,8 @@ void frmMain::CreateControls() {
   _CreateControls5();
   _CreateControls6();
   _CreateControls7();
+  // A button that turns itself off or hides itself after its command (Update
+  // once the change is stored, Save once the new question is) leaves the
+  // keyboard in the question, where the student types.
+  setKeyboardHome(txtQuestion);
 }

@@ -148,7 +148,10 @@ class SessionUpdateTests : public QObject {
     QCOMPARE(m.env.dialogs->messages().size() - boxes, chapter.isEmpty() ? 1 : 0);
 
     // The same question is shown: the session's own row when the bank no
-    // longer holds it, else the bank's question in its own chapter.
+    // longer holds it, else the bank's question in its own chapter. (Update
+    // leaves the keyboard in the question; it goes back to D, where it was
+    // as the picture before was taken, so that the caret is in neither.)
+    w->txtD->setFocus();
     QVERIFY(shownQuestion(w) == shownBefore);
     QCOMPARE(w->txtQuestion->text() + " / " + w->txtQNUM->text(), updated + " / " + number);
     if (chapter.isEmpty()) {
@@ -259,6 +262,10 @@ class SessionUpdateTests : public QObject {
     QCOMPARE(w->rs.table(), QString(bank.startsWith("gone") ? "Clone" : "Questions"));
     QCOMPARE(w->txtQuestion->text(), QString("Splint first?"));
     QCOMPARE(shown->isVisible(), kept);
+    // (Update leaves the keyboard in the question, whose caret stands where
+    // the movie is shown; it goes to D, so that no caret stands there, as
+    // none did as the movie was opened.)
+    w->txtD->setFocus();
     QCOMPARE(testsupport::shownOnScreen(shown) == opened, kept);
 
     QTest::mouseClick(w->cmdNext, Qt::LeftButton);
