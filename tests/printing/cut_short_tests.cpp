@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 #include "support/PdfOutput.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace printtest;
 
@@ -81,8 +82,8 @@ class CutShortPrintoutTests : public QObject {
     if (closed) {
       QVERIFY(closedWhileWalking);
       QVERIFY2(!QFile::exists(path), qPrintable(testsupport::pdfText(path)));
-      Centre::settle();
-      QVERIFY(!quiz);
+      // The window goes once control is back in the main event loop.
+      QTRY_VERIFY_WITH_TIMEOUT(!quiz, testsupport::kWaitBound);
       return;
     }
     const QString text = testsupport::pdfText(path);
