@@ -4,7 +4,8 @@
 // window manager takes the key itself, while Qt's drag loop runs); then the
 // button is released. The program runs on, the window goes once the drag
 // has ended, the other windows answer, and the bank is whole.
-#include <QDrag>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -29,12 +30,14 @@ void desktop(const QString& command) { testsupport::desktopTool("xdotool", comma
 // the one before did, from inside whatever loop runs then (the drag's).
 class DragClosedByAltF4 : public QObject {
  public:
-  DragClosedByAltF4(platform::Window* window, QWidget* pressed, QPoint at) : window_(window) {
+  DragClosedByAltF4(platform::Window* window, QWidget* pressed, QPoint at)
+      : window_(window), xWindow_(testsupport::xWindowOf(window)) {
     const QPoint global = pressed->mapToGlobal(at);
     desktop("mousemove --sync " + xy(global));
     desktop("mousedown 1");
     connect(&look_, &QTimer::timeout, this, &DragClosedByAltF4::step);
     look_.start(20);
+    since_.start();
   }
   bool released() const { return stage_ == Stage::released; }
   bool dragBegan() const { return dragBegan_; }
@@ -42,31 +45,47 @@ class DragClosedByAltF4 : public QObject {
 
  private:
   enum class Stage { moving, closing, released };
+  // The drag runs its own loop, the only one nested in the test's waits.
+  static bool dragging() { return QThread::currentThread()->loopLevel() > 0; }
   void step() {
-    const bool dragging = window_ && window_->findChild<QDrag*>();
-    dragBegan_ = dragBegan_ || dragging;
+    // A step that does not come within the tests' bound ends the drag (the
+    // test's wait stands inside its loop) and fails the test.
+    if (stage_ != Stage::released && since_.hasExpired(testsupport::kWaitBound)) {
+      release();
+      return;
+    }
     switch (stage_) {
       case Stage::moving:
-        if (!dragging) {
+        if (!dragging()) {
           desktop("mousemove_relative --sync 10 4");
           return;
         }
-        desktop("key --clearmodifiers alt+F4");
+        dragBegan_ = true;
+        // Alt+F4 closes the window that has the keyboard.
+        if (!testsupport::holdsTheKeyboard(xWindow_)) return;
+        desktop("key alt+F4");
         stage_ = Stage::closing;
+        since_.start();
         return;
       case Stage::closing:
         if (window_ && !window_->isClosed()) return;
-        closedDuringTheDrag_ = window_ && window_->findChild<QDrag*>();
-        desktop("mouseup 1");
-        stage_ = Stage::released;
-        look_.stop();
+        // Closed while the drag still runs, and not deleted under it.
+        closedDuringTheDrag_ = window_ && dragging();
+        release();
         return;
       case Stage::released:
         return;
     }
   }
+  void release() {
+    desktop("mouseup 1");
+    stage_ = Stage::released;
+    look_.stop();
+  }
   QPointer<platform::Window> window_;
+  QString xWindow_;
   QTimer look_;
+  QElapsedTimer since_;
   Stage stage_ = Stage::moving;
   bool dragBegan_ = false;
   bool closedDuringTheDrag_ = false;
