@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <QtTest>
+#include <optional>
+#include <utility>
 
 #include "EditFixture.h"
 #include "support/BankFaults.h"
@@ -23,6 +25,7 @@ namespace {
 class ChapterDeleter {
  public:
   ChapterDeleter(const QString& bankPath, const QString& chapter) {
+    committed() = false;
     sqlite3_open_v2(bankPath.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     const QByteArray name = chapter.toUtf8();
     holding_ = exec("BEGIN IMMEDIATE");
@@ -136,7 +139,6 @@ class EditChapterStoreTests : public QObject {
     std::optional<ChapterDeleter> other;
     other.emplace(e.env.bankPath(), chapter);
     QVERIFY(other->holding());
-    ChapterDeleter::committed() = false;
     if (commits) other->commitWhenWaitedFor(*w->QV2D);
     bool windowHeldTheBank = false;
     e.env.dialogs->whileShown = [&](const QString&) {
