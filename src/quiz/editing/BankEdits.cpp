@@ -5,7 +5,6 @@
 
 #include "data/NotDone.h"
 #include "platform/Isolated.h"
-#include "platform/Services.h"
 
 namespace quiz::edit {
 
@@ -28,17 +27,38 @@ std::optional<int> countBank(app::Connection& db) {
   return count(db, "SELECT COUNT(*) FROM Questions");
 }
 
-bool storesIntoAChapter(app::Connection& db, const QString& chapter, const QString& notDone) {
-  const qint64 n = db.count("SELECT COUNT(*) FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {chapter});
-  if (n < 0) {
+bool storeIntoChapter(app::Connection& db, const QString& chapter,
+                      const std::function<std::optional<app::Record>()>& makeRow,
+                      const QString& notDone, const QString& notStored) {
+  // How far the transaction came; nothing when it could not begin.
+  enum class Reached { Begun, NoChapter, Chapter, Row };
+  std::optional<Reached> reached;
+  // What fails while the lock is held is said once the lock is let go: a box
+  // up meanwhile would keep every other program waiting on the student.
+  app::NotDoneBox notDoneBox;
+  const bool stored = db.transaction([&] {
+    reached = Reached::Begun;
+    const qint64 n = db.count("SELECT COUNT(*) FROM Chapters WHERE UPPER(Chapter) = UPPER(?)", {chapter});
+    if (n < 0) return false;
+    reached = n == 0 ? Reached::NoChapter : Reached::Chapter;
+    if (n == 0) return false;
+    const std::optional<app::Record> row = makeRow();
+    if (!row) return false;
+    reached = Reached::Row;
+    return db.insert("Questions", *row);
+  });
+  if (stored) return true;
+  if (!reached || *reached == Reached::Row) {
+    reportFailure(notStored, db);
+  } else if (*reached == Reached::Begun) {
     app::sayNotDone(notDone + ". The chapters could not be read from the database.", &db);
-    return false;
+  } else if (*reached == Reached::NoChapter) {
+    app::sayNow(chapter.isEmpty() ? notDone + " because it belongs to no chapter."
+                                  : notDone + " because there is no chapter " + platform::isolated(chapter) +
+                                        " in the question bank.");
   }
-  if (n == 0)
-    platform::dialogs().message(chapter.isEmpty() ? notDone + " because it belongs to no chapter."
-                                                  : notDone + " because there is no chapter " +
-                                                        platform::isolated(chapter) + " in the question bank.");
-  return n > 0;
+  // Reached::Chapter: makeRow has said why it made no row.
+  return false;
 }
 
 bool numberChapter(app::Connection& db, const QString& chapter) {

@@ -69,29 +69,30 @@ void frmMain::cmdAdd_Action() {
     return;
   }
   if (!canWriteShownQuestion()) return;
-  // Typed, the chapter may name none of the bank's: the copy would be listed
-  // nowhere.
-  if (!quiz::edit::storesIntoAChapter(*QV2D, target, "The question was not copied")) return;
   Timer2->setMode(platform::TimerMode::Single);
   showStatus(*this, "Working", QColor(0, 128, 255));
-  if (!countForCopy()) {
-    showReady(*this);
-    return;
-  }
-  txtAddChapter->setText(QString::number(quiz::int32Value(txtQuestionCount->text()) + 1));
-  txtAddData->setText(QString::number(quiz::int32Value(txtSqlCall->text()) + 1));
   using quiz::trimBlanks;
-  const app::Record copy{
-      {"Question", trimBlanks(txtQuestion->text())}, {"Answer", trimBlanks(txtAnswer->text())},
-      {"QNUM", txtAddChapter->text()},               {"Call", txtAddData->text()},
-      {"A", trimBlanks(txtA->text())},               {"B", trimBlanks(txtB->text())},
-      {"C", trimBlanks(txtC->text())},               {"D", trimBlanks(txtD->text())},
-      {"Chapter", target},                           {"Memo", trimBlanks(txtNotes->text())},
-      {"FF", trimBlanks(txtLevel->text())},          {"Teach", trimBlanks(txtTeach->text())},
-      {"Remember", "R"},
+  // Typed, the chapter may name none of the bank's: the copy would be listed
+  // nowhere. The chapter is looked up, the copy numbered after the counts
+  // and stored in one transaction: no other program deletes the chapter or
+  // adds to the counts in between.
+  const auto copy = [&]() -> std::optional<app::Record> {
+    if (!countForCopy()) return std::nullopt;
+    txtAddChapter->setText(QString::number(quiz::int32Value(txtQuestionCount->text()) + 1));
+    txtAddData->setText(QString::number(quiz::int32Value(txtSqlCall->text()) + 1));
+    return app::Record{
+        {"Question", trimBlanks(txtQuestion->text())}, {"Answer", trimBlanks(txtAnswer->text())},
+        {"QNUM", txtAddChapter->text()},               {"Call", txtAddData->text()},
+        {"A", trimBlanks(txtA->text())},               {"B", trimBlanks(txtB->text())},
+        {"C", trimBlanks(txtC->text())},               {"D", trimBlanks(txtD->text())},
+        {"Chapter", target},                           {"Memo", trimBlanks(txtNotes->text())},
+        {"FF", trimBlanks(txtLevel->text())},          {"Teach", trimBlanks(txtTeach->text())},
+        {"Remember", "R"},
+    };
   };
-  if (!QV2D->insert("Questions", copy)) {
-    quiz::edit::reportFailure("The question was not copied into " + platform::isolated(target) + ".", *QV2D);
+  if (!quiz::edit::storeIntoChapter(*QV2D, target, copy, "The question was not copied",
+                                    "The question was not copied into " + platform::isolated(target) + ".")) {
+    showReady(*this);
     return;
   }
   if (countForCopy()) platform::push(cmdSave2);

@@ -78,23 +78,22 @@ void frmMain::cmdSave_Action() {
   }
   using quiz::trimBlanks;
   // A question is stored only into a chapter of the bank: one of no chapter
-  // (none shown, or its chapter deleted meanwhile) would be listed nowhere.
-  // The student can leave it, as a question the bank refused.
+  // (none shown, or its chapter deleted meanwhile, by this program or by
+  // another while Save waited for it) would be listed nowhere. The student
+  // can leave it, as a question the bank refused.
   const QString chapter = trimBlanks(txtChapter->text());
-  if (!quiz::edit::storesIntoAChapter(*QV2D, chapter, "The new question was not saved")) {
-    storeWasRefused();
-    return;
-  }
-  const app::Record question{
-      {"Question", trimBlanks(txtQuestion->text())}, {"Answer", trimBlanks(txtAnswer->text())},
-      {"QNUM", trimBlanks(txtQNUM->text())},         {"Call", trimBlanks(txtCall->text())},
-      {"A", trimBlanks(txtA->text())},               {"B", trimBlanks(txtB->text())},
-      {"C", trimBlanks(txtC->text())},               {"D", trimBlanks(txtD->text())},
-      {"Chapter", chapter},                          {"Memo", trimBlanks(txtNotes->text())},
-      {"FF", trimBlanks(txtLevel->text())},          {"Remember", trimBlanks(txtRemember->text())},
+  const auto question = [&]() -> std::optional<app::Record> {
+    return app::Record{
+        {"Question", trimBlanks(txtQuestion->text())}, {"Answer", trimBlanks(txtAnswer->text())},
+        {"QNUM", trimBlanks(txtQNUM->text())},         {"Call", trimBlanks(txtCall->text())},
+        {"A", trimBlanks(txtA->text())},               {"B", trimBlanks(txtB->text())},
+        {"C", trimBlanks(txtC->text())},               {"D", trimBlanks(txtD->text())},
+        {"Chapter", chapter},                          {"Memo", trimBlanks(txtNotes->text())},
+        {"FF", trimBlanks(txtLevel->text())},          {"Remember", trimBlanks(txtRemember->text())},
+    };
   };
-  if (!QV2D->insert("Questions", question)) {
-    quiz::edit::reportFailure("The new question was not saved.", *QV2D);
+  if (!quiz::edit::storeIntoChapter(*QV2D, chapter, question, "The new question was not saved",
+                                    "The new question was not saved.")) {
     storeWasRefused();
     return;
   }
