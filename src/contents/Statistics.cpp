@@ -8,13 +8,19 @@ namespace {
 const QChar CR('\r');
 
 // Every count of the statistics in one pass over the bank: the bank's size,
-// and for the selection (a chapter, or the whole bank) its size, its wrongly
-// answered, unanswered and answered questions. Whether a row belongs to the
-// selection is worked out once per row (the inner select is kept apart from
-// the sums by its LIMIT).
+// and for the selection (a chapter, or the whole bank) its size and its
+// wrongly answered, unanswered and correctly answered questions. Each
+// question counts once, by its own marks: wrong when its X mark is set,
+// whatever its Remember mark says (clearing the question markers leaves a
+// wrong answer answered); correct when its Remember mark says answered and it
+// is not wrong; unanswered when its Remember mark says so and it is not
+// wrong (a mark never written is no wrong answer). So no count exceeds the
+// selection, and wrong and correct add up to the answered. Whether a row
+// belongs to the selection is worked out once per row (the inner select is
+// kept apart from the sums by its LIMIT).
 const QString kCounts = QStringLiteral(
-    "SELECT count(*), coalesce(sum(m), 0), coalesce(sum(w AND m), 0), coalesce(sum(r AND m), 0), "
-    "coalesce(sum(a AND m), 0) FROM (SELECT %1 AS m, X IN ('X', 'x') AS w, "
+    "SELECT count(*), coalesce(sum(m), 0), coalesce(sum(w AND m), 0), coalesce(sum(r AND NOT w AND m), 0), "
+    "coalesce(sum(a AND NOT w AND m), 0) FROM (SELECT %1 AS m, coalesce(X IN ('X', 'x'), 0) AS w, "
     "Remember IN ('R', 'r') AS r, Remember IN ('X', 'x') AS a FROM Questions LIMIT -1)");
 const QString kInChapter = QStringLiteral("UPPER(Chapter) = UPPER(?1)");
 // The texts of the selection's wrongly answered questions, in table order.
@@ -45,20 +51,22 @@ void frmContents::cmdGet_Action() {
   }
   bankTotal_ = int(counted(0));
   const qint64 chapterTotal = counted(1);
-  const qint64 n = rs.recordCount();
   List2->quietly([&] {
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
       List2->addRow(rs.field("Question"));
       List2->addRow(QString());
     }
   });
+  // The counts come from the one statement, so they agree with each other.
+  const qint64 wrong = counted(2);
+  const qint64 correct = counted(4);
+  const qint64 answered = wrong + correct;
   const QString unanswered = QString::number(counted(3));
-  const qint64 a = counted(4);
 
-  txtCC->setText(QString::number(a));
-  if (a != 0) txtXX->setText(QString::number(app::percentScore(a - n, n)));
-  txtTC->setText(QString::number(a - n));
-  txtN->setText(QString::number(n));
+  txtCC->setText(QString::number(answered));
+  if (answered != 0) txtXX->setText(QString::number(app::percentScore(correct, wrong)));
+  txtTC->setText(QString::number(correct));
+  txtN->setText(QString::number(wrong));
 
   const QString count = QString::number(all ? bankTotal_ : chapterTotal);
   QString text = " has " + count + (count == "1" ? " question." : " questions.") + CR + CR;
@@ -72,7 +80,7 @@ void frmContents::cmdGet_Action() {
   text += txtCC->text() + "  Total Questions Answered." + CR + CR;
   text += unanswered + " Unanswered Questions." + CR + CR;
   txtUn->setText(unanswered);
-  if (a != 0) text += txtXX->text() + "%  From All Questions Answered" + CR + CR;
+  if (answered != 0) text += txtXX->text() + "%  From All Questions Answered" + CR + CR;
   text += "There are " + QString::number(bankTotal_) + " Questions in  Quorvane Version 1.0" + CR + CR;
   // However long the chapter's name, and in whatever script, it keeps to its
   // line and each count stays beside its caption.

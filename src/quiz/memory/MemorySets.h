@@ -13,7 +13,7 @@ struct DrillStatements {
   QString wholeBank;
   QString chapter;
 };
-// Unanswered questions (Remember "R").
+// Unanswered questions (Remember "R", and not answered wrongly).
 extern const DrillStatements kUnanswered;
 // The question memory (X "X": the last answer was wrong), and its condition
 // alone.

@@ -17,8 +17,10 @@ DrillStatements drill(const QString& condition) {
 }
 }  // namespace
 
-const DrillStatements kUnanswered = drill("UPPER(Remember) = 'R'");
 const QString kInQuestionMemory = QStringLiteral("UPPER(X) = 'X'");
+// A wrongly answered question stays answered when its marker was cleared,
+// as the table of contents counts it.
+const DrillStatements kUnanswered = drill("UPPER(Remember) = 'R' AND UPPER(X) IS NOT 'X'");
 const DrillStatements kQuestionMemory = drill(kInQuestionMemory);
 const DrillStatements kElephantMemory = drill("UPPER(Elephant) = 'X'");
 
