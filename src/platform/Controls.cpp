@@ -1006,9 +1006,31 @@ void TextArea::pasteText(const QString& pasted) {
 // A copy or a drag takes the characters selected, no-break spaces too, each
 // line break a line feed.
 QMimeData* TextArea::createMimeDataFromSelection() const {
+  if (moving_) dragged_ = true;
   auto* data = new QMimeData;
   data->setText(written(textCursor().selectedText(), QStringLiteral("\n")));
   return data;
+}
+
+// A drag of the selection begins as the mouse moves with the button down:
+// Qt's text control runs the drag, its loop and all, inside the handling of
+// that move. When that move lay outside the area, Qt's text edit then starts
+// scrolling the area towards the mouse, with moves of its own made as if the
+// button were still down; the button's release went to the drag, so the
+// area never stops them, and each starts a new drag, which takes the next
+// click wherever it falls. So once a drag begun here is over, so is the
+// press that began it: the area is told the button went up (as no button,
+// so that the selection and the caret stay where the drag left them).
+void TextArea::mouseMoveEvent(QMouseEvent* e) {
+  dragged_ = false;
+  {
+    const QScopedValueRollback moving(moving_, true);
+    ControlWidget::mouseMoveEvent(e);
+  }
+  if (!std::exchange(dragged_, false)) return;
+  QMouseEvent over(QEvent::MouseButtonRelease, e->position(), e->scenePosition(), e->globalPosition(), Qt::NoButton,
+                   Qt::NoButton, e->modifiers());
+  ControlWidget::mouseReleaseEvent(&over);
 }
 
 std::unique_ptr<QMenu> TextArea::contextMenu(const QPoint& pos) {

@@ -539,6 +539,7 @@ class TextArea : public ControlWidget<QTextEdit> {
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   // The document's characters written as this area writes its line breaks,
@@ -555,6 +556,8 @@ class TextArea : public ControlWidget<QTextEdit> {
   QString defaultBreak_ = QStringLiteral("\n");
   QMetaObject::Connection wordsAfterChange_;  // lines break between words once the change is laid out
   bool edited_ = false;  // the change being made is the user's, made without a key
+  bool moving_ = false;  // a move of the mouse is being handled
+  mutable bool dragged_ = false;  // and its handling dragged the selection out
 };
 
 // The spell-checking text area: styled, read-only by default, no border. Its

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "ContentsFixture.h"
+#include "DesktopDrag.h"
 #include "support/DesktopUser.h"
 #include "support/FrontWindow.h"
 #include "support/Waits.h"
@@ -20,10 +21,6 @@ using namespace contentstest;
 
 namespace {
 
-QString xy(const QPoint& p) { return QString("%1 %2").arg(p.x()).arg(p.y()); }
-
-void desktop(const QString& command) { testsupport::desktopTool("xdotool", command.split(' ')); }
-
 // Presses the desktop's mouse at the point of the widget and moves it on
 // until the window's drag has begun; then Alt+F4 on the desktop's keyboard;
 // once the window has closed, the button goes up. Each step waits for what
@@ -32,8 +29,7 @@ class DragClosedByAltF4 : public QObject {
  public:
   DragClosedByAltF4(platform::Window* window, QWidget* pressed, QPoint at)
       : window_(window), xWindow_(testsupport::xWindowOf(window)) {
-    const QPoint global = pressed->mapToGlobal(at);
-    desktop("mousemove --sync " + xy(global));
+    mouseTo(pressed->mapToGlobal(at));
     desktop("mousedown 1");
     connect(&look_, &QTimer::timeout, this, &DragClosedByAltF4::step);
     look_.start(20);
@@ -45,8 +41,6 @@ class DragClosedByAltF4 : public QObject {
 
  private:
   enum class Stage { moving, closing, released };
-  // The drag runs its own loop, the only one nested in the test's waits.
-  static bool dragging() { return QThread::currentThread()->loopLevel() > 0; }
   void step() {
     // A step that does not come within the tests' bound ends the drag (the
     // test's wait stands inside its loop) and fails the test.
@@ -137,12 +131,7 @@ class ClosedDuringADragOnDesktopTest : public QObject {
       testsupport::clickOnTheDesktop(terms->List1->viewport(), testsupport::rowCentre(terms->List1, 0));
       QTRY_COMPARE_WITH_TIMEOUT(terms->txtDef->toPlainText(), QString("Absence of breathing for a while."),
                                 testsupport::kWaitBound);
-      const auto place = [&](int position) {
-        QTextCursor c(terms->txtDef->document());
-        c.setPosition(position);
-        return terms->txtDef->viewport()->mapToGlobal(terms->txtDef->cursorRect(c).center());
-      };
-      desktop("mousemove --sync " + xy(place(1)) + " click --repeat 2 1");
+      desktop("mousemove --sync " + xy(placeOf(terms->txtDef, 1)) + " click --repeat 2 1");
       QTRY_COMPARE_WITH_TIMEOUT(terms->txtDef->textCursor().selectedText(), QString("Absence"),
                                 testsupport::kWaitBound);
       QTextCursor inWord(terms->txtDef->document());
