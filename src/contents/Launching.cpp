@@ -22,16 +22,16 @@ frmMain* quizWindow() { return frmMain::instance(); }
 
 // Has the open quiz window do one thing. A question or print dialog asked
 // meanwhile gives the front back to the window it was asked over: a quiz
-// window that was in front takes it again, and so does one that holds a
-// question being entered (the first question of an empty chapter, which the
-// student said Yes to adding); any other stays behind this window. True
-// when the quiz window is open afterwards.
+// window that was in front takes it again, and so does one left waiting for
+// the first question of an empty chapter (the student said Yes to adding
+// some); any other stays behind this window, also one holding a change not
+// yet stored, which it keeps. True when the quiz window is open afterwards.
 template <class Then>
 bool quizDoes(QPointer<frmMain> q, Then then) {
   if (!q) return false;
   const bool inFront = q->isVisible() && platform::windowBefore(nullptr, nullptr) == q;
   then(*q);
-  if (q && !q->isClosed() && q->isVisible() && (inFront || q->holdsUnstoredTyping())) platform::bringToFront(q);
+  if (q && !q->isClosed() && q->isVisible() && (inFront || q->waitsForFirstQuestion())) platform::bringToFront(q);
   return q && !q->isClosed();
 }
 

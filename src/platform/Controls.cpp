@@ -279,10 +279,16 @@ void ControlWidget<Base>::focusInEvent(QFocusEvent* e) {
   Base::focusInEvent(e);
   if (hooks.gotFocus) runTextHook(hooks.gotFocus);
 }
+// A control loses the keyboard when it goes to another control of its
+// window. Its window losing it (to a box, a dialog, a menu or another
+// window) takes nothing from the control: the keyboard comes back to it with
+// its window, so LostFocus is not raised, and a control that LostFocus would
+// hide (the search field) is still there to take it back.
 template <class Base>
 void ControlWidget<Base>::focusOutEvent(QFocusEvent* e) {
   Base::focusOutEvent(e);
-  if (hooks.lostFocus) runTextHook(hooks.lostFocus);
+  const bool windowLostIt = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+  if (hooks.lostFocus && !windowLostIt) runTextHook(hooks.lostFocus);
 }
 
 template class ControlWidget<QPushButton>;

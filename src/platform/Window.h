@@ -104,10 +104,11 @@ class Window : public QMainWindow {
   // the innermost panel that holds the control with the focus and holds any;
   // nothing unless exactly one remains.
   PushButton* answeringButton(bool cancel) const;
-  // Where the user types in this window: a button that holding the keyboard
-  // is turned off or hidden (by its own command or another's) gives the
-  // keyboard to this control, where Qt would move it on to the next control
-  // in the tab order, a default button there taking the next Return.
+  // Where the keyboard rests in this window, a control where the keys change
+  // nothing: a button that holding the keyboard is turned off or hidden (by
+  // its own command or another's) gives the keyboard to this control, where
+  // Qt would move it on to the next control in the tab order, a default
+  // button there taking the next Return.
   // Without one, or while it cannot take the keyboard, the keyboard moves
   // on as Qt moves it.
   void setKeyboardHome(QWidget* control) { keyboardHome_ = control; }

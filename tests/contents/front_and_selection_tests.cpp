@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ContentsFixture.h"
+#include "HeldQuiz.h"
 #include "support/BankFaults.h"
 #include "support/Waits.h"
 #include "exam/frmNR.h"
@@ -108,6 +109,57 @@ class FrontAndSelectionTest : public QObject {
         break;
       }
     }
+  }
+
+  // "Print" of the statistics with the quiz window behind the table of
+  // contents holding typing not yet stored: printed or cancelled, the table
+  // of contents stays in front, and the quiz window stays behind it with the
+  // typing, which nothing stores or throws away.
+  void printOfTheBankLeavesATypingQuizWindowBehind_data() {
+    QTest::addColumn<QString>("typing");
+    QTest::addColumn<bool>("print");
+    for (const char* typing : {"a change to the question", "a new question typed", "a new question not typed"}) {
+      QTest::addRow("%s, printed", typing) << QString(typing) << true;
+      QTest::addRow("%s, cancelled", typing) << QString(typing) << false;
+    }
+  }
+  void printOfTheBankLeavesATypingQuizWindowBehind() {
+    QFETCH(QString, typing);
+    QFETCH(bool, print);
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
+    frmContents* toc = f.open();
+    frmMain* quiz = quizOverTheContents(f, toc);
+    QVERIFY(quiz);
+    QString typed;
+    if (typing == "a change to the question") {
+      typed = typeIntoTheQuestion(quiz);
+    } else {
+      MenuBar2()->item("QuestionsUnlockQuestions")->trigger();
+      platform::push(quiz->cmdNew);
+      QCOMPARE(quiz->lblState->text(), "New");
+      if (typing == "a new question typed") QTest::keyClicks(quiz->txtQuestion, "Fresh?");
+      typed = quiz->txtQuestion->text();
+    }
+    const QString state = quiz->lblState->text();
+    const QStringList before = f.wholeBank();
+    platform::bringToFront(toc);
+    verifyInFront(toc);
+
+    if (print)
+      f.env.printing->expectPrint();
+    else
+      f.env.printing->expectCancel();
+    platform::push(toc->cmdReport2);
+    QVERIFY(f.env.printing->allAnswersUsed());
+    QCOMPARE(f.env.printing->surfaces.size(), print ? 1 : 0);
+    QCOMPARE(platform::windowInFront(), toc);
+    verifyInFront(toc);
+    QCOMPARE(frmMain::existing(), quiz);
+    QVERIFY(quiz->isVisible());
+    QCOMPARE(quiz->lblState->text(), state);
+    QCOMPARE(quiz->txtQuestion->text(), typed);
+    QCOMPARE(f.env.dialogs->messages(), QStringList());
+    QCOMPARE(f.wholeBank(), before);
   }
 
   // Leaving a test of another chapter highlights that chapter, and "Load

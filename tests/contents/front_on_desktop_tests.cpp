@@ -7,10 +7,12 @@
 #include <QTimer>
 
 #include "ContentsFixture.h"
+#include "HeldQuiz.h"
 #include "exam/frmNR.h"
 #include "exam/frmSkill.h"
 #include "platform/RealServiceParts.h"
 #include "quiz/layout/frmMain.h"
+#include "support/DesktopUser.h"
 #include "support/FrontWindow.h"
 #include "support/RealBox.h"
 
@@ -59,6 +61,32 @@ class FrontOnDesktopTest : public QObject {
     platform::push(toc->cmdReLoad);
     QCOMPARE(user.shown, QStringList{"Are you sure you would like to resume the last saved test? "});
     VERIFY_IN_FRONT(frmMain::existing());
+  }
+
+  // "Print" of the statistics, its real print dialog cancelled, with the
+  // quiz window behind the table of contents holding a change not yet
+  // stored: the table of contents, over which the dialog was asked, is in
+  // front again, and the quiz window keeps the change behind it.
+  void printOfTheBankLeavesAChangedQuizWindowBehind() {
+    Fixture f(bank({{"Airway", 2}, {"Cardiac", 3}}));
+    frmContents* toc = f.open();
+    frmMain* quiz = quizOverTheContents(f, toc);
+    QVERIFY(quiz);
+    const QString typed = typeIntoTheQuestion(quiz);
+    const QStringList before = f.wholeBank();
+    testsupport::DesktopUser user;
+    platform::bringToFront(toc);
+    VERIFY_IN_FRONT(toc);
+    user.then(testsupport::DesktopUser::kPrintDialog, "key Escape");
+    platform::push(toc->cmdReport2);
+    QVERIFY(user.done());
+    QCOMPARE(user.shown, QStringList{testsupport::DesktopUser::kPrintDialog});
+    QCOMPARE(user.printed, 0);
+    VERIFY_IN_FRONT(toc);
+    QCOMPARE(frmMain::existing(), quiz);
+    QVERIFY(quiz->isVisible());
+    QCOMPARE(quiz->txtQuestion->text(), typed);
+    QCOMPARE(f.wholeBank(), before);
   }
 };
 

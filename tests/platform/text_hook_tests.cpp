@@ -1,8 +1,9 @@
 // A field's check that shows a box, and what reaches the controls while the
 // box is up. The box is the real one: it takes the keyboard from the field.
 // The check is not entered again meanwhile; every other step runs as ever,
-// the field's own (its LostFocus as the box takes the keyboard, its text
-// change) and every other control's.
+// the field's own (its text change) and every other control's. The box
+// taking the keyboard raises no LostFocus of the field, and as the box goes
+// the keyboard comes back to the field; it is lost to another control.
 #include <QMessageBox>
 #include <QTest>
 
@@ -28,20 +29,19 @@ class TextHookTests : public QObject {
   void stepsWhileAFieldsCheckShowsItsBox_data() {
     QTest::addColumn<Step>("step");
     QTest::addColumn<QStringList>("ran");  // the steps run while the box is up
-    const QString lost = "checked LostFocus";
-    QTest::newRow("nothing more") << Step([](TextField*, TextField*) {}) << QStringList{lost};
+    QTest::newRow("nothing more") << Step([](TextField*, TextField*) {}) << QStringList{};
     QTest::newRow("the key again in the checked field")
         << Step([](TextField* checked, TextField*) { QTest::keyClick(checked, Qt::Key_Return); })
-        << QStringList{lost};
+        << QStringList{};
     QTest::newRow("the checked field given a text")
         << Step([](TextField* checked, TextField*) { checked->setText("given"); })
-        << QStringList{lost, "checked TextChange"};
+        << QStringList{"checked TextChange"};
     QTest::newRow("a key in another field")
         << Step([](TextField*, TextField* other) { QTest::keyClick(other, Qt::Key_X); })
-        << QStringList{lost, "other KeyDown", "other TextChange"};
+        << QStringList{"other KeyDown", "other TextChange"};
     QTest::newRow("another field given a text")
         << Step([](TextField*, TextField* other) { other->setText("given"); })
-        << QStringList{lost, "other TextChange"};
+        << QStringList{"other TextChange"};
   }
   void stepsWhileAFieldsCheckShowsItsBox() {
     QFETCH(Step, step);
@@ -61,7 +61,11 @@ class TextHookTests : public QObject {
       dialogs().message(kChecked);
       return true;
     };
-    checked->hooks.lostFocus = [&] { logged("checked LostFocus"); };
+    int lost = 0;
+    checked->hooks.lostFocus = [&] {
+      ++lost;
+      logged("checked LostFocus");
+    };
     checked->hooks.textChange = [&] { logged("checked TextChange"); };
     other->hooks.keyDown = [&](const QString&) {
       logged("other KeyDown");
@@ -89,6 +93,11 @@ class TextHookTests : public QObject {
     QCOMPARE(up.shown, QStringList{kChecked});
     QCOMPARE(up.mostAtOnce, 1);
     QCOMPARE(log, ran);
+    QTRY_VERIFY_WITH_TIMEOUT(checked->hasFocus(), testsupport::kWaitBound);
+    QCOMPARE(lost, 0);
+    other->setFocus(Qt::TabFocusReason);
+    QVERIFY(other->hasFocus());
+    QCOMPARE(lost, 1);
   }
 };
 

@@ -53,6 +53,10 @@ bool frmMain::newQuestionTyped() const {
 
 bool frmMain::holdsUnstoredTyping() const { return inState("New") || AddMode || editPending(); }
 
+bool frmMain::waitsForFirstQuestion() const {
+  return (inState("New") || AddMode) && rs.isValid() && rs.recordCount() == 0 && !newQuestionTyped();
+}
+
 bool frmMain::editPending() const {
   return inState("New") || AddMode ? newQuestionTyped() : shownQuestionChanged();
 }

@@ -56,6 +56,11 @@ void frmMain::CreateControls() {
   _CreateControls7();
   // A button that turns itself off or hides itself after its command (Update
   // once the change is stored, Save once the new question is) leaves the
-  // keyboard in the question, where the student types.
-  setKeyboardHome(txtQuestion);
+  // keyboard in the chapter's name, which is never typed into: Space types
+  // nothing there, and a Return from it reaches the window, which presses a
+  // default button only where it is the one offered (after a store Last is
+  // offered beside Next or New, so none is pressed). In the question,
+  // Return and Space would start a change of the question just stored; on
+  // the next button, Return would press it (Delete, asking to delete).
+  setKeyboardHome(txtChapter);
 }

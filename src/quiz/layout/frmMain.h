@@ -547,6 +547,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // entered (typed into or not), or a pending edit. The printouts and the
   // review then leave the window as it is.
   bool holdsUnstoredTyping() const;
+  // True while the window waits for the first question of a chapter that
+  // holds none: a new question entered there, not yet typed into.
+  bool waitsForFirstQuestion() const;
   // True while an edit waits to be stored: a field of the shown question
   // (question, choices, notes, answer letter, level) differs from what the
   // bank holds for it, or a new question's fields differ from the empty

@@ -107,8 +107,9 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
     // holds anything of it.)
     QCOMPARE(bankOf(e), bank);
     // The keyboard back in the field after a box, the next letter typed there
-    // is the student's own: "e", not an "é" of the accent the box ended.
-    if (step == "ctrl+k" && (field == "question" || field == "answer")) {
+    // is the student's own: "e", not an "é" of the accent the box ended (in
+    // any field but the level, whose check would ask about the letter).
+    if (step == "ctrl+k" && field != "level") {
       QTRY_VERIFY_WITH_TIMEOUT(typing->hasFocus(), testsupport::kWaitBound);
       PRESS_KEY("e");
       QTRY_VERIFY_WITH_TIMEOUT(textOf(typing) != before, testsupport::kWaitBound);

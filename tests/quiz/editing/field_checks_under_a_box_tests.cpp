@@ -1,8 +1,9 @@
 // A field's check of the quiz window that shows a box, the box being the real
 // one, which takes the keyboard from the field. The field's other steps run
-// while the box is up (the search field's LostFocus hides it and offers
-// Search again), and the check itself is not entered again meanwhile: one
-// box, none inside it.
+// while the box is up, and the check itself is not entered again meanwhile:
+// one box, none inside it. The box taking the keyboard takes the field from
+// no one (the search field stays shown), and the keyboard comes back to the
+// field as the box goes.
 #include <QTest>
 
 #include "EditFixture.h"
@@ -70,9 +71,15 @@ class FieldChecksUnderABoxTests : public QObject {
     QVERIFY(tookTheKeyboard);
     QCOMPARE(up.shown, QStringList{box});
     QCOMPARE(up.mostAtOnce, 1);
-    // The search is held: the field has gone and Search is offered again.
-    QCOMPARE(w->txtInput->isVisible(), false);
-    QCOMPARE(w->cmdSearch->isEnabled(), true);
+    // The search is held: the field stays, with what was typed, and the
+    // keyboard is back in the field that held it.
+    QWidget* typing = field == "search" ? static_cast<QWidget*>(w->txtInput) : w->txtLevel;
+    QTRY_VERIFY_WITH_TIMEOUT(typing->hasFocus(), testsupport::kWaitBound);
+    if (field == "search") {
+      QVERIFY(w->txtInput->isVisible());
+      QCOMPARE(w->txtInput->text(), QString("abc"));
+      QCOMPARE(w->cmdSearch->isEnabled(), false);
+    }
     QCOMPARE(w->txtQuestion->text(), QString("T1? more"));
     QCOMPARE(w->txtLevel->text(), QString("1"));
     QCOMPARE(buttons(w), kPending);

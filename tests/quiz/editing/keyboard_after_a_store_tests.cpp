@@ -1,8 +1,9 @@
 // Update turns itself off once the change is stored, and Save hides itself
-// once the new question is. The keyboard the button held goes back to the
-// question, where the student was typing, never on to the next button:
-// Delete, a default button, would take the next Return and ask to delete
-// the question.
+// once the new question is. The keyboard the button held goes to a place
+// where the keys change nothing: not on to the next button (Delete, a
+// default button, would take the next Return and ask to delete the
+// question), nor into the question, where Return and Space would begin a
+// change of the question just stored.
 #include <QApplication>
 #include <QTest>
 
@@ -17,8 +18,8 @@ class KeyboardAfterAStoreTests : public QObject {
  private slots:
   // A change of the first question typed and Update, or a new question typed
   // and Save; the button clicked, or given the keyboard (Tab) and pressed
-  // with Space. Then Return, as the student goes on typing.
-  void returnAfterTheStoreGoesToTheQuestion_data() {
+  // with Space. Then Return and Space, as the student goes on typing.
+  void returnAndSpaceAfterTheStoreChangeNothing_data() {
     QTest::addColumn<bool>("isNew");
     QTest::addColumn<bool>("click");
     QTest::addColumn<QString>("stored");  // the question's text in the bank
@@ -27,7 +28,7 @@ class KeyboardAfterAStoreTests : public QObject {
     QTest::newRow("a click on Save") << true << true << "Fresh?";
     QTest::newRow("Space on Save") << true << false << "Fresh?";
   }
-  void returnAfterTheStoreGoesToTheQuestion() {
+  void returnAndSpaceAfterTheStoreChangeNothing() {
     QFETCH(bool, isNew);
     QFETCH(bool, click);
     QFETCH(QString, stored);
@@ -52,14 +53,23 @@ class KeyboardAfterAStoreTests : public QObject {
     }
     QCOMPARE(e.stored(stored, "Chapter"), QString("Trauma"));
     QCOMPARE(e.count(), questions);
+    QCOMPARE(w->txtQuestion->text(), stored);
+    const QString shown = w->txtQNUM->text() + " / " + w->txtSet->text();
+    const QString offered = buttons(w);
 
     e.env.dialogs->declineUnscripted = true;
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
     QCOMPARE(e.env.dialogs->messages(), QStringList());
+    // The question as stored, in the field and in the bank, still shown,
+    // with the buttons it had.
+    QCOMPARE(w->txtQuestion->text(), stored);
+    QCOMPARE(w->txtQNUM->text() + " / " + w->txtSet->text(), shown);
+    QCOMPARE(buttons(w), offered);
     QCOMPARE(e.count(), questions);
     QCOMPARE(e.stored(stored, "Chapter"), QString("Trauma"));
-    QCOMPARE(QApplication::focusWidget(), w->txtQuestion);
-    QCOMPARE(w->txtQuestion->text(), stored + "\n");
+    QCOMPARE(e.stored(stored, "QNUM"), w->txtQNUM->text());
   }
 };
 

@@ -104,6 +104,11 @@ class FirstQuestionAfterWalkTests : public QObject {
     if (QTest::currentTestFailed()) return;
 
     QCOMPARE(w->txtQuestion->text(), first);
+    // (A button that held the keyboard and goes with the walk leaves the
+    // keyboard in the chapter's name, whose frame then stands in the corner;
+    // the keyboard goes to First, where clicking it puts it, so that the
+    // pictures compare what the question shows.)
+    w->cmdFirst->setFocus();
     const Shown after = shown(w);
     const QStringList choicesAfter = visibleChoices(w);
     const bool answerShownAfter = w->txtAnswer->isVisible() || w->txtSA->isVisible();
