@@ -79,8 +79,7 @@ bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, cons
   } else if (quiz) {
     quiz->backToFirstQuestion();
   }
-  surface->finish();
-  return true;
+  return surface->finish();
 }
 
 }  // namespace printing

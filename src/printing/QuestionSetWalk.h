@@ -79,7 +79,8 @@ int correctChoice(const QString& letter);
 // Afterwards the quiz window shows the set's first row, its mark cursor in
 // step, unless it holds typing not yet stored: then its set, position,
 // fields and progress bar stay as they were. Stops early when the quiz
-// window is closed meanwhile. An empty set draws nothing.
+// window is closed meanwhile. An empty set draws nothing. False too when the
+// job could not be written whole (the page surface has said so).
 using PrintItem = std::function<void(PageFrame&, const PrintedQuestion&)>;
 bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame, const PrintItem& item);
 // The same, with the style asked for only once the dialog has given a page

@@ -178,10 +178,11 @@ void RecordingSurface::nextPage() {
   ++record_->pages;
 }
 
-void RecordingSurface::finish() {
-  if (record_->finished) return;
+bool RecordingSurface::finish() {
+  if (record_->finished) return true;
   record_->ops.append(op(PrintRecord::Kind::Finish));
   record_->finished = true;
+  return true;
 }
 
 const PrintRecord& FakePrinting::last() const {

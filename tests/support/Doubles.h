@@ -132,7 +132,7 @@ class RecordingSurface : public platform::PageSurface {
   int stringWidth(const QString& text) const override;
   void drawPicture(const QImage& picture, int x, int y, int w, int h) override;
   void nextPage() override;
-  void finish() override;
+  bool finish() override;
 
  private:
   PrintRecord::Op op(PrintRecord::Kind kind) const;
