@@ -123,8 +123,9 @@ class PainterSurface : public PageSurface {
 // on the given paper, Letter unless told otherwise. A file has no edge it
 // cannot print on; given unprintable edges (in points), the file's pages
 // report them as a printer does, and the page is placed inside them. With
-// nothing drawn on it, edges that leave no printable area, or going without
-// finish(), no file is left.
+// nothing drawn on it, edges that leave no printable area, going without
+// finish(), or a job the disk could not hold, no file is left (a file that
+// was there keeps what it held).
 class PdfSurface : public PainterSurface {
  public:
   explicit PdfSurface(const QString& path, const QPageSize& paper = QPageSize(QPageSize::Letter),
