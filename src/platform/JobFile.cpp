@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <cstdio>
 
+#include "platform/Isolated.h"
+
 namespace platform {
 
 namespace {
@@ -92,6 +94,10 @@ bool JobFile::place() {
   }
   discard();
   return placed;
+}
+
+QString printoutNotWritten(const QString& chosen) {
+  return "The printout could not be written to " + isolated(QDir::toNativeSeparators(chosen)) + '.';
 }
 
 bool isWholePdf(const QString& path) {

@@ -42,6 +42,10 @@ class JobFile {
   bool copied_ = false;  // copied into place rather than renamed over it
 };
 
+// The message of a printout that could not be written whole to the file
+// chosen, which it names.
+QString printoutNotWritten(const QString& chosen);
+
 // True when the file holds a whole PDF: its header, and a trailer at its end
 // whose cross-reference table stands where the trailer says, every object
 // listed there at the place given. A job cut short anywhere (a write that

@@ -1,6 +1,5 @@
 #include "platform/PainterSurface.h"
 
-#include <QDir>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -201,7 +200,7 @@ bool PainterSurface::end(bool send) {
 }
 
 QString PainterSurface::notWritten() const {
-  if (file_) return "The printout could not be written to " + isolated(QDir::toNativeSeparators(file_->chosen())) + '.';
+  if (file_) return printoutNotWritten(file_->chosen());
   const QString printer = printerName();
   if (printer.isEmpty()) return QStringLiteral("The printout could not be sent to the printer.");
   return "The printout could not be sent to the printer " + isolated(printer) + '.';
