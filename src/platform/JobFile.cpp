@@ -59,11 +59,12 @@ bool copyInto(const QString& from, const QString& to, bool& opened) {
 JobFile::JobFile(const QString& chosen) : chosen_(chosen), target_(followLinks(chosen)) {
   if (chosen.isEmpty() || target_.isEmpty()) return;
   const QFileInfo target(target_);
-  if (target.isDir()) return;
+  // A file the user may not write to is not replaced either.
+  if (target.isDir() || (target.exists() && !target.isWritable())) return;
   // A regular file or a new one is replaced whole by a rename; a device is
   // written into.
   if (!target.exists() || target.isFile()) written_ = newFileIn(target.absolutePath(), target.fileName());
-  if (!written_.isEmpty() || !target.exists() || !target.isWritable()) return;
+  if (!written_.isEmpty() || !target.exists()) return;
   written_ = newFileIn(QDir::tempPath(), target.fileName());
   copied_ = true;
 }
