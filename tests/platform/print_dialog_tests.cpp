@@ -3,7 +3,8 @@
 // in pixels afterwards; the next dialog starts on the printer, paper and
 // orientation last chosen; a job printed to a file leaves it only when the
 // printout sends it at its end, and only whole: a job the disk cannot hold
-// leaves nothing and says so once.
+// leaves nothing and says so once, and a file that cannot be made is told
+// before anything is printed.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -283,6 +284,35 @@ class PrintDialogTests : public QObject {
     QVERIFY(QFileInfo(file).isSymLink());
     QCOMPARE(QFileInfo(file).symLinkTarget(), target);
     if (!linkedTo.startsWith('/')) QCOMPARE(contentOf(target), kept);
+  }
+
+  // A file that cannot be made at all (its folder missing, or a link that
+  // leads round in a loop) is told at once, naming it: the printout never
+  // begins, and nothing is made.
+  void aFileThatCannotBeMadeIsToldBeforePrinting_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("its folder missing") << "missing";
+    QTest::newRow("a link in a loop") << "loop";
+  }
+  void aFileThatCannotBeMadeIsToldBeforePrinting() {
+    QFETCH(QString, kind);
+    testsupport::TestEnv env;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString file = dir.filePath("missing/job.pdf");
+    if (kind == "loop") {
+      file = dir.filePath("job.pdf");
+      QVERIFY(QFile::link(dir.filePath("other.pdf"), file));
+      QVERIFY(QFile::link(file, dir.filePath("other.pdf")));
+    }
+    const QStringList before = entries(dir.path());
+    const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
+    env.dialogs->expectMessage(box);
+    bool begun = false;
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface&) { begun = true; });
+    QVERIFY(!begun);
+    QCOMPARE(env.dialogs->messages(), QStringList{box});
+    QCOMPARE(entries(dir.path()), before);
   }
 
   // Through a link, a job reaches the file the link names, and the link
