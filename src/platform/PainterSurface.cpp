@@ -1,6 +1,5 @@
 #include "platform/PainterSurface.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -8,6 +7,9 @@
 #include <QTextOption>
 #include <QtMath>
 #include <algorithm>
+
+#include "platform/Isolated.h"
+#include "platform/JobFile.h"
 
 namespace platform {
 
@@ -45,10 +47,17 @@ QRectF letterOnPaper(const QPageLayout& paper) {
   return placed;
 }
 
+PainterSurface::PainterSurface() = default;
 PainterSurface::~PainterSurface() = default;
+
+QString PainterSurface::writeJobTo(const QString& chosen) {
+  file_ = std::make_unique<JobFile>(chosen);
+  return file_->written();
+}
 
 bool PainterSurface::begin(QPagedPaintDevice* device) {
   device_ = device;
+  if (file_ && file_->written().isEmpty()) return false;
   const QPageLayout chosen = device->pageLayout();
   if (printableArea(chosen).isEmpty()) {
     paperWithoutArea_ = chosen.pageSize().name();
@@ -167,22 +176,42 @@ void PainterSurface::nextPage() {
   if (painter_.isActive()) ++pendingPages_;
 }
 
-void PainterSurface::finish() { end(true); }
+bool PainterSurface::finish() { return end(true); }
 
 void PainterSurface::abandon() { end(false); }
 
-void PainterSurface::end(bool send) {
-  if (!painter_.isActive()) return;
+bool PainterSurface::end(bool send) {
+  if (!painter_.isActive()) return whole_;
   const bool drop = !send || !drawn_;
   if (drop) discardJob();
-  painter_.end();
   // Ending the painting closes the file; a device that cannot drop its job
   // has written it there all the same.
-  if (const QString file = outputFile(); drop && !file.isEmpty()) QFile::remove(file);
+  const bool ended = painter_.end();
+  if (drop) {
+    if (file_) file_->discard();
+    // A job with nothing drawn on it sends nothing, and nothing failed.
+    return whole_ = send;
+  }
+  whole_ = ended && !deviceFailed() && (!file_ || file_->place());
+  if (whole_) return true;
+  if (file_) file_->discard();
+  dialogs().message(notWritten());
+  return false;
+}
+
+QString PainterSurface::notWritten() const {
+  if (file_) return printoutNotWritten(file_->chosen());
+  const QString printer = printerName();
+  if (printer.isEmpty()) return QStringLiteral("The printout could not be sent to the printer.");
+  return "The printout could not be sent to the printer " + isolated(printer) + '.';
 }
 
 std::unique_ptr<PageSurface> PainterSurface::handOver(std::unique_ptr<PainterSurface> surface) {
   if (surface->isActive()) return surface;
+  if (surface->file_ && surface->file_->written().isEmpty()) {
+    dialogs().message(surface->notWritten());
+    return nullptr;
+  }
   dialogs().message(surface->paperWithoutArea_.isNull()
                         ? QStringLiteral("The printer could not be opened.")
                         : QStringLiteral("Nothing was printed: the printer reports no printable area on %1.")
@@ -199,7 +228,7 @@ struct PdfSurface::Writer {
 
 PdfSurface::PdfSurface(const QString& path, const QPageSize& paper, QPageLayout::Orientation orientation,
                        const QMarginsF& unprintable)
-    : path_(path), writer_(std::make_unique<Writer>(path)) {
+    : writer_(std::make_unique<Writer>(writeJobTo(path))) {
   QPdfWriter& pdf = writer_->pdf;
   // Points count from the paper's corner, as on the printer.
   QPageLayout layout(paper, orientation, QMarginsF(), QPageLayout::Point, unprintable);

@@ -9,11 +9,15 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include <memory>
+
 #include "platform/Services.h"
 
 class QPagedPaintDevice;
 
 namespace platform {
+
+class JobFile;
 
 // Where the Letter page the printouts are laid out on lands on the paper, in
 // points from the paper's top-left corner. On every paper, in either
@@ -51,16 +55,22 @@ class PainterSurface : public PageSurface {
   int stringWidth(const QString& text) const override;
   void drawPicture(const QImage& picture, int x, int y, int w, int h) override;
   void nextPage() override;
-  void finish() override;
+  // The job is whole when the painting ended well, the device reports no
+  // error, and a file written holds the whole job (and then stands where it
+  // was asked for); otherwise one message says that the printout could not be
+  // written, naming the file (or printer), and no part of the job is left in
+  // any file.
+  bool finish() override;
 
   // What a print dialog hands a printout: the surface when it has begun
   // painting on its device; otherwise nothing, and one message says why
-  // nothing was printed (the paper has no printable area, or the device could
-  // not be opened). Nothing is printed then, not even a blank sheet.
+  // nothing was printed (the paper has no printable area, the file cannot be
+  // written, or the device could not be opened). Nothing is printed then, not
+  // even a blank sheet.
   static std::unique_ptr<PageSurface> handOver(std::unique_ptr<PainterSurface> surface);
 
  protected:
-  PainterSurface() = default;
+  PainterSurface();
   // Starts painting on the device; the derived class calls it once the device
   // is set up. False when the device cannot be painted on, or when its paper
   // has no printable area: then nothing is begun on it.
@@ -72,9 +82,15 @@ class PainterSurface : public PageSurface {
   // Called as a job that is not sent ends (nothing was drawn on it, or it
   // was never finished), before the painting ends: the device drops the job.
   virtual void discardJob() {}
-  // The file the device writes the job to (none when it sends it to a
-  // printer): a job not sent leaves no file there.
-  virtual QString outputFile() const { return {}; }
+  // For a job written to a file (chosen): the file the device is to write
+  // instead, the job's own under a temporary name (JobFile), which takes the
+  // name chosen once the job ends whole. Called once, before begin(). Empty
+  // when nothing can be written there: begin() then begins nothing.
+  QString writeJobTo(const QString& chosen);
+  // True when the device reports that the job failed once it has ended.
+  virtual bool deviceFailed() const { return false; }
+  // The printer the job is sent to, for the message of a job not sent.
+  virtual QString printerName() const { return {}; }
 
  private:
   // The box the text occupies in device pixels, its top at the first line's
@@ -85,8 +101,13 @@ class PainterSurface : public PageSurface {
   // when something is drawn after it, so a job never ends on a blank sheet.
   void beforeDrawing();
   // Ends the painting, sending the job when asked to and something was drawn
-  // on it; otherwise the job is dropped.
-  void end(bool send);
+  // on it; otherwise the job is dropped. False when a job sent was not
+  // written whole.
+  bool end(bool send);
+  // The message of a job that was not written whole.
+  QString notWritten() const;
+  std::unique_ptr<JobFile> file_;  // a job written to a file
+  bool whole_ = false;
   int pendingPages_ = 0;
   bool drawn_ = false;
   QString paperWithoutArea_;  // the paper's name when it has no printable area
@@ -102,8 +123,9 @@ class PainterSurface : public PageSurface {
 // on the given paper, Letter unless told otherwise. A file has no edge it
 // cannot print on; given unprintable edges (in points), the file's pages
 // report them as a printer does, and the page is placed inside them. With
-// nothing drawn on it, edges that leave no printable area, or going without
-// finish(), no file is left.
+// nothing drawn on it, edges that leave no printable area, going without
+// finish(), or a job the disk could not hold, no file is left (a file that
+// was there keeps what it held).
 class PdfSurface : public PainterSurface {
  public:
   explicit PdfSurface(const QString& path, const QPageSize& paper = QPageSize(QPageSize::Letter),
@@ -113,11 +135,7 @@ class PdfSurface : public PainterSurface {
   // False when the file could not be opened for writing.
   bool isOpen() const { return isActive(); }
 
- protected:
-  QString outputFile() const override { return path_; }
-
  private:
-  QString path_;
   struct Writer;
   std::unique_ptr<Writer> writer_;
 };

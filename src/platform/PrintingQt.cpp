@@ -14,16 +14,23 @@ namespace {
 
 class PrinterSurface : public PainterSurface {
  public:
+  // Printing to a file (Print to File, PDF), the printer cannot drop a job:
+  // it writes the job to a file of its own, which takes the name chosen once
+  // the job ends whole.
   explicit PrinterSurface(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
+    if (const QString file = printer_->outputFileName(); !file.isEmpty())
+      printer_->setOutputFileName(writeJobTo(file));
     begin(printer_.get());
   }
   ~PrinterSurface() override { abandon(); }
 
  protected:
   void discardJob() override { printer_->abort(); }
-  // Printing to a file (Print to File, PDF): the printer cannot drop a job
-  // there, and writes it to the file as the painting ends.
-  QString outputFile() const override { return printer_->outputFileName(); }
+  bool deviceFailed() const override {
+    const QPrinter::PrinterState state = printer_->printerState();
+    return state == QPrinter::Error || state == QPrinter::Aborted;
+  }
+  QString printerName() const override { return printer_->printerName(); }
 
  private:
   std::unique_ptr<QPrinter> printer_;

@@ -68,8 +68,10 @@ class PageSurface {
   virtual void drawPicture(const QImage& picture, int x, int y, int w, int h) = 0;
   virtual void nextPage() = 0;
   // Ends the document once the printout has reached its end (sends it to
-  // the printer or closes the file).
-  virtual void finish() = 0;
+  // the printer or writes the file). False when the job could not be sent
+  // or written whole: one message has said so, and no part of the job is
+  // left in any file; the printout then says nothing more of it.
+  virtual bool finish() = 0;
 };
 
 class Printing {

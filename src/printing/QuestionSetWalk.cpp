@@ -36,14 +36,14 @@ int correctChoice(const QString& letter) {
   return -1;
 }
 
-bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame, const PrintItem& item) {
+Walked walkQuestionSet(const PrintStyle& style, const WalkFrame& frame, const PrintItem& item) {
   return walkQuestionSet([&] { return style; }, frame, item);
 }
 
-bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, const WalkFrame& frame,
-                     const PrintItem& item) {
+Walked walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, const WalkFrame& frame,
+                       const PrintItem& item) {
   std::unique_ptr<platform::PageSurface> surface = platform::printing().openPrinterDialog();
-  if (!surface) return false;
+  if (!surface) return Walked::cancelled;
   const PrintStyle style = styleOnceConfirmed();
   QPointer<frmMain> quiz = frmMain::instance();
   PageFrame page(*surface, style, frame.layout, frame.framed ? quiz->txtP : nullptr);
@@ -79,8 +79,7 @@ bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, cons
   } else if (quiz) {
     quiz->backToFirstQuestion();
   }
-  surface->finish();
-  return true;
+  return surface->finish() ? Walked::sent : Walked::notWritten;
 }
 
 }  // namespace printing

@@ -70,6 +70,10 @@ struct WalkFrame {
 // without regard to case; -1 for any other text.
 int correctChoice(const QString& letter);
 
+// How a printout ended: its dialog cancelled, its job sent, or its job not
+// written whole (the page surface has said so in its one box).
+enum class Walked { cancelled, sent, notWritten };
+
 // Opens the printer dialog; cancelled, nothing is drawn and the quiz window is
 // left as it was (false). Otherwise rewinds the set and, for every row from
 // the first, writes the running number into txtN and the page counter into
@@ -79,12 +83,13 @@ int correctChoice(const QString& letter);
 // Afterwards the quiz window shows the set's first row, its mark cursor in
 // step, unless it holds typing not yet stored: then its set, position,
 // fields and progress bar stay as they were. Stops early when the quiz
-// window is closed meanwhile. An empty set draws nothing.
+// window is closed meanwhile. An empty set draws nothing. Tells how the walk
+// ended.
 using PrintItem = std::function<void(PageFrame&, const PrintedQuestion&)>;
-bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame, const PrintItem& item);
+Walked walkQuestionSet(const PrintStyle& style, const WalkFrame& frame, const PrintItem& item);
 // The same, with the style asked for only once the dialog has given a page
 // surface, so that a cancelled dialog opens nothing the style comes from.
-bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, const WalkFrame& frame,
+Walked walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, const WalkFrame& frame,
                      const PrintItem& item);
 
 }  // namespace printing

@@ -1,6 +1,7 @@
 // "Print": the review pages, printed over the quiz window's set with the
 // printing centre's typeface, body size, title and colours. In the show-all
-// form the printing centre first prints the test with answers and notes.
+// form the printing centre first prints the test with answers and notes; a
+// test that could not be written ends the click there, its one box said.
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 
@@ -17,7 +18,7 @@ void frmRead::cmdPrint_Action() {
   if (quiz::sameText(txtGuide->text(), "Show All")) {
     frmBuild* centre = frmBuild::instance();
     platform::bringToFront(centre);
-    centre->PrintAnswersAndNotes();
+    if (centre->PrintAnswersAndNotes() == printing::Walked::notWritten) return;
   }
   // The printing centre whose settings the pages take is opened only once a
   // printer was chosen: a cancelled dialog opens nothing.

@@ -2,9 +2,12 @@
 // paper there leave the console quiet, and the program's text keeps its size
 // in pixels afterwards; the next dialog starts on the printer, paper and
 // orientation last chosen; a job printed to a file leaves it only when the
-// printout sends it at its end.
+// printout sends it at its end, and only whole: a job the disk cannot hold
+// leaves nothing and says so once, and a file that cannot be made is told
+// before anything is printed.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,11 +16,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QScopeGuard>
 #include <functional>
+#include <optional>
 
 #include "platform/Controls.h"
+#include "platform/Isolated.h"
 #include "platform/RealServiceParts.h"
+#include "support/FullDisk.h"
 #include "support/PdfOutput.h"
+#include "support/TestEnv.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -36,6 +44,29 @@ struct Shown {
 void oneWord(platform::PageSurface& surface) {
   surface.drawText("Printed", 50, 100);
   surface.finish();
+}
+
+// A printout of four pages of lines, some 15 KB as a PDF; finish()'s word.
+bool fourPages(platform::PageSurface& surface) {
+  for (int page = 1; page <= 4; ++page) {
+    if (page > 1) surface.nextPage();
+    for (int line = 1; line <= 40; ++line)
+      surface.drawText(QString("Page %1, line %2: airway, breathing and circulation checked once more.")
+                           .arg(page)
+                           .arg(line),
+                       50, 40 + 18 * line);
+  }
+  return surface.finish();
+}
+
+// Every entry of the folder, hidden ones too.
+QStringList entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray contentOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // One printout as the user goes through its dialog: the properties are
@@ -189,6 +220,135 @@ class PrintDialogTests : public QObject {
       return;
     }
     const QList<testsupport::PdfWord> words = testsupport::pdfWords(file);
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.first().text, QString("Printed"));
+  }
+
+  // Printed to a file that the disk cannot hold (full partway through the
+  // job, or from its first byte), or through a link to a device whose
+  // writes fail, the job leaves no part of itself anywhere: no file where
+  // none was, a file that was there (the one a link names) keeps what it
+  // held and the link stays, nothing else in the folder. One box names the
+  // file, and the printout is told the job was not written.
+  void aJobNotWrittenWholeLeavesNothingAndSaysSo_data() {
+    QTest::addColumn<qint64>("bytesFree");  // -1: the disk has room
+    QTest::addColumn<QString>("linkedTo");  // "kept.pdf" in the folder, a device, or "": no link
+    QTest::newRow("the disk full partway") << qint64(8192) << QString();
+    QTest::newRow("the disk full from the start") << qint64(0) << QString();
+    QTest::newRow("through a link to a file, the disk full partway") << qint64(8192) << QString("kept.pdf");
+    QTest::newRow("through a link to a device whose writes fail") << qint64(-1) << QString("/dev/full");
+  }
+  void aJobNotWrittenWholeLeavesNothingAndSaysSo() {
+    QFETCH(qint64, bytesFree);
+    QFETCH(QString, linkedTo);
+    testsupport::TestEnv env;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("job.pdf");
+    const QString target = linkedTo.startsWith('/') ? linkedTo : dir.filePath(linkedTo);
+    const QByteArray kept = "the job printed last week";
+    if (!linkedTo.isEmpty()) {
+      if (!linkedTo.startsWith('/')) {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(kept) == kept.size());
+      }
+      QVERIFY(QFile::link(target, file));
+    }
+    const QStringList before = entries(dir.path());
+    // The system's temporary folder is one of the test's own.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restore = qScopeGuard([&] {
+      if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+      else
+        qputenv("TMPDIR", tmpdir);
+    });
+    const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
+    env.dialogs->expectMessage(box);
+    std::optional<bool> written;
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+      std::optional<testsupport::FullDisk> full;
+      if (bytesFree >= 0) full.emplace(bytesFree);
+      if (full && !full->isSet()) return;
+      written = fourPages(surface);
+    });
+    QVERIFY(written.has_value());
+    QVERIFY(!*written);
+    QCOMPARE(env.dialogs->messages(), QStringList{box});
+    QCOMPARE(entries(dir.path()), before);
+    QCOMPARE(entries(temporary.path()), QStringList());
+    if (linkedTo.isEmpty()) return;
+    QVERIFY(QFileInfo(file).isSymLink());
+    QCOMPARE(QFileInfo(file).symLinkTarget(), target);
+    if (!linkedTo.startsWith('/')) QCOMPARE(contentOf(target), kept);
+  }
+
+  // A file that cannot be made at all (its folder missing, or a link that
+  // leads round in a loop) is told at once, naming it: the printout never
+  // begins, and nothing is made.
+  void aFileThatCannotBeMadeIsToldBeforePrinting_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("its folder missing") << "missing";
+    QTest::newRow("a link in a loop") << "loop";
+  }
+  void aFileThatCannotBeMadeIsToldBeforePrinting() {
+    QFETCH(QString, kind);
+    testsupport::TestEnv env;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString file = dir.filePath("missing/job.pdf");
+    if (kind == "loop") {
+      file = dir.filePath("job.pdf");
+      QVERIFY(QFile::link(dir.filePath("other.pdf"), file));
+      QVERIFY(QFile::link(file, dir.filePath("other.pdf")));
+    }
+    const QStringList before = entries(dir.path());
+    const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
+    env.dialogs->expectMessage(box);
+    bool begun = false;
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface&) { begun = true; });
+    QVERIFY(!begun);
+    QCOMPARE(env.dialogs->messages(), QStringList{box});
+    QCOMPARE(entries(dir.path()), before);
+  }
+
+  // Through a link, a job reaches the file the link names, and the link
+  // stays; a job cut short leaves no part of itself there: the file keeps
+  // what it held.
+  void aJobThroughALinkGoesToTheFileItNames_data() {
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("sent") << true;
+    QTest::newRow("stopped before its end") << false;
+  }
+  void aJobThroughALinkGoesToTheFileItNames() {
+    QFETCH(bool, finished);
+    testsupport::TestEnv env;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("job.pdf"), target = dir.filePath("kept.pdf");
+    QFile old(target);
+    const QByteArray kept = "the job printed last week";
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(kept) == kept.size());
+    old.close();
+    QVERIFY(QFile::link(target, file));
+    bool printed = false;
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+      surface.drawText("Printed", 50, 100);
+      printed = !finished || surface.finish();
+    });
+    QVERIFY(printed);
+    QCOMPARE(env.dialogs->messages(), QStringList());
+    QCOMPARE(entries(dir.path()), QStringList({"job.pdf", "kept.pdf"}));
+    QVERIFY(QFileInfo(file).isSymLink());
+    QCOMPARE(QFileInfo(file).symLinkTarget(), target);
+    if (!finished) {
+      QCOMPARE(contentOf(target), kept);
+      return;
+    }
+    const QList<testsupport::PdfWord> words = testsupport::pdfWords(target);
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.first().text, QString("Printed"));
   }

@@ -7,6 +7,7 @@
 #include "support/Doubles.h"
 #include "support/PdfOutput.h"
 #include "support/TestMain.h"
+#include "platform/JobFile.h"
 #include "platform/PainterSurface.h"
 
 using namespace platform;
@@ -188,6 +189,50 @@ class SurfaceTests : public QObject {
     QVERIFY(pdf.stringWidth("Heading") > plain);
     pdf.setTextSize(20);
     QVERIFY(pdf.textHeight() > line);
+  }
+
+  // A job is whole only as written to its last byte: one cut anywhere, at
+  // its end or by a piece lost in its middle (a write that failed while
+  // later ones went through), is told from it.
+  void aPdfCutAnywhereIsNotWhole_data() {
+    QTest::addColumn<double>("cutAt");  // where a piece goes, as a share of the file; -1 none
+    QTest::addColumn<int>("cut");      // bytes gone there; -1 to the end
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("whole") << -1.0 << 0 << true;
+    QTest::newRow("its last bytes gone") << 0.999 << -1 << false;
+    QTest::newRow("a piece gone from its middle") << 0.5 << 200 << false;
+    QTest::newRow("a piece gone from its first page") << 0.1 << 50 << false;
+    QTest::newRow("empty") << 0.0 << -1 << false;
+  }
+  void aPdfCutAnywhereIsNotWhole() {
+    QFETCH(double, cutAt);
+    QFETCH(int, cut);
+    QFETCH(bool, whole);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("job.pdf");
+    {
+      PdfSurface pdf(path);
+      QImage img(40, 30, QImage::Format_RGB32);
+      img.fill(Qt::darkGreen);
+      for (int page = 1; page <= 4; ++page) {
+        if (page > 1) pdf.nextPage();
+        for (int line = 1; line <= 30; ++line) pdf.drawText(kLong, 50, 20 * line, 500);
+        pdf.drawPicture(img, 100, 700, 80, 60);
+      }
+      QVERIFY(pdf.finish());
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray data = f.readAll();
+    f.close();
+    QVERIFY(isWholePdf(path));
+    if (cutAt < 0) return;
+    const qsizetype at = qsizetype(data.size() * cutAt);
+    data.remove(at, cut < 0 ? data.size() - at : cut);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), data.size());
+    f.close();
+    QCOMPARE(isWholePdf(path), whole);
   }
 
   void recordingSurfaceUsesFixedMetricsAndRecordsState() {

@@ -3,10 +3,12 @@
 // quiz window whose set they walk, or for the term printouts, whose own
 // window holds off its closing while they run, the window in front while a
 // long item goes on over the pages). Printed to a PDF file, such a walk
-// leaves no file, where the whole walk leaves the job it always did.
+// leaves no file, where the whole walk leaves the job it always did. A walk
+// whose job cannot be written says so in one box, and leaves nothing.
 #include <QtTest>
 
 #include "PrintingFixture.h"
+#include "platform/Isolated.h"
 #include "platform/Window.h"
 #include "support/PdfOutput.h"
 #include "support/TestMain.h"
@@ -89,6 +91,31 @@ class CutShortPrintoutTests : public QObject {
     const QString text = testsupport::pdfText(path);
     QVERIFY2(text.contains(printout.lastItem), qPrintable(text.right(300)));
     if (printout.pages > 0) QCOMPARE(testsupport::pdfPageCount(path), printout.pages);
+    QVERIFY(quiz);
+  }
+
+  // Printed through a link to a device whose writes fail, each walk runs to
+  // its end and one box says that the printout could not be written: the
+  // printout adds nothing to it, and the link stays as it was.
+  void aWalkWhoseJobCannotBeWrittenSaysSoOnce_data() {
+    QTest::addColumn<int>("walk");
+    for (int i = 0; i < kWalks.size(); ++i) QTest::newRow(qPrintable(kWalks[i].name)) << i;
+  }
+  void aWalkWhoseJobCannotBeWrittenSaysSoOnce() {
+    QFETCH(int, walk);
+    const Walk& printout = kWalks[walk];
+    Centre c(longBank());
+    frmBuild* w = c.open("Long");
+    QPointer<frmMain> quiz = frmMain::existing();
+    if (printout.name == "chapter review") frmRead::instance()->show();
+    const QString path = c.env.home() + "/walk.pdf";
+    QVERIFY(QFile::link("/dev/full", path));
+    testsupport::printToPdf(path);
+    const QString box = "The printout could not be written to " + platform::isolated(path) + '.';
+    c.env.dialogs->expectMessage(box);
+    printout.press(w);
+    QCOMPARE(c.env.dialogs->messages(), QStringList{box});
+    QCOMPARE(QFileInfo(path).symLinkTarget(), QString("/dev/full"));
     QVERIFY(quiz);
   }
 };

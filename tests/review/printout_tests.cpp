@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "ReaderFixture.h"
+#include "platform/Isolated.h"
 #include "support/PdfOutput.h"
 #include "printing/frmBuild.h"
 #include "support/TestMain.h"
@@ -181,6 +182,24 @@ class PrintoutTest : public QObject {
     platform::push(w->cmdPrint);
     QCOMPARE(r.env.printing->dialogsShown, 5);
     QVERIFY(r.env.printing->surfaces[2]->strings().contains("B) The only question? - choice B"));
+  }
+
+  // In the show-all form, a test with answers and notes that could not be
+  // written ends the click with its one box: the review asks for no printer
+  // after it. A test cancelled goes on to the review as before (above).
+  void showAllStopsAtATestNotWritten() {
+    Reader r("Single");
+    frmRead* w = r.open();
+    platform::push(w->PushButton1);
+    QCOMPARE(w->txtGuide->text(), "Show All");
+    const QString file = r.env.home() + "/test.pdf";
+    const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
+    r.env.printing->expectPrintNotWritten(file);
+    r.env.dialogs->expectMessage(box);
+    platform::push(w->cmdPrint);
+    QCOMPARE(r.env.printing->dialogsShown, 1);
+    QCOMPARE(r.env.dialogs->messages(), QStringList{box});
+    QVERIFY(r.env.printing->surfaces[0]->strings().contains("Answer -->  B"));
   }
 
   // While the printout runs (it lets timers and painting go on after each

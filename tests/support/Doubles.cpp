@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/AskedOver.h"
+#include "platform/JobFile.h"
 #include "platform/RealServiceParts.h"
 #include "platform/Window.h"
 
@@ -178,10 +179,13 @@ void RecordingSurface::nextPage() {
   ++record_->pages;
 }
 
-void RecordingSurface::finish() {
-  if (record_->finished) return;
+bool RecordingSurface::finish() {
+  const bool written = record_->unwritableFile.isEmpty();
+  if (record_->finished) return written;
   record_->ops.append(op(PrintRecord::Kind::Finish));
   record_->finished = true;
+  if (!written) platform::dialogs().message(platform::printoutNotWritten(record_->unwritableFile));
+  return written;
 }
 
 const PrintRecord& FakePrinting::last() const {
@@ -194,6 +198,7 @@ const PrintRecord& FakePrinting::last() const {
 std::unique_ptr<platform::PageSurface> FakePrinting::openPrinterDialog() {
   ++dialogsShown;
   bool ended = false;
+  QString unwritableFile;
   const bool print = platform::runAskedOver(platform::windowInFront(), [&ended] { ended = true; },
                                             platform::TakesKeyboard::yes, [&] {
                                               if (script_.empty()) {
@@ -201,13 +206,15 @@ std::unique_ptr<platform::PageSurface> FakePrinting::openPrinterDialog() {
                                                          __LINE__);
                                                 return false;
                                               }
-                                              const bool confirmed = script_.front();
+                                              const bool confirmed = script_.front().confirmed;
+                                              unwritableFile = script_.front().unwritableFile;
                                               script_.pop_front();
                                               if (whileShown) whileShown();
                                               return confirmed;
                                             });
   if (!print || ended) return nullptr;
   auto record = std::make_shared<PrintRecord>();
+  record->unwritableFile = unwritableFile;
   surfaces.append(record);
   return std::make_unique<RecordingSurface>(record);
 }

@@ -99,6 +99,9 @@ struct PrintRecord {
   // one does when its printout stops before its end: nothing sent.
   bool finished = false;
   bool dropped = false;
+  // A job meant for a file that cannot hold it: finish() says so in one box
+  // naming the file, as the real surface does, and tells the printout.
+  QString unwritableFile;
   // The text drawings (of one page when page > 0).
   QList<Op> texts(int page = 0) const;
   // The texts drawn, in order (of one page when page > 0).
@@ -132,7 +135,7 @@ class RecordingSurface : public platform::PageSurface {
   int stringWidth(const QString& text) const override;
   void drawPicture(const QImage& picture, int x, int y, int w, int h) override;
   void nextPage() override;
-  void finish() override;
+  bool finish() override;
 
  private:
   PrintRecord::Op op(PrintRecord::Kind kind) const;
@@ -146,8 +149,11 @@ class RecordingSurface : public platform::PageSurface {
 class FakePrinting : public platform::Printing {
  public:
   // The next print dialog is confirmed (a recording surface) or cancelled.
-  void expectPrint() { script_.push_back(true); }
-  void expectCancel() { script_.push_back(false); }
+  void expectPrint() { script_.push_back({true, {}}); }
+  void expectCancel() { script_.push_back({false, {}}); }
+  // The next print dialog is confirmed onto a file that cannot hold the job
+  // (PrintRecord::unwritableFile).
+  void expectPrintNotWritten(const QString& file) { script_.push_back({true, file}); }
   bool allAnswersUsed() const { return script_.empty(); }
   // The records of every surface handed out, oldest first.
   QList<std::shared_ptr<PrintRecord>> surfaces;
@@ -159,7 +165,11 @@ class FakePrinting : public platform::Printing {
   std::unique_ptr<platform::PageSurface> openPrinterDialog() override;
 
  private:
-  std::deque<bool> script_;
+  struct Answer {
+    bool confirmed;
+    QString unwritableFile;
+  };
+  std::deque<Answer> script_;
 };
 
 // ---- speech, media, clock, browser, clipboard ---------------------------------------
