@@ -53,6 +53,7 @@ struct AskingWindow {
 struct Aimed {
   QPointer<platform::Window> window = new platform::Window;
   platform::TextField* field = new platform::TextField(window->content());
+  platform::TextField* plainField = new platform::TextField(window->content());  // no key handler
   platform::PushButton* button = new platform::PushButton(window->content());
   QTimer* timer = new QTimer(window->content());
   QStringList ran;
@@ -63,6 +64,7 @@ struct Aimed {
       return false;
     };
     QObject::connect(field, &QLineEdit::textChanged, field, [this] { ran << "typed"; });
+    QObject::connect(plainField, &QLineEdit::textChanged, plainField, [this] { ran << "typed in the plain field"; });
     button->hooks.action = [this] { ran << "button"; };
     QObject::connect(timer, &QTimer::timeout, timer, [this] {
       ran << "timer";
@@ -78,7 +80,8 @@ struct Aimed {
     if (what == "queued call")
       QMetaObject::invokeMethod(field, [this] { ran << "queued call"; }, Qt::QueuedConnection);
     if (what == "key")
-      QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+      for (QWidget* to : {field, plainField})
+        QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
     if (what == "button") platform::push(button);
   }
 };
