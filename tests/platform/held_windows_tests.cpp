@@ -1,8 +1,9 @@
 // A window closed while a loop runs nested in the main event loop (another
 // window's box that began before it closed, or a loop of the toolkit's own,
 // such as a drag's) is not deleted before control is back in the main loop,
-// and meanwhile it runs nothing of its own: its timers tick no more and no
-// handler of it is entered.
+// and until it is destroyed it runs nothing of its own: its timers tick no
+// more, no single shot or call queued to it runs, no input reaches it and no
+// handler of it is entered; the other windows run as ever.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDeadlineTimer>
