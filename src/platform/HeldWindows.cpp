@@ -43,7 +43,9 @@ QWidget* windowOf(const QObject* object) {
 // What reaches a window and would run code of it: its timers and the
 // timers of what it holds, a call queued to it (a queued signal, a single
 // shot aimed at it, an invoked method), the user's input and the program's
-// own events.
+// own events. (A single shot of a delay aimed at it with a function is
+// delivered by a timer of the toolkit's own, which does not tell whom it
+// aims at: the program aims none at a window.)
 bool runsCode(QEvent::Type type) {
   switch (type) {
     case QEvent::Timer:
