@@ -45,7 +45,9 @@ std::shared_ptr<Application> makeQtApplication() { return std::make_shared<QtApp
 int runEventLoop() {
   if (application().quitRequested()) return application().quitStatus();
   mainLoopBegins();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  mainLoopEnded();
+  return status;
 }
 
 }  // namespace platform

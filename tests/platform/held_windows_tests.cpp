@@ -1,16 +1,23 @@
 // A window closed while a loop runs nested in the main event loop (another
 // window's box that began before it closed, or a loop of the toolkit's own,
 // such as a drag's) is not deleted before control is back in the main loop,
-// and meanwhile it runs nothing of its own: its timers tick no more and no
-// handler of it is entered.
+// and until it is destroyed it runs nothing of its own: its timers tick no
+// more, no single shot or call queued to it runs, no input reaches it and no
+// handler of it is entered; the other windows run as ever.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include "platform/AskedOver.h"
 #include "platform/Controls.h"
+#include "platform/Services.h"
 #include "platform/Window.h"
 #include "support/BoxesUp.h"
 #include "support/TestEnv.h"
@@ -38,6 +45,46 @@ struct AskingWindow {
     window->show();
   }
   ~AskingWindow() { delete window; }
+};
+
+// A window at which the program aims what runs code of a window: a timer
+// it starts, a single shot or a call queued to a control of it (as the
+// controls and the spelling marker do), a key posted to its field, a push of
+// its button by code. What of it ran is kept.
+struct Aimed {
+  QPointer<platform::Window> window = new platform::Window;
+  platform::TextField* field = new platform::TextField(window->content());
+  platform::TextField* plainField = new platform::TextField(window->content());  // no key handler
+  platform::PushButton* button = new platform::PushButton(window->content());
+  QTimer* timer = new QTimer(window->content());
+  QStringList ran;
+
+  Aimed() {
+    field->hooks.keyDown = [this](const QString&) {
+      ran << "key";
+      return false;
+    };
+    QObject::connect(field, &QLineEdit::textChanged, field, [this] { ran << "typed"; });
+    QObject::connect(plainField, &QLineEdit::textChanged, plainField, [this] { ran << "typed in the plain field"; });
+    button->hooks.action = [this] { ran << "button"; };
+    QObject::connect(timer, &QTimer::timeout, timer, [this] {
+      ran << "timer";
+      timer->stop();
+    });
+    window->show();
+  }
+  ~Aimed() { delete window; }
+
+  void aim(const QString& what) {
+    if (what == "timer") timer->start(0);
+    if (what == "single shot") QTimer::singleShot(0, field, [this] { ran << "single shot"; });
+    if (what == "queued call")
+      QMetaObject::invokeMethod(field, [this] { ran << "queued call"; }, Qt::QueuedConnection);
+    if (what == "key")
+      for (QWidget* to : {field, plainField})
+        QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    if (what == "button") platform::push(button);
+  }
 };
 
 // Lets the loop running now turn the given number of times (each turn
@@ -118,6 +165,131 @@ class HeldWindowsTests : public QObject {
     QCOMPARE(ticksAfterTheClose, 0);
     QVERIFY(!pushedRan);
     QTRY_VERIFY_WITH_TIMEOUT(y.window.isNull(), testsupport::kWaitBound);
+  }
+
+  // Window Y closes while a loop runs nested in the main one (a bare loop,
+  // the box of window X, X's contextual menu); then the program aims at Y
+  // and at window W, still open, what would run their code. Nothing of Y
+  // runs, however many turns the loop makes; all of it runs in W.
+  void aHeldWindowRunsNothingWhileOthersRun_data() {
+    QTest::addColumn<QString>("loop");
+    QTest::addColumn<QString>("what");
+    for (const char* loop : {"nested loop", "box", "contextual menu"})
+      for (const char* what : {"timer", "single shot", "queued call", "key", "button"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(loop, what))) << loop << what;
+  }
+  void aHeldWindowRunsNothingWhileOthersRun() {
+    QFETCH(QString, loop);
+    QFETCH(QString, what);
+    testsupport::TestEnv env;
+    testsupport::BoxesUp boxes;
+    AskingWindow x("Resume?");
+    Aimed y, w;
+    bool yThere = false, ended = false;
+    QStringList yRan, wRan;
+    // Inside the loop: Y closes, both are aimed at, and the loop turns.
+    auto inside = [&](std::function<void()> end) {
+      y.window->closeWindow();
+      y.aim(what);
+      w.aim(what);
+      afterTurns(20, [&, end] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        yThere = !y.window.isNull();
+        yRan = y.ran;
+        wRan = w.ran;
+        ended = true;
+        end();
+      });
+    };
+    if (loop == "nested loop") {
+      QEventLoop nested;
+      QTimer::singleShot(0, qApp, [&] { inside([&] { nested.quit(); }); });
+      nested.exec();
+    } else if (loop == "box") {
+      boxes.act["Resume?"] = [&](QMessageBox& box) {
+        inside([&, box = QPointer<QMessageBox>(&box)] {
+          if (box) box->done(QMessageBox::Yes);
+        });
+      };
+      platform::push(x.cmdAsk);
+    } else {
+      QMenu menu;
+      menu.addAction("Copy");
+      QTimer::singleShot(0, qApp, [&] { inside([&] { menu.close(); }); });
+      platform::execMenu(menu, x.window->mapToGlobal(QPoint(5, 5)), x.cmdAsk);
+    }
+    QVERIFY(ended);
+    QVERIFY(yThere);
+    QCOMPARE(yRan, QStringList());
+    QVERIFY2(wRan.contains(what), qPrintable(wRan.join(", ")));
+    QTRY_VERIFY_WITH_TIMEOUT(y.window.isNull(), testsupport::kWaitBound);
+    QCOMPARE(y.ran, QStringList());
+  }
+
+  // Once control is back in the main loop, the window held is deleted; what
+  // was aimed at it before it goes (queued ahead of its deletion, or a push
+  // as the deletion is asked) runs nothing of it.
+  void aHeldWindowRunsNothingUntilItGoes_data() {
+    QTest::addColumn<QString>("what");
+    for (const char* what : {"single shot", "queued call", "key", "button"}) QTest::newRow(what) << what;
+  }
+  void aHeldWindowRunsNothingUntilItGoes() {
+    QFETCH(QString, what);
+    testsupport::TestEnv env;
+    Aimed y;
+    QEventLoop nested;
+    QTimer::singleShot(0, qApp, [&] {
+      y.window->closeWindow();
+      nested.quit();
+    });
+    nested.exec();
+    QVERIFY(y.window);
+    QObject context;
+    if (what == "button") {
+      // Pushed as the dispatcher first wakes back in the main loop, after
+      // the windows held were told to go.
+      QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &context,
+                       [&] {
+                         if (platform::insideALoop() || !y.window) return;
+                         y.aim(what);
+                         QObject::disconnect(QAbstractEventDispatcher::instance(), nullptr, &context, nullptr);
+                       });
+    } else {
+      y.aim(what);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(y.window.isNull(), testsupport::kWaitBound);
+    QCOMPARE(y.ran, QStringList());
+  }
+
+  // The program's own main loop records its level: a window closed inside
+  // a loop nested in it goes once that loop has returned, while the main
+  // loop still runs.
+  void aWindowHeldInTheProgramsMainLoopGoesInIt() {
+    testsupport::TestEnv env;
+    platform::Services s = platform::services();
+    s.application = platform::realServices().application;
+    platform::install(s);
+    AskingWindow y("Add some?");
+    bool thereUnderTheLoop = false;
+    QDeadlineTimer bound(testsupport::kWaitBound);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+      if (!y.window) platform::application().quit(0);
+      else if (bound.hasExpired()) platform::application().quit(1);
+    });
+    QTimer::singleShot(0, qApp, [&] {
+      QEventLoop nested;
+      QTimer::singleShot(0, qApp, [&] {
+        y.window->closeWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        thereUnderTheLoop = !y.window.isNull();
+        nested.quit();
+      });
+      nested.exec();
+      poll.start(0);
+    });
+    QCOMPARE(platform::runEventLoop(), 0);
+    QVERIFY(thereUnderTheLoop);
   }
 
   // Closed where no loop is nested, a window goes as before, with no wait

@@ -2,18 +2,28 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <utility>
 
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 
 namespace editors {
 void closeWithQuizWindow(platform::Window& editor) {
-  if (frmMain* quiz = frmMain::existing())
-    QObject::connect(quiz, &QObject::destroyed, &editor, [w = QPointer(&editor)] {
-      if (w && !w->isClosed()) w->closeWindow();
-    });
+  if (frmMain* quiz = frmMain::existing()) quiz->closeWithIt(editor);
 }
 }  // namespace editors
+
+void frmMain::closeWithIt(platform::Window& editor) {
+  editors_.removeIf([](const QPointer<platform::Window>& gone) { return gone.isNull(); });
+  editors_.append(&editor);
+}
+
+void frmMain::Event_Close() { closeEditors(); }
+
+void frmMain::closeEditors() {
+  for (const QPointer<platform::Window>& editor : std::exchange(editors_, {}))
+    if (editor && !editor->isClosed()) editor->closeWindow();
+}
 
 frmTeach::frmTeach() { setObjectName("frmTeach"); }
 

@@ -30,7 +30,8 @@ void holdSessionEnd(platform::EndingSession& session) {
 
 // Watches the application's quit request, the session manager's end of the
 // desktop session, and the closing of the quiz window and of the table of
-// contents from outside the program, for as long as the quiz window lives.
+// contents from outside the program, for as long as the quiz window lives:
+// it ends as the window's destructor begins.
 class QuitWatch : public QObject {
  public:
   explicit QuitWatch(frmMain* window) : QObject(window), window_(window) {
@@ -78,4 +79,6 @@ bool frmMain::heldByPendingEdit() {
   return quiz->refuseWhileEditPending();
 }
 
-void frmMain::holdQuitForPendingEdit() { new QuitWatch(this); }
+void frmMain::holdQuitForPendingEdit() { quitWatch_ = new QuitWatch(this); }
+
+void frmMain::endQuitWatch() { delete quitWatch_.data(); }

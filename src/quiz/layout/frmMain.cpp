@@ -13,6 +13,11 @@ frmMain::frmMain() {
 }
 
 frmMain::~frmMain() {
+  // Nothing reaches or asks the window once it begins to go: the quit watch
+  // stops filtering the application's events, and the editors close while
+  // the window is still whole.
+  endQuitWatch();
+  closeEditors();
   // The window owns its record sets and its connection and lets them go in
   // the order they are declared.
   rs = {};

@@ -477,6 +477,8 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   void Event_Resizing() override;
   // A press on the window's background; true when handled.
   bool Event_MouseDown(int x, int y) override;
+  // The editors of its questions close with it (closeWithIt).
+  void Event_Close() override;
 
   // Methods the window's handlers and the other windows call.
   void UpdateDisplay();
@@ -571,6 +573,10 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // quiz window holds a pending edit, it comes to the front showing the
   // typing, gives the refusal above and true, and nothing is closed or quit.
   static bool heldByPendingEdit();
+  // An editor of the shown question (the teach text, the pictures and
+  // videos) closes as this window closes, or at the latest as it begins to
+  // go unclosed (the program's end): never while it is being destroyed.
+  void closeWithIt(platform::Window& editor);
 
  private:
   // Question bank editing helpers (src/quiz/editing).
@@ -594,6 +600,12 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // Has the application's quit request, and the session manager's end of
   // the desktop session, wait for a pending edit.
   void holdQuitForPendingEdit();
+  // The first steps of the window's going: nothing of the program watches
+  // it or edits for it any longer. Its destructor takes them first.
+  void endQuitWatch();
+  void closeEditors();
+  QPointer<QObject> quitWatch_;
+  QList<QPointer<platform::Window>> editors_;
   // The eight fields as New showed them: a new question is typed into
   // while one differs.
   QStringList newQuestionStart_;
