@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/Isolated.h"
+#include "platform/WriteInPlace.h"
 
 namespace platform {
 
@@ -37,22 +38,6 @@ QString newFileIn(const QString& folder, const QString& name) {
     if (!QFileInfo(path).isSymLink() && !QFile::exists(path)) return {};  // not a name taken
   }
   return {};
-}
-
-// The whole file copied into the place, every write checked. opened tells
-// whether the place was opened (and so emptied) for the copy.
-bool copyInto(const QString& from, const QString& to, bool& opened) {
-  QFile in(from), out(to);
-  opened = false;
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  if (!(opened = out.open(QIODevice::WriteOnly | QIODevice::Truncate))) return false;
-  while (!in.atEnd()) {
-    const QByteArray chunk = in.read(1 << 16);
-    if (chunk.isEmpty() || out.write(chunk) != chunk.size()) return false;
-  }
-  if (!out.flush()) return false;
-  out.close();
-  return out.error() == QFileDevice::NoError;
 }
 }  // namespace
 
@@ -88,11 +73,11 @@ bool JobFile::place() {
     if (QFileInfo(target_).isFile()) QFile::setPermissions(written_, QFile::permissions(target_));
     placed = std::rename(QFile::encodeName(written_).constData(), QFile::encodeName(target_).constData()) == 0;
     if (placed) written_.clear();
-  } else {
-    bool opened = false;
-    placed = copyInto(written_, target_, opened);
-    if (!placed && opened && QFileInfo(target_).isFile()) QFile::remove(target_);
   }
+  // Where the rename cannot replace the file (another file is mounted on
+  // it), the job is written into it, by the rule that keeps a file in a
+  // folder the user may not write to.
+  if (!placed) placed = writeInPlace(written_, target_);
   discard();
   return placed;
 }

@@ -8,9 +8,11 @@
 //
 // The temporary file lies beside the file the job goes to, and is renamed
 // over it once whole. Where none can be made there (a folder the user may
-// not write to), or where the job goes to something that cannot be replaced
-// (a device), it lies in the system's temporary folder, and the whole job
-// is copied into place.
+// not write to, a device with no file free), or where the job goes to
+// something that cannot be replaced (a device), it lies in the system's
+// temporary folder, and the whole job is written into the file in place
+// (WriteInPlace.h), as it is where the rename cannot replace the file
+// (another file mounted on it).
 #include <QString>
 
 namespace platform {
@@ -28,9 +30,8 @@ class JobFile {
   // temporary file can be made, or the file chosen cannot be written).
   const QString& written() const { return written_; }
   // Once the device has closed the file written: true when it holds a whole
-  // PDF and that now stands at the name chosen; otherwise false, and the
-  // place is left as it was (or, when a copy into it failed partway, a
-  // regular file there is removed).
+  // PDF and that now stands at the name chosen; otherwise false, and a file
+  // there keeps what it held.
   bool place();
   // Removes the file written (a job dropped).
   void discard();
@@ -39,7 +40,7 @@ class JobFile {
   QString chosen_;
   QString target_;   // where the chosen name leads, links followed
   QString written_;
-  bool copied_ = false;  // copied into place rather than renamed over it
+  bool copied_ = false;  // written into place rather than renamed over it
 };
 
 // The message of a printout that could not be written whole to the file

@@ -3,8 +3,9 @@
 // in pixels afterwards; the next dialog starts on the printer, paper and
 // orientation last chosen; a job printed to a file leaves it only when the
 // printout sends it at its end, and only whole: a job the disk cannot hold
-// leaves nothing and says so once, and a file that cannot be made is told
-// before anything is printed.
+// leaves nothing and says so once, a file there keeps every byte it held
+// unless the whole job takes its place, by every road the job takes to it,
+// and a file that cannot be made is told before anything is printed.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -22,9 +23,12 @@
 
 #include "platform/Controls.h"
 #include "platform/Isolated.h"
+#include "platform/JobFile.h"
 #include "platform/RealServiceParts.h"
+#include "support/FolderNotWritable.h"
 #include "support/FullDisk.h"
 #include "support/PdfOutput.h"
+#include "support/SmallDevice.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 
@@ -46,7 +50,7 @@ void oneWord(platform::PageSurface& surface) {
   surface.finish();
 }
 
-// A printout of four pages of lines, some 15 KB as a PDF; finish()'s word.
+// A printout of four pages of lines, some 11 KB as a PDF; finish()'s word.
 bool fourPages(platform::PageSurface& surface) {
   for (int page = 1; page <= 4; ++page) {
     if (page > 1) surface.nextPage();
@@ -68,6 +72,29 @@ QByteArray contentOf(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// The system's temporary folder is one of the test's own while one lives.
+class OwnTemporaryFolder {
+ public:
+  OwnTemporaryFolder() : previous_(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(folder_.path())); }
+  ~OwnTemporaryFolder() {
+    if (previous_.isNull())
+      qunsetenv("TMPDIR");
+    else
+      qputenv("TMPDIR", previous_);
+  }
+  bool isValid() const { return folder_.isValid(); }
+  QString path() const { return folder_.path(); }
+
+ private:
+  QTemporaryDir folder_;  // made before TMPDIR leads to it
+  QByteArray previous_;
+};
 
 // One printout as the user goes through its dialog: the properties are
 // opened and read, the paper (and landscape) chosen there when one is
@@ -255,17 +282,8 @@ class PrintDialogTests : public QObject {
       QVERIFY(QFile::link(target, file));
     }
     const QStringList before = entries(dir.path());
-    // The system's temporary folder is one of the test's own.
-    QTemporaryDir temporary;
+    OwnTemporaryFolder temporary;
     QVERIFY(temporary.isValid());
-    const QByteArray tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
-    const auto restore = qScopeGuard([&] {
-      if (tmpdir.isNull())
-        qunsetenv("TMPDIR");
-      else
-        qputenv("TMPDIR", tmpdir);
-    });
     const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
     env.dialogs->expectMessage(box);
     std::optional<bool> written;
@@ -351,6 +369,96 @@ class PrintDialogTests : public QObject {
     const QList<testsupport::PdfWord> words = testsupport::pdfWords(target);
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.first().text, QString("Printed"));
+  }
+
+  // Where no job file can be made beside the file chosen (its folder the
+  // user may not write to, no file free on its device) or the rename cannot
+  // replace it (another file mounted on it), the job is written into the
+  // file itself: whole where its device has room for it (an older file
+  // larger than the job makes room of its own; one with holes does not),
+  // and otherwise the file keeps every byte it held and one box says that
+  // the printout could not be written. So too on a file system that
+  // allocates no room ahead. Nothing else is left anywhere.
+  void anOlderFileKeepsItsBytesUnlessTheWholeJobTakesItsPlace_data() {
+    using FileSystem = testsupport::SmallDevice::FileSystem;
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<FileSystem>("fileSystem");
+    QTest::addColumn<qint64>("olderSize");
+    QTest::addColumn<bool>("holes");  // nothing stored past its first 4 KB
+    QTest::addColumn<bool>("full");   // 4 KB free on its device; the job takes some 11 KB
+    QTest::addColumn<bool>("whole");
+    const QString notWritable = "a folder not writable", noFile = "no file free", mounted = "another file mounted on it";
+    const FileSystem memory = FileSystem::inMemory, ext2 = FileSystem::ext2;
+    QTest::newRow("a folder not writable, room") << notWritable << memory << qint64(4096) << false << false << true;
+    QTest::newRow("a folder not writable, 4 KB free") << notWritable << memory << qint64(4096) << false << true << false;
+    QTest::newRow("a folder not writable, 4 KB free, the older file larger than the job")
+        << notWritable << memory << qint64(65536) << false << true << true;
+    QTest::newRow("a folder not writable, 4 KB free, the older file with holes")
+        << notWritable << memory << qint64(65536) << true << true << false;
+    QTest::newRow("a folder not writable on ext2, room") << notWritable << ext2 << qint64(4096) << false << false << true;
+    QTest::newRow("a folder not writable on ext2, 4 KB free")
+        << notWritable << ext2 << qint64(4096) << false << true << false;
+    QTest::newRow("no file free, room") << noFile << memory << qint64(4096) << false << false << true;
+    QTest::newRow("no file free, 4 KB free") << noFile << memory << qint64(4096) << false << true << false;
+    QTest::newRow("another file mounted on it, room") << mounted << memory << qint64(4096) << false << false << true;
+    QTest::newRow("another file mounted on it, 4 KB free") << mounted << memory << qint64(4096) << false << true << false;
+  }
+  void anOlderFileKeepsItsBytesUnlessTheWholeJobTakesItsPlace() {
+    QFETCH(QString, road);
+    QFETCH(testsupport::SmallDevice::FileSystem, fileSystem);
+    QFETCH(qint64, olderSize);
+    QFETCH(bool, holes);
+    QFETCH(bool, full);
+    QFETCH(bool, whole);
+    testsupport::TestEnv env;
+    QTemporaryDir disk;
+    testsupport::SmallDevice device(32, fileSystem);
+    OwnTemporaryFolder temporary;
+    QVERIFY(disk.isValid() && device.isSet() && temporary.isValid());
+    const bool mounted = road.startsWith("another file mounted");
+    const QString folder = (mounted ? disk.path() : device.path()) + "/Tests";
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + "/key.pdf";
+    // The older file lies on the small device: where another is mounted on
+    // the one chosen, that other one.
+    const QString older = mounted ? device.path() + "/older.pdf" : file;
+    const qint64 stored = holes ? 4096 : olderSize;
+    QByteArray held = QByteArray("The answer key printed last week.\n").repeated(int(stored / 34 + 1)).left(stored);
+    QVERIFY(writeFile(older, held));
+    held.append(QByteArray(olderSize - stored, '\0'));
+    QVERIFY(QFile::resize(older, olderSize));
+    if (full) QVERIFY(device.leaveFree(4096));
+    std::optional<testsupport::MountedOn> mount;
+    if (mounted) {
+      QVERIFY(writeFile(file, {}));
+      mount.emplace(older, file);
+      QVERIFY(mount->isSet());
+    }
+    if (road == "no file free") QVERIFY(device.useEveryFile());
+    std::optional<testsupport::FolderNotWritable> notWritable;
+    if (road == "a folder not writable") {
+      notWritable.emplace(folder);
+      QVERIFY(notWritable->isSet());
+    }
+    const QStringList before = entries(folder);
+    const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
+    if (!whole) env.dialogs->expectMessage(box);
+    std::optional<bool> written;
+    printOnce(*platform::makeQtPrinting(), file, {}, false,
+              [&](platform::PageSurface& surface) { written = fourPages(surface); });
+    QVERIFY(written.has_value());
+    QCOMPARE(*written, whole);
+    QCOMPARE(env.dialogs->messages(), whole ? QStringList() : QStringList{box});
+    QCOMPARE(entries(folder), before);
+    QCOMPARE(entries(temporary.path()), QStringList());
+    if (!whole) {
+      QVERIFY(contentOf(file) == held);
+      return;
+    }
+    // Nothing of the older file is left past the job's end.
+    QVERIFY(platform::isWholePdf(file));
+    const QString text = testsupport::pdfText(file);
+    QVERIFY2(text.contains("Page 4, line 40:"), qPrintable(text.right(300)));
   }
 };
 
