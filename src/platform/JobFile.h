@@ -6,13 +6,15 @@
 // what it held. The name chosen may be a symbolic link: the link stays,
 // and the file it leads to receives the job.
 //
-// The temporary file lies beside the file the job goes to, and is renamed
-// over it once whole. Where none can be made there (a folder the user may
-// not write to, a device with no file free), or where the job goes to
-// something that cannot be replaced (a device), it lies in the system's
-// temporary folder, and the whole job is written into the file in place
-// (WriteInPlace.h), as it is where the rename cannot replace the file
-// (another file mounted on it).
+// The temporary file (a job file, JobFileNames.h) lies beside the file the
+// job goes to, and is renamed over it once whole. Where none can be made
+// there (a folder the user may not write to, a device with no file free),
+// or where the job goes to something that cannot be replaced (a device), it
+// lies in the system's temporary folder, and the whole job is written into
+// the file in place (WriteInPlace.h), as it is where the rename cannot
+// replace the file (another file mounted on it). Job files that printouts
+// to the same name left behind (the program was ended under them) go at the
+// next printout to it.
 #include <QString>
 
 namespace platform {
@@ -41,6 +43,7 @@ class JobFile {
   QString target_;   // where the chosen name leads, links followed
   QString written_;
   bool copied_ = false;  // written into place rather than renamed over it
+  int lock_ = -1;        // the file written, held locked while it is the job's
 };
 
 // The message of a printout that could not be written whole to the file

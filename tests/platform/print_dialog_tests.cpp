@@ -5,7 +5,10 @@
 // printout sends it at its end, and only whole: a job the disk cannot hold
 // leaves nothing and says so once, a file there keeps every byte it held
 // unless the whole job takes its place, by every road the job takes to it,
-// and a file that cannot be made is told before anything is printed.
+// and a file that cannot be made is told before anything is printed; any
+// name that can be made takes a printout, the job is the user's alone until
+// it takes its name, and job files left behind go at the next printout to
+// the name.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +23,11 @@
 #include <QScopeGuard>
 #include <functional>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Controls.h"
 #include "platform/Isolated.h"
@@ -76,6 +84,13 @@ QByteArray contentOf(const QString& path) {
 bool writeFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// The permissions of the file (its mode's last nine bits); -1 when none
+// stands there.
+int modeOf(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 
 // The system's temporary folder is one of the test's own while one lives.
@@ -459,6 +474,169 @@ class PrintDialogTests : public QObject {
     QVERIFY(platform::isWholePdf(file));
     const QString text = testsupport::pdfText(file);
     QVERIFY2(text.contains("Page 4, line 40:"), qPrintable(text.right(300)));
+  }
+
+  // Any name that can be made takes a printout, up to the longest a file
+  // system takes, counted in the bytes it stores (three for a Chinese
+  // character, four for an emoji): new, or over an older file.
+  void anyNameThatCanBeMadeTakesAPrintout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("older");
+    const QList<std::pair<const char*, QString>> names = {
+        {"80 Chinese characters", QString("答案").repeated(40) + ".pdf"},
+        {"255 letters", QString(251, 'k') + ".pdf"},
+        {"emoji to 255 bytes", QString("😀").repeated(62) + "key.pdf"},
+    };
+    for (const auto& [kind, name] : names) {
+      QTest::newRow(qPrintable(QString(kind) + ", a new file")) << name << false;
+      QTest::newRow(qPrintable(QString(kind) + ", over an older file")) << name << true;
+    }
+  }
+  void anyNameThatCanBeMadeTakesAPrintout() {
+    QFETCH(QString, name);
+    QFETCH(bool, older);
+    testsupport::TestEnv env;
+    QTemporaryDir dir;
+    OwnTemporaryFolder temporary;
+    QVERIFY(dir.isValid() && temporary.isValid());
+    const QString file = dir.filePath(name);
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    QVERIFY(writeFile(file, "the key printed last week"));
+    if (!older) QVERIFY(QFile::remove(file));
+    bool written = false;
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+      surface.drawText("Printed", 50, 100);
+      written = surface.finish();
+    });
+    QVERIFY(written);
+    QCOMPARE(env.dialogs->messages(), QStringList());
+    QCOMPARE(entries(dir.path()), QStringList{name});
+    QCOMPARE(entries(temporary.path()), QStringList());
+    const QList<testsupport::PdfWord> words = testsupport::pdfWords(file);
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.first().text, QString("Printed"));
+  }
+
+  // While the job is written, its file can be read by the user alone,
+  // beside the file chosen or in the temporary folder; once whole, the job
+  // takes the permissions of the file it replaces, or of any new file of the
+  // user's.
+  void aJobIsTheUsersAloneUntilItTakesItsName_data() {
+    QTest::addColumn<int>("olderMode");  // -1: no older file
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<int>("placedMode");
+    QTest::newRow("a new file") << -1 << true << 0644;
+    QTest::newRow("over a file of the user's alone") << 0600 << true << 0600;
+    QTest::newRow("over a file the group may read") << 0640 << true << 0640;
+    QTest::newRow("over a file of the user's alone, its folder not writable") << 0600 << false << 0600;
+  }
+  void aJobIsTheUsersAloneUntilItTakesItsName() {
+    QFETCH(int, olderMode);
+    QFETCH(bool, folderWritable);
+    QFETCH(int, placedMode);
+    testsupport::TestEnv env;
+    QTemporaryDir dir;
+    OwnTemporaryFolder temporary;
+    QVERIFY(dir.isValid() && temporary.isValid());
+    const mode_t mask = ::umask(022);
+    const auto restoreMask = qScopeGuard([mask] { ::umask(mask); });
+    const QString file = dir.filePath("key.pdf");
+    if (olderMode >= 0) {
+      QVERIFY(writeFile(file, "the key printed last week"));
+      QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(olderMode)), 0);
+    }
+    std::optional<testsupport::FolderNotWritable> notWritable;
+    if (!folderWritable) {
+      notWritable.emplace(dir.path());
+      QVERIFY(notWritable->isSet());
+    }
+    const QStringList before = entries(dir.path());
+    QList<int> jobModes;
+    bool written = false;
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+      surface.drawText("Printed", 50, 100);
+      for (const QString& folder : {dir.path(), temporary.path()})
+        for (const QString& entry : entries(folder))
+          if (folder != dir.path() || !before.contains(entry)) jobModes << modeOf(QDir(folder).filePath(entry));
+      written = surface.finish();
+    });
+    QVERIFY(written);
+    QCOMPARE(jobModes, QList<int>{0600});
+    QCOMPARE(modeOf(file), placedMode);
+    QCOMPARE(entries(temporary.path()), QStringList());
+  }
+
+  // Job files left by printouts to a name (the program was ended under
+  // them) go at the next printout to that name, beside the file and in the
+  // temporary folder. Nothing else goes: a job file still written by
+  // another printout, another user's, a link named as one, or one for
+  // another name.
+  void leftoverJobFilesGoAtTheNextPrintoutToTheName_data() {
+    QTest::addColumn<QString>("leftover");
+    QTest::addColumn<bool>("goes");
+    QTest::newRow("left beside the file") << "beside" << true;
+    QTest::newRow("left in the temporary folder") << "temporary" << true;
+    QTest::newRow("still written by another printout") << "locked" << false;
+    QTest::newRow("another user's") << "other user" << false;
+    QTest::newRow("a link") << "link" << false;
+    QTest::newRow("for another name") << "other name" << false;
+  }
+  void leftoverJobFilesGoAtTheNextPrintoutToTheName() {
+    QFETCH(QString, leftover);
+    QFETCH(bool, goes);
+    testsupport::TestEnv env;
+    QTemporaryDir dir;
+    OwnTemporaryFolder temporary;
+    QVERIFY(dir.isValid() && temporary.isValid());
+    const QString file = dir.filePath("key.pdf"), kept = dir.filePath("other.txt");
+    QVERIFY(writeFile(file, "the key printed last week") && writeFile(kept, "kept"));
+    // The name of a job file of a printout to the file (or another), as
+    // the program makes it: seen while the job is written.
+    QString left;
+    {
+      std::optional<testsupport::FolderNotWritable> notWritable;
+      if (leftover == "temporary") {
+        notWritable.emplace(dir.path());
+        QVERIFY(notWritable->isSet());
+      }
+      const QString jobFolder = leftover == "temporary" ? temporary.path() : dir.path();
+      const QStringList before = entries(jobFolder);
+      printOnce(*platform::makeQtPrinting(), leftover == "other name" ? dir.filePath("key.pdf.old") : file, {}, false,
+                [&](platform::PageSurface& surface) {
+                  surface.drawText("Printed", 50, 100);
+                  for (const QString& entry : entries(jobFolder))
+                    if (!before.contains(entry)) left = QDir(jobFolder).filePath(entry);
+                  surface.finish();
+                });
+    }
+    QVERIFY(!left.isEmpty());
+    QVERIFY(!QFileInfo::exists(left));
+    // Left behind as a job cut short leaves it.
+    if (leftover == "link") {
+      QVERIFY(QFile::link(kept, left));
+    } else {
+      QVERIFY(writeFile(left, "%PDF-1.4 a job cut short"));
+      QCOMPARE(::chmod(QFile::encodeName(left).constData(), 0600), 0);
+    }
+    if (leftover == "other user") QCOMPARE(::chown(QFile::encodeName(left).constData(), 65534, 65534), 0);
+    int locked = -1;
+    const auto unlock = qScopeGuard([&] {
+      if (locked >= 0) ::close(locked);
+    });
+    if (leftover == "locked") {
+      locked = ::open(QFile::encodeName(left).constData(), O_RDWR | O_CLOEXEC);
+      QVERIFY(locked >= 0 && ::flock(locked, LOCK_EX) == 0);
+    }
+    bool written = false;
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+      surface.drawText("Printed", 50, 100);
+      written = surface.finish();
+    });
+    QVERIFY(written);
+    QCOMPARE(modeOf(left) >= 0, !goes);
+    if (leftover == "link") QCOMPARE(QFileInfo(left).symLinkTarget(), kept);
+    QCOMPARE(contentOf(kept), QByteArray("kept"));
+    QCOMPARE(testsupport::pdfWords(file).size(), 1);
   }
 };
 
