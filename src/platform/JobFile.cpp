@@ -46,8 +46,10 @@ JobFile::JobFile(const QString& chosen) : chosen_(chosen), target_(followLinks(c
   const QFileInfo target(target_);
   struct stat st {};
   const bool exists = ::stat(QFile::encodeName(target_).constData(), &st) == 0;
-  // A folder and a file the user may not write to take no printout.
-  if (exists && (S_ISDIR(st.st_mode) || !target.isWritable())) return;
+  // A folder, a file the user may not write to, and a pipe or a socket
+  // (which would hold the program until someone reads it) take no printout.
+  if (exists && (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || !target.isWritable()))
+    return;
   const QString folder = target.absolutePath(), name = target.fileName();
   removeLeftoverJobFiles(folder, name);
   removeLeftoverJobFiles(QDir::tempPath(), name);

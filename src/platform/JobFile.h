@@ -4,7 +4,8 @@
 // only once it is whole: a job cut short, or one the disk could not hold,
 // leaves no part of itself in any file, and a file that was there keeps
 // what it held. The name chosen may be a symbolic link: the link stays,
-// and the file it leads to receives the job.
+// and the file it leads to receives the job. A pipe or a socket takes no
+// job, and the program never waits on one.
 //
 // The temporary file (a job file, JobFileNames.h) lies beside the file the
 // job goes to, and is renamed over it once whole. Where none can be made

@@ -5,10 +5,10 @@
 // printout sends it at its end, and only whole: a job the disk cannot hold
 // leaves nothing and says so once, a file there keeps every byte it held
 // unless the whole job takes its place, by every road the job takes to it,
-// and a file that cannot be made is told before anything is printed; any
-// name that can be made takes a printout, the job is the user's alone until
-// it takes its name, and job files left behind go at the next printout to
-// the name.
+// and a file that cannot be made, a pipe or a socket is told before
+// anything is printed; any name that can be made takes a printout, the job
+// is the user's alone until it takes its name, and job files left behind go
+// at the next printout to the name.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -26,7 +26,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/Controls.h"
@@ -320,12 +322,18 @@ class PrintDialogTests : public QObject {
   }
 
   // A file that cannot be made at all (its folder missing, or a link that
-  // leads round in a loop) is told at once, naming it: the printout never
-  // begins, and nothing is made.
+  // leads round in a loop), and a pipe or a socket, chosen or led to by a
+  // link, are told at once, naming the name chosen: the printout never
+  // begins, nothing is made, and the program neither waits on a pipe nor
+  // writes into it (the test reads the pipe, so that a build that opened it
+  // would write rather than wait).
   void aFileThatCannotBeMadeIsToldBeforePrinting_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("its folder missing") << "missing";
     QTest::newRow("a link in a loop") << "loop";
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a link to a pipe") << "link to pipe";
+    QTest::newRow("a socket") << "socket";
   }
   void aFileThatCannotBeMadeIsToldBeforePrinting() {
     QFETCH(QString, kind);
@@ -333,19 +341,46 @@ class PrintDialogTests : public QObject {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString file = dir.filePath("missing/job.pdf");
+    if (kind != "missing") file = dir.filePath("job.pdf");
     if (kind == "loop") {
-      file = dir.filePath("job.pdf");
       QVERIFY(QFile::link(dir.filePath("other.pdf"), file));
       QVERIFY(QFile::link(file, dir.filePath("other.pdf")));
+    }
+    int reader = -1, socket = -1;
+    const auto closeBoth = qScopeGuard([&] {
+      for (int fd : {reader, socket})
+        if (fd >= 0) ::close(fd);
+    });
+    if (kind.contains("pipe")) {
+      const QString pipe = kind == "pipe" ? file : dir.filePath("pipe");
+      QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+      reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      QVERIFY(reader >= 0);
+      if (pipe != file) QVERIFY(QFile::link(pipe, file));
+    }
+    if (kind == "socket") {
+      socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const QByteArray name = QFile::encodeName(file);
+      QVERIFY(socket >= 0 && name.size() < qsizetype(sizeof(address.sun_path)));
+      std::copy(name.begin(), name.end(), address.sun_path);
+      QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+      QCOMPARE(::listen(socket, 1), 0);
     }
     const QStringList before = entries(dir.path());
     const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
     env.dialogs->expectMessage(box);
     bool begun = false;
-    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface&) { begun = true; });
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+      begun = true;
+      oneWord(surface);
+    });
     QVERIFY(!begun);
     QCOMPARE(env.dialogs->messages(), QStringList{box});
     QCOMPARE(entries(dir.path()), before);
+    char byte = 0;
+    if (reader >= 0) QCOMPARE(::read(reader, &byte, 1), ssize_t(0));  // no writer ever came
   }
 
   // Through a link, a job reaches the file the link names, and the link
