@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -23,8 +24,12 @@ bool ownMounts() {
   return own;
 }
 
-// A program run to its end, told to succeed.
-bool run(const QString& program, const QStringList& arguments) {
+// A system program (found where the search path leaves out the system's
+// own folders too) run to its end, told to succeed.
+bool run(const QString& name, const QStringList& arguments) {
+  QString program = QStandardPaths::findExecutable(name);
+  if (program.isEmpty()) program = QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"});
+  if (program.isEmpty()) return false;
   QProcess process;
   process.setProcessChannelMode(QProcess::ForwardedChannels);
   process.start(program, arguments);
