@@ -78,8 +78,8 @@ bool JobFile::place() {
   bool placed = false;
   if (!copied_) {
     // The job is on the disk before it takes the name, which it takes at
-    // once: nothing ever reads it half written, and a crash leaves the file
-    // replaced or the job whole.
+    // once: nothing ever reads it half written, and after a crash the name
+    // holds the older file or the whole job.
     placed = ::fchmod(lock_, placedMode(target_)) == 0 && ::fdatasync(lock_) == 0 &&
              std::rename(QFile::encodeName(written_).constData(), QFile::encodeName(target_).constData()) == 0;
     if (placed) written_.clear();
