@@ -3,11 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cstdio>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/Isolated.h"
+#include "platform/JobFileNames.h"
+#include "platform/WriteInPlace.h"
 
 namespace platform {
 
@@ -25,47 +29,35 @@ QString followLinks(const QString& name) {
   return {};
 }
 
-// A new empty file in the folder, its name made from name; empty when none
-// can be made there. It is created as any new file of the user's is (the
-// permissions the user's mask leaves).
-QString newFileIn(const QString& folder, const QString& name) {
-  for (int tries = 0; tries < 8; ++tries) {
-    const QString random = QString::number(QRandomGenerator::global()->generate(), 36);
-    const QString path = QDir(folder).filePath(QStringLiteral(".%1.%2.part").arg(name.left(100), random));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
-    if (!QFileInfo(path).isSymLink() && !QFile::exists(path)) return {};  // not a name taken
-  }
-  return {};
-}
-
-// The whole file copied into the place, every write checked. opened tells
-// whether the place was opened (and so emptied) for the copy.
-bool copyInto(const QString& from, const QString& to, bool& opened) {
-  QFile in(from), out(to);
-  opened = false;
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  if (!(opened = out.open(QIODevice::WriteOnly | QIODevice::Truncate))) return false;
-  while (!in.atEnd()) {
-    const QByteArray chunk = in.read(1 << 16);
-    if (chunk.isEmpty() || out.write(chunk) != chunk.size()) return false;
-  }
-  if (!out.flush()) return false;
-  out.close();
-  return out.error() == QFileDevice::NoError;
+// The permissions the job takes with the name: those of the file it
+// replaces, or those of any new file of the user's (what the user's mask
+// leaves; the mask is read by setting it, and set back at once).
+mode_t placedMode(const QString& target) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(target).constData(), &st) == 0) return st.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 }  // namespace
 
 JobFile::JobFile(const QString& chosen) : chosen_(chosen), target_(followLinks(chosen)) {
   if (chosen.isEmpty() || target_.isEmpty()) return;
   const QFileInfo target(target_);
-  // A file the user may not write to is not replaced either.
-  if (target.isDir() || (target.exists() && !target.isWritable())) return;
+  struct stat st {};
+  const bool exists = ::stat(QFile::encodeName(target_).constData(), &st) == 0;
+  // A folder, a file the user may not write to, and a pipe or a socket
+  // (which would hold the program until someone reads it) take no printout.
+  if (exists && (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || !target.isWritable()))
+    return;
+  const QString folder = target.absolutePath(), name = target.fileName();
+  removeLeftoverJobFiles(folder, name);
+  removeLeftoverJobFiles(QDir::tempPath(), name);
   // A regular file or a new one is replaced whole by a rename; a device is
   // written into.
-  if (!target.exists() || target.isFile()) written_ = newFileIn(target.absolutePath(), target.fileName());
-  if (!written_.isEmpty() || !target.exists()) return;
-  written_ = newFileIn(QDir::tempPath(), target.fileName());
+  if (!exists || S_ISREG(st.st_mode)) written_ = newJobFile(folder, name, lock_);
+  if (!written_.isEmpty() || !exists) return;
+  written_ = newJobFile(QDir::tempPath(), name, lock_);
   copied_ = true;
 }
 
@@ -74,6 +66,8 @@ JobFile::~JobFile() { discard(); }
 void JobFile::discard() {
   if (!written_.isEmpty()) QFile::remove(written_);
   written_.clear();
+  if (lock_ >= 0) ::close(lock_);
+  lock_ = -1;
 }
 
 bool JobFile::place() {
@@ -83,16 +77,17 @@ bool JobFile::place() {
   }
   bool placed = false;
   if (!copied_) {
-    // The file replaced keeps its permissions; the rename replaces it at
-    // once, so nothing ever reads it half written.
-    if (QFileInfo(target_).isFile()) QFile::setPermissions(written_, QFile::permissions(target_));
-    placed = std::rename(QFile::encodeName(written_).constData(), QFile::encodeName(target_).constData()) == 0;
+    // The job is on the disk before it takes the name, which it takes at
+    // once: nothing ever reads it half written, and after a crash the name
+    // holds the older file or the whole job.
+    placed = ::fchmod(lock_, placedMode(target_)) == 0 && ::fdatasync(lock_) == 0 &&
+             std::rename(QFile::encodeName(written_).constData(), QFile::encodeName(target_).constData()) == 0;
     if (placed) written_.clear();
-  } else {
-    bool opened = false;
-    placed = copyInto(written_, target_, opened);
-    if (!placed && opened && QFileInfo(target_).isFile()) QFile::remove(target_);
   }
+  // Where the rename cannot replace the file (another file is mounted on
+  // it), the job is written into it, by the rule that keeps a file in a
+  // folder the user may not write to.
+  if (!placed) placed = writeInPlace(written_, target_);
   discard();
   return placed;
 }

@@ -4,13 +4,18 @@
 // only once it is whole: a job cut short, or one the disk could not hold,
 // leaves no part of itself in any file, and a file that was there keeps
 // what it held. The name chosen may be a symbolic link: the link stays,
-// and the file it leads to receives the job.
+// and the file it leads to receives the job. A pipe or a socket takes no
+// job, and the program never waits on one.
 //
-// The temporary file lies beside the file the job goes to, and is renamed
-// over it once whole. Where none can be made there (a folder the user may
-// not write to), or where the job goes to something that cannot be replaced
-// (a device), it lies in the system's temporary folder, and the whole job
-// is copied into place.
+// The temporary file (a job file, JobFileNames.h) lies beside the file the
+// job goes to, and is renamed over it once whole. Where none can be made
+// there (a folder the user may not write to, a device with no file free),
+// or where the job goes to something that cannot be replaced (a device), it
+// lies in the system's temporary folder, and the whole job is written into
+// the file in place (WriteInPlace.h), as it is where the rename cannot
+// replace the file (another file mounted on it). Job files that printouts
+// to the same name left behind (the program was ended under them) go at the
+// next printout to it.
 #include <QString>
 
 namespace platform {
@@ -28,9 +33,8 @@ class JobFile {
   // temporary file can be made, or the file chosen cannot be written).
   const QString& written() const { return written_; }
   // Once the device has closed the file written: true when it holds a whole
-  // PDF and that now stands at the name chosen; otherwise false, and the
-  // place is left as it was (or, when a copy into it failed partway, a
-  // regular file there is removed).
+  // PDF and that now stands at the name chosen; otherwise false, and a file
+  // there keeps what it held.
   bool place();
   // Removes the file written (a job dropped).
   void discard();
@@ -39,7 +43,8 @@ class JobFile {
   QString chosen_;
   QString target_;   // where the chosen name leads, links followed
   QString written_;
-  bool copied_ = false;  // copied into place rather than renamed over it
+  bool copied_ = false;  // written into place rather than renamed over it
+  int lock_ = -1;        // the file written, held locked while it is the job's
 };
 
 // The message of a printout that could not be written whole to the file

@@ -3,8 +3,12 @@
 // in pixels afterwards; the next dialog starts on the printer, paper and
 // orientation last chosen; a job printed to a file leaves it only when the
 // printout sends it at its end, and only whole: a job the disk cannot hold
-// leaves nothing and says so once, and a file that cannot be made is told
-// before anything is printed.
+// leaves nothing and says so once, a file there keeps every byte it held
+// unless the whole job takes its place, by every road the job takes to it,
+// and a file that cannot be made, a pipe or a socket is told before
+// anything is printed; any name that can be made takes a printout, the job
+// is the user's alone until it takes its name, and job files left behind go
+// at the next printout to the name.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -20,11 +24,21 @@
 #include <functional>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "platform/Controls.h"
 #include "platform/Isolated.h"
+#include "platform/JobFile.h"
 #include "platform/RealServiceParts.h"
+#include "support/FolderNotWritable.h"
 #include "support/FullDisk.h"
 #include "support/PdfOutput.h"
+#include "support/SmallDevice.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 
@@ -46,7 +60,7 @@ void oneWord(platform::PageSurface& surface) {
   surface.finish();
 }
 
-// A printout of four pages of lines, some 15 KB as a PDF; finish()'s word.
+// A printout of four pages of lines, some 11 KB as a PDF; finish()'s word.
 bool fourPages(platform::PageSurface& surface) {
   for (int page = 1; page <= 4; ++page) {
     if (page > 1) surface.nextPage();
@@ -68,6 +82,36 @@ QByteArray contentOf(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// The permissions of the file (its mode's last nine bits); -1 when none
+// stands there.
+int modeOf(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+// The system's temporary folder is one of the test's own while one lives.
+class OwnTemporaryFolder {
+ public:
+  OwnTemporaryFolder() : previous_(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(folder_.path())); }
+  ~OwnTemporaryFolder() {
+    if (previous_.isNull())
+      qunsetenv("TMPDIR");
+    else
+      qputenv("TMPDIR", previous_);
+  }
+  bool isValid() const { return folder_.isValid(); }
+  QString path() const { return folder_.path(); }
+
+ private:
+  QTemporaryDir folder_;  // made before TMPDIR leads to it
+  QByteArray previous_;
+};
 
 // One printout as the user goes through its dialog: the properties are
 // opened and read, the paper (and landscape) chosen there when one is
@@ -255,17 +299,8 @@ class PrintDialogTests : public QObject {
       QVERIFY(QFile::link(target, file));
     }
     const QStringList before = entries(dir.path());
-    // The system's temporary folder is one of the test's own.
-    QTemporaryDir temporary;
+    OwnTemporaryFolder temporary;
     QVERIFY(temporary.isValid());
-    const QByteArray tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
-    const auto restore = qScopeGuard([&] {
-      if (tmpdir.isNull())
-        qunsetenv("TMPDIR");
-      else
-        qputenv("TMPDIR", tmpdir);
-    });
     const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
     env.dialogs->expectMessage(box);
     std::optional<bool> written;
@@ -287,12 +322,18 @@ class PrintDialogTests : public QObject {
   }
 
   // A file that cannot be made at all (its folder missing, or a link that
-  // leads round in a loop) is told at once, naming it: the printout never
-  // begins, and nothing is made.
+  // leads round in a loop), and a pipe or a socket, chosen or led to by a
+  // link, are told at once, naming the name chosen: the printout never
+  // begins, nothing is made, and the program neither waits on a pipe nor
+  // writes into it (the test reads the pipe, so that a build that opened it
+  // would write rather than wait).
   void aFileThatCannotBeMadeIsToldBeforePrinting_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("its folder missing") << "missing";
     QTest::newRow("a link in a loop") << "loop";
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a link to a pipe") << "link to pipe";
+    QTest::newRow("a socket") << "socket";
   }
   void aFileThatCannotBeMadeIsToldBeforePrinting() {
     QFETCH(QString, kind);
@@ -300,19 +341,46 @@ class PrintDialogTests : public QObject {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString file = dir.filePath("missing/job.pdf");
+    if (kind != "missing") file = dir.filePath("job.pdf");
     if (kind == "loop") {
-      file = dir.filePath("job.pdf");
       QVERIFY(QFile::link(dir.filePath("other.pdf"), file));
       QVERIFY(QFile::link(file, dir.filePath("other.pdf")));
+    }
+    int reader = -1, socket = -1;
+    const auto closeBoth = qScopeGuard([&] {
+      for (int fd : {reader, socket})
+        if (fd >= 0) ::close(fd);
+    });
+    if (kind.contains("pipe")) {
+      const QString pipe = kind == "pipe" ? file : dir.filePath("pipe");
+      QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+      reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      QVERIFY(reader >= 0);
+      if (pipe != file) QVERIFY(QFile::link(pipe, file));
+    }
+    if (kind == "socket") {
+      socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const QByteArray name = QFile::encodeName(file);
+      QVERIFY(socket >= 0 && name.size() < qsizetype(sizeof(address.sun_path)));
+      std::copy(name.begin(), name.end(), address.sun_path);
+      QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+      QCOMPARE(::listen(socket, 1), 0);
     }
     const QStringList before = entries(dir.path());
     const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
     env.dialogs->expectMessage(box);
     bool begun = false;
-    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface&) { begun = true; });
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+      begun = true;
+      oneWord(surface);
+    });
     QVERIFY(!begun);
     QCOMPARE(env.dialogs->messages(), QStringList{box});
     QCOMPARE(entries(dir.path()), before);
+    char byte = 0;
+    if (reader >= 0) QCOMPARE(::read(reader, &byte, 1), ssize_t(0));  // no writer ever came
   }
 
   // Through a link, a job reaches the file the link names, and the link
@@ -351,6 +419,259 @@ class PrintDialogTests : public QObject {
     const QList<testsupport::PdfWord> words = testsupport::pdfWords(target);
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.first().text, QString("Printed"));
+  }
+
+  // Where no job file can be made beside the file chosen (its folder the
+  // user may not write to, no file free on its device) or the rename cannot
+  // replace it (another file mounted on it), the job is written into the
+  // file itself: whole where its device has room for it (an older file
+  // larger than the job makes room of its own; one with holes does not),
+  // and otherwise the file keeps every byte it held and one box says that
+  // the printout could not be written. So too on a file system that
+  // allocates no room ahead. Nothing else is left anywhere.
+  void anOlderFileKeepsItsBytesUnlessTheWholeJobTakesItsPlace_data() {
+    using FileSystem = testsupport::SmallDevice::FileSystem;
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<FileSystem>("fileSystem");
+    QTest::addColumn<qint64>("olderSize");
+    QTest::addColumn<bool>("holes");  // nothing stored past its first 4 KB
+    QTest::addColumn<bool>("full");   // 4 KB free on its device; the job takes some 11 KB
+    QTest::addColumn<bool>("whole");
+    const QString notWritable = "a folder not writable", noFile = "no file free", mounted = "another file mounted on it";
+    const FileSystem memory = FileSystem::inMemory, ext2 = FileSystem::ext2;
+    QTest::newRow("a folder not writable, room") << notWritable << memory << qint64(4096) << false << false << true;
+    QTest::newRow("a folder not writable, 4 KB free") << notWritable << memory << qint64(4096) << false << true << false;
+    QTest::newRow("a folder not writable, 4 KB free, the older file larger than the job")
+        << notWritable << memory << qint64(65536) << false << true << true;
+    QTest::newRow("a folder not writable, 4 KB free, the older file with holes")
+        << notWritable << memory << qint64(65536) << true << true << false;
+    QTest::newRow("a folder not writable on ext2, room") << notWritable << ext2 << qint64(4096) << false << false << true;
+    QTest::newRow("a folder not writable on ext2, 4 KB free")
+        << notWritable << ext2 << qint64(4096) << false << true << false;
+    QTest::newRow("no file free, room") << noFile << memory << qint64(4096) << false << false << true;
+    QTest::newRow("no file free, 4 KB free") << noFile << memory << qint64(4096) << false << true << false;
+    QTest::newRow("another file mounted on it, room") << mounted << memory << qint64(4096) << false << false << true;
+    QTest::newRow("another file mounted on it, 4 KB free") << mounted << memory << qint64(4096) << false << true << false;
+  }
+  void anOlderFileKeepsItsBytesUnlessTheWholeJobTakesItsPlace() {
+    QFETCH(QString, road);
+    QFETCH(testsupport::SmallDevice::FileSystem, fileSystem);
+    QFETCH(qint64, olderSize);
+    QFETCH(bool, holes);
+    QFETCH(bool, full);
+    QFETCH(bool, whole);
+    testsupport::TestEnv env;
+    QTemporaryDir disk;
+    testsupport::SmallDevice device(32, fileSystem);
+    OwnTemporaryFolder temporary;
+    QVERIFY(disk.isValid() && device.isSet() && temporary.isValid());
+    const bool mounted = road.startsWith("another file mounted");
+    const QString folder = (mounted ? disk.path() : device.path()) + "/Tests";
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + "/key.pdf";
+    // The older file lies on the small device: where another is mounted on
+    // the one chosen, that other one.
+    const QString older = mounted ? device.path() + "/older.pdf" : file;
+    const qint64 stored = holes ? 4096 : olderSize;
+    QByteArray held = QByteArray("The answer key printed last week.\n").repeated(int(stored / 34 + 1)).left(stored);
+    QVERIFY(writeFile(older, held));
+    held.append(QByteArray(olderSize - stored, '\0'));
+    QVERIFY(QFile::resize(older, olderSize));
+    if (full) QVERIFY(device.leaveFree(4096));
+    std::optional<testsupport::MountedOn> mount;
+    if (mounted) {
+      QVERIFY(writeFile(file, {}));
+      mount.emplace(older, file);
+      QVERIFY(mount->isSet());
+    }
+    if (road == "no file free") QVERIFY(device.useEveryFile());
+    std::optional<testsupport::FolderNotWritable> notWritable;
+    if (road == "a folder not writable") {
+      notWritable.emplace(folder);
+      QVERIFY(notWritable->isSet());
+    }
+    const QStringList before = entries(folder);
+    const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
+    if (!whole) env.dialogs->expectMessage(box);
+    std::optional<bool> written;
+    printOnce(*platform::makeQtPrinting(), file, {}, false,
+              [&](platform::PageSurface& surface) { written = fourPages(surface); });
+    QVERIFY(written.has_value());
+    QCOMPARE(*written, whole);
+    QCOMPARE(env.dialogs->messages(), whole ? QStringList() : QStringList{box});
+    QCOMPARE(entries(folder), before);
+    QCOMPARE(entries(temporary.path()), QStringList());
+    if (!whole) {
+      QVERIFY(contentOf(file) == held);
+      return;
+    }
+    // Nothing of the older file is left past the job's end.
+    QVERIFY(platform::isWholePdf(file));
+    const QString text = testsupport::pdfText(file);
+    QVERIFY2(text.contains("Page 4, line 40:"), qPrintable(text.right(300)));
+  }
+
+  // Any name that can be made takes a printout, up to the longest a file
+  // system takes, counted in the bytes it stores (three for a Chinese
+  // character, four for an emoji): new, or over an older file.
+  void anyNameThatCanBeMadeTakesAPrintout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("older");
+    const QList<std::pair<const char*, QString>> names = {
+        {"80 Chinese characters", QString("答案").repeated(40) + ".pdf"},
+        {"255 letters", QString(251, 'k') + ".pdf"},
+        {"emoji to 255 bytes", QString("😀").repeated(62) + "key.pdf"},
+    };
+    for (const auto& [kind, name] : names) {
+      QTest::newRow(qPrintable(QString(kind) + ", a new file")) << name << false;
+      QTest::newRow(qPrintable(QString(kind) + ", over an older file")) << name << true;
+    }
+  }
+  void anyNameThatCanBeMadeTakesAPrintout() {
+    QFETCH(QString, name);
+    QFETCH(bool, older);
+    testsupport::TestEnv env;
+    QTemporaryDir dir;
+    OwnTemporaryFolder temporary;
+    QVERIFY(dir.isValid() && temporary.isValid());
+    const QString file = dir.filePath(name);
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    QVERIFY(writeFile(file, "the key printed last week"));
+    if (!older) QVERIFY(QFile::remove(file));
+    bool written = false;
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+      surface.drawText("Printed", 50, 100);
+      written = surface.finish();
+    });
+    QVERIFY(written);
+    QCOMPARE(env.dialogs->messages(), QStringList());
+    QCOMPARE(entries(dir.path()), QStringList{name});
+    QCOMPARE(entries(temporary.path()), QStringList());
+    const QList<testsupport::PdfWord> words = testsupport::pdfWords(file);
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.first().text, QString("Printed"));
+  }
+
+  // While the job is written, its file can be read by the user alone,
+  // beside the file chosen or in the temporary folder; once whole, the job
+  // takes the permissions of the file it replaces, or of any new file of the
+  // user's.
+  void aJobIsTheUsersAloneUntilItTakesItsName_data() {
+    QTest::addColumn<int>("olderMode");  // -1: no older file
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<int>("placedMode");
+    QTest::newRow("a new file") << -1 << true << 0644;
+    QTest::newRow("over a file of the user's alone") << 0600 << true << 0600;
+    QTest::newRow("over a file the group may read") << 0640 << true << 0640;
+    QTest::newRow("over a file of the user's alone, its folder not writable") << 0600 << false << 0600;
+  }
+  void aJobIsTheUsersAloneUntilItTakesItsName() {
+    QFETCH(int, olderMode);
+    QFETCH(bool, folderWritable);
+    QFETCH(int, placedMode);
+    testsupport::TestEnv env;
+    QTemporaryDir dir;
+    OwnTemporaryFolder temporary;
+    QVERIFY(dir.isValid() && temporary.isValid());
+    const mode_t mask = ::umask(022);
+    const auto restoreMask = qScopeGuard([mask] { ::umask(mask); });
+    const QString file = dir.filePath("key.pdf");
+    if (olderMode >= 0) {
+      QVERIFY(writeFile(file, "the key printed last week"));
+      QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(olderMode)), 0);
+    }
+    std::optional<testsupport::FolderNotWritable> notWritable;
+    if (!folderWritable) {
+      notWritable.emplace(dir.path());
+      QVERIFY(notWritable->isSet());
+    }
+    const QStringList before = entries(dir.path());
+    QList<int> jobModes;
+    bool written = false;
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+      surface.drawText("Printed", 50, 100);
+      for (const QString& folder : {dir.path(), temporary.path()})
+        for (const QString& entry : entries(folder))
+          if (folder != dir.path() || !before.contains(entry)) jobModes << modeOf(QDir(folder).filePath(entry));
+      written = surface.finish();
+    });
+    QVERIFY(written);
+    QCOMPARE(jobModes, QList<int>{0600});
+    QCOMPARE(modeOf(file), placedMode);
+    QCOMPARE(entries(temporary.path()), QStringList());
+  }
+
+  // Job files left by printouts to a name (the program was ended under
+  // them) go at the next printout to that name, beside the file and in the
+  // temporary folder. Nothing else goes: a job file still written by
+  // another printout, another user's, a link named as one, or one for
+  // another name.
+  void leftoverJobFilesGoAtTheNextPrintoutToTheName_data() {
+    QTest::addColumn<QString>("leftover");
+    QTest::addColumn<bool>("goes");
+    QTest::newRow("left beside the file") << "beside" << true;
+    QTest::newRow("left in the temporary folder") << "temporary" << true;
+    QTest::newRow("still written by another printout") << "locked" << false;
+    QTest::newRow("another user's") << "other user" << false;
+    QTest::newRow("a link") << "link" << false;
+    QTest::newRow("for another name") << "other name" << false;
+  }
+  void leftoverJobFilesGoAtTheNextPrintoutToTheName() {
+    QFETCH(QString, leftover);
+    QFETCH(bool, goes);
+    testsupport::TestEnv env;
+    QTemporaryDir dir;
+    OwnTemporaryFolder temporary;
+    QVERIFY(dir.isValid() && temporary.isValid());
+    const QString file = dir.filePath("key.pdf"), kept = dir.filePath("other.txt");
+    QVERIFY(writeFile(file, "the key printed last week") && writeFile(kept, "kept"));
+    // The name of a job file of a printout to the file (or another), as
+    // the program makes it: seen while the job is written.
+    QString left;
+    {
+      std::optional<testsupport::FolderNotWritable> notWritable;
+      if (leftover == "temporary") {
+        notWritable.emplace(dir.path());
+        QVERIFY(notWritable->isSet());
+      }
+      const QString jobFolder = leftover == "temporary" ? temporary.path() : dir.path();
+      const QStringList before = entries(jobFolder);
+      printOnce(*platform::makeQtPrinting(), leftover == "other name" ? dir.filePath("key.pdf.old") : file, {}, false,
+                [&](platform::PageSurface& surface) {
+                  surface.drawText("Printed", 50, 100);
+                  for (const QString& entry : entries(jobFolder))
+                    if (!before.contains(entry)) left = QDir(jobFolder).filePath(entry);
+                  surface.finish();
+                });
+    }
+    QVERIFY(!left.isEmpty());
+    QVERIFY(!QFileInfo::exists(left));
+    // Left behind as a job cut short leaves it.
+    if (leftover == "link") {
+      QVERIFY(QFile::link(kept, left));
+    } else {
+      QVERIFY(writeFile(left, "%PDF-1.4 a job cut short"));
+      QCOMPARE(::chmod(QFile::encodeName(left).constData(), 0600), 0);
+    }
+    if (leftover == "other user") QCOMPARE(::chown(QFile::encodeName(left).constData(), 65534, 65534), 0);
+    int locked = -1;
+    const auto unlock = qScopeGuard([&] {
+      if (locked >= 0) ::close(locked);
+    });
+    if (leftover == "locked") {
+      locked = ::open(QFile::encodeName(left).constData(), O_RDWR | O_CLOEXEC);
+      QVERIFY(locked >= 0 && ::flock(locked, LOCK_EX) == 0);
+    }
+    bool written = false;
+    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+      surface.drawText("Printed", 50, 100);
+      written = surface.finish();
+    });
+    QVERIFY(written);
+    QCOMPARE(modeOf(left) >= 0, !goes);
+    if (leftover == "link") QCOMPARE(QFileInfo(left).symLinkTarget(), kept);
+    QCOMPARE(contentOf(kept), QByteArray("kept"));
+    QCOMPARE(testsupport::pdfWords(file).size(), 1);
   }
 };
 

@@ -1,12 +1,17 @@
 // Page surfaces: the PDF surface in real font metrics, the recording double
-// in fixed ones.
+// in fixed ones; what a printer's surface says of a job the printer reports
+// failed.
+#include <QBuffer>
 #include <QFile>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "support/Doubles.h"
 #include "support/PdfOutput.h"
+#include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "platform/Isolated.h"
 #include "platform/JobFile.h"
 #include "platform/PainterSurface.h"
 
@@ -16,6 +21,28 @@ namespace {
 const QString kLong =
     "The quick brown fox jumps over the lazy dog while the patient waits for the ambulance "
     "and the crew checks the airway, breathing and circulation once more.";
+
+// A printer's surface whose printer reports, once the job has ended,
+// whether the job failed (as a printer's state does when it could not send
+// it); its pages go nowhere.
+class ReportingPrinter : public PainterSurface {
+ public:
+  ReportingPrinter(const QString& name, bool fails) : name_(name), fails_(fails) {
+    pages_.open(QIODevice::WriteOnly);
+    begin(&pdf_);
+  }
+  ~ReportingPrinter() override { abandon(); }
+
+ protected:
+  bool deviceFailed() const override { return fails_; }
+  QString printerName() const override { return name_; }
+
+ private:
+  QString name_;
+  bool fails_;
+  QBuffer pages_;
+  QPdfWriter pdf_{&pages_};
+};
 }
 
 class SurfaceTests : public QObject {
@@ -233,6 +260,35 @@ class SurfaceTests : public QObject {
     QCOMPARE(f.write(data), data.size());
     f.close();
     QCOMPARE(isWholePdf(path), whole);
+  }
+
+  // A job sent to a printer that reports it failed says so in one box,
+  // naming the printer where it has a name, and the printout is told the
+  // job was not sent, however often it asks. A job with nothing drawn on it
+  // sends nothing, and nothing failed.
+  void aJobThePrinterReportsFailedIsToldOnce_data() {
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QString>("box");  // empty: none
+    QTest::newRow("a printer with a name fails")
+        << "Office Laser" << true << true << "The printout could not be sent to the printer " + isolated("Office Laser") + '.';
+    QTest::newRow("a printer without a name fails") << "" << true << true << "The printout could not be sent to the printer.";
+    QTest::newRow("the printer reports no failure") << "Office Laser" << false << true << "";
+    QTest::newRow("nothing drawn, the printer fails") << "Office Laser" << true << false << "";
+  }
+  void aJobThePrinterReportsFailedIsToldOnce() {
+    QFETCH(QString, printer);
+    QFETCH(bool, fails);
+    QFETCH(bool, drawn);
+    QFETCH(QString, box);
+    testsupport::TestEnv env;
+    if (!box.isEmpty()) env.dialogs->expectMessage(box);
+    ReportingPrinter surface(printer, fails);
+    if (drawn) surface.drawText("Printed", 50, 100);
+    QCOMPARE(surface.finish(), box.isEmpty());
+    QCOMPARE(surface.finish(), box.isEmpty());
+    QCOMPARE(env.dialogs->messages(), box.isEmpty() ? QStringList() : QStringList{box});
   }
 
   void recordingSurfaceUsesFixedMetricsAndRecordsState() {
