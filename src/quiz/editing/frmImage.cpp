@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/ControlText.h"
+#include "platform/RegularFiles.h"
 #include "platform/Services.h"
 #include "quiz/editing/frmTeach.h"
 #include "quiz/layout/frmMain.h"
@@ -123,7 +124,7 @@ void frmImage::Event_Open() {
 
 void frmImage::preview(const Kind& kind, const QString& path) {
   if (&kind == &kPicture) {
-    if (!path.isEmpty()) Canvas1->setBackdrop(QPixmap(path));
+    if (!path.isEmpty()) Canvas1->setBackdrop(QPixmap::fromImage(platform::readPicture(path)));
   } else if (!path.isEmpty()) {
     if (auto movie = platform::media().openMovie(path)) mov1->setMovie(std::move(movie));
   }

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QTextBlock>
 #include <QtTest>
+#include <optional>
 
 #include "TestPaths.h"
 #include "EditFixture.h"
@@ -20,6 +21,7 @@
 #include "support/SpellMarks.h"
 #include "support/TestMain.h"
 #include "support/Waits.h"
+#include "support/WatchedFifo.h"
 
 using namespace edittest;
 
@@ -228,6 +230,47 @@ class EditEditorTests : public QObject {
     QCOMPARE(editor->txtImage->text(), QString("../secret.jpg"));
     QVERIFY(editor->Canvas1->backdrop().isNull());
     for (const QString& opened : e.env.media->opened) QVERIFY(!opened.contains(".."));
+  }
+
+  // A FIFO or a folder standing in the Pictures and Video folders under the
+  // names the bank gives a question: as for missing files, "P" shows no
+  // picture, "V" a player without a movie, and the editor empty previews,
+  // with no box; a FIFO is never opened.
+  void bankNamesThatAreNoFilesShowNothing_data() {
+    QTest::addColumn<bool>("folders");
+    QTest::newRow("FIFOs") << false;
+    QTest::newRow("folders") << true;
+  }
+  void bankNamesThatAreNoFilesShowNothing() {
+    QFETCH(bool, folders);
+    Edit e;
+    const QString picture = e.env.appFolder() + "/Pictures/two.jpg";
+    const QString video = e.env.appFolder() + "/Video/two.mp4";
+    std::optional<testsupport::WatchedFifo> pictureFifo, videoFifo;
+    if (folders) {
+      QVERIFY(QDir().mkpath(picture) && QDir().mkpath(video));
+    } else {
+      QVERIFY(QDir().mkpath(e.env.appFolder() + "/Pictures") && QDir().mkpath(e.env.appFolder() + "/Video"));
+      pictureFifo.emplace(picture);
+      videoFifo.emplace(video);
+    }
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdNext);
+    QCOMPARE(w->txtImage->text(), QString("two.jpg"));
+    QVERIFY(!w->cmdPicture->isHidden());
+    platform::push(w->cmdPicture);
+    QVERIFY(w->Canvas4->isHidden());
+    platform::push(w->cmdVideo);
+    QVERIFY(!w->mov1->isHidden());
+    QVERIFY(!w->mov1->movie());
+    platform::push(w->cmdImage);
+    frmImage* editor = frmImage::existing();
+    QCOMPARE(editor->txtImage->text(), QString("two.jpg"));
+    QVERIFY(editor->Canvas1->backdrop().isNull());
+    QVERIFY(!editor->mov1->movie());
+    QVERIFY(e.env.dialogs->messages().isEmpty());
+    for (auto* fifo : {&pictureFifo, &videoFifo})
+      if (*fifo) QVERIFY2(!(*fifo)->opened(), qPrintable((*fifo)->path() + " was opened"));
   }
 
   // The editor refuses while a new question is entered, speaks its help,
