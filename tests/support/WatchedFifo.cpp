@@ -16,7 +16,7 @@ namespace {
 QByteArray throughHandle(int handle) { return "/proc/self/fd/" + QByteArray::number(handle); }
 }  // namespace
 
-WatchedFifo::WatchedFifo(const QString& path) : path_(path) {
+WatchedFifo::WatchedFifo(const QString& path, Program program) : path_(path) {
   const QByteArray name = QFile::encodeName(path);
   if (::mkfifo(name.constData(), 0600) != 0) {
     QTest::qFail(qPrintable("Cannot make the FIFO " + path), __FILE__, __LINE__);
@@ -28,23 +28,30 @@ WatchedFifo::WatchedFifo(const QString& path) : path_(path) {
     QTest::qFail(qPrintable("Cannot watch the FIFO " + path), __FILE__, __LINE__);
     return;
   }
-  writer_ = std::thread([this, end = throughHandle(handle_)] {
-    // Each open here returns only once a reader has opened the FIFO too.
+  stopper_ = program == Program::reads ? O_RDONLY : O_WRONLY;
+  otherEnd_ = std::thread([this, end = throughHandle(handle_), program] {
+    // Each open here returns only once the program has opened the other end.
     while (!stop_) {
-      const int fd = ::open(end.constData(), O_WRONLY | O_CLOEXEC);
-      if (fd >= 0) ::close(fd);
-      else if (errno != EINTR) break;
+      const int fd = ::open(end.constData(), (program == Program::reads ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+      if (fd < 0 && errno == EINTR) continue;
+      if (fd < 0) break;
+      char taken[4096];
+      if (program == Program::writes)
+        while (::read(fd, taken, sizeof taken) > 0) {
+        }
+      ::close(fd);
     }
   });
 }
 
 WatchedFifo::~WatchedFifo() {
-  if (writer_.joinable()) {
-    // A reader of our own lets the writer's last open return.
+  if (otherEnd_.joinable()) {
+    // An end of our own, opened for a moment, lets the watch's last open
+    // return (the kernel counts the openings, so it returns all the same).
     stop_ = true;
-    const int reader = ::open(throughHandle(handle_).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    writer_.join();
-    if (reader >= 0) ::close(reader);
+    const int end = ::open(throughHandle(handle_).constData(), stopper_ | O_NONBLOCK | O_CLOEXEC);
+    if (end >= 0) ::close(end);
+    otherEnd_.join();
   }
   if (openings_ >= 0) ::close(openings_);
   if (handle_ >= 0) ::close(handle_);
