@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "data/SelectRewrite.h"
+#include "data/SqliteFiles.h"
 
 namespace app {
 
@@ -170,6 +171,7 @@ bool createBank(const QString& path, const BankContent& content, const BankOptio
       return fail(info.exists() ? QStringLiteral("%1 already exists.").arg(path)
                                 : QStringLiteral("Cannot create %1: %2").arg(path, claim.errorString()));
   }
+  openSqliteFilesWithoutWaiting();
   sqlite3* db = nullptr;
   bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
             SQLITE_OK;

@@ -12,6 +12,7 @@
 #include "data/RecordSetData.h"
 
 #include "data/SelectRewrite.h"
+#include "data/SqliteFiles.h"
 
 namespace app {
 
@@ -169,6 +170,7 @@ std::shared_ptr<Connection> Connection::openWith(const QString& path, int flags,
     return nullptr;
   };
   if (path.isEmpty()) return failed(QStringLiteral("No database file was named."));
+  openSqliteFilesWithoutWaiting();
   const QByteArray name = path.toUtf8();
   const int rc = sqlite3_open_v2(name.constData(), &c->db_, flags, nullptr);
   if (rc != SQLITE_OK) {

@@ -4,6 +4,7 @@
 
 #include "contents/frmContents.h"
 #include "exam/frmSkill.h"
+#include "platform/RegularFiles.h"
 #include "platform/Services.h"
 
 void frmSkill::Event_Open() {
@@ -16,7 +17,7 @@ void frmSkill::Event_Open() {
 QImage frmSkill::sheetPicture() const {
   const QString pictures = platform::child(platform::files().applicationFolder(), "Pictures");
   const QString path = platform::fileInFolder(pictures, txtImage->text());
-  return path.isEmpty() ? QImage() : QImage(path);
+  return platform::readPicture(path);
 }
 
 void frmSkill::List1_Change() {

@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include "platform/RealServiceParts.h"
+#include "platform/RegularFiles.h"
 
 namespace platform {
 
@@ -16,25 +17,27 @@ namespace {
 const QString kLearnedFile = QStringLiteral("MagicSpeller user dict");
 
 // The .dic and .aff files for a path naming the .dic file, or its base name.
+// Both must be regular files: Hunspell opens them by name itself, and would
+// wait on a FIFO.
 bool dictionaryFiles(const QString& path, QString* dic, QString* aff) {
   if (path.isEmpty()) return false;
   if (path.endsWith(QLatin1String(".dic"), Qt::CaseInsensitive)) {
     *dic = path;
     *aff = path.chopped(4) + QStringLiteral(".aff");
-  } else if (QFileInfo(path).isFile()) {
+  } else if (pathKind(path) == PathKind::file) {
     *dic = path;
     *aff = path + QStringLiteral(".aff");
   } else {
     *dic = path + QStringLiteral(".dic");
     *aff = path + QStringLiteral(".aff");
   }
-  return QFileInfo(*dic).isFile() && QFileInfo(*aff).isFile();
+  return pathKind(*dic) == PathKind::file && pathKind(*aff) == PathKind::file;
 }
 
 // A Hunspell word list begins with its word count.
 bool looksLikeWordList(const QString& dic) {
-  QFile f(dic);
-  if (!f.open(QIODevice::ReadOnly)) return false;
+  QFile f;
+  if (!openRegularFile(f, dic, QIODevice::ReadOnly)) return false;
   bool ok = false;
   QString first = QString::fromLatin1(f.readLine(64)).trimmed();
   first.remove(QChar(0xFEFF));
@@ -119,8 +122,10 @@ std::shared_ptr<HunspellSpelling::Loaded> loadWordList(const QString& dic, const
       l->decoder = QStringDecoder(QStringConverter::Latin1);
     }
   }
-  QFile learned(learnedFile);
-  if (learned.open(QIODevice::ReadWrite | QIODevice::Text)) {
+  // A learned-word file that is no regular file (a FIFO, a folder) is left
+  // alone: no word is read from it or written to it.
+  QFile learned;
+  if (openRegularFile(learned, learnedFile, QIODevice::ReadWrite | QIODevice::Text)) {
     QTextStream in(&learned);
     in.setEncoding(QStringConverter::Utf8);
     while (!in.atEnd()) {
@@ -168,8 +173,8 @@ void HunspellSpelling::learn(const QString& word) {
   if (!isReady() || w.isEmpty()) return;
   loaded()->checker->add(encode(w));
   known_.clear();
-  QFile learned(learnedFile_);
-  if (learned.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+  QFile learned;
+  if (openRegularFile(learned, learnedFile_, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
     QTextStream out(&learned);
     out.setEncoding(QStringConverter::Utf8);
     out << w << '\n';

@@ -1,6 +1,5 @@
 // Movies and sounds through the device module's player. The FFmpeg back end
 // is preferred because it also decodes the AIFF start-up sound.
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
@@ -8,6 +7,7 @@
 
 #include "platform/DeviceModule.h"
 #include "platform/RealServiceParts.h"
+#include "platform/RegularFiles.h"
 
 namespace platform {
 namespace {
@@ -122,8 +122,10 @@ class QtMedia : public Media {
     quietMediaMessages();
   }
   std::unique_ptr<Movie> openMovie(const QString& path) override {
-    // Decoding runs in the background; a file that is not there yields nothing.
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return nullptr;
+    // Decoding runs in the background; a file that is not there yields
+    // nothing, and so does a FIFO, a device or a folder, which the player
+    // (opening the name itself, as it wants it) could wait on for ever.
+    if (pathKind(path) != PathKind::file) return nullptr;
     return std::make_unique<QtMovie>(path);
   }
 };

@@ -1,13 +1,12 @@
 #include "platform/Pictures.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
 #include <future>
 #include <optional>
 
+#include "platform/RegularFiles.h"
 #include "platform/Services.h"
 #include "platform/WindowBuilder.h"
 
@@ -47,18 +46,6 @@ std::vector<ReadingAhead> readingAhead;
 
 void forgetAtExit() { forgetPictures(); }
 
-// Safe on any thread.
-QImage readPicture(const QString& path) {
-  // Read through our own file: given a name, QImageReader would also try the
-  // name with picture extensions appended ("FireC" would find "FireC.jpg").
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QImage();
-  QImageReader reader(&file);
-  // Some files carry no extension: the format always comes from the content.
-  reader.setDecideFormatFromContent(true);
-  return reader.read();
-}
-
 // The folder of the pictures, empty before the services are there.
 QString picturesFolder() {
   const auto& files = platform::services().files;
@@ -93,7 +80,7 @@ QPixmap use(PictureIndex index) {
   if (!image) {
     const QString path = pictureFile(picturesFolder(), index);
     if (path.isEmpty()) return QPixmap();
-    image = readPicture(path);
+    image = platform::readPicture(path);
   }
   QPixmap loaded = image->isNull() ? QPixmap() : QPixmap::fromImage(std::move(*image));
   if (loaded.isNull()) return loaded;  // not there yet: the next use looks again
@@ -143,7 +130,7 @@ void readAhead(std::function<QString()> whichPicture) {
     const std::optional<PictureIndex> index = indexOf(whichPicture());
     named->set_value(index ? int(*index) : -1);
     if (!index) return QImage();
-    return readPicture(pictureFile(folder, *index));
+    return platform::readPicture(pictureFile(folder, *index));
   });
   readingAhead.push_back(std::move(r));
 }

@@ -3,8 +3,8 @@
 // executable, each reached by a fixed name as if it were a constant
 // (app::sunset(), app::Bluffc(), app::radOn() ...). The first use of a name
 // loads its file and keeps the picture for the rest of the run; a file that is
-// missing or is no picture gives a null pixmap and is looked for again at the
-// next use.
+// missing or is no picture (a FIFO or a folder of that name too, which is
+// never opened) gives a null pixmap and is looked for again at the next use.
 #include <QPixmap>
 #include <QString>
 #include <QStringList>

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <algorithm>
 
+#include "platform/RegularFiles.h"
 #include "platform/Services.h"
 #include "printing/CorrectAnswerItem.h"
 #include "printing/QuestionSetWalk.h"
@@ -92,7 +93,7 @@ void frmBuild::cmdPrintPictures_Action() {
       if (!q.picture.isEmpty()) {
         const QString folder = platform::child(platform::files().applicationFolder(), "Pictures");
         const QString path = platform::fileInFolder(folder, q.picture);
-        if (!path.isEmpty()) picture.load(path);
+        picture = platform::readPicture(path);
       }
       const QSize size = picture.isNull() ? QSize() : printedPictureSize(picture.size(), needed, L);
       if (!picture.isNull()) needed += size.height() + 3 * L;

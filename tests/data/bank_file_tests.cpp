@@ -2,14 +2,17 @@
 // bank that another program keeps locked.
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+#include <optional>
 
 #include "data/Database.h"
 #include "platform/Services.h"
 #include "support/BankFaults.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/WatchedFifo.h"
 
 using testsupport::TestEnv;
 
@@ -41,6 +44,43 @@ class BankFileTests : public QObject {
     QVERIFY(!QV2D);
     QVERIFY(env.application->quitRequested());
     QCOMPARE(QFileInfo(path).size(), size);
+  }
+
+  // A FIFO, a folder or a device standing at the bank's name is refused as a
+  // bank that cannot be opened, at once: a FIFO is never opened (SQLite
+  // would wait on it), neither by the windows' connection nor by the start's
+  // read-only glance at the bank's skin, and stays as it was.
+  void nameThatIsNoFileIsRefused_data() {
+    QTest::addColumn<QString>("standing");
+    for (const char* standing : {"a FIFO", "a link to a FIFO", "a folder", "a link to a device"})
+      QTest::newRow(standing) << standing;
+  }
+  void nameThatIsNoFileIsRefused() {
+    QFETCH(QString, standing);
+    TestEnv env;
+    const QString folder = env.documents() + "/Vantrel Data";
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/QV2D.qdb";
+    std::optional<testsupport::WatchedFifo> fifo;
+    if (standing == "a FIFO") fifo.emplace(path);
+    if (standing == "a link to a FIFO") {
+      fifo.emplace(env.home() + "/pipe");
+      QVERIFY(QFile::link(fifo->path(), path));
+    }
+    if (standing == "a folder") QVERIFY(QDir().mkpath(path));
+    if (standing == "a link to a device") QVERIFY(QFile::link("/dev/zero", path));
+    QVERIFY(!app::Connection::openToGlance(path));
+    env.dialogs->expectMessage("Cannot open the database.  Aborting.");
+    std::shared_ptr<app::Connection> QV2D;
+    QVERIFY_THROWS_EXCEPTION(platform::QuitProgram, OpenQuestionDatabase(QV2D));
+    QVERIFY(!QV2D);
+    QVERIFY(env.application->quitRequested());
+    if (fifo) {
+      QVERIFY2(!fifo->opened(), "the FIFO was opened");
+      QVERIFY(fifo->stillAFifo());
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{"QV2D.qdb"});
   }
 
   // A bank another program keeps locked never ends the program: a window

@@ -2,9 +2,11 @@
 // over the canvas, a sheet that cannot be read, the one printed page inside
 // the margins (on the recording surface and into real PDF files), Exit; the sheets the
 // build ships; and a picture of the window.
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPointer>
+#include <optional>
 
 #include "TestPaths.h"
 #include "ExamFixture.h"
@@ -12,6 +14,7 @@
 #include "exam/frmSkill.h"
 #include "platform/PainterSurface.h"
 #include "support/PdfOutput.h"
+#include "support/WatchedFifo.h"
 
 using namespace examtest;
 using testsupport::PrintRecord;
@@ -148,17 +151,22 @@ class SkillSheetsTest : public QObject {
 
   // A sheet that is missing, or is no picture, cannot be printed: Print is
   // disabled and the canvas says why in place of the sheet before it; the
-  // next readable sheet enables Print again.
+  // next readable sheet enables Print again. A FIFO or a folder in the
+  // sheet's place is no picture either, and a FIFO is never opened.
   void unreadableSheetSaysWhyAndCannotBePrinted_data() {
-    QTest::addColumn<bool>("fileExists");
-    QTest::newRow("missing") << false;
-    QTest::newRow("not a picture") << true;
+    QTest::addColumn<QString>("standing");
+    for (const char* standing : {"missing", "not a picture", "a FIFO", "a folder"})
+      QTest::newRow(standing) << standing;
   }
   void unreadableSheetSaysWhyAndCannotBePrinted() {
-    QFETCH(bool, fileExists);
+    QFETCH(QString, standing);
     Fixture f;
     writeSheet(f, "Med.jpg", quadrants({300, 300}));
-    if (fileExists) f.env.writeFile(f.env.appFolder() + "/Pictures/O2.jpg", "not a picture");
+    const QString file = f.env.appFolder() + "/Pictures/O2.jpg";
+    if (standing == "not a picture") f.env.writeFile(file, "not a picture");
+    if (standing == "a folder") QVERIFY(QDir().mkpath(file));
+    std::optional<testsupport::WatchedFifo> fifo;
+    if (standing == "a FIFO") fifo.emplace(file);
     frmSkill* w = frmSkill::instance();
     w->List1->setListIndex(kMedical);
     const QImage sheet = w->Canvas4->backdrop().toImage();
@@ -182,6 +190,7 @@ class SkillSheetsTest : public QObject {
     w->List1->setListIndex(kMedical);
     QVERIFY(w->cmdPrint->isEnabled());
     QCOMPARE(w->Canvas4->backdrop().toImage(), sheet);
+    if (fifo) QVERIFY2(!fifo->opened(), "the FIFO was opened");
   }
 
   // Print reads the file again: a sheet removed after it was shown, or a

@@ -4,9 +4,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/WatchedFifo.h"
 #include "platform/HunspellSpelling.h"
 
 using namespace platform;
@@ -76,6 +78,42 @@ class FilesAndSpellingTests : public QObject {
     QVERIFY(again.check("Quorvanix"));
     QVERIFY(again.check("Zürichbrand"));
     QVERIFY(env.dialogs->messages().isEmpty());
+  }
+
+  // A FIFO or a folder standing under the learned-word file's name is left
+  // alone: the dictionary works, a word learned is known for the run, and
+  // nothing is read from it or written to it; a FIFO is never opened (the
+  // program would wait for a reader of what it learns).
+  void learnedWordFileThatIsNoFileIsLeftAlone_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a FIFO") << false;
+    QTest::newRow("a folder") << true;
+  }
+  void learnedWordFileThatIsNoFileIsLeftAlone() {
+    QFETCH(bool, folder);
+    testsupport::TestEnv env;
+    const QString dir = env.appFolder() + "/base dictionary";
+    QVERIFY(QFile::copy("/usr/share/hunspell/en_US.dic", dir + "/" + kBase));
+    QVERIFY(QFile::copy("/usr/share/hunspell/en_US.aff", dir + "/" + kBase + ".aff"));
+    const QString learned = dir + "/MagicSpeller user dict";
+    std::optional<testsupport::WatchedFifo> fifo;
+    if (folder)
+      QVERIFY(QDir().mkpath(learned));
+    else
+      fifo.emplace(learned, testsupport::WatchedFifo::Program::writes);
+    HunspellSpelling sp;
+    QVERIFY(sp.initialize(dir + "/" + kBase));
+    QVERIFY(sp.check("heart"));
+    QVERIFY(!sp.check("Quorvanix"));
+    sp.learn("Quorvanix");
+    QVERIFY(sp.check("Quorvanix"));
+    QVERIFY(env.dialogs->messages().isEmpty());
+    if (fifo) {
+      QVERIFY2(!fifo->opened(), "the FIFO was opened");
+      QVERIFY(fifo->stillAFifo());
+    } else {
+      QVERIFY(QFileInfo(learned).isDir());
+    }
   }
 
   void hunspellTakesADicPath() {

@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "platform/WindowBuilder.h"
 #include "support/TestMain.h"
+#include "support/WatchedFifo.h"
 
 namespace {
 
@@ -155,6 +156,26 @@ class PicturesTests : public QObject {
     QVERIFY(app::radOn().isNull());
     put("radOn.jpg", "green");
     QCOMPARE(colourOf(app::radOn()), QStringLiteral("green"));
+  }
+
+  // A FIFO or a folder under a picture's file name gives no picture, read
+  // ahead on a worker or at the use, without being opened; a picture put in
+  // its place is then read as usual.
+  void fifoOrFolderGivesNoPicture() {
+    {
+      testsupport::WatchedFifo fifo(path("radOff.jpg"));
+      QVERIFY(QDir().mkpath(path("White.jpg")));
+      app::readAhead({"radOff", "White"});
+      app::readAhead([] { return QStringLiteral("radOff"); });
+      QVERIFY(app::radOff().isNull());
+      QVERIFY(app::White().isNull());
+      QVERIFY(app::radOff().isNull());
+      app::forgetPictures();
+      QVERIFY2(!fifo.opened(), "the FIFO was opened");
+    }
+    QVERIFY(QFile::remove(path("radOff.jpg")));
+    put("radOff.jpg", "green");
+    QCOMPARE(colourOf(app::radOff()), QStringLiteral("green"));
   }
 
   void noResourcesFolderGivesNoPictureUntilThereIsOne() {

@@ -2,12 +2,14 @@
 // the walk, the four tests, question and correct answer, the questions with
 // their pictures, and the flash cards with their spoken help.
 #include <QtTest>
+#include <optional>
 
 #include "PrintingFixture.h"
 #include "platform/Services.h"
 #include "platform/Numbers.h"
 #include "printing/PageFrame.h"
 #include "support/TestMain.h"
+#include "support/WatchedFifo.h"
 
 using namespace printtest;
 
@@ -28,6 +30,16 @@ class TextChanges : public QObject {
   }
   int count = 0;
 };
+
+// The chapter "Pics" of two questions, the one at index pictured naming the
+// picture.
+app::BankContent twoQuestions(const QString& first, const QString& second, int pictured, const QString& picture) {
+  app::BankContent b;
+  b.chapters = {"Pics"};
+  b.questions << testsupport::question("Pics", first, "A") << testsupport::question("Pics", second, "A");
+  b.questions[pictured].picture = picture;
+  return b;
+}
 }  // namespace
 
 class QuestionWalkTests : public QObject {
@@ -334,6 +346,29 @@ class PicturePrintoutTests : public QObject {
     QCOMPARE(textsStarting(r, "Notes").size(), 0);
   }
 
+  // A FIFO or a folder in the Pictures folder under a question's picture
+  // name prints the question as a missing picture does: without one, the
+  // next item where it follows a question without a picture; a FIFO is
+  // never opened (the printout would wait on it).
+  void pictureThatIsNoFilePrintsAsAMissingOne_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a FIFO") << false;
+    QTest::newRow("a folder") << true;
+  }
+  void pictureThatIsNoFilePrintsAsAMissingOne() {
+    QFETCH(bool, folder);
+    Centre c(twoQuestions("Piped", "After", 0, "pipe.png"));
+    const QString path = c.env.appFolder() + "/Pictures/pipe.png";
+    QVERIFY(QDir().mkpath(folder ? path : c.env.appFolder() + "/Pictures"));
+    std::optional<testsupport::WatchedFifo> fifo;
+    if (!folder) fifo.emplace(path);
+    frmBuild* w = c.open("Pics");
+    const auto& r = c.print([&] { platform::push(w->cmdPrintPictures); });
+    for (const Op& o : r.ops) QVERIFY(o.kind != testsupport::PrintRecord::Kind::Picture);
+    QCOMPARE(textOp(r, "2) After").y, textOp(r, "1) Piped").y + 84);
+    if (fifo) QVERIFY2(!fifo->opened(), "the FIFO was opened");
+  }
+
   // After a question without a picture (its item ends at y 134) comes one
   // with a picture of the given size. A picture wider than the text (468)
   // or taller than a fresh page leaves below its question and above the
@@ -355,11 +390,7 @@ class PicturePrintoutTests : public QObject {
     QFETCH(QSize, own);
     QFETCH(QRect, printed);
     QFETCH(int, page);
-    app::BankContent b;
-    b.chapters = {"Pics"};
-    b.questions << testsupport::question("Pics", "Before", "A") << testsupport::question("Pics", "Pictured", "A");
-    b.questions[1].picture = "big.png";
-    Centre c(b);
+    Centre c(twoQuestions("Before", "Pictured", 1, "big.png"));
     QDir().mkpath(c.env.appFolder() + "/Pictures");
     QImage image(own, QImage::Format_RGB32);
     image.fill(Qt::blue);

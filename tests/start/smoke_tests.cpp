@@ -1,19 +1,23 @@
 // The built program on a desktop, as ./run starts it: the bank builder makes
 // the starter bank in a temporary home, the program starts, "Launch Program"
 // is pressed on the splash window and the table of contents comes up; Ctrl+Q
-// ends the program. Without a bank the launch says it cannot open the
-// database and the program ends once the box is dismissed. The program's
-// windows are seen from outside, through the window manager (xdotool).
+// ends the program. Without a bank (or with a FIFO or a folder in its place)
+// the launch says it cannot open the database and the program ends once the
+// box is dismissed. The program's windows are seen from outside, through the
+// window manager (xdotool).
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "TestPaths.h"
 #include "support/FrontWindow.h"
 #include "support/TestMain.h"
 #include "support/Waits.h"
+#include "support/WatchedFifo.h"
 
 namespace {
 
@@ -121,9 +125,21 @@ class SmokeTests : public QObject {
              QStringList{"QV2D.qdb"});
   }
 
-  void missingBankSaysSoAndEnds() {
+  // A bank that is missing, or a FIFO or a folder in its place: the box
+  // comes, and the program ends once it is dismissed. A FIFO is never
+  // opened (the program would wait on it at its start).
+  void bankThatCannotBeOpenedSaysSoAndEnds_data() {
+    QTest::addColumn<QString>("standing");
+    for (const char* standing : {"missing", "a FIFO", "a folder"}) QTest::newRow(standing) << standing;
+  }
+  void bankThatCannotBeOpenedSaysSoAndEnds() {
+    QFETCH(QString, standing);
     Program program;
     QVERIFY(program.home.isValid());
+    if (standing != "missing") QVERIFY(QDir().mkpath(QFileInfo(program.bank()).path()));
+    std::optional<testsupport::WatchedFifo> fifo;
+    if (standing == "a FIFO") fifo.emplace(program.bank());
+    if (standing == "a folder") QVERIFY(QDir().mkpath(program.bank()));
     program.start();
     QVERIFY2(program.process.waitForStarted(testsupport::kWaitBound), qPrintable(program.process.errorString()));
     QVERIFY2(program.launch(), "the splash window did not show");
@@ -136,8 +152,13 @@ class SmokeTests : public QObject {
       QFAIL(qPrintable("Return did not end the program.\n" + testsupport::frontAsWindowManagerSeesIt()));
     QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process.exitCode(), 0);
-    // The program never makes its database.
-    QVERIFY(!QFile::exists(program.bank()));
+    // The program never makes its database, nor opens a FIFO in its place.
+    if (standing == "missing") QVERIFY(!QFile::exists(program.bank()));
+    if (fifo) {
+      QVERIFY2(!fifo->opened(), "the FIFO was opened");
+      QVERIFY(fifo->stillAFifo());
+    }
+    if (standing == "a folder") QVERIFY(QFileInfo(program.bank()).isDir());
   }
 };
 

@@ -6,6 +6,8 @@
 #include <QScreen>
 
 #include "platform/ControlText.h"
+#include "platform/Isolated.h"
+#include "platform/RegularFiles.h"
 #include "platform/Services.h"
 #include "quiz/editing/frmTeach.h"
 #include "quiz/layout/frmMain.h"
@@ -123,7 +125,7 @@ void frmImage::Event_Open() {
 
 void frmImage::preview(const Kind& kind, const QString& path) {
   if (&kind == &kPicture) {
-    if (!path.isEmpty()) Canvas1->setBackdrop(QPixmap(path));
+    if (!path.isEmpty()) Canvas1->setBackdrop(QPixmap::fromImage(platform::readPicture(path)));
   } else if (!path.isEmpty()) {
     if (auto movie = platform::media().openMovie(path)) mov1->setMovie(std::move(movie));
   }
@@ -163,6 +165,14 @@ void frmImage::load(const Kind& kind) {
   if (!quiz->canWriteShownQuestion()) return;
   mFile = platform::dialogs().openFile(kind.dialogTitle, kind.filter(), folderOf(kind));
   if (mFile.isEmpty()) return;
+  // A name typed into the dialog may name a FIFO, a device or a folder:
+  // none is opened (a FIFO would hold the program until another program
+  // wrote to it) nor stored. A missing file's name is stored as any other.
+  if (platform::pathKind(mFile) == platform::PathKind::other) {
+    platform::dialogs().message("The " + kind.column.toLower() + " " + platform::isolated(mFile) +
+                                " cannot be used: it is a folder, a device or a pipe, not a file.");
+    return;
+  }
   const QString name = QFileInfo(mFile).fileName();
   (this->*kind.field)->setText(name);
   preview(kind, mFile);

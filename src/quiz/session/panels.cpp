@@ -1,6 +1,7 @@
 // The picture viewer Canvas4 and the movie player mov1, with the "P" and "V"
 // buttons that show them. A file name from the database is used only as a
 // plain name inside the Pictures or Video folder beside the program.
+#include "platform/RegularFiles.h"
 #include "platform/Services.h"
 #include "quiz/layout/frmMain.h"
 
@@ -19,8 +20,7 @@ void frmMain::cmdPicture_Action() {
     return;
   }
   const QString path = attachmentFile("Pictures", txtImage->text());
-  QPixmap picture;
-  if (!path.isEmpty()) picture.load(path);
+  const QPixmap picture = QPixmap::fromImage(platform::readPicture(path));
   if (picture.isNull()) return;
   Canvas4->move(Canvas4->parentWidget()->mapFrom(content(), QPoint(0, 0)));
   Canvas4->resize(picture.size());

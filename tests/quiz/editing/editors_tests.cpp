@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QTextBlock>
 #include <QtTest>
+#include <optional>
 
 #include "TestPaths.h"
 #include "EditFixture.h"
@@ -20,6 +21,7 @@
 #include "support/SpellMarks.h"
 #include "support/TestMain.h"
 #include "support/Waits.h"
+#include "support/WatchedFifo.h"
 
 using namespace edittest;
 
@@ -228,6 +230,108 @@ class EditEditorTests : public QObject {
     QCOMPARE(editor->txtImage->text(), QString("../secret.jpg"));
     QVERIFY(editor->Canvas1->backdrop().isNull());
     for (const QString& opened : e.env.media->opened) QVERIFY(!opened.contains(".."));
+  }
+
+  // A name typed into Load Image's or Load Video's dialog that stands for
+  // a FIFO, a device or a folder: one box says it cannot be used, and
+  // nothing changes, neither the bank nor the editor nor the quiz window; a
+  // FIFO is not even opened (the program would wait on it until another
+  // program wrote to it). A symbolic link to a file is taken as the file.
+  void loadRefusesWhatIsNoFile_data() {
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QString>("standing");
+    for (const bool video : {false, true})
+      for (const char* standing : {"a FIFO", "a link to a FIFO", "a folder", "a device", "a link to a file"})
+        QTest::newRow(qPrintable(QString(video ? "video: " : "picture: ") + standing)) << video << standing;
+  }
+  void loadRefusesWhatIsNoFile() {
+    QFETCH(bool, video);
+    QFETCH(QString, standing);
+    Edit e;
+    const QString folder = e.env.appFolder() + (video ? "/Video" : "/Pictures");
+    writePicture(e, e.env.appFolder() + "/Pictures/two.jpg");
+    e.env.writeFile(e.env.appFolder() + "/Video/two.mp4", "movie");
+    const QString chosen = standing == "a device" ? QString("/dev/null") : folder + "/chosen.jpg";
+    std::optional<testsupport::WatchedFifo> fifo;
+    if (standing == "a FIFO") fifo.emplace(chosen);
+    if (standing == "a link to a FIFO") {
+      fifo.emplace(folder + "/pipe");
+      QVERIFY(QFile::link(fifo->path(), chosen));
+    }
+    if (standing == "a folder") QVERIFY(QDir().mkpath(chosen));
+    if (standing == "a link to a file") QVERIFY(QFile::link(folder + (video ? "/two.mp4" : "/two.jpg"), chosen));
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdNext);  // T2?, with its picture and video
+    platform::push(w->cmdImage);
+    frmImage* editor = frmImage::existing();
+    const qint64 preview = editor->Canvas1->backdrop().cacheKey();
+    QVERIFY(editor->mov1->movie());
+    const QString column = video ? "Video" : "Picture";
+    const QString before = video ? "two.mp4" : "two.jpg";
+    platform::TextField* field = video ? editor->txtVideo : editor->txtImage;
+    platform::TextField* quizField = video ? w->txtVideo : w->txtImage;
+    QCOMPARE(field->text(), before);
+
+    const bool taken = standing == "a link to a file";
+    e.env.dialogs->expectOpenFile(chosen);
+    if (!taken)
+      e.env.dialogs->expectMessage("The " + column.toLower() + " " + quoted(chosen) +
+                                   " cannot be used: it is a folder, a device or a pipe, not a file.");
+    platform::push(video ? editor->cmdLoadVideo : editor->cmdLoad);
+    QVERIFY(e.env.dialogs->allAnswersUsed());
+    const QString now = taken ? "chosen.jpg" : before;
+    QCOMPARE(e.stored("T2?", column), now);
+    QCOMPARE(field->text(), now);
+    QCOMPARE(quizField->text(), now);
+    if (taken) return;
+    QCOMPARE(editor->Canvas1->backdrop().cacheKey(), preview);
+    QCOMPARE(editor->mov1->movie()->path(), e.env.appFolder() + "/Video/two.mp4");
+    QVERIFY(w->Canvas4->isHidden() && w->mov1->isHidden());  // "P" and "V" were not pressed
+    if (fifo) {
+      QVERIFY2(!fifo->opened(), "the FIFO was opened");
+      QVERIFY(fifo->stillAFifo());
+    }
+  }
+
+  // A FIFO or a folder standing in the Pictures and Video folders under the
+  // names the bank gives a question: as for missing files, "P" shows no
+  // picture, "V" a player without a movie, and the editor empty previews,
+  // with no box; a FIFO is never opened.
+  void bankNamesThatAreNoFilesShowNothing_data() {
+    QTest::addColumn<bool>("folders");
+    QTest::newRow("FIFOs") << false;
+    QTest::newRow("folders") << true;
+  }
+  void bankNamesThatAreNoFilesShowNothing() {
+    QFETCH(bool, folders);
+    Edit e;
+    const QString picture = e.env.appFolder() + "/Pictures/two.jpg";
+    const QString video = e.env.appFolder() + "/Video/two.mp4";
+    std::optional<testsupport::WatchedFifo> pictureFifo, videoFifo;
+    if (folders) {
+      QVERIFY(QDir().mkpath(picture) && QDir().mkpath(video));
+    } else {
+      QVERIFY(QDir().mkpath(e.env.appFolder() + "/Pictures") && QDir().mkpath(e.env.appFolder() + "/Video"));
+      pictureFifo.emplace(picture);
+      videoFifo.emplace(video);
+    }
+    frmMain* w = e.openUnlocked("Trauma");
+    platform::push(w->cmdNext);
+    QCOMPARE(w->txtImage->text(), QString("two.jpg"));
+    QVERIFY(!w->cmdPicture->isHidden());
+    platform::push(w->cmdPicture);
+    QVERIFY(w->Canvas4->isHidden());
+    platform::push(w->cmdVideo);
+    QVERIFY(!w->mov1->isHidden());
+    QVERIFY(!w->mov1->movie());
+    platform::push(w->cmdImage);
+    frmImage* editor = frmImage::existing();
+    QCOMPARE(editor->txtImage->text(), QString("two.jpg"));
+    QVERIFY(editor->Canvas1->backdrop().isNull());
+    QVERIFY(!editor->mov1->movie());
+    QVERIFY(e.env.dialogs->messages().isEmpty());
+    for (auto* fifo : {&pictureFifo, &videoFifo})
+      if (*fifo) QVERIFY2(!(*fifo)->opened(), qPrintable((*fifo)->path() + " was opened"));
   }
 
   // The editor refuses while a new question is entered, speaks its help,
