@@ -38,19 +38,18 @@ QList<printing::PrintedLine> questionLines(const PrintedQuestion& q) {
 }
 }  // namespace
 
-printing::Walked frmBuild::PrintAnswersAndNotes() { return printTest(true, true, 20); }
+void frmBuild::PrintAnswersAndNotes() { printTest(true, true, 20); }
 void frmBuild::PrintNotesNoAnswers() { printTest(false, true, 20); }
 void frmBuild::PrintAnswers() { printTest(true, false, 20); }
 void frmBuild::PrintQuestions() { printTest(false, false, 40); }
 
 // Item line, an empty line, the four choices, an empty line; then the answer
 // and the notes as asked, each followed by an empty line.
-printing::Walked frmBuild::printTest(bool answers, bool notes, int titleY) {
-  printing::Walked walked = printing::Walked::cancelled;
+void frmBuild::printTest(bool answers, bool notes, int titleY) {
   runPrintout([&] {
     printing::WalkFrame frame;
     frame.layout.titleY = titleY;
-    walked = printing::walkQuestionSet(printStyle(), frame, [&](PageFrame& page, const PrintedQuestion& q) {
+    printing::walkQuestionSet(printStyle(), frame, [&](PageFrame& page, const PrintedQuestion& q) {
       QList<printing::PrintedLine> lines = questionLines(q);
       if (answers) lines.append({"Answer -->  " + q.answer, 1});
       if (notes) lines.append({"Notes) " + q.notes, 1});
@@ -58,7 +57,6 @@ printing::Walked frmBuild::printTest(bool answers, bool notes, int titleY) {
       page.flow(lines);
     });
   });
-  return walked;
 }
 
 // Each question with its correct choice only (all four when the answer is D

@@ -36,14 +36,14 @@ int correctChoice(const QString& letter) {
   return -1;
 }
 
-Walked walkQuestionSet(const PrintStyle& style, const WalkFrame& frame, const PrintItem& item) {
+bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame, const PrintItem& item) {
   return walkQuestionSet([&] { return style; }, frame, item);
 }
 
-Walked walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, const WalkFrame& frame,
-                       const PrintItem& item) {
+bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, const WalkFrame& frame,
+                     const PrintItem& item) {
   std::unique_ptr<platform::PageSurface> surface = platform::printing().openPrinterDialog();
-  if (!surface) return Walked::cancelled;
+  if (!surface) return false;
   const PrintStyle style = styleOnceConfirmed();
   QPointer<frmMain> quiz = frmMain::instance();
   PageFrame page(*surface, style, frame.layout, frame.framed ? quiz->txtP : nullptr);
@@ -79,7 +79,7 @@ Walked walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, co
   } else if (quiz) {
     quiz->backToFirstQuestion();
   }
-  return surface->finish() ? Walked::sent : Walked::notWritten;
+  return surface->finish();
 }
 
 }  // namespace printing

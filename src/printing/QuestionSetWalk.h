@@ -70,10 +70,6 @@ struct WalkFrame {
 // without regard to case; -1 for any other text.
 int correctChoice(const QString& letter);
 
-// How a printout ended: its dialog cancelled, its job sent, or its job not
-// written whole (the page surface has said so in its one box).
-enum class Walked { cancelled, sent, notWritten };
-
 // Opens the printer dialog; cancelled, nothing is drawn and the quiz window is
 // left as it was (false). Otherwise rewinds the set and, for every row from
 // the first, writes the running number into txtN and the page counter into
@@ -83,13 +79,13 @@ enum class Walked { cancelled, sent, notWritten };
 // Afterwards the quiz window shows the set's first row, its mark cursor in
 // step, unless it holds typing not yet stored: then its set, position,
 // fields and progress bar stay as they were. Stops early when the quiz
-// window is closed meanwhile. An empty set draws nothing. Tells how the walk
-// ended.
+// window is closed meanwhile. An empty set draws nothing. False too when the
+// job could not be written whole (the page surface has said so).
 using PrintItem = std::function<void(PageFrame&, const PrintedQuestion&)>;
-Walked walkQuestionSet(const PrintStyle& style, const WalkFrame& frame, const PrintItem& item);
+bool walkQuestionSet(const PrintStyle& style, const WalkFrame& frame, const PrintItem& item);
 // The same, with the style asked for only once the dialog has given a page
 // surface, so that a cancelled dialog opens nothing the style comes from.
-Walked walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, const WalkFrame& frame,
+bool walkQuestionSet(const std::function<PrintStyle()>& styleOnceConfirmed, const WalkFrame& frame,
                      const PrintItem& item);
 
 }  // namespace printing

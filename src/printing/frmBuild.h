@@ -25,7 +25,6 @@ class QCloseEvent;
 
 namespace printing {
 struct TermPrintout;
-enum class Walked;
 }
 
 class frmBuild : public platform::ElasticWindow, public platform::SingleInstance<frmBuild> {
@@ -151,10 +150,8 @@ class frmBuild : public platform::ElasticWindow, public platform::SingleInstance
   void Event_Resizing() override;
 
   // ===== methods ========================================================
-  // The four test printouts (QuestionPrintouts.cpp). The test with answers
-  // and notes tells how it ended (cancelled too when a printout was
-  // already running).
-  printing::Walked PrintAnswersAndNotes();
+  // The four test printouts (QuestionPrintouts.cpp).
+  void PrintAnswersAndNotes();
   void PrintNotesNoAnswers();
   void PrintAnswers();
   void PrintQuestions();
@@ -182,7 +179,7 @@ class frmBuild : public platform::ElasticWindow, public platform::SingleInstance
   // printouts, Exit and the close box are ignored.
   void runPrintout(const std::function<void()>& printout);
   // The four test printouts are one printout with two switches.
-  printing::Walked printTest(bool answers, bool notes, int titleY);
+  void printTest(bool answers, bool notes, int titleY);
   // The answer grid: key, sheet or correction key.
   enum class Grid { Key, Sheet, Correction };
   void printGrid(Grid kind);

@@ -1,7 +1,9 @@
 // "Print": the review pages, printed over the quiz window's set with the
 // printing centre's typeface, body size, title and colours. In the show-all
-// form the printing centre first prints the test with answers and notes; a
-// test that could not be written ends the click there, its one box said.
+// form the printing centre first prints the test with answers and notes;
+// whatever became of it (printed, cancelled, or not written, which its own
+// box has said), the review's printer dialog follows. A review not written
+// is said in a box of its own, after the dialog the user answered for it.
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 
@@ -18,7 +20,7 @@ void frmRead::cmdPrint_Action() {
   if (quiz::sameText(txtGuide->text(), "Show All")) {
     frmBuild* centre = frmBuild::instance();
     platform::bringToFront(centre);
-    if (centre->PrintAnswersAndNotes() == printing::Walked::notWritten) return;
+    centre->PrintAnswersAndNotes();
   }
   // The printing centre whose settings the pages take is opened only once a
   // printer was chosen: a cancelled dialog opens nothing.

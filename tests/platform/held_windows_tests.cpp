@@ -6,7 +6,6 @@
 // handler of it is entered; the other windows run as ever.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/Window.h"
 #include "support/BoxesUp.h"
+#include "support/LoopBound.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 #include "support/Waits.h"
@@ -87,17 +87,13 @@ struct Aimed {
   }
 };
 
-// Lets the loop running now turn the given number of times (each turn
-// handles what is posted, deferred deletions included), then runs `then`.
-void afterTurns(int turns, std::function<void()> then) {
-  if (turns == 0) {
-    then();
-    return;
-  }
-  QTimer::singleShot(0, qApp, [turns, then = std::move(then)] { afterTurns(turns - 1, then); });
-}
-
 }  // namespace
+
+// The turns of the loops are counted, and each loop the tests run or answer
+// is bounded, from the event dispatcher's wake-ups: a filter that held back
+// more than the held windows' events would fail these tests, not stop them.
+using testsupport::afterTurns;
+using testsupport::LoopBound;
 
 class HeldWindowsTests : public QObject {
   Q_OBJECT
@@ -160,6 +156,7 @@ class HeldWindowsTests : public QObject {
         loop.quit();
       });
     });
+    LoopBound bound("The nested loop", [&] { loop.quit(); });
     loop.exec();
     QVERIFY(thereInTheLoop);
     QCOMPARE(ticksAfterTheClose, 0);
@@ -204,6 +201,7 @@ class HeldWindowsTests : public QObject {
     if (loop == "nested loop") {
       QEventLoop nested;
       QTimer::singleShot(0, qApp, [&] { inside([&] { nested.quit(); }); });
+      LoopBound bound("The nested loop", [&] { nested.quit(); });
       nested.exec();
     } else if (loop == "box") {
       boxes.act["Resume?"] = [&](QMessageBox& box) {
@@ -216,6 +214,7 @@ class HeldWindowsTests : public QObject {
       QMenu menu;
       menu.addAction("Copy");
       QTimer::singleShot(0, qApp, [&] { inside([&] { menu.close(); }); });
+      LoopBound bound("The contextual menu", [&] { menu.close(); });
       platform::execMenu(menu, x.window->mapToGlobal(QPoint(5, 5)), x.cmdAsk);
     }
     QVERIFY(ended);
@@ -242,6 +241,7 @@ class HeldWindowsTests : public QObject {
       y.window->closeWindow();
       nested.quit();
     });
+    LoopBound bound("The nested loop", [&] { nested.quit(); });
     nested.exec();
     QVERIFY(y.window);
     QObject context;
@@ -271,12 +271,7 @@ class HeldWindowsTests : public QObject {
     platform::install(s);
     AskingWindow y("Add some?");
     bool thereUnderTheLoop = false;
-    QDeadlineTimer bound(testsupport::kWaitBound);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-      if (!y.window) platform::application().quit(0);
-      else if (bound.hasExpired()) platform::application().quit(1);
-    });
+    QObject watching;
     QTimer::singleShot(0, qApp, [&] {
       QEventLoop nested;
       QTimer::singleShot(0, qApp, [&] {
@@ -285,9 +280,17 @@ class HeldWindowsTests : public QObject {
         thereUnderTheLoop = !y.window.isNull();
         nested.quit();
       });
+      LoopBound bound("The nested loop", [&] { nested.quit(); });
       nested.exec();
-      poll.start(0);
+      // Looked at each time the main loop wakes (a timer keeps it awake).
+      (new QTimer(&watching))->start(0);
+      QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &watching, [&] {
+        if (y.window) return;
+        QObject::disconnect(QAbstractEventDispatcher::instance(), nullptr, &watching, nullptr);
+        platform::application().quit(0);
+      });
     });
+    LoopBound bound("The main loop", [] { platform::application().quit(1); });
     QCOMPARE(platform::runEventLoop(), 0);
     QVERIFY(thereUnderTheLoop);
   }

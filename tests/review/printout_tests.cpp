@@ -185,21 +185,47 @@ class PrintoutTest : public QObject {
   }
 
   // In the show-all form, a test with answers and notes that could not be
-  // written ends the click with its one box: the review asks for no printer
-  // after it. A test cancelled goes on to the review as before (above).
-  void showAllStopsAtATestNotWritten() {
+  // written is said once, in its own box, before the review's printer dialog
+  // comes as usual: the review then prints, is cancelled, or, not written
+  // either, is said in a box of its own after the dialog that chose it.
+  void showAllGoesOnAfterATestNotWritten_data() {
+    QTest::addColumn<QString>("review");
+    QTest::newRow("review printed") << "printed";
+    QTest::newRow("review cancelled") << "cancelled";
+    QTest::newRow("review not written either") << "not written";
+  }
+  void showAllGoesOnAfterATestNotWritten() {
+    QFETCH(QString, review);
     Reader r("Single");
     frmRead* w = r.open();
     platform::push(w->PushButton1);
     QCOMPARE(w->txtGuide->text(), "Show All");
-    const QString file = r.env.home() + "/test.pdf";
-    const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
-    r.env.printing->expectPrintNotWritten(file);
-    r.env.dialogs->expectMessage(box);
+    const auto box = [&](const QString& file) {
+      return "The printout could not be written to " + platform::isolated(file) + '.';
+    };
+    const QString testFile = r.env.home() + "/test.pdf", reviewFile = r.env.home() + "/review.pdf";
+    r.env.printing->expectPrintNotWritten(testFile);
+    r.env.dialogs->expectMessage(box(testFile));
+    if (review == "printed") r.env.printing->expectPrint();
+    if (review == "cancelled") r.env.printing->expectCancel();
+    if (review == "not written") {
+      r.env.printing->expectPrintNotWritten(reviewFile);
+      r.env.dialogs->expectMessage(box(reviewFile));
+    }
+    // The boxes said by the time each printer dialog is up.
+    QList<QStringList> saidAtEachDialog;
+    r.env.printing->whileShown = [&] { saidAtEachDialog << r.env.dialogs->messages(); };
     platform::push(w->cmdPrint);
-    QCOMPARE(r.env.printing->dialogsShown, 1);
-    QCOMPARE(r.env.dialogs->messages(), QStringList{box});
+    QVERIFY(r.env.printing->allAnswersUsed());
+    QVERIFY(r.env.dialogs->allAnswersUsed());
+    QCOMPARE(saidAtEachDialog, (QList<QStringList>{{}, {box(testFile)}}));
+    QStringList said{box(testFile)};
+    if (review == "not written") said << box(reviewFile);
+    QCOMPARE(r.env.dialogs->messages(), said);
     QVERIFY(r.env.printing->surfaces[0]->strings().contains("Answer -->  B"));
+    QCOMPARE(r.env.printing->surfaces.size(), review == "cancelled" ? 1 : 2);
+    if (review != "cancelled")
+      QVERIFY(r.env.printing->surfaces[1]->strings().contains("B) The only question? - choice B"));
   }
 
   // While the printout runs (it lets timers and painting go on after each

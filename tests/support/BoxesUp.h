@@ -3,12 +3,16 @@
 // is acted on from inside its own loop once it is up, by its text (or
 // answered with a default button), and the texts shown are kept. Boxes
 // piling up inside each other are answered as they come once more than a
-// few are up at once, so a test of a box shown inside itself ends.
+// few are up at once, so a test of a box shown inside itself ends. A box
+// still up after one bound fails the test and is answered with the default
+// button (BoundedBoxes).
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 #include <functional>
 #include <map>
+
+#include "support/BoundedBoxes.h"
 
 namespace testsupport {
 
@@ -30,6 +34,7 @@ class BoxesUp : public QObject {
  private:
   QMessageBox::StandardButton answer_;
   int up_ = 0;
+  BoundedBoxes bounded_{answer_};
 };
 
 // The texts of the message boxes up now.

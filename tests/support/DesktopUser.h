@@ -8,7 +8,8 @@
 // the most of them up at once, and what the print dialog handed out to print
 // on is counted. A box or dialog left in front with no answer for it, for
 // as long as a test waits for anything (kWaitBound), fails the test and is
-// closed, so that a test whose box never comes, or comes another, ends.
+// closed, so that a test whose box never comes, or comes another, ends; so
+// is one still up a bound after it showed, answered or not (BoundedBoxes).
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <functional>
+
+#include "support/BoundedBoxes.h"
 
 class QWidget;
 
@@ -63,6 +66,7 @@ class DesktopUser : public QObject {
   QElapsedTimer waitingSince_;
   bool answering_ = false;
   int up_ = 0;
+  BoundedBoxes bounded_{QMessageBox::Cancel};
 };
 
 }  // namespace testsupport

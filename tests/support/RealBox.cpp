@@ -9,7 +9,7 @@
 
 namespace testsupport {
 
-RealBoxAnswered::RealBoxAnswered(QMessageBox::StandardButton answer, Answering when) {
+RealBoxAnswered::RealBoxAnswered(QMessageBox::StandardButton answer, Answering when) : bounded_(answer) {
   platform::Services services = platform::services();
   services.dialogs = platform::makeQtDialogs();
   services.keyboard = platform::makeX11Keyboard();

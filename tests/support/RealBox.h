@@ -3,12 +3,16 @@
 // desktop: a user answers each box with the button given once it is in
 // front, and the texts shown are kept. What follows a box reads the real
 // desktop's word of who holds the keyboard, and the program watches for a
-// lost focus window as it does when it runs (watchForLostFocus).
+// lost focus window as it does when it runs (watchForLostFocus). A box
+// still up after one bound fails the test and is answered with that button
+// (BoundedBoxes).
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
+
+#include "support/BoundedBoxes.h"
 
 namespace testsupport {
 
@@ -27,6 +31,7 @@ class RealBoxAnswered {
 
  private:
   QTimer user_;
+  BoundedBoxes bounded_;
 };
 
 }  // namespace testsupport

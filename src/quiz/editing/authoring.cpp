@@ -95,7 +95,11 @@ void frmMain::cmdAdd_Action() {
     showReady(*this);
     return;
   }
-  if (countForCopy()) platform::push(cmdSave2);
+  // What Update does, with the copy stored: a change of the shown question
+  // that the bank then refuses is said in one box with where the copy is.
+  if (countForCopy())
+    writeShownQuestion(nullptr, "The copy is stored in chapter " + platform::isolated(target) +
+                                    "; the change to the question shown was not saved.");
 }
 
 void frmMain::cmdCancel_Action() { grpDrillforge->hide(); }

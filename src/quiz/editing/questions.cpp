@@ -122,7 +122,7 @@ void frmMain::cmdSave_Action() {
 // same file. When the bank no longer holds that question, that is said
 // once and the session stays loaded on the copy just stored: no other
 // question is shown as the one updated.
-bool frmMain::writeShownQuestion(bool* reloaded) {
+bool frmMain::writeShownQuestion(bool* reloaded, const QString& notSaved) {
   if (!canWriteShownQuestion()) return false;
   txtTemp->setText(txtNotes->text());
   const QString number = QString::number(quiz::int32Value(txtQNUM->text()));
@@ -145,7 +145,7 @@ bool frmMain::writeShownQuestion(bool* reloaded) {
   for (const auto& [column, control] : columns)
     if (const auto text = quiz::changedText(control, rs.field(column))) rs.setField(column, *text);
   if (!rs.update()) {
-    quiz::edit::reportFailure("The question was not saved.", *QV2D);
+    quiz::edit::reportFailure(notSaved, *QV2D);
     storeWasRefused();
     return false;
   }

@@ -541,7 +541,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // `reloaded`, when given, tells whether the question was shown again from
   // the set loaded anew: not when a saved session's question is no longer
   // in the bank (said once), which leaves the session on the copy stored.
-  bool writeShownQuestion(bool* reloaded = nullptr);
+  // `notSaved` is what the box says when the bank refuses the write.
+  bool writeShownQuestion(bool* reloaded = nullptr,
+                          const QString& notSaved = QStringLiteral("The question was not saved."));
   // True while the questions are unlocked or a new question is entered:
   // the answer letter's field then stays shown whatever set is loaded.
   bool editingOn() const;

@@ -2,7 +2,8 @@
 // question only into a chapter the bank lists (the name matched without
 // regard to case), and look the chapter up and store the question in one
 // write transaction: another program deleting the chapter while the command
-// waits for the bank leaves no question stored in no chapter.
+// waits for the bank leaves no question stored in no chapter. A copy stored
+// whose shown question the bank then refuses to update says both in one box.
 #include <sqlite3.h>
 
 #include <QtTest>
@@ -94,6 +95,32 @@ void prepare(frmMain* w, const QString& command, const QString& target = QString
   }
 }
 
+// Another program that takes the bank's write lock just as the quiz
+// window's connection begins its next update, and keeps it until it goes:
+// the statements before it (the copy's insert) are stored, the update waits
+// for the bank once and is refused.
+class LockBeforeTheNextUpdate {
+ public:
+  LockBeforeTheNextUpdate(app::Connection& waiting, const QString& bankPath)
+      : waiting_(waiting.handle()), bankPath_(bankPath) {
+    sqlite3_trace_v2(waiting_, SQLITE_TRACE_STMT, &LockBeforeTheNextUpdate::seen, this);
+  }
+  ~LockBeforeTheNextUpdate() { sqlite3_trace_v2(waiting_, 0, nullptr, nullptr); }
+  bool locked() const { return locker_ && locker_->locked(); }
+  void release() { locker_.reset(); }
+
+ private:
+  static int seen(unsigned, void* self, void* statement, void*) {
+    auto* lock = static_cast<LockBeforeTheNextUpdate*>(self);
+    if (!lock->locker_ && QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).startsWith("UPDATE"))
+      lock->locker_.emplace(lock->bankPath_, testsupport::Held::Writing);
+    return 0;
+  }
+  sqlite3* waiting_;
+  QString bankPath_;
+  std::optional<testsupport::BankLocker> locker_;
+};
+
 void press(frmMain* w, const QString& command) {
   QTest::mouseClick(command == "save" ? w->cmdSave : w->cmdAdd, Qt::LeftButton);
 }
@@ -165,6 +192,56 @@ class EditChapterStoreTests : public QObject {
       QCOMPARE(w->lblState->text(), QString("New"));
       QCOMPARE(w->txtQuestion->text(), QString("Orphan?"));
     }
+  }
+
+  // The shown question changed on screen, then copied into Airway: the copy
+  // (carrying the change) is stored, and the bank refuses the change of the
+  // shown question itself, by a rule of its own or while another program
+  // writes. One box says where the copy is and that the change was not
+  // saved; the change stays on screen, Update still offered, and stores it
+  // once the bank takes it.
+  void theCopyIsStoredAndTheShownQuestionRefused_data() {
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("refused by the bank") << "rule" << "\r\rThe statement failed: refused";
+    QTest::newRow("another program writes") << "lock" << testsupport::kBusySentence;
+  }
+  void theCopyIsStoredAndTheShownQuestionRefused() {
+    QFETCH(QString, refusal);
+    QFETCH(QString, why);
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    QTest::keyClicks(w->txtQuestion, "Changed ");
+    QVERIFY(w->cmdSave2->isEnabled());
+    platform::push(w->cmdTransfer);
+    w->List1->setListIndex(1);
+    QCOMPARE(w->txtSelectChapter->text(), QString("Airway"));
+    std::optional<LockBeforeTheNextUpdate> other;
+    if (refusal == "rule")
+      QVERIFY(e.db()->execute(
+          "CREATE TRIGGER refused BEFORE UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    else
+      other.emplace(*w->QV2D, e.env.bankPath());
+    const QString said =
+        "The copy is stored in chapter " + quoted("Airway") + "; the change to the question shown was not saved." + why;
+    const qsizetype seen = e.env.dialogs->messages().size();
+    e.env.dialogs->expectMessage(said);
+    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+    QVERIFY(e.env.dialogs->allAnswersUsed());
+    QCOMPARE(e.env.dialogs->messages().size(), seen + 1);
+    if (other) {
+      QVERIFY(other->locked());
+      other.reset();
+    } else {
+      QVERIFY(e.db()->execute("DROP TRIGGER refused"));
+    }
+    QCOMPARE(e.column("Question", "Airway"), QStringList({"A1?", "A2?", "Changed T1?"}));
+    QCOMPARE(e.column("Question", "Trauma"), QStringList({"T1?", "T2?", "T3?", "T4?", "T5?"}));
+    QCOMPARE(w->txtQuestion->text(), QString("Changed T1?"));
+    QVERIFY(w->cmdSave2->isVisible() && w->cmdSave2->isEnabled());
+    QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    QCOMPARE(e.env.dialogs->messages().size(), seen + 1);
+    QCOMPARE(e.column("Question", "Trauma"), QStringList({"Changed T1?", "T2?", "T3?", "T4?", "T5?"}));
   }
 
   // The chapter is matched without regard to case, letters beyond ASCII

@@ -169,6 +169,25 @@ QList<Box> boxes() {
        [](const QString& q) {
          return "The new question was not saved because there is no chapter " + q + " in the question bank.";
        }},
+      {"copy stored, the shown question's change not saved",
+       [](Memory& m, const QString& chapter) {
+         rename(m, "Trauma", chapter);
+         frmMain* w = launch(m, "Airway");
+         w->_QuestionsUnlockQuestions_Action();
+         QTest::keyClicks(w->txtQuestion, "Changed ");
+         click(w->cmdTransfer);
+         int row = 0;
+         while (row < w->List1->listCount() && w->List1->list(row) != chapter) ++row;
+         testsupport::clickRow(w->List1, row);
+         refuse(m, "UPDATE", "Questions");
+         m.env.dialogs->expectMessage(QString());
+         click(w->cmdAdd);
+         return lastShown(m);
+       },
+       [](const QString& q) {
+         return "The copy is stored in chapter " + q +
+                "; the change to the question shown was not saved.\r\rThe statement failed: refused";
+       }},
   };
 }
 
@@ -319,6 +338,7 @@ using QuotedNamesBestScoreUnreadBoxTests = testsupport::TestShare<QuotedNamesInA
 using QuotedNamesHighScoreUnsavedBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 5>;
 using QuotedNamesReviewTitleTests = testsupport::TestShare<QuotedNamesInABoxTests, 6>;
 using QuotedNamesNewQuestionsChapterGoneBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 7>;
+using QuotedNamesCopyStoredChangeNotSavedBoxTests = testsupport::TestShare<QuotedNamesInABoxTests, 8>;
 using QuotedNamesLastSessionReportTests = testsupport::TestShare<QuotedNamesInAReportTests, true, 0>;
 using QuotedNamesLastSessionReportControlBreaksTests =
     testsupport::TestShare<QuotedNamesInAReportTests, true, kNamesOfTheFirstShare>;
@@ -334,6 +354,7 @@ QUORVANE_TEST(QuotedNamesBestScoreUnreadBoxTests)
 QUORVANE_TEST(QuotedNamesHighScoreUnsavedBoxTests)
 QUORVANE_TEST(QuotedNamesReviewTitleTests)
 QUORVANE_TEST(QuotedNamesNewQuestionsChapterGoneBoxTests)
+QUORVANE_TEST(QuotedNamesCopyStoredChangeNotSavedBoxTests)
 QUORVANE_TEST(QuotedNamesLastSessionReportTests)
 QUORVANE_TEST(QuotedNamesLastSessionReportControlBreaksTests)
 QUORVANE_TEST(QuotedNamesIncorrectQuestionsReportTests)
