@@ -28,7 +28,6 @@ WatchedFifo::WatchedFifo(const QString& path, Program program) : path_(path) {
     QTest::qFail(qPrintable("Cannot watch the FIFO " + path), __FILE__, __LINE__);
     return;
   }
-  stopper_ = program == Program::reads ? O_RDONLY : O_WRONLY;
   otherEnd_ = std::thread([this, end = throughHandle(handle_), program] {
     // Each open here returns only once the program has opened the other end.
     while (!stop_) {
@@ -41,16 +40,23 @@ WatchedFifo::WatchedFifo(const QString& path, Program program) : path_(path) {
         }
       ::close(fd);
     }
+    ended_ = true;
   });
 }
 
 WatchedFifo::~WatchedFifo() {
   if (otherEnd_.joinable()) {
-    // An end of our own, opened for a moment, lets the watch's last open
-    // return (the kernel counts the openings, so it returns all the same).
+    // The watch may stand in its open, or be on its way to one. An end of
+    // our own, opened for a moment (for reading and writing, which never
+    // waits), lets that open return; until the watch has seen the stop, it
+    // is opened again, so a watch that reached its open only after one of
+    // ours is let go too.
     stop_ = true;
-    const int end = ::open(throughHandle(handle_).constData(), stopper_ | O_NONBLOCK | O_CLOEXEC);
-    if (end >= 0) ::close(end);
+    while (!ended_) {
+      const int end = ::open(throughHandle(handle_).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+      if (end >= 0) ::close(end);
+      std::this_thread::yield();
+    }
     otherEnd_.join();
   }
   if (openings_ >= 0) ::close(openings_);

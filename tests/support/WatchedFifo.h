@@ -35,8 +35,8 @@ class WatchedFifo {
   int handle_ = -1;   // O_PATH: the FIFO itself, wherever its name goes
   int openings_ = -1;  // inotify
   bool opened_ = false;
-  int stopper_ = 0;  // the flags that end the watch's wait
   std::atomic<bool> stop_{false};
+  std::atomic<bool> ended_{false};
   std::thread otherEnd_;
 };
 
