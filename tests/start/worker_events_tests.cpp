@@ -138,6 +138,33 @@ class WorkerEventsTests : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(first.window.isNull() && second.window.isNull(), testsupport::kWaitBound);
   }
 
+  // A worker sending events while the GUI thread runs nested guards, in no
+  // order between them. Its entry under helgrind fails on any data both
+  // threads reach without an order between their accesses, however the two
+  // threads happen to take turns.
+  void eventsOnAWorkerWhileTheGuiThreadGuards() {
+    testsupport::TestEnv env;
+    Scene scene;
+    constexpr int kTimes = 100;
+    std::thread worker([] {
+      QObject receiver;
+      for (int i = 0; i < kTimes; ++i) {
+        QEvent event(kWorkersEvent);
+        QCoreApplication::sendEvent(&receiver, &event);
+      }
+    });
+    for (int i = 0; i < kTimes; ++i)
+      platform::guard(scene.cmdAsk, [&] {
+        const platform::FreshGuards fresh;
+        platform::guard(scene.window, [] {});
+      });
+    worker.join();
+    platform::push(scene.cmdAsk);
+    QVERIFY(scene.loopEnded);
+    QVERIFY(!scene.handlerWentOn);
+    QTRY_VERIFY_WITH_TIMEOUT(scene.window.isNull(), testsupport::kWaitBound);
+  }
+
   void anExceptionOnAWorkerGoesBackToItsSenderWithoutABox() {
     testsupport::TestEnv env;
     Worker worker(true);
