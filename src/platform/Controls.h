@@ -161,7 +161,8 @@ class Control {
 // Runs fn through the exception guard: a QuitProgram (or a WindowGone) ends
 // quietly, any other escaping exception is reported in a message box. A
 // handler of a control or a window names it (owner): the boxes it asks
-// belong to that window (AskedOver.h).
+// belong to that window (AskedOver.h). For the GUI thread only, whose guards
+// and loops it counts.
 void guard(const std::function<void()>& fn);
 bool guardBool(const std::function<bool()>& fn);
 void guard(const QObject* owner, const std::function<void()>& fn);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 
 #include "platform/DeviceModule.h"
 #include "platform/RealServiceParts.h"
@@ -95,24 +96,30 @@ class QtMovie : public Movie {
 // The media back end traces its work on the debug channel and the sound
 // server complains when there is no audio device. A normal start prints
 // none of that: the tracing is off (QT_LOGGING_RULES can turn it on again),
-// and a missing sound server is reported once, in plain words.
-QtMessageHandler previousHandler = nullptr;
+// and a missing sound server is reported once, in plain words. Any thread
+// logs through the handler (the back end's own, the workers reading ahead
+// at the start): what it keeps is atomic, and the handler it passes the
+// messages on to is known before it takes any.
+std::atomic<QtMessageHandler> previousHandler = nullptr;
 
 void mediaMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const QtMessageHandler previous = previousHandler;
   if (text.startsWith(QLatin1String("PulseAudioService:"))) {
-    static bool reported = false;
-    if (reported) return;
-    reported = true;
-    previousHandler(QtWarningMsg, context,
-                    QStringLiteral("No sound server or audio device: sounds and videos play silently."));
+    static std::atomic_flag reported;
+    if (reported.test_and_set()) return;
+    previous(QtWarningMsg, context,
+             QStringLiteral("No sound server or audio device: sounds and videos play silently."));
     return;
   }
-  previousHandler(type, context, text);
+  previous(type, context, text);
 }
 
 void quietMediaMessages() {
   QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nqt.multimedia*.debug=false"));
-  if (!previousHandler) previousHandler = qInstallMessageHandler(mediaMessages);
+  if (previousHandler) return;
+  // Meanwhile the toolkit's own handler takes the messages.
+  previousHandler = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler(mediaMessages);
 }
 
 class QtMedia : public Media {

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "platform/Controls.h"
+#include "start/App.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,7 +15,27 @@ std::map<std::string, TestFactory>& testRegistry() {
   static std::map<std::string, TestFactory> registry;
   return registry;
 }
+std::set<std::string>& classesUnderTheProgramsApp() {
+  static std::set<std::string> classes;
+  return classes;
+}
 }  // namespace testsupport
+
+namespace {
+// True when a class to run (named on the command line, or every class when
+// none is) asks for the program's application object.
+bool underTheProgramsApp(int argc, char** argv) {
+  const auto& registry = testsupport::testRegistry();
+  const auto& asking = testsupport::classesUnderTheProgramsApp();
+  bool named = false;
+  for (int i = 1; i < argc; ++i)
+    if (registry.count(argv[i])) {
+      named = true;
+      if (asking.count(argv[i])) return true;
+    }
+  return !named && !asking.empty();
+}
+}  // namespace
 
 // Runs the test class named by the first argument, or every registered class.
 // Remaining arguments go to Qt Test (for example a single test function).
@@ -22,8 +43,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                    : qgetenv("QT_QPA_PLATFORM"));
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  QApplication app(argc, argv);
-  app.setQuitOnLastWindowClosed(false);
+  const std::unique_ptr<QApplication> app = underTheProgramsApp(argc, argv)
+                                                ? std::make_unique<App>(argc, argv)
+                                                : std::make_unique<QApplication>(argc, argv);
+  app->setQuitOnLastWindowClosed(false);
   platform::useSystemTextSize();
   // The caret stays drawn rather than blinking, so that two pictures of the
   // same screen taken a moment apart (before and after a printout on a busy

@@ -7,13 +7,23 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace testsupport {
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
 std::map<std::string, TestFactory>& testRegistry();
+// The application object a test class runs under: a bare QApplication, or
+// the program's own (App, whose notify() guards every event as in the
+// program). A process runs under the program's when a class it runs asks
+// for it.
+enum class TestApplication { bare, theProgramsApp };
+std::set<std::string>& classesUnderTheProgramsApp();
 struct TestRegistrar {
-  TestRegistrar(const char* name, TestFactory f) { testRegistry()[name] = std::move(f); }
+  TestRegistrar(const char* name, TestFactory f, TestApplication application = TestApplication::bare) {
+    testRegistry()[name] = std::move(f);
+    if (application == TestApplication::theProgramsApp) classesUnderTheProgramsApp().insert(name);
+  }
 };
 }  // namespace testsupport
 
@@ -29,9 +39,12 @@ struct TestShare : Tests {
 };
 }  // namespace testsupport
 
-#define QUORVANE_TEST(Class)                                                        \
+// QUORVANE_TEST(Class, theProgramsApp) runs the class under the program's
+// own application object.
+#define QUORVANE_TEST(Class, ...)                                                   \
   static const testsupport::TestRegistrar quorvaneRegistrar_##Class{               \
-      #Class, [] { return std::unique_ptr<QObject>(new Class); }};
+      #Class, [] { return std::unique_ptr<QObject>(new Class); }                    \
+      __VA_OPT__(, testsupport::TestApplication::__VA_ARGS__)};
 
 // A test class that needs a window manager (windows really raised and
 // activated, or the real program's windows seen from outside) registers with
