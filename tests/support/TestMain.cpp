@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "support/BoundedBoxes.h"
+
 #include "platform/Controls.h"
 #include "start/App.h"
 
@@ -63,6 +65,10 @@ int main(int argc, char** argv) {
   }
   if (wanted.empty())
     for (auto& [name, f] : registry) wanted.push_back(name);
+  // Every box or dialog a test shows, and answers or leaves, ends after one
+  // bound, also where the test's answer never reaches it: the test fails
+  // then, rather than wait until its entry's time limit.
+  const testsupport::BoundedBoxes everyBoxBounded(QMessageBox::Cancel);
   int failures = 0;
   for (auto& name : wanted) {
     auto test = registry[name]();
