@@ -734,7 +734,9 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 // A drop goes to the list's DropObject handler; the rows change only as the
-// handler changes them.
+// handler changes them. The drag is over for the list as after a drop of its
+// own: its marker of where the drop would go is gone, and it no longer
+// scrolls towards the mouse.
 void ListBox::dropEvent(QDropEvent* e) {
   if (!hooks.dropObject) {
     QTreeWidget::dropEvent(e);
@@ -742,6 +744,9 @@ void ListBox::dropEvent(QDropEvent* e) {
   }
   guard(this, [&] { hooks.dropObject(e->mimeData(), int(e->dropAction())); });
   e->acceptProposedAction();
+  stopAutoScroll();
+  setState(NoState);
+  viewport()->update();
 }
 
 // ---- popup menu and combo box ----
