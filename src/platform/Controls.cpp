@@ -37,6 +37,7 @@
 #include "platform/HtmlText.h"
 #include "platform/OneLineRows.h"
 #include "platform/Pasting.h"
+#include "platform/PressWatch.h"
 #include "platform/Services.h"
 #include "platform/SpellMarker.h"
 #include "platform/Window.h"
@@ -122,6 +123,8 @@ void useSystemTextSize() {
 }
 
 // ---- shared settings ----
+
+Control::Control() { watchPresses(); }
 
 static Qt::Alignment qtAlign(Align a, Qt::Alignment vertical = Qt::AlignVCenter) {
   switch (a) {
@@ -734,7 +737,9 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 // A drop goes to the list's DropObject handler; the rows change only as the
-// handler changes them.
+// handler changes them. The drag is over for the list as after a drop of its
+// own: its marker of where the drop would go is gone, and it no longer
+// scrolls towards the mouse.
 void ListBox::dropEvent(QDropEvent* e) {
   if (!hooks.dropObject) {
     QTreeWidget::dropEvent(e);
@@ -742,6 +747,9 @@ void ListBox::dropEvent(QDropEvent* e) {
   }
   guard(this, [&] { hooks.dropObject(e->mimeData(), int(e->dropAction())); });
   e->acceptProposedAction();
+  stopAutoScroll();
+  setState(NoState);
+  viewport()->update();
 }
 
 // ---- popup menu and combo box ----
@@ -1026,7 +1034,10 @@ QMimeData* TextArea::createMimeDataFromSelection() const {
 // area never stops them, and each starts a new drag, which takes the next
 // click wherever it falls. So once a drag begun here is over, so is the
 // press that began it: the area is told the button went up (as no button,
-// so that the selection and the caret stay where the drag left them).
+// so that the selection and the caret stay where the drag left them). It is
+// told here, after Qt's text edit is done with the move: the watch of
+// presses (PressWatch.h) tells it once events run, which may still be inside
+// the drag's loop, before the area starts scrolling.
 void TextArea::mouseMoveEvent(QMouseEvent* e) {
   dragged_ = false;
   {

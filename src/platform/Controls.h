@@ -143,6 +143,8 @@ struct ControlHooks {
 // Every control kind derives from this next to its Qt class.
 class Control {
  public:
+  // A control's presses end with their buttons (PressWatch.h).
+  Control();
   virtual ~Control() = default;
   ControlHooks hooks;
   virtual void apply(const ControlSettings& s) = 0;

@@ -675,8 +675,10 @@ void LongTextArea::mouseMoveEvent(QMouseEvent* e) {
   e->accept();
 }
 
+// The drag ends once the left button is up, also when the release names no
+// button (something else took it: PressWatch.h).
 void LongTextArea::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) {
+  if (!(e->buttons() & Qt::LeftButton)) {
     dragging_ = false;
     dragScroll_.stop();
   }

@@ -20,7 +20,9 @@ inline QString xy(const QPoint& p) { return QString("%1 %2").arg(p.x()).arg(p.y(
 // The pointer moved to the point, once it is there.
 inline void mouseTo(const QPoint& p) { desktop("mousemove --sync " + xy(p)); }
 
-// A drag runs its own loop, the only one nested in the test's waits.
+// A drag runs its own loop, the only one nested in the test's waits. Only
+// what runs inside that loop (a timer's look) can see it: a line of the test
+// function itself runs once every loop nested in its wait has returned.
 inline bool dragging() { return QThread::currentThread()->loopLevel() > 0; }
 
 // Where a caret before the character at the position stands in the area,

@@ -29,9 +29,11 @@ namespace {
 // Then the mouse goes on by steps of at most 40 px each way to the point
 // where the button goes up. Each step waits for what the one before did,
 // from inside whatever loop runs then (the drag's). A step that does not
-// come within the tests' bound lets the button go; a drag still running
-// that long after the button went up is ended by a click where the press
-// was, as the user frees the program, so that the test fails, not hangs.
+// come within the tests' bound lets the button go. Once the button is up,
+// it looks on: a drag still running the bound after, or one running after
+// a look found the drag over (begun with the button up), is ended at once
+// by a click where the press was, as the user frees the program, so that
+// the test fails, not hangs.
 class DragAway : public QObject {
  public:
   DragAway(QPoint from, QPoint firstStep, QPoint to) : pressed_(from), at_(from), firstStep_(firstStep), to_(to) {
@@ -45,8 +47,11 @@ class DragAway : public QObject {
   bool dragBegan() const { return dragBegan_; }
   // Where the mouse was when the drag had begun.
   QPoint begunAt() const { return begunAt_; }
-  // A drag still ran the tests' bound after the button went up.
+  // A drag ran on after the button went up, and was ended by a click.
   bool draggedOn() const { return stage_ == Stage::freed; }
+  // Since the button went up, a look found no drag running: the drag the
+  // user made is over.
+  bool dragEnded() const { return dragEnded_; }
 
  private:
   enum class Stage { starting, carrying, released, freed };
@@ -70,10 +75,13 @@ class DragAway : public QObject {
         return;
       }
       case Stage::released:
-        if (!since_.hasExpired(testsupport::kWaitBound)) return;
-        look_.stop();
-        if (!dragging()) return;
+        if (!dragging()) {
+          dragEnded_ = true;
+          return;
+        }
+        if (!dragEnded_ && !since_.hasExpired(testsupport::kWaitBound)) return;
         stage_ = Stage::freed;
+        look_.stop();
         mouseTo(pressed_);
         desktop("click 1");
         return;
@@ -98,6 +106,7 @@ class DragAway : public QObject {
   QElapsedTimer since_;
   Stage stage_ = Stage::starting;
   bool dragBegan_ = false;
+  bool dragEnded_ = false;
 };
 
 app::BankContent withTerms() {
@@ -174,13 +183,13 @@ class DragOutOfATextAreaOnDesktopTest : public QObject {
     QCOMPARE(areaOnDesktop.contains(user.begunAt()), firstStep.manhattanLength() < 40);
     // The drag is over; the word stays selected; the next click opens the
     // button's window, with no drag running before or after it.
-    QTRY_VERIFY_WITH_TIMEOUT(!dragging(), testsupport::kWaitBound);
+    QTRY_VERIFY_WITH_TIMEOUT(user.dragEnded(), testsupport::kWaitBound);
     QCOMPARE(area->textCursor().selectedText(), word);
     testsupport::clickOnTheDesktop(next);
     QTRY_VERIFY_WITH_TIMEOUT(user.draggedOn() || (opened() && opened()->isVisible()), testsupport::kWaitBound);
     QVERIFY2(!user.draggedOn(), "drags ran on after the button went up, taking the clicks");
     VERIFY_IN_FRONT(opened());
-    QVERIFY(!dragging());
+    QVERIFY2(!user.draggedOn(), "a drag ran once the window had opened");
   }
 };
 

@@ -1,12 +1,15 @@
 // The vocabulary test builder: opening, adding with the duplicate question,
 // removing, the order kept, Clear List, the typed counts, Help, Print, and the
 // double-clicks that have no row or whose term is gone.
+#include <QMimeData>
 #include <QPointer>
+#include <memory>
 
 #include "TestPaths.h"
 #include "TermsFixture.h"
 #include "platform/Pictures.h"
 #include "printing/frmBuild.h"
+#include "support/Screen.h"
 
 using namespace termstest;
 
@@ -229,6 +232,34 @@ class VocabTest : public QObject {
     QCOMPARE(rows(v->List2), QStringList({"Apnea", "Bradycardia", "Cyanosis"}));
     QCOMPARE(rows(v->List1), QStringList({"Apnea", "Bradycardia", "Cyanosis"}));
     QCOMPARE(f.vocab(), added);
+  }
+
+  // A row of the test dragged over the library's list shows where it would
+  // go; let go there, the list takes it and changes nothing, and the mark is
+  // gone from the screen with the drop.
+  void aRowDroppedOnTheLibraryListLeavesNoMark() {
+    Fixture f(glossary(), {"Pulse", "apnea"});
+    frmVocab* v = frmVocab::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    const QStringList library = rows(v->List1);
+    QWidget* onto = v->List1->viewport();
+    const QPoint at = rowCentre(v->List1, 2);
+    const QImage before = testsupport::shownOnScreen(onto);
+    const std::unique_ptr<QMimeData> row(v->List2->model()->mimeData({v->List2->model()->index(0, 0)}));
+    QDragEnterEvent enter(at, Qt::MoveAction, row.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(onto, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, row.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(onto, &move);
+    QVERIFY(move.isAccepted());
+    QVERIFY(testsupport::shownOnScreen(onto) != before);
+    QDropEvent drop(QPointF(at), Qt::MoveAction, row.get(), Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(onto, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(testsupport::shownOnScreen(onto), before);
+    QCOMPARE(rows(v->List1), library);
+    QCOMPARE(rows(v->List2), QStringList({"apnea", "Pulse"}));
+    QCOMPARE(f.vocab(), QStringList({"Pulse", "apnea"}));
+    QCOMPARE(v->txtCount->text(), "2");
   }
 
   void clearListEmptiesTheTest() {
