@@ -124,9 +124,9 @@ struct ControlHooks {
   std::function<void()> edited;
   std::function<void()> doubleClick;
   std::function<void()> gotFocus;
-  // The keyboard went from the control to another control of its window; not
-  // when the window itself loses it (a box, a dialog, a menu, another
-  // window), from which it comes back to the control.
+  // The keyboard left the control: for another control of its window, or
+  // with the window for a box, a dialog, another window or a menu; not for
+  // the control's own contextual menu.
   std::function<void()> lostFocus;
   std::function<void()> open;
   std::function<void(QPainter&)> paint;
