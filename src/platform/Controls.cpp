@@ -853,6 +853,9 @@ void PopupArrow::paintEvent(QPaintEvent*) {
 
 TextArea::TextArea(QWidget* parent) : ControlWidget(parent), wrapCost_(document()) {
   setAcceptRichText(false);
+  // Tab moves the keyboard on to the next control, Shift+Tab back, as from
+  // every field of a window: no text area takes a tab typed.
+  setTabChangesFocus(true);
   connect(this, &QTextEdit::textChanged, this, [this] {
     if (hooks.textChange) runTextHook(hooks.textChange);
   });
