@@ -138,6 +138,7 @@ class Window : public QMainWindow {
 
  private:
   friend class ContentArea;
+  friend void keyboardLeaves(QWidget* control);
   ContentArea* content_;
   QPixmap backdrop_;
   bool closeBox_ = true;

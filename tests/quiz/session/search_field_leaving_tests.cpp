@@ -101,6 +101,13 @@ class SearchFieldLeavingTests : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), testsupport::kWaitBound);
       QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
     }) << "txtChapter";
+    QTest::newRow("the menu bar reached with Alt, left with Escape") << Leave([](frmMain* w) {
+      QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Alt);
+      QVERIFY(w->menuWidget()->hasFocus());
+      QVERIFY(!w->txtInput->isVisible());
+      QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    }) << "txtChapter";
     QTest::newRow("another window") << Leave([](frmMain* w) {
       QWidget other;
       auto* field = new QLineEdit(&other);
