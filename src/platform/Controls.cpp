@@ -221,6 +221,7 @@ bool ControlWidget<Base>::event(QEvent* e) {
         break;
     }
   }
+  if (e->type() == QEvent::Hide && !this->isWindow()) keyboardLeaves(this);
   if (e->type() != QEvent::KeyPress) return Base::event(e);
   const QScopedValueRollback typing(handlingKey_, true);
   return Base::event(e);
@@ -282,16 +283,18 @@ void ControlWidget<Base>::focusInEvent(QFocusEvent* e) {
   Base::focusInEvent(e);
   if (hooks.gotFocus) runTextHook(hooks.gotFocus);
 }
-// A control loses the keyboard when it goes to another control of its
-// window. Its window losing it (to a box, a dialog, a menu or another
-// window) takes nothing from the control: the keyboard comes back to it with
-// its window, so LostFocus is not raised, and a control that LostFocus would
-// hide (the search field) is still there to take it back.
+// A control loses the keyboard however it goes: to another control of its
+// window, or with its window to a box, a dialog, another window or a menu.
+// Only the control's own contextual menu takes nothing from it: what is
+// picked there acts on the control.
 template <class Base>
 void ControlWidget<Base>::focusOutEvent(QFocusEvent* e) {
   Base::focusOutEvent(e);
-  const bool windowLostIt = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
-  if (hooks.lostFocus && !windowLostIt) runTextHook(hooks.lostFocus);
+  if (!hooks.lostFocus) return;
+  if (e->reason() == Qt::PopupFocusReason)
+    for (QWidget* w = QApplication::activePopupWidget(); w; w = w->parentWidget())
+      if (w == this) return;
+  runTextHook(hooks.lostFocus);
 }
 
 template class ControlWidget<QPushButton>;
@@ -858,6 +861,9 @@ void PopupArrow::paintEvent(QPaintEvent*) {
 
 TextArea::TextArea(QWidget* parent) : ControlWidget(parent), wrapCost_(document()) {
   setAcceptRichText(false);
+  // Tab moves the keyboard on to the next control, Shift+Tab back, as from
+  // every field of a window: no text area takes a tab typed.
+  setTabChangesFocus(true);
   connect(this, &QTextEdit::textChanged, this, [this] {
     if (hooks.textChange) runTextHook(hooks.textChange);
   });

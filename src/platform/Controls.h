@@ -124,9 +124,9 @@ struct ControlHooks {
   std::function<void()> edited;
   std::function<void()> doubleClick;
   std::function<void()> gotFocus;
-  // The keyboard went from the control to another control of its window; not
-  // when the window itself loses it (a box, a dialog, a menu, another
-  // window), from which it comes back to the control.
+  // The keyboard left the control: for another control of its window, or
+  // with the window for a box, a dialog, another window or a menu; not for
+  // the control's own contextual menu.
   std::function<void()> lostFocus;
   std::function<void()> open;
   std::function<void(QPainter&)> paint;
@@ -506,7 +506,8 @@ class PopupArrow : public ControlWidget<QWidget> {
 // exactly the text it was given while that text is on show, whatever its
 // length, line breaks or blanks; typed and pasted text keeps every character
 // (no-break spaces too), its line breaks written as the given text wrote
-// them ("\r", "\r\n" or "\n"), or as lineBreak() when it had none. A paste
+// them ("\r", "\r\n" or "\n"), or as lineBreak() when it had none. Tab
+// types nothing: it moves the keyboard on to the next control. A paste
 // or a drop brings plain text, shown as typed text is; a copy takes plain
 // text. Edited follows each change of the text that the user makes other
 // than by a key: a change the undo history keeps (a text given from code is

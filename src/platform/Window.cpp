@@ -248,15 +248,53 @@ void Window::keyPressEvent(QKeyEvent* e) {
 // turned off or hidden, asking the window (a control passes the question up
 // to it).
 bool Window::focusNextPrevChild(bool next) {
-  QWidget* holding = focusWidget();
-  const bool buttonGone = holding && qobject_cast<QAbstractButton*>(holding) &&
-                          (!holding->isEnabled() || holding->isHidden());
-  if (buttonGone && keyboardHome_ && keyboardHome_ != holding && keyboardHome_->isVisible() &&
-      keyboardHome_->isEnabled() && (keyboardHome_->focusPolicy() & Qt::TabFocus)) {
-    keyboardHome_->setFocus(Qt::OtherFocusReason);
-    return true;
-  }
+  if (sendKeyboardHome(Qt::OtherFocusReason)) return true;
   return QMainWindow::focusNextPrevChild(next);
+}
+
+namespace {
+// Hands the keyboard given to a hidden control on to the window's keyboard
+// home, until the control shows again.
+class HomeWhileHidden : public QObject {
+ public:
+  HomeWhileHidden(QWidget* control, QWidget* home) : QObject(control) {
+    control->setFocusProxy(home);
+    control->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Show) {
+      static_cast<QWidget*>(watched)->setFocusProxy(nullptr);
+      watched->removeEventFilter(this);
+      deleteLater();
+    }
+    return false;
+  }
+};
+}  // namespace
+
+// Qt moves the keyboard on from a hidden control only where the control had
+// it from the desktop. A window that a box, a dialog or another window has
+// taken the keyboard from keeps it for the control, and would give it with
+// the window's activation to the control next in the tab order: the home
+// takes it from the hidden control at once. The menu bar, given the keyboard
+// by Alt, gives it back as it is left to the control that had it, which Qt
+// cannot give it to while hidden (the menu bar would keep it, and a letter
+// typed would open a menu): the hidden control hands it on to the home.
+void keyboardLeaves(QWidget* control) {
+  auto* window = qobject_cast<Window*>(control->window());
+  if (!window) return;
+  if (window->focusWidget() == control)
+    window->sendKeyboardHome(Qt::OtherFocusReason);
+  else if (qobject_cast<QMenuBar*>(window->focusWidget()) && window->keyboardHome_ && !control->focusProxy())
+    new HomeWhileHidden(control, window->keyboardHome_);
+}
+
+bool Window::sendKeyboardHome(Qt::FocusReason reason) {
+  QWidget* holding = focusWidget();
+  const bool gone = holding && (!holding->isEnabled() || !holding->isVisibleTo(this));
+  if (!gone || !keyboardHome_ || keyboardHome_ == holding || !takesFocus(keyboardHome_)) return false;
+  keyboardHome_->setFocus(reason);
+  return true;
 }
 
 void Window::resizeEvent(QResizeEvent* e) {

@@ -105,13 +105,19 @@ class Window : public QMainWindow {
   // nothing unless exactly one remains.
   PushButton* answeringButton(bool cancel) const;
   // Where the keyboard rests in this window, a control where the keys change
-  // nothing: a button that holding the keyboard is turned off or hidden (by
-  // its own command or another's) gives the keyboard to this control, where
-  // Qt would move it on to the next control in the tab order, a default
-  // button there taking the next Return.
+  // nothing: a control that holding the keyboard is turned off or hidden (a
+  // button by its own command or another's, the search field as it closes)
+  // gives the keyboard to this control, where Qt would move it on to the
+  // next control in the tab order, a default button there taking the next
+  // Return; also where it goes while a box, a dialog or another window has
+  // the keyboard, which comes back here as the window becomes active again.
   // Without one, or while it cannot take the keyboard, the keyboard moves
   // on as Qt moves it.
   void setKeyboardHome(QWidget* control) { keyboardHome_ = control; }
+  // Gives the keyboard home the window's keyboard where the control that
+  // holds it is hidden or turned off; false when none went or there is no
+  // home to take it.
+  bool sendKeyboardHome(Qt::FocusReason reason);
 
  protected:
   virtual void Layout() {}
@@ -132,6 +138,7 @@ class Window : public QMainWindow {
 
  private:
   friend class ContentArea;
+  friend void keyboardLeaves(QWidget* control);
   ContentArea* content_;
   QPixmap backdrop_;
   bool closeBox_ = true;
@@ -177,6 +184,11 @@ class ElasticWindow : public Window {
   QList<Recorded> recorded_;
   QSize recordedSize_;
 };
+
+// A control hidden: the keyboard its window keeps for it goes to the
+// window's keyboard home, also while a box, a dialog or another window has
+// the desktop's keyboard (every control kind tells of its hiding).
+void keyboardLeaves(QWidget* control);
 
 // Shows the window, restores it when minimised, brings it to the front and
 // gives it the keyboard focus: the control that last had it, else its first

@@ -217,8 +217,8 @@ bool keptTheKeyboard(QWidget* askedOver, const QString& xWindow, const QString& 
 // in the table of contents, "Exit", or in the quiz window, "quiz: Order
 // Questions"), an Update the bank refuses, a level out of range typed, or
 // Delete with its question. Returns the control that has the keyboard in the
-// quiz window meanwhile (none when the bank could not be held for the store
-// to be refused) and the beginning of the box's text.
+// quiz window once the box has gone (none when the bank could not be held
+// for the store to be refused) and the beginning of the box's text.
 struct Asked {
   QWidget* field = nullptr;
   QString text;
@@ -229,7 +229,8 @@ Asked askTheBox(HeldChange& held, const QString& box, std::optional<testsupport:
     locker.emplace(held.f.env.bankPath(), testsupport::Held::Writing);
     if (!locker->locked()) return {};
     QTest::mouseClick(quiz->cmdSave2, Qt::LeftButton);
-    return {quiz->cmdSave2, "The question was not saved."};
+    // The refused store gives the keyboard back to the question typed in.
+    return {quiz->txtQuestion, "The question was not saved."};
   }
   if (box == "the level box") {
     quiz->txtLevel->setFocus(Qt::MouseFocusReason);

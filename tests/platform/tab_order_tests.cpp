@@ -1,9 +1,11 @@
 // Declared tab indexes give the keyboard focus order within each container,
-// whatever order the controls were created in.
+// whatever order the controls were created in. Tab moves on from a text area
+// as from any control: it types no tab there.
 #include <QTest>
 
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 #include "platform/WindowBuilder.h"
 
 using namespace platform;
@@ -60,6 +62,32 @@ QStringList focusChain(Window* w) {
   return names;
 }
 
+// A text area of either kind between two fields, in creation order.
+class frmAreas : public Window {
+  Q_OBJECT
+ public:
+  TextField* txtBefore = nullptr;
+  TextArea* txtPlain = nullptr;
+  SpellTextArea* txtSpelling = nullptr;
+  TextField* txtAfter = nullptr;
+
+ protected:
+  void Layout() override {
+    setObjectName("frmAreas");
+    setContentSize(400, 300);
+  }
+  void CreateControls() override {
+    using D = Decl<frmAreas>;
+    static const D kControls[] = {
+        D::of("txtBefore", &frmAreas::txtBefore).at(10, 10, 100, 20),
+        D::of("txtPlain", &frmAreas::txtPlain).at(10, 40, 200, 80),
+        D::of("txtSpelling", &frmAreas::txtSpelling).at(10, 130, 200, 80).editable(),
+        D::of("txtAfter", &frmAreas::txtAfter).at(10, 220, 100, 20),
+    };
+    buildControls(*this, kControls);
+  }
+};
+
 }  // namespace
 
 class TabOrderTests : public QObject {
@@ -81,6 +109,38 @@ class TabOrderTests : public QObject {
       visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, expected);
+    w->closeWindow();
+  }
+
+  // In an editable text area with a text typed, Tab gives the keyboard to
+  // the next control and Shift+Tab to the one before; the text keeps no tab.
+  void tabMovesOnFromATextArea_data() {
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("text area") << "txtPlain" << "txtSpelling" << "txtBefore";
+    QTest::newRow("spell-checking text area") << "txtSpelling" << "txtAfter" << "txtPlain";
+  }
+  void tabMovesOnFromATextArea() {
+    QFETCH(QString, area);
+    QFETCH(QString, next);
+    QFETCH(QString, before);
+    testsupport::TestEnv env;
+    auto* w = new frmAreas;
+    w->open();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
+    auto* typing = w->control<TextArea>(area);
+    QVERIFY(typing);
+    typing->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY_WITH_TIMEOUT(typing->hasFocus(), testsupport::kWaitBound);
+    QTest::keyClicks(typing, "Words");
+    QTest::keyClick(typing, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    typing->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(typing, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), before);
+    QCOMPARE(typing->text(), QString("Words"));
     w->closeWindow();
   }
 };

@@ -1,9 +1,9 @@
 // A field's check that shows a box, and what reaches the controls while the
 // box is up. The box is the real one: it takes the keyboard from the field.
 // The check is not entered again meanwhile; every other step runs as ever,
-// the field's own (its text change) and every other control's. The box
-// taking the keyboard raises no LostFocus of the field, and as the box goes
-// the keyboard comes back to the field; it is lost to another control.
+// the field's own (its LostFocus as the box takes the keyboard, its text
+// change) and every other control's. As the box goes the keyboard comes
+// back to the field, and another control taking it raises LostFocus again.
 #include <QMessageBox>
 #include <QTest>
 
@@ -29,19 +29,20 @@ class TextHookTests : public QObject {
   void stepsWhileAFieldsCheckShowsItsBox_data() {
     QTest::addColumn<Step>("step");
     QTest::addColumn<QStringList>("ran");  // the steps run while the box is up
-    QTest::newRow("nothing more") << Step([](TextField*, TextField*) {}) << QStringList{};
+    const QString lost = "checked LostFocus";
+    QTest::newRow("nothing more") << Step([](TextField*, TextField*) {}) << QStringList{lost};
     QTest::newRow("the key again in the checked field")
         << Step([](TextField* checked, TextField*) { QTest::keyClick(checked, Qt::Key_Return); })
-        << QStringList{};
+        << QStringList{lost};
     QTest::newRow("the checked field given a text")
         << Step([](TextField* checked, TextField*) { checked->setText("given"); })
-        << QStringList{"checked TextChange"};
+        << QStringList{lost, "checked TextChange"};
     QTest::newRow("a key in another field")
         << Step([](TextField*, TextField* other) { QTest::keyClick(other, Qt::Key_X); })
-        << QStringList{"other KeyDown", "other TextChange"};
+        << QStringList{lost, "other KeyDown", "other TextChange"};
     QTest::newRow("another field given a text")
         << Step([](TextField*, TextField* other) { other->setText("given"); })
-        << QStringList{"other TextChange"};
+        << QStringList{lost, "other TextChange"};
   }
   void stepsWhileAFieldsCheckShowsItsBox() {
     QFETCH(Step, step);
@@ -94,10 +95,10 @@ class TextHookTests : public QObject {
     QCOMPARE(up.mostAtOnce, 1);
     QCOMPARE(log, ran);
     QTRY_VERIFY_WITH_TIMEOUT(checked->hasFocus(), testsupport::kWaitBound);
-    QCOMPARE(lost, 0);
+    QCOMPARE(lost, 1);
     other->setFocus(Qt::TabFocusReason);
     QVERIFY(other->hasFocus());
-    QCOMPARE(lost, 1);
+    QCOMPARE(lost, 2);
   }
 };
 

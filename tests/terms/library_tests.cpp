@@ -1,6 +1,7 @@
 // The terminology library: opening, choosing, searching, New and Update,
 // Delete, Lock/Unlock, Read, Paste, Exit, and the windows that open it.
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 #include "TestPaths.h"
@@ -27,7 +28,10 @@ QList<bool> buttons(frmTerms* w) {
 const QList<bool> kAllOff{false, false, false};
 const QList<bool> kAfterUpdate{true, false, true};
 const QList<bool> kAfterTyping{false, true, false};
+using Steps = std::function<void(frmTerms*)>;
 }  // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 class LibraryTest : public QObject {
   Q_OBJECT
@@ -580,6 +584,64 @@ class LibraryTest : public QObject {
     platform::push(w->PushButton1);
     QCOMPARE(w->txtDef->text(), "Absence of breathing.pasted");
     QCOMPARE(buttons(w), QList<bool>({true, true, true}));
+  }
+
+  // Update is offered only while the term or the definition differs from
+  // the term on show (Bradycardia, chosen) by what Update would store: a
+  // key in the definition that changes nothing, or a blank at its end, offers
+  // nothing; a change taken back (in either area) leaves the buttons as they
+  // were before it. A change of the term alone offers nothing.
+  void updateOnlyWhileAFieldDiffers_data() {
+    QTest::addColumn<Steps>("before");  // brings the buttons the change begins from
+    QTest::addColumn<Steps>("change");
+    QTest::addColumn<QList<bool>>("changed");
+    QTest::addColumn<Steps>("takeBack");
+    const Steps none([](frmTerms*) {});
+    const Steps letter([](frmTerms* w) { type(w->txtDef, "x"); });
+    const Steps backspace([](frmTerms* w) { QTest::keyClick(w->txtDef, Qt::Key_Backspace); });
+    const QList<bool> chosen{false, false, true};
+    QTest::newRow("an arrow key") << none << Steps([](frmTerms* w) { QTest::keyClick(w->txtDef, Qt::Key_Left); })
+                                  << chosen << none;
+    QTest::newRow("a blank at the end") << none << Steps([](frmTerms* w) { type(w->txtDef, " "); }) << chosen
+                                        << none;
+    QTest::newRow("a letter, rubbed out") << none << letter << kAfterTyping << backspace;
+    QTest::newRow("unlocked, a letter, rubbed out")
+        << Steps([](frmTerms* w) { platform::push(w->cmdUnlock); }) << letter << kAfterTyping << backspace;
+    QTest::newRow("a paste, undone")
+        << none << Steps([](frmTerms* w) { platform::push(w->PushButton1); }) << QList<bool>{false, true, true}
+        << Steps([](frmTerms* w) { QTest::keyClick(w->txtDef, Qt::Key_Z, Qt::ControlModifier); });
+    QTest::newRow("the term changed, then an arrow key")
+        << Steps([](frmTerms* w) {
+             type(w->txtTerm, "s");
+             QCOMPARE(w->cmdSave->isEnabled(), false);
+           })
+        << Steps([](frmTerms* w) { QTest::keyClick(w->txtDef, Qt::Key_Left); }) << kAfterTyping
+        << Steps([](frmTerms* w) { QTest::keyClick(w->txtTerm, Qt::Key_Backspace); });
+    QTest::newRow("New, a letter, rubbed out")
+        << Steps([](frmTerms* w) {
+             platform::push(w->cmdUnlock);
+             platform::push(w->cmdNew);
+           })
+        << letter << kAfterTyping << backspace;
+  }
+  void updateOnlyWhileAFieldDiffers() {
+    QFETCH(Steps, before);
+    QFETCH(Steps, change);
+    QFETCH(QList<bool>, changed);
+    QFETCH(Steps, takeBack);
+    Fixture f;
+    f.env.clipboard->content = " More.";
+    frmTerms* w = frmTerms::instance();
+    clickRow(w->List1, rowOf(w->List1, "Bradycardia"));
+    w->txtTerm->moveCursor(QTextCursor::End);
+    before(w);
+    w->txtDef->moveCursor(QTextCursor::End);
+    const QList<bool> was = buttons(w);
+    change(w);
+    QCOMPARE(buttons(w), changed);
+    takeBack(w);
+    QCOMPARE(buttons(w), was);
+    QCOMPARE(f.definitions().value(5), "A slow heart rate.");
   }
 
   // Read stops what is being said and queues the areas' texts, stored or not.

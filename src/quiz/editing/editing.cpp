@@ -94,7 +94,8 @@ QStringList frmMain::editableTexts() const {
 // After a store the bank refused (said by its own box), the window lets the
 // student go on: moving is possible again, and Update or Save stays offered
 // to try once more. Only the change the bank refused is let go: one typed
-// after it is held again.
+// after it is held again. The keyboard goes back to the field the student
+// was typing in, so what he types next goes on there.
 void frmMain::storeWasRefused() {
   if (!editPending()) return;
   storeRefusal_ = StoreRefusal::Refused;
@@ -104,6 +105,8 @@ void frmMain::storeWasRefused() {
     b->setEnabled(true);
   }
   cmb1->setEnabled(true);
+  if (typingIn_ && typingIn_->isVisible() && typingIn_->isEnabled())
+    typingIn_->setFocus(Qt::OtherFocusReason);
 }
 
 // Both unlock commands and both lock commands end in one of these two states.
@@ -224,6 +227,8 @@ void frmMain::UnlockStuff() {
 // is let go once it is rubbed out or typed over.
 void frmMain::followEdits() {
   fieldsTouched_ = true;
+  for (const auto& field : editableFields())
+    if (field.second == focusWidget()) typingIn_ = focusWidget();
   const bool pending = editPending();
   const bool refusalLetGo = storeRefusal_ != StoreRefusal::None &&
                             (!pending || editableTexts() != refusedTexts_) && forgetStoreRefusal();
@@ -241,6 +246,7 @@ void frmMain::followEdits() {
 // Update not offered.
 void frmMain::storedQuestionShown() {
   fieldsTouched_ = false;
+  typingIn_ = nullptr;
   if (forgetStoreRefusal() && !inState("New") && !AddMode) showUnchangedButtons();
 }
 

@@ -66,6 +66,9 @@ void frmMain::CreateControls() {
   // default button only where it is the one offered (after a store Last is
   // offered beside Next or New, so none is pressed). In the question,
   // Return and Space would start a change of the question just stored; on
-  // the next button, Return would press it (Delete, asking to delete).
+  // the next button, Return would press it (Delete, asking to delete). The
+  // search field leaves the keyboard there too as it closes, whatever took
+  // the keyboard from it (a box, a menu, the count window of a random test):
+  // the next Return searches for nothing.
   setKeyboardHome(txtChapter);
 }

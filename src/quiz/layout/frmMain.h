@@ -613,6 +613,9 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   QStringList newQuestionStart_;
   // The user changed one of the eight fields since a question was shown.
   bool fieldsTouched_ = false;
+  // The field of the eight that held the keyboard at the user's latest
+  // change: a store the bank refused gives the keyboard back to it.
+  QPointer<QWidget> typingIn_;
   // Update or Save failed for the change shown (the fields as they were
   // then): it is held no longer, and leaving it is said once.
   enum class StoreRefusal { None, Refused, Told };

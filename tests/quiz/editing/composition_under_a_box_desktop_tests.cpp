@@ -106,10 +106,16 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
     // composition the next key ends; neither the field's text nor the bank
     // holds anything of it.)
     QCOMPARE(bankOf(e), bank);
+    // The search field closes as the box takes the keyboard, which comes
+    // back to the chapter's name.
+    if (step == "ctrl+k" && typing == w->txtInput) {
+      QTRY_VERIFY_WITH_TIMEOUT(w->txtChapter->hasFocus(), testsupport::kWaitBound);
+      QVERIFY(!w->txtInput->isVisible());
+    }
     // The keyboard back in the field after a box, the next letter typed there
     // is the student's own: "e", not an "é" of the accent the box ended (in
     // any field but the level, whose check would ask about the letter).
-    if (step == "ctrl+k" && field != "level") {
+    if (step == "ctrl+k" && field != "level" && typing != w->txtInput) {
       QTRY_VERIFY_WITH_TIMEOUT(typing->hasFocus(), testsupport::kWaitBound);
       PRESS_KEY("e");
       QTRY_VERIFY_WITH_TIMEOUT(textOf(typing) != before, testsupport::kWaitBound);

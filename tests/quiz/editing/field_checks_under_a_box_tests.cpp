@@ -1,9 +1,9 @@
 // A field's check of the quiz window that shows a box, the box being the real
 // one, which takes the keyboard from the field. The field's other steps run
-// while the box is up, and the check itself is not entered again meanwhile:
-// one box, none inside it. The box taking the keyboard takes the field from
-// no one (the search field stays shown), and the keyboard comes back to the
-// field as the box goes.
+// while the box is up (the search field's LostFocus closes it and offers
+// Search again), and the check itself is not entered again meanwhile: one
+// box, none inside it. As the box goes the keyboard comes back to the level,
+// and to the chapter's name from the closed search field.
 #include <QTest>
 
 #include "EditFixture.h"
@@ -71,14 +71,14 @@ class FieldChecksUnderABoxTests : public QObject {
     QVERIFY(tookTheKeyboard);
     QCOMPARE(up.shown, QStringList{box});
     QCOMPARE(up.mostAtOnce, 1);
-    // The search is held: the field stays, with what was typed, and the
-    // keyboard is back in the field that held it.
-    QWidget* typing = field == "search" ? static_cast<QWidget*>(w->txtInput) : w->txtLevel;
-    QTRY_VERIFY_WITH_TIMEOUT(typing->hasFocus(), testsupport::kWaitBound);
+    // The search is held: the field has gone, with what was typed kept, and
+    // Search is offered again.
+    QWidget* keyboard = field == "search" ? static_cast<QWidget*>(w->txtChapter) : w->txtLevel;
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard->hasFocus(), testsupport::kWaitBound);
     if (field == "search") {
-      QVERIFY(w->txtInput->isVisible());
+      QVERIFY(!w->txtInput->isVisible());
       QCOMPARE(w->txtInput->text(), QString("abc"));
-      QCOMPARE(w->cmdSearch->isEnabled(), false);
+      QCOMPARE(w->cmdSearch->isEnabled(), true);
     }
     QCOMPARE(w->txtQuestion->text(), QString("T1? more"));
     QCOMPARE(w->txtLevel->text(), QString("1"));

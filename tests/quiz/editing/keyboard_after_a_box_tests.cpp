@@ -1,6 +1,8 @@
 // A box asked while a field of the quiz window holds the keyboard takes it
 // from the field, and gives it back as it goes: the student types on where
-// he was. The boxes are the real ones.
+// he was. The search field alone closes as the box takes the keyboard, and
+// the keyboard comes back to the chapter's name, where typing changes
+// nothing. The boxes are the real ones.
 #include <QTest>
 
 #include "EditFixture.h"
@@ -25,7 +27,8 @@ class KeyboardAfterABoxTests : public QObject {
   // Ctrl+K (Spell Check) with the word list missing, from the search field
   // with "abc" typed, from the question, from a choice or from the level;
   // the box answered. Then a letter typed (not into the level, whose check
-  // would ask about it).
+  // would ask about it): from the search field it reaches the chapter's
+  // name, which takes no typing.
   void theKeyboardComesBackToTheField_data() {
     QTest::addColumn<QString>("field");
     for (const char* field : {"search field", "question", "choice A", "level"}) QTest::newRow(field) << field;
@@ -62,11 +65,17 @@ class KeyboardAfterABoxTests : public QObject {
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(up.shown, QStringList{kNoWordList});
     QVERIFY(tookTheKeyboard);
-    QTRY_VERIFY_WITH_TIMEOUT(typing->isVisible() && typing->hasFocus(), testsupport::kWaitBound);
+    const bool search = typing == w->txtInput;
+    QWidget* keyboard = search ? static_cast<QWidget*>(w->txtChapter) : typing;
+    QTRY_VERIFY_WITH_TIMEOUT(keyboard->hasFocus(), testsupport::kWaitBound);
+    QCOMPARE(typing->isVisible(), !search);
+    QCOMPARE(w->cmdSearch->isEnabled(), true);
     QCOMPARE(textOf(typing), before);
     if (typing != w->txtLevel) {
+      const QString chapter = w->txtChapter->text();
       QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_E);
-      QCOMPARE(textOf(typing), before + "e");
+      QCOMPARE(textOf(typing), search ? before : before + "e");
+      QCOMPARE(w->txtChapter->text(), chapter);
     }
     QCOMPARE(up.shown, QStringList{kNoWordList});
     QCOMPARE(e.column("Question") + e.column("A") + e.column("FF"), bank);

@@ -3,11 +3,16 @@
 // where the keys change nothing: not on to the next button (Delete, a
 // default button, would take the next Return and ask to delete the
 // question), nor into the question, where Return and Space would begin a
-// change of the question just stored.
+// change of the question just stored. A store the bank refuses leaves the
+// keyboard in the field the student was typing in: what he types next goes
+// on there.
 #include <QApplication>
 #include <QTest>
 
 #include "EditFixture.h"
+#include "platform/ControlText.h"
+#include "support/BoxesUp.h"
+#include "support/ReadOnlyBank.h"
 #include "support/TestMain.h"
 #include "support/Waits.h"
 
@@ -70,6 +75,71 @@ class KeyboardAfterAStoreTests : public QObject {
     QCOMPARE(e.count(), questions);
     QCOMPARE(e.stored(stored, "Chapter"), QString("Trauma"));
     QCOMPARE(e.stored(stored, "QNUM"), w->txtQNUM->text());
+  }
+
+  // On a bank that cannot be written: a change of the first question typed
+  // and Update clicked or pressed with Space; or a new question (its answer,
+  // then its question typed) and Save clicked; or its question, then its
+  // answer typed and Return there, which presses Save. The bank's box
+  // answered, the next key goes into the field last typed in.
+  void aRefusedStoreLeavesTheKeyboardWhereTheStudentTyped_data() {
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("field");  // where the student typed last
+    QTest::addColumn<QString>("after");  // its text after the next key
+    QTest::newRow("a click on Update") << "click Update" << "txtQuestion" << "T1? more!";
+    QTest::newRow("Space on Update") << "Space on Update" << "txtQuestion" << "T1? more!";
+    QTest::newRow("a click on Save") << "click Save" << "txtQuestion" << "Fresh?!";
+    QTest::newRow("Return in the answer") << "Return" << "txtAnswer" << "!";
+  }
+  void aRefusedStoreLeavesTheKeyboardWhereTheStudentTyped() {
+    QFETCH(QString, store);
+    QFETCH(QString, field);
+    QFETCH(QString, after);
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
+    const QStringList bank = e.column("Question") + e.column("Answer");
+    testsupport::ReadOnlyBank readOnly(e.env.bankPath(), e.env.home());
+    QVERIFY(readOnly.ok());
+    const auto typeInto = [&](QWidget* into, const QString& text) {
+      QTest::mouseClick(into == w->txtQuestion ? w->txtQuestion->viewport() : into, Qt::LeftButton);
+      QTRY_VERIFY_WITH_TIMEOUT(into->hasFocus(), testsupport::kWaitBound);
+      QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_End, Qt::ControlModifier);
+      QTest::keyClicks(nullptr, text);
+    };
+    if (store.contains("Update")) {
+      typeInto(w->txtQuestion, " more");
+    } else {
+      QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+      if (store == "Return") typeInto(w->txtQuestion, "Fresh?");
+      typeInto(w->txtAnswer, "A");
+      if (store != "Return") typeInto(w->txtQuestion, "Fresh?");
+    }
+    QCOMPARE(w->focusWidget()->objectName(), field);
+
+    testsupport::BoxesUp up(QMessageBox::Ok);
+    if (store == "click Update") {
+      QTest::mouseClick(w->cmdSave2, Qt::LeftButton);
+    } else if (store == "Space on Update") {
+      w->cmdSave2->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    } else if (store == "click Save") {
+      QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    } else {
+      QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    }
+    QCOMPARE(up.shown.size(), 1);
+    QVERIFY2(up.shown.first().contains("was not saved"), qPrintable(up.shown.first()));
+    const auto holding = [] {
+      return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("none");
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(holding(), field, testsupport::kWaitBound);
+    if (field == "txtAnswer") w->txtAnswer->selectAll();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Exclam, Qt::ShiftModifier);
+    QCOMPARE(quiz::controlText(w->findChild<QWidget*>(field)), after);
+    QCOMPARE(up.shown.size(), 1);
+    QCOMPARE(e.column("Question") + e.column("Answer"), bank);
   }
 };
 
