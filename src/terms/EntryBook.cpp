@@ -206,7 +206,6 @@ void EntryBook<Base>::offerUpdate(bool newAndDeleteOff) {
   changing_ = true;
 }
 
-
 template <class Base>
 bool EntryBook<Base>::GroupBox1_KeyDown(const QString&) {
   return false;
