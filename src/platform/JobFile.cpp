@@ -15,10 +15,6 @@
 
 namespace platform {
 
-namespace {
-// Where a name leads: the file its chain of symbolic links ends on (the
-// name itself when it is no link); empty for links that lead round in a
-// loop.
 QString followLinks(const QString& name) {
   QString path = QFileInfo(name).absoluteFilePath();
   for (int hops = 0; hops < 40; ++hops) {
@@ -29,6 +25,7 @@ QString followLinks(const QString& name) {
   return {};
 }
 
+namespace {
 // The permissions the job takes with the name: those of the file it
 // replaces, or those of any new file of the user's (what the user's mask
 // leaves; the mask is read by setting it, and set back at once).

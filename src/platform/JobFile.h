@@ -47,6 +47,11 @@ class JobFile {
   int lock_ = -1;        // the file written, held locked while it is the job's
 };
 
+// Where a name leads: the file its chain of symbolic links ends on (the
+// name itself when it is no link), whether or not a file stands there;
+// empty for links that lead round in a loop.
+QString followLinks(const QString& name);
+
 // The message of a printout that could not be written whole to the file
 // chosen, which it names.
 QString printoutNotWritten(const QString& chosen);

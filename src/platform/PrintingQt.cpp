@@ -6,6 +6,7 @@
 
 #include "platform/AskedOver.h"
 #include "platform/PainterSurface.h"
+#include "platform/PrintDialogFileCheck.h"
 #include "platform/Window.h"
 #include "platform/RealServiceParts.h"
 
@@ -100,9 +101,11 @@ class QtPrinting : public Printing {
     {
       const PointSizedApplicationFont quietPreview;
       QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+      const PrintDialogFileCheck fileChecked(dialog);
       const bool confirmed = runAskedOver(windowInFront(), [&dialog] { dialog.reject(); }, TakesKeyboard::yes,
                                           [&dialog] { return dialog.exec() == QDialog::Accepted; });
       if (!confirmed) return nullptr;
+      if (!fileChecked.chosen().isEmpty()) printer->setOutputFileName(fileChecked.chosen());
     }
     chosen_ = PrinterChoice::of(*printer);
     return PainterSurface::handOver(std::make_unique<PrinterSurface>(std::move(printer)));

@@ -4,16 +4,20 @@
 // orientation last chosen; a job printed to a file leaves it only when the
 // printout sends it at its end, and only whole: a job the disk cannot hold
 // leaves nothing and says so once, a file there keeps every byte it held
-// unless the whole job takes its place, by every road the job takes to it,
-// and a file that cannot be made, a pipe or a socket is told before
-// anything is printed; any name that can be made takes a printout, the job
+// unless the whole job takes its place, by every road the job takes to it;
+// a name no printout goes to (a pipe, a socket, a device, a file that
+// cannot be made) is told as Print is pressed, in one box, the dialog left
+// up, and a link, to a file or to none, stays one while the file it leads
+// to takes the job; any name that can be made takes a printout, the job
 // is the user's alone until it takes its name, and job files left behind go
 // at the next printout to the name.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -35,12 +39,14 @@
 #include "platform/Isolated.h"
 #include "platform/JobFile.h"
 #include "platform/RealServiceParts.h"
+#include "support/BoxesUp.h"
 #include "support/FolderNotWritable.h"
 #include "support/FullDisk.h"
 #include "support/PdfOutput.h"
 #include "support/SmallDevice.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/WatchedFifo.h"
 
 namespace {
 QStringList consoleLines;
@@ -49,10 +55,57 @@ void collect(QtMsgType, const QMessageLogContext&, const QString& text) { consol
 // What a print dialog showed when it opened: the printer, the file it
 // prints to, and in its printer properties the paper and whether it lies
 // in landscape.
+// Once it ended: the texts of the boxes of the dialog's own check of the
+// file (its question before an older file is replaced, answered Yes), and
+// whether it stayed up after Print (then the user cancelled).
 struct Shown {
   QString printer, file, paper;
   bool landscape = false;
+  QStringList boxes;
+  bool stayed = false;
 };
+
+// How the user presses the print dialog's Print button: a click on it, or
+// Return in the dialog's file name field.
+enum class Press { click, returnKey };
+
+void pressPrint(QPrintDialog& dialog, Press how) {
+  auto* fileName = dialog.findChild<QLineEdit*>("filename");
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  if (how == Press::returnKey && fileName) QTest::keyClick(fileName, Qt::Key_Return);
+  if (how == Press::click && buttons) QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+void pressCancel(QPrintDialog& dialog) {
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+}
+
+// Chooses Print to File in the dialog (never a real printer), to the name.
+void printToFile(QPrintDialog& dialog, const QString& name) {
+  auto* printers = dialog.findChild<QComboBox*>("printers");
+  auto* fileName = dialog.findChild<QLineEdit*>("filename");
+  if (!printers || !fileName) return;
+  printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+  fileName->setText(name);
+}
+
+// A socket standing at the path, listening; its descriptor (-1 where it
+// could not be made: the running test fails).
+int listeningSocket(const QString& path) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = QFile::encodeName(path);
+  if (socket < 0 || name.size() >= qsizetype(sizeof(address.sun_path))) {
+    QTest::qFail("Cannot make the socket", __FILE__, __LINE__);
+    return socket;
+  }
+  std::copy(name.begin(), name.end(), address.sun_path);
+  if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || ::listen(socket, 1) != 0)
+    QTest::qFail("Cannot listen on the socket", __FILE__, __LINE__);
+  return socket;
+}
 
 // A printout that draws one word and sends it.
 void oneWord(platform::PageSurface& surface) {
@@ -115,13 +168,15 @@ class OwnTemporaryFolder {
 
 // One printout as the user goes through its dialog: the properties are
 // opened and read, the paper (and landscape) chosen there when one is
-// given, and the job printed to a PDF file. Returns what the dialog showed.
+// given, and the job printed to a PDF file, Print pressed. Returns what the
+// dialog showed.
 Shown printOnce(platform::Printing& printing, const QString& file, const QString& paper = {},
                 bool landscape = false,
                 const std::function<void(platform::PageSurface&)>& printout = oneWord) {
   Shown shown;
+  testsupport::BoxesUp dialogsOwn(QMessageBox::Yes, testsupport::BoxesUp::Real::toolkitsOwn);
   QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    const QPointer<QPrintDialog> dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     auto* printers = dialog->findChild<QComboBox*>("printers");
     auto* fileName = dialog->findChild<QLineEdit*>("filename");
@@ -129,8 +184,7 @@ Shown printOnce(platform::Printing& printing, const QString& file, const QString
     if (!printers || !fileName || !properties) return dialog->reject();
     shown.printer = printers->currentText();
     shown.file = fileName->text();
-    // Never a real printer: the job goes to the file.
-    printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+    printToFile(*dialog, file);
     QTimer::singleShot(0, [&] {
       QWidget* sheet = QApplication::activeModalWidget();
       auto* size = sheet ? sheet->findChild<QComboBox*>("pageSizeCombo") : nullptr;
@@ -149,10 +203,12 @@ Shown printOnce(platform::Printing& printing, const QString& file, const QString
       QMetaObject::invokeMethod(sheet, "accept");
     });
     properties->click();
-    fileName->setText(file);
-    dialog->accept();
+    pressPrint(*dialog, Press::click);
+    shown.stayed = dialog && dialog->isVisible();
+    if (shown.stayed) pressCancel(*dialog);
   });
   if (auto surface = printing.openPrinterDialog()) printout(*surface);
+  shown.boxes = dialogsOwn.shown;
   return shown;
 }
 }  // namespace
@@ -269,35 +325,30 @@ class PrintDialogTests : public QObject {
   }
 
   // Printed to a file that the disk cannot hold (full partway through the
-  // job, or from its first byte), or through a link to a device whose
-  // writes fail, the job leaves no part of itself anywhere: no file where
-  // none was, a file that was there (the one a link names) keeps what it
-  // held and the link stays, nothing else in the folder. One box names the
-  // file, and the printout is told the job was not written.
+  // job, or from its first byte), directly or through a link, the job
+  // leaves no part of itself anywhere: no file where none was (where a link
+  // leads to none, none is made there), a file that was there (the one a
+  // link names) keeps what it held and the link stays, nothing else in the
+  // folder. One box names the file, and the printout is told the job was
+  // not written.
   void aJobNotWrittenWholeLeavesNothingAndSaysSo_data() {
-    QTest::addColumn<qint64>("bytesFree");  // -1: the disk has room
-    QTest::addColumn<QString>("linkedTo");  // "kept.pdf" in the folder, a device, or "": no link
+    QTest::addColumn<qint64>("bytesFree");
+    QTest::addColumn<QString>("link");  // "": none; else where it leads: "to a file", "to no file"
     QTest::newRow("the disk full partway") << qint64(8192) << QString();
     QTest::newRow("the disk full from the start") << qint64(0) << QString();
-    QTest::newRow("through a link to a file, the disk full partway") << qint64(8192) << QString("kept.pdf");
-    QTest::newRow("through a link to a device whose writes fail") << qint64(-1) << QString("/dev/full");
+    QTest::newRow("through a link to a file, the disk full partway") << qint64(8192) << QString("to a file");
+    QTest::newRow("through a link to no file, the disk full partway") << qint64(8192) << QString("to no file");
   }
   void aJobNotWrittenWholeLeavesNothingAndSaysSo() {
     QFETCH(qint64, bytesFree);
-    QFETCH(QString, linkedTo);
+    QFETCH(QString, link);
     testsupport::TestEnv env;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString file = dir.filePath("job.pdf");
-    const QString target = linkedTo.startsWith('/') ? linkedTo : dir.filePath(linkedTo);
+    const QString file = dir.filePath("job.pdf"), target = dir.filePath("kept.pdf");
     const QByteArray kept = "the job printed last week";
-    if (!linkedTo.isEmpty()) {
-      if (!linkedTo.startsWith('/')) {
-        QFile old(target);
-        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(kept) == kept.size());
-      }
-      QVERIFY(QFile::link(target, file));
-    }
+    if (link == "to a file") QVERIFY(writeFile(target, kept));
+    if (!link.isEmpty()) QVERIFY(QFile::link(target, file));
     const QStringList before = entries(dir.path());
     OwnTemporaryFolder temporary;
     QVERIFY(temporary.isValid());
@@ -305,115 +356,191 @@ class PrintDialogTests : public QObject {
     env.dialogs->expectMessage(box);
     std::optional<bool> written;
     printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
-      std::optional<testsupport::FullDisk> full;
-      if (bytesFree >= 0) full.emplace(bytesFree);
-      if (full && !full->isSet()) return;
-      written = fourPages(surface);
+      testsupport::FullDisk full(bytesFree);
+      if (full.isSet()) written = fourPages(surface);
     });
     QVERIFY(written.has_value());
     QVERIFY(!*written);
     QCOMPARE(env.dialogs->messages(), QStringList{box});
     QCOMPARE(entries(dir.path()), before);
     QCOMPARE(entries(temporary.path()), QStringList());
-    if (linkedTo.isEmpty()) return;
-    QVERIFY(QFileInfo(file).isSymLink());
+    if (link.isEmpty()) return;
     QCOMPARE(QFileInfo(file).symLinkTarget(), target);
-    if (!linkedTo.startsWith('/')) QCOMPARE(contentOf(target), kept);
+    if (link == "to a file") QCOMPARE(contentOf(target), kept);
   }
 
-  // A file that cannot be made at all (its folder missing, or a link that
-  // leads round in a loop), and a pipe or a socket, chosen or led to by a
-  // link, are told at once, naming the name chosen: the printout never
-  // begins, nothing is made, and the program neither waits on a pipe nor
-  // writes into it (the test reads the pipe, so that a build that opened it
-  // would write rather than wait).
-  void aFileThatCannotBeMadeIsToldBeforePrinting_data() {
+  // A name no printout goes to is told as Print is pressed (a click, or
+  // Return in the dialog), in one box, and the dialog stays for another
+  // name or Cancel. A FIFO, a socket or a device, chosen or led to by a
+  // link, and links that lead round in a loop are never opened: the
+  // program's box names the name chosen (the watch at a FIFO's other end
+  // lets an open go on, so that a build that opened it fails here instead
+  // of waiting). A file that cannot be made, where the name or a link leads,
+  // is made at neither place, and an older file the user does not let be
+  // replaced keeps what it held: the dialog's own box says so.
+  void aNameNoPrintoutGoesToIsToldAtPrint_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("its folder missing") << "missing";
-    QTest::newRow("a link in a loop") << "loop";
-    QTest::newRow("a pipe") << "pipe";
-    QTest::newRow("a link to a pipe") << "link to pipe";
-    QTest::newRow("a socket") << "socket";
+    QTest::addColumn<bool>("byReturn");     // Return in the dialog; else a click on Print
+    QTest::addColumn<bool>("anotherName");  // then another name is printed to; else Cancel
+    QTest::newRow("a FIFO, Print clicked, then Cancel") << "fifo" << false << false;
+    QTest::newRow("a FIFO, Return, then another name") << "fifo" << true << true;
+    QTest::newRow("a FIFO named from the home folder") << "fifo at home" << false << false;
+    QTest::newRow("a link to a FIFO") << "link to fifo" << true << false;
+    QTest::newRow("a socket") << "socket" << false << true;
+    QTest::newRow("a device") << "device" << false << false;
+    QTest::newRow("a link to a device") << "link to device" << true << true;
+    QTest::newRow("a link in a loop") << "loop" << false << false;
+    QTest::newRow("its folder missing") << "missing folder" << true << false;
+    QTest::newRow("a link to a missing file, its folder not writable") << "link, not writable" << false << true;
+    QTest::newRow("a link to a missing file, no file free on its device") << "link, no file free" << true << false;
+    QTest::newRow("a link to an older file, not to be replaced") << "link to older" << false << false;
   }
-  void aFileThatCannotBeMadeIsToldBeforePrinting() {
+  void aNameNoPrintoutGoesToIsToldAtPrint() {
     QFETCH(QString, kind);
+    QFETCH(bool, byReturn);
+    QFETCH(bool, anotherName);
     testsupport::TestEnv env;
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QString file = dir.filePath("missing/job.pdf");
-    if (kind != "missing") file = dir.filePath("job.pdf");
-    if (kind == "loop") {
-      QVERIFY(QFile::link(dir.filePath("other.pdf"), file));
-      QVERIFY(QFile::link(file, dir.filePath("other.pdf")));
-    }
-    int reader = -1, socket = -1;
-    const auto closeBoth = qScopeGuard([&] {
-      for (int fd : {reader, socket})
-        if (fd >= 0) ::close(fd);
+    QTemporaryDir dir, elsewhere;
+    std::optional<testsupport::SmallDevice> device;
+    if (kind == "link, no file free") device.emplace(32);
+    OwnTemporaryFolder temporary;
+    QVERIFY(dir.isValid() && elsewhere.isValid() && temporary.isValid());
+    QString file = dir.filePath("job.pdf"), typed, leadsTo;  // the name chosen, as typed; where a link leads
+    std::optional<testsupport::WatchedFifo> fifo;
+    const auto writes = testsupport::WatchedFifo::Program::writes;
+    std::optional<testsupport::FolderNotWritable> notWritable;
+    int socket = -1;
+    const auto closeSocket = qScopeGuard([&] {
+      if (socket >= 0) ::close(socket);
     });
-    if (kind.contains("pipe")) {
-      const QString pipe = kind == "pipe" ? file : dir.filePath("pipe");
-      QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-      reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-      QVERIFY(reader >= 0);
-      if (pipe != file) QVERIFY(QFile::link(pipe, file));
+    const QByteArray older = "the key printed last week";
+    if (kind == "fifo at home") {
+      file = QDir::home().filePath("job.pdf");
+      typed = "job.pdf";
     }
-    if (kind == "socket") {
-      socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      sockaddr_un address{};
-      address.sun_family = AF_UNIX;
-      const QByteArray name = QFile::encodeName(file);
-      QVERIFY(socket >= 0 && name.size() < qsizetype(sizeof(address.sun_path)));
-      std::copy(name.begin(), name.end(), address.sun_path);
-      QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-      QCOMPARE(::listen(socket, 1), 0);
+    if (kind == "device") file = "/dev/null";
+    if (kind == "missing folder") file = dir.filePath("missing/job.pdf");
+    if (kind.startsWith("fifo")) fifo.emplace(file, writes);
+    if (kind == "link to fifo") {
+      fifo.emplace(dir.filePath("pipe"), writes);
+      leadsTo = fifo->path();
     }
+    if (kind == "socket") socket = listeningSocket(file);
+    if (kind == "link to device") leadsTo = "/dev/full";
+    if (kind == "loop") leadsTo = dir.filePath("other.pdf");
+    if (kind == "link, not writable") leadsTo = dir.filePath("kept.pdf");
+    if (device) {
+      QVERIFY(device->isSet() && device->useEveryFile());
+      leadsTo = device->path() + "/kept.pdf";
+    }
+    if (kind == "link to older") {
+      leadsTo = dir.filePath("kept.pdf");
+      QVERIFY(writeFile(leadsTo, older));
+    }
+    if (!leadsTo.isEmpty()) QVERIFY(QFile::link(leadsTo, file));
+    if (kind == "loop") QVERIFY(QFile::link(file, leadsTo));
+    if (kind == "link, not writable") {
+      notWritable.emplace(dir.path());
+      QVERIFY(notWritable->isSet());
+    }
+    if (typed.isEmpty()) typed = file;
+    const QString destination = leadsTo.isEmpty() ? file : leadsTo;
+    QString box = "The printout could not be written to " + platform::isolated(file) + '.';
+    if (kind == "missing folder" || kind.startsWith("link, "))
+      box = "File " + destination + " is not writable.\nPlease choose a different file name.";
+    if (kind == "link to older") box = destination + " already exists.\nDo you want to overwrite it?";
     const QStringList before = entries(dir.path());
-    const QString box = "The printout could not be written to " + platform::isolated(file) + '.';
-    env.dialogs->expectMessage(box);
-    bool begun = false;
-    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
-      begun = true;
-      oneWord(surface);
+    const QStringList onTheDevice = device ? entries(device->path()) : QStringList();
+
+    testsupport::BoxesUp boxes(QMessageBox::No);
+    const Press press = byReturn ? Press::returnKey : Press::click;
+    const QString other = elsewhere.filePath("key.pdf");
+    QStringList boxesAtPrint;
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+      const QPointer<QPrintDialog> dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      printToFile(*dialog, typed);
+      pressPrint(*dialog, press);
+      boxesAtPrint = boxes.shown;
+      stayed = dialog && dialog->isVisible();
+      if (!stayed) return;
+      if (!anotherName) return pressCancel(*dialog);
+      printToFile(*dialog, other);
+      pressPrint(*dialog, press);
     });
-    QVERIFY(!begun);
-    QCOMPARE(env.dialogs->messages(), QStringList{box});
+    bool begun = false;
+    if (auto surface = platform::makeQtPrinting()->openPrinterDialog()) {
+      begun = true;
+      oneWord(*surface);
+    }
+    QCOMPARE(boxesAtPrint, QStringList{box});
+    QVERIFY(stayed);
+    QCOMPARE(boxes.shown, QStringList{box});
+    QCOMPARE(begun, anotherName);
+    if (anotherName) QCOMPARE(testsupport::pdfWords(other).size(), 1);
+    if (fifo) {
+      QVERIFY(!fifo->opened());
+      QVERIFY(fifo->stillAFifo());
+    }
     QCOMPARE(entries(dir.path()), before);
-    char byte = 0;
-    if (reader >= 0) QCOMPARE(::read(reader, &byte, 1), ssize_t(0));  // no writer ever came
+    if (device) QCOMPARE(entries(device->path()), onTheDevice);
+    QCOMPARE(entries(temporary.path()), QStringList());
+    if (!leadsTo.isEmpty()) QCOMPARE(QFileInfo(file).symLinkTarget(), leadsTo);
+    if (kind == "link to older") QCOMPARE(contentOf(leadsTo), older);
   }
 
-  // Through a link, a job reaches the file the link names, and the link
-  // stays; a job cut short leaves no part of itself there: the file keeps
-  // what it held.
+  // Through a link (or a chain of them, named relative to their folders),
+  // a job reaches the file the link leads to, and the link stays: an older
+  // file there is replaced once the user says so to the dialog's question,
+  // and where none was, one is made there (the dialog's check leaves none
+  // behind, at the link nor where it leads). A job cut short leaves no
+  // part of itself there: the older file keeps what it held, and no file
+  // is made where there was none.
   void aJobThroughALinkGoesToTheFileItNames_data() {
+    QTest::addColumn<bool>("older");
+    QTest::addColumn<bool>("chain");
     QTest::addColumn<bool>("finished");
-    QTest::newRow("sent") << true;
-    QTest::newRow("stopped before its end") << false;
+    QTest::newRow("to an older file, sent") << true << false << true;
+    QTest::newRow("to an older file, stopped before its end") << true << false << false;
+    QTest::newRow("to a missing file, sent") << false << false << true;
+    QTest::newRow("to a missing file, stopped before its end") << false << false << false;
+    QTest::newRow("through a chain of relative links to a missing file, sent") << false << true << true;
   }
   void aJobThroughALinkGoesToTheFileItNames() {
+    QFETCH(bool, older);
+    QFETCH(bool, chain);
     QFETCH(bool, finished);
     testsupport::TestEnv env;
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    OwnTemporaryFolder temporary;
+    QVERIFY(dir.isValid() && temporary.isValid());
     const QString file = dir.filePath("job.pdf"), target = dir.filePath("kept.pdf");
-    QFile old(target);
     const QByteArray kept = "the job printed last week";
-    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(kept) == kept.size());
-    old.close();
-    QVERIFY(QFile::link(target, file));
+    if (older) QVERIFY(writeFile(target, kept));
+    QStringList links = {"job.pdf"};
+    if (chain) {
+      QVERIFY(QFile::link("middle.pdf", file) && QFile::link("kept.pdf", dir.filePath("middle.pdf")));
+      links << "middle.pdf";
+    } else {
+      QVERIFY(QFile::link(target, file));
+    }
     bool printed = false;
-    printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
+    const Shown shown = printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
       surface.drawText("Printed", 50, 100);
       printed = !finished || surface.finish();
     });
     QVERIFY(printed);
+    QCOMPARE(shown.boxes, older ? QStringList{target + " already exists.\nDo you want to overwrite it?"} : QStringList());
     QCOMPARE(env.dialogs->messages(), QStringList());
-    QCOMPARE(entries(dir.path()), QStringList({"job.pdf", "kept.pdf"}));
-    QVERIFY(QFileInfo(file).isSymLink());
-    QCOMPARE(QFileInfo(file).symLinkTarget(), target);
+    QStringList left = links;
+    if (older || finished) left << "kept.pdf";
+    left.sort();
+    QCOMPARE(entries(dir.path()), left);
+    QCOMPARE(entries(temporary.path()), QStringList());
+    QCOMPARE(QFileInfo(file).symLinkTarget(), chain ? dir.filePath("middle.pdf") : target);
     if (!finished) {
-      QCOMPARE(contentOf(target), kept);
+      if (older) QCOMPARE(contentOf(target), kept);
       return;
     }
     const QList<testsupport::PdfWord> words = testsupport::pdfWords(target);

@@ -1,5 +1,6 @@
 #include "support/BoxesUp.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -14,10 +15,12 @@ namespace {
 constexpr int kMostBoxesWaitedOn = 3;
 }
 
-BoxesUp::BoxesUp(QMessageBox::StandardButton answer) : answer_(answer) {
-  platform::Services services = platform::services();
-  services.dialogs = platform::makeQtDialogs();
-  platform::install(services);
+BoxesUp::BoxesUp(QMessageBox::StandardButton answer, Real real) : answer_(answer) {
+  if (real == Real::all) {
+    platform::Services services = platform::services();
+    services.dialogs = platform::makeQtDialogs();
+    platform::install(services);
+  }
   qApp->installEventFilter(this);
 }
 
@@ -37,6 +40,8 @@ bool BoxesUp::eventFilter(QObject* watched, QEvent* event) {
     if (!shownBox || !shownBox->isVisible()) return;
     if (up_ <= kMostBoxesWaitedOn && act.count(shownBox->text()))
       act[shownBox->text()](*shownBox);
+    else if (QAbstractButton* button = shownBox->button(answer_))
+      button->click();  // as the user answers: the toolkit's own boxes read the button clicked
     else
       shownBox->done(answer_);
   };

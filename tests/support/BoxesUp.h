@@ -1,7 +1,8 @@
 #pragma once
 // The real message boxes in place of the scripted ones, offscreen: each box
 // is acted on from inside its own loop once it is up, by its text (or
-// answered with a default button), and the texts shown are kept. Boxes
+// answered with a default button, clicked where the box has it), and the
+// texts shown are kept. Boxes
 // piling up inside each other are answered as they come once more than a
 // few are up at once, so a test of a box shown inside itself ends. A box
 // still up after one bound fails the test and is answered with the default
@@ -18,7 +19,11 @@ namespace testsupport {
 
 class BoxesUp : public QObject {
  public:
-  explicit BoxesUp(QMessageBox::StandardButton answer = QMessageBox::No);
+  // Whose boxes are the real ones: the program's too (the real dialogs are
+  // installed), or only the toolkit's own dialogs' (the program's go on to
+  // the dialogs installed, the scripted ones).
+  enum class Real { all, toolkitsOwn };
+  explicit BoxesUp(QMessageBox::StandardButton answer = QMessageBox::No, Real real = Real::all);
   ~BoxesUp() override;
 
   // What is done with a box of the given text once it is up (it may leave
