@@ -1,6 +1,8 @@
 #pragma once
 // The system calls of the road that writes a job into a file where it stands
-// (WriteInPlace.h), counted one by one, so that a test can end the program,
+// (WriteInPlace.h), of keeping its older bytes aside and putting them back
+// (KeptBytes.h), and of the job files made and removed on the way
+// (JobFileNames.h), counted one by one, so that a test can end the program,
 // or change the files, after any one of them; and the reads and writes of
 // runs of bytes that the road makes, each call one step.
 #include <QtGlobal>

@@ -45,8 +45,6 @@ QByteArray keptPath(const FileIdentity& file) {
   return QFile::encodeName(QDir(QDir::tempPath()).filePath(keptName(file)));
 }
 
-qint64 blockOf(const struct stat& st) { return qint64(st.st_blksize); }
-
 bool syncFolder(const QString& folder) {
   const int fd = step(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   const bool synced = fd >= 0 && step(::fsync(fd)) == 0;
@@ -62,7 +60,7 @@ bool keepOlderBytes(int fd, const struct stat& st) {
   const QByteArray part = QFile::encodeName(newJobFile(folder, keptName(file), kept));
   if (part.isEmpty()) return false;
   const Record record = recordOf(fd, st);
-  const bool whole = copyChanged(fd, kept, st.st_size, blockOf(st), true) &&
+  const bool whole = copyChanged(fd, kept, st.st_size, qint64(st.st_blksize), true) &&
                      writeAt(kept, reinterpret_cast<const char*>(&record), sizeof record, st.st_size) &&
                      step(::fsync(kept)) == 0;
   const bool named = whole && step(::rename(part.constData(), keptPath(file).constData())) == 0;
@@ -101,7 +99,7 @@ bool putBackOlderBytes(int fd, const struct stat& st) {
   if (ours && !forTheFile) {
     back = step(::unlink(path.constData())) == 0;
   } else if (ours) {
-    back = copyChanged(kept, fd, recordAt, blockOf(st), false) && step(::fstat(fd, &now)) == 0 &&
+    back = copyChanged(kept, fd, recordAt, qint64(st.st_blksize), false) && step(::fstat(fd, &now)) == 0 &&
            (now.st_size == recordAt || step(::ftruncate(fd, off_t(recordAt))) == 0) && step(::fdatasync(fd)) == 0 &&
            step(::unlink(path.constData())) == 0;
   }

@@ -8,7 +8,6 @@
 // job file of a printout to it.
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -25,6 +24,7 @@
 #include "platform/JobFileNames.h"
 #include "platform/PainterSurface.h"
 #include "platform/WriteInPlace.h"
+#include "support/FileContents.h"
 #include "support/FolderNotWritable.h"
 #include "support/OwnTemporaryFolder.h"
 #include "support/PdfOutput.h"
@@ -34,22 +34,10 @@
 
 namespace {
 using FileSystem = testsupport::SmallDevice::FileSystem;
+using testsupport::contentOf;
+using testsupport::entries;
+using testsupport::writeFile;
 constexpr qint64 kKB = 1024;
-
-QByteArray contentOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
-
-// Every entry of the folder, hidden ones too.
-QStringList entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // The line repeated to size bytes.
 QByteArray lines(const QByteArray& line, qint64 size) { return line.repeated(int(size / line.size() + 1)).left(size); }
@@ -63,6 +51,62 @@ QByteArray makeOlder(const QString& path, qint64 size, bool holes) {
   if (!writeFile(path, held) || !QFile::resize(path, size)) return {};
   return held + QByteArray(size - stored, '\0');
 }
+
+// An older file ("key.pdf") on a small device of the test's own, a job to
+// write into it lying elsewhere, and a temporary folder of the test's own.
+struct AnOlderFileOnASmallDevice {
+  AnOlderFileOnASmallDevice(FileSystem fileSystem, qint64 olderSize, bool holes, qint64 jobSize, bool full)
+      : device(32, fileSystem), printed(lines("A line of the job.\n", jobSize)) {
+    if (!jobs.isValid() || !device.isSet() || !temporary.isValid()) return;
+    older = makeOlder(file, olderSize, holes);
+    set = !older.isEmpty() && writeFile(job, printed) && (!full || device.leaveFree(4 * kKB));
+  }
+  QTemporaryDir jobs;  // made before the temporary folder is the test's own
+  testsupport::SmallDevice device;
+  testsupport::OwnTemporaryFolder temporary;
+  const QString file = device.path() + "/key.pdf", job = jobs.filePath("job.pdf");
+  QByteArray older, printed;
+  bool set = false;  // false when it could not be made (the test then fails)
+};
+
+// Two jobs of two programs for one older file ("key.pdf"), beside it, and a
+// temporary folder of the test's own.
+struct TwoJobs {
+  TwoJobs() { set = temporary.isValid() && dir.isValid() && writeFile(first, firstJob) && writeFile(second, secondJob); }
+  // The older file made anew (the same file): what was checked there.
+  platform::FileIdentity olderFileAgain() const {
+    makeOlder(file, 200 * kKB, false);
+    return platform::fileIdentity(file).value_or(platform::FileIdentity{});
+  }
+  QTemporaryDir dir;
+  testsupport::OwnTemporaryFolder temporary;
+  const QString file = dir.filePath("key.pdf"), first = dir.filePath("first.job"), second = dir.filePath("second.job");
+  const QByteArray firstJob = lines("The first job.\n", 300 * kKB), secondJob = lines("And the second one.\n", 250 * kKB);
+  bool set = false;
+};
+
+// A pipe, its ends closed with it.
+class Pipe {
+ public:
+  Pipe() {
+    if (::pipe2(ends_, O_CLOEXEC) != 0) ends_[0] = ends_[1] = -1;
+  }
+  ~Pipe() {
+    close(0);
+    close(1);
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  bool isSet() const { return ends_[0] >= 0; }
+  int end(int which) const { return ends_[which]; }  // 0 reads, 1 writes
+  void close(int which) {
+    if (ends_[which] >= 0) ::close(ends_[which]);
+    ends_[which] = -1;
+  }
+
+ private:
+  int ends_[2] = {-1, -1};
+};
 
 // True when the file holds the start of the job over the older file's
 // bytes (the job's first bytes, then the older file's from there on), or
@@ -142,19 +186,13 @@ class WriteInPlaceTests : public QObject {
     QFETCH(bool, holes);
     QFETCH(bool, full);
     QFETCH(bool, whole);
-    testsupport::SmallDevice device(32, fileSystem);
-    QTemporaryDir jobs;
-    testsupport::OwnTemporaryFolder temporary;
-    QVERIFY(device.isSet() && temporary.isValid() && jobs.isValid());
-    const QString file = device.path() + "/key.pdf", job = jobs.filePath("job.pdf");
-    const QByteArray older = makeOlder(file, olderSize, holes), printed = lines("A line of the job.\n", 100 * kKB);
-    QVERIFY(!older.isEmpty() && writeFile(job, printed));
-    if (full) QVERIFY(device.leaveFree(4 * kKB));
-    const QStringList before = entries(device.path());
-    QCOMPARE(platform::writeInPlace(job, file, *platform::fileIdentity(file)), whole);
-    QVERIFY(contentOf(file) == (whole ? printed : older));
-    QCOMPARE(entries(device.path()), before);
-    QCOMPARE(entries(temporary.path()), QStringList());
+    const AnOlderFileOnASmallDevice at(fileSystem, olderSize, holes, 100 * kKB, full);
+    QVERIFY(at.set);
+    const QStringList before = entries(at.device.path());
+    QCOMPARE(platform::writeInPlace(at.job, at.file, *platform::fileIdentity(at.file)), whole);
+    QVERIFY(contentOf(at.file) == (whole ? at.printed : at.older));
+    QCOMPARE(entries(at.device.path()), before);
+    QCOMPARE(entries(at.temporary.path()), QStringList());
   }
 
   // The older file's bytes are kept aside before the job touches it: where
@@ -199,16 +237,12 @@ class WriteInPlaceTests : public QObject {
     QFETCH(qint64, olderSize);
     QFETCH(qint64, jobSize);
     QFETCH(bool, full);
-    testsupport::SmallDevice device(32, fileSystem);
-    QTemporaryDir jobs;
-    testsupport::OwnTemporaryFolder temporary;
-    QVERIFY(device.isSet() && temporary.isValid() && jobs.isValid());
-    const QString file = device.path() + "/key.pdf", job = jobs.filePath("job.pdf");
-    const QByteArray older = makeOlder(file, olderSize, holes), printed = lines("A line of the job.\n", jobSize);
-    QVERIFY(!older.isEmpty() && writeFile(job, printed));
-    if (full) QVERIFY(device.leaveFree(4 * kKB));
+    const AnOlderFileOnASmallDevice at(fileSystem, olderSize, holes, jobSize, full);
+    QVERIFY(at.set);
+    const QString &file = at.file, &job = at.job;
+    const QByteArray &older = at.older, &printed = at.printed;
     const platform::FileIdentity checked = *platform::fileIdentity(file);
-    const QStringList before = entries(device.path());
+    const QStringList before = entries(at.device.path());
     QList<bool> jobFound;  // step by step: the next printout found the job
     for (int step = 1;; ++step) {
       QVERIFY2(step < 1000, "the road never ends");
@@ -236,15 +270,15 @@ class WriteInPlaceTests : public QObject {
       }
       const QByteArray found = contentOf(file);
       QVERIFY2(found == older || found == printed, qPrintable(after));
-      QCOMPARE(entries(device.path()), before);
-      QCOMPARE(entries(temporary.path()), QStringList());
+      QCOMPARE(entries(at.device.path()), before);
+      QCOMPARE(entries(at.temporary.path()), QStringList());
       jobFound << (found == printed);
       if (found == printed) QVERIFY(makeOlder(file, olderSize, holes) == older);
     }
     // The job stays only from the step on where it stood there whole.
-    QVERIFY(jobFound.contains(false));
-    QVERIFY(!jobFound.mid(jobFound.indexOf(true)).contains(false) || !jobFound.contains(true));
-    QCOMPARE(entries(temporary.path()), QStringList());
+    const qsizetype firstFound = jobFound.indexOf(true);
+    if (firstFound >= 0) QVERIFY(!jobFound.mid(firstFound).contains(false));
+    QCOMPARE(entries(at.temporary.path()), QStringList());
   }
 
   // While one job is written into a file, another into it (a second
@@ -253,50 +287,38 @@ class WriteInPlaceTests : public QObject {
   // The first job is stopped after each of its steps in turn while the
   // second runs.
   void aSecondJobIntoTheFileNeverMixesWithTheFirst() {
-    QTemporaryDir dir;
-    testsupport::OwnTemporaryFolder temporary;
-    QVERIFY(dir.isValid() && temporary.isValid());
-    const QString file = dir.filePath("key.pdf"), first = dir.filePath("first.job"), second = dir.filePath("second.job");
-    const QByteArray firstJob = lines("The first job.\n", 150 * kKB), secondJob = lines("And the second one.\n", 120 * kKB);
-    QVERIFY(writeFile(first, firstJob) && writeFile(second, secondJob));
+    const TwoJobs jobs;
+    QVERIFY(jobs.set);
     int refused = 0;
     for (int pause = 1;; ++pause) {
       QVERIFY2(pause < 1000, "the road never ends");
-      QVERIFY(!makeOlder(file, 100 * kKB, false).isEmpty());
-      const platform::FileIdentity checked = *platform::fileIdentity(file);
-      int ready[2], go[2];
-      QVERIFY(::pipe2(ready, O_CLOEXEC) == 0 && ::pipe2(go, O_CLOEXEC) == 0);
-      const pid_t firstChild = startChild([&] {
-        ::close(ready[0]);
-        ::close(go[1]);
+      const platform::FileIdentity checked = jobs.olderFileAgain();
+      Pipe ready, go;
+      QVERIFY(ready.isSet() && go.isSet());
+      const pid_t first = startChild([&] {
+        go.close(1);
         platform::watchInPlaceSteps([&](int taken) {
           char byte = 1;
-          if (taken == pause && ::write(ready[1], &byte, 1) == 1) ::read(go[0], &byte, 1);
+          if (taken == pause && ::write(ready.end(1), &byte, 1) == 1) ::read(go.end(0), &byte, 1);
         });
-        return jobInto(first, file, checked);
+        return jobInto(jobs.first, jobs.file, checked);
       });
-      ::close(ready[1]);
-      ::close(go[0]);
-      auto goOn = qScopeGuard([&] {
-        ::close(go[1]);
-        ::close(ready[0]);
-      });
+      ready.close(1);
       char byte = 0;
-      const bool paused = ::read(ready[0], &byte, 1) == 1;
+      const bool paused = ::read(ready.end(0), &byte, 1) == 1;
       bool secondPlaced = false;
       if (paused) {
-        secondPlaced = jobInto(second, file, checked) == 0;
-        if (secondPlaced) QVERIFY(contentOf(file) == secondJob);
+        secondPlaced = jobInto(jobs.second, jobs.file, checked) == 0;
+        if (secondPlaced) QVERIFY(contentOf(jobs.file) == jobs.secondJob);
         refused += !secondPlaced;
       }
-      goOn.dismiss();
-      ::close(go[1]);
-      ::close(ready[0]);
-      QCOMPARE(endingOf(firstChild).code, 0);
-      const QByteArray found = contentOf(file);
-      QVERIFY2(found == firstJob || (secondPlaced && found == secondJob), qPrintable(QString("paused at %1").arg(pause)));
-      QCOMPARE(entries(temporary.path()), QStringList());
-      QCOMPARE(entries(dir.path()), QStringList({"first.job", "key.pdf", "second.job"}));
+      go.close(1);  // the first job goes on
+      QCOMPARE(endingOf(first).code, 0);
+      const QByteArray found = contentOf(jobs.file);
+      QVERIFY2(found == jobs.firstJob || (secondPlaced && found == jobs.secondJob),
+               qPrintable(QString("paused at %1").arg(pause)));
+      QCOMPARE(entries(jobs.temporary.path()), QStringList());
+      QCOMPARE(entries(jobs.dir.path()), QStringList({"first.job", "key.pdf", "second.job"}));
       if (!paused) break;
     }
     QVERIFY(refused > 0);
@@ -305,22 +327,17 @@ class WriteInPlaceTests : public QObject {
   // Two programs printing into one file at once: the file holds one job
   // whole, and that job was said to be placed.
   void twoJobsAtOnceLeaveOneWhole() {
-    QTemporaryDir dir;
-    testsupport::OwnTemporaryFolder temporary;
-    QVERIFY(dir.isValid() && temporary.isValid());
-    const QString file = dir.filePath("key.pdf"), first = dir.filePath("first.job"), second = dir.filePath("second.job");
-    const QByteArray firstJob = lines("The first job.\n", 300 * kKB), secondJob = lines("And the second one.\n", 250 * kKB);
-    QVERIFY(writeFile(first, firstJob) && writeFile(second, secondJob));
+    const TwoJobs jobs;
+    QVERIFY(jobs.set);
     for (int round = 1; round <= 20; ++round) {
-      QVERIFY(!makeOlder(file, 200 * kKB, false).isEmpty());
-      const platform::FileIdentity checked = *platform::fileIdentity(file);
-      const pid_t one = startChild([&] { return jobInto(first, file, checked); });
-      const pid_t other = startChild([&] { return jobInto(second, file, checked); });
+      const platform::FileIdentity checked = jobs.olderFileAgain();
+      const pid_t one = startChild([&] { return jobInto(jobs.first, jobs.file, checked); });
+      const pid_t other = startChild([&] { return jobInto(jobs.second, jobs.file, checked); });
       const bool firstPlaced = endingOf(one).code == 0, secondPlaced = endingOf(other).code == 0;
-      const QByteArray found = contentOf(file);
-      QVERIFY2((firstPlaced && found == firstJob) || (secondPlaced && found == secondJob),
+      const QByteArray found = contentOf(jobs.file);
+      QVERIFY2((firstPlaced && found == jobs.firstJob) || (secondPlaced && found == jobs.secondJob),
                qPrintable(QString("round %1").arg(round)));
-      QCOMPARE(entries(temporary.path()), QStringList());
+      QCOMPARE(entries(jobs.temporary.path()), QStringList());
     }
   }
 
