@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+struct stat;
+
 namespace platform {
 
 struct FileIdentity {
@@ -16,5 +18,8 @@ struct FileIdentity {
 // The file the path names now; nothing when no file stands there (or the
 // path cannot be followed).
 std::optional<FileIdentity> fileIdentity(const QString& path);
+
+// The file a stat() told.
+FileIdentity fileIdentity(const struct stat& st);
 
 }  // namespace platform

@@ -47,6 +47,11 @@ JobFile::JobFile(const QString& chosen) : chosen_(chosen), target_(followLinks(c
   // (which would hold the program until someone reads it) take no printout.
   if (exists && (S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || !target.isWritable()))
     return;
+  // The job goes only into the file found here now. A job written into it
+  // before that never ended (the program was ended under it) leaves it
+  // first as it was before that job; where that cannot be, it takes none.
+  if (exists) checked_ = fileIdentity(st);
+  if (exists && S_ISREG(st.st_mode) && !putBackOlderFile(target_, *checked_)) return;
   const QString folder = target.absolutePath(), name = target.fileName();
   removeLeftoverJobFiles(folder, name);
   removeLeftoverJobFiles(QDir::tempPath(), name);
@@ -84,7 +89,7 @@ bool JobFile::place() {
   // Where the rename cannot replace the file (another file is mounted on
   // it), the job is written into it, by the rule that keeps a file in a
   // folder the user may not write to.
-  if (!placed) placed = writeInPlace(written_, target_);
+  if (!placed && checked_) placed = writeInPlace(written_, target_, *checked_);
   discard();
   return placed;
 }

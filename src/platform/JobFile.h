@@ -13,10 +13,15 @@
 // or where the job goes to something that cannot be replaced (a device), it
 // lies in the system's temporary folder, and the whole job is written into
 // the file in place (WriteInPlace.h), as it is where the rename cannot
-// replace the file (another file mounted on it). Job files that printouts
-// to the same name left behind (the program was ended under them) go at the
-// next printout to it.
+// replace the file (another file mounted on it): only into the file found
+// at the name when the job began, and one job at a time. Job files that
+// printouts to the same name left behind (the program was ended under them)
+// go at the next printout to it, and a file that a job written into it left
+// unfinished is put back as it was before anything else.
 #include <QString>
+#include <optional>
+
+#include "platform/FileIdentity.h"
 
 namespace platform {
 
@@ -42,6 +47,7 @@ class JobFile {
  private:
   QString chosen_;
   QString target_;   // where the chosen name leads, links followed
+  std::optional<FileIdentity> checked_;  // the file found there, if any
   QString written_;
   bool copied_ = false;  // written into place rather than renamed over it
   int lock_ = -1;        // the file written, held locked while it is the job's

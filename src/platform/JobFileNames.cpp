@@ -11,7 +11,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FileIdentity.h"
+#include "platform/InPlaceSteps.h"
+
 namespace platform {
+
+using inplace::step;
 
 namespace {
 constexpr int kRandomLength = 8;
@@ -38,8 +43,8 @@ QString nameStart(const QString& folder, const QString& name) {
 // True when the path still names the file open at fd.
 bool stillNames(const QByteArray& path, int fd) {
   struct stat open {}, there {};
-  return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &there) == 0 && open.st_dev == there.st_dev &&
-         open.st_ino == there.st_ino;
+  return step(::fstat(fd, &open)) == 0 && step(::lstat(path.constData(), &there)) == 0 &&
+         fileIdentity(open) == fileIdentity(there);
 }
 }  // namespace
 
@@ -49,16 +54,16 @@ QString newJobFile(const QString& folder, const QString& name, int& lock) {
     QString random;
     for (int i = 0; i < kRandomLength; ++i) random += QLatin1Char(kRandomDigits[QRandomGenerator::global()->bounded(36)]);
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(start + random + ".part"));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = step(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd < 0 && errno != EEXIST) return {};
     if (fd < 0) continue;  // a name taken
     // Another program's clean-up may have taken it between its making and
     // its locking.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNames(path, fd)) {
+    if (step(::flock(fd, LOCK_EX | LOCK_NB)) == 0 && stillNames(path, fd)) {
       lock = fd;
       return QFile::decodeName(path);
     }
-    ::close(fd);
+    step(::close(fd));
   }
   return {};
 }
@@ -71,13 +76,13 @@ void removeLeftoverJobFiles(const QString& folder, const QString& name) {
     if (!jobFile.match(entry).hasMatch()) continue;
     const QByteArray path = QFile::encodeName(dir.filePath(entry));
     struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (step(::lstat(path.constData(), &st)) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    const int fd = step(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd < 0) continue;
     // Locked, it is still written; and it is removed only while the name
     // still leads to the file found.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNames(path, fd)) ::unlink(path.constData());
-    ::close(fd);
+    if (step(::flock(fd, LOCK_EX | LOCK_NB)) == 0 && stillNames(path, fd)) step(::unlink(path.constData()));
+    step(::close(fd));
   }
 }
 

@@ -1,74 +1,110 @@
 #include "platform/WriteInPlace.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/InPlaceSteps.h"
+#include "platform/KeptBytes.h"
 
 namespace platform {
 
 namespace {
-// The bytes from..to of in written to out: at the same places in a file, in
-// their order to a device. Every write checked.
-bool copyRange(QFile& in, qint64 from, qint64 to, int out, bool inPlace) {
-  if (!in.seek(from)) return false;
-  for (qint64 at = from; at < to;) {
-    const QByteArray chunk = in.read(std::min<qint64>(to - at, 1 << 16));
-    if (chunk.isEmpty()) return false;
-    for (qsizetype done = 0; done < chunk.size();) {
-      const char* bytes = chunk.constData() + done;
-      const size_t left = size_t(chunk.size() - done);
-      const ssize_t n = inPlace ? ::pwrite(out, bytes, left, off_t(at)) : ::write(out, bytes, left);
+using inplace::step;
+
+constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// True when the path (its last link not followed) names the file open at
+// fd.
+bool stillNames(const QByteArray& path, const struct stat& open) {
+  struct stat there {};
+  return step(::lstat(path.constData(), &there)) == 0 && fileIdentity(there) == fileIdentity(open);
+}
+
+// The job's size bytes at in written into the regular file open at out,
+// which place names.
+bool writeIntoFile(int in, qint64 size, int out, const QByteArray& place) {
+  struct stat st {};
+  if (size <= 0 || step(::flock(out, LOCK_EX | LOCK_NB)) != 0 || step(::fstat(out, &st)) != 0 ||
+      !inplace::putBackOlderBytes(out, st) || step(::fstat(out, &st)) != 0 || !inplace::keepOlderBytes(out, st))
+    return false;
+  const qint64 held = st.st_size;
+  if (step(::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, off_t(size))) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
+    inplace::dropOlderBytes(st);
+    return false;
+  }
+  const bool whole = inplace::copyChanged(in, out, size, qint64(st.st_blksize), false) &&
+                     (size >= held || step(::ftruncate(out, off_t(size))) == 0) && step(::fdatasync(out)) == 0 &&
+                     stillNames(place, st);
+  if (whole && inplace::dropOlderBytes(st)) return true;
+  inplace::putBackOlderBytes(out, st);
+  return false;
+}
+
+// The job's size bytes at in written in their order to the device open at
+// out.
+bool writeToDevice(int in, qint64 size, int out) {
+  if (step(::fcntl(out, F_SETFL, ::fcntl(out, F_GETFL) & ~O_NONBLOCK)) != 0) return false;
+  QByteArray chunk(1 << 16, '\0');
+  for (qint64 at = 0; at < size;) {
+    const qint64 length = inplace::readAt(in, chunk.data(), std::min<qint64>(chunk.size(), size - at), at);
+    if (length <= 0) return false;
+    for (qint64 done = 0; done < length;) {
+      const ssize_t n = step(::write(out, chunk.constData() + done, size_t(length - done)));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;
       done += n;
-      at += n;
     }
+    at += length;
   }
   return true;
 }
 
-// Room for the job's size bytes in the file open at out, which holds held
-// bytes, made before any of them is touched. Allocating the blocks ahead
-// (which fills any hole in the file too) is not offered by every file
-// system, and is kept as room by not every one; the part past the file's
-// end is therefore written with the job's own bytes and brought to the
-// disk, which a device that cannot hold it refuses. On failure the file is
-// cut back to what it held.
-bool makeRoom(int out, QFile& in, qint64 held, qint64 size) {
-  const bool allocated = ::fallocate(out, 0, 0, off_t(size)) == 0 || errno == EOPNOTSUPP || errno == ENOSYS;
-  if (allocated && (size <= held || copyRange(in, held, size, out, true)) && ::fdatasync(out) == 0) return true;
-  if (size > held) ::ftruncate(out, off_t(held));
-  return false;
-}
-
-bool replaceBytes(int out, QFile& in, qint64 held) {
-  const qint64 size = in.size();
-  return size > 0 && makeRoom(out, in, held, size) && copyRange(in, 0, std::min(held, size), out, true) &&
-         (size >= held || ::ftruncate(out, off_t(size)) == 0) && ::fdatasync(out) == 0;
+// The file checked at place, opened to read and write (a device that can
+// only be written, to write); -1 when it cannot be, or another stands there.
+int openChecked(const QByteArray& place, const FileIdentity& checked, struct stat& st) {
+  int fd = step(::open(place.constData(), O_RDWR | kOpenFlags));
+  if (fd < 0 && errno == EACCES) fd = step(::open(place.constData(), O_WRONLY | kOpenFlags));
+  if (fd < 0 || (step(::fstat(fd, &st)) == 0 && fileIdentity(st) == checked)) return fd;
+  step(::close(fd));
+  return -1;
 }
 }  // namespace
 
-bool writeInPlace(const QString& job, const QString& place) {
-  QFile in(job);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  // Opened without waiting: a pipe that no one reads fails at once, as a
-  // socket does, and one that is read takes nothing either.
-  const int out = ::open(QFile::encodeName(place).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (out < 0) return false;
-  struct stat st {};
+bool writeInPlace(const QString& job, const QString& place, const FileIdentity& checked) {
+  const QByteArray to = QFile::encodeName(place);
+  const int in = step(::open(QFile::encodeName(job).constData(), O_RDONLY | O_CLOEXEC));
+  if (in < 0) return false;
+  struct stat jobStat {}, st {};
+  const int out = openChecked(to, checked, st);
   bool written = false;
-  if (::fstat(out, &st) == 0) {
+  if (out >= 0 && step(::fstat(in, &jobStat)) == 0) {
     if (S_ISREG(st.st_mode))
-      written = replaceBytes(out, in, st.st_size);
-    else if ((S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) &&
-             ::fcntl(out, F_SETFL, ::fcntl(out, F_GETFL) & ~O_NONBLOCK) == 0)
-      written = copyRange(in, 0, in.size(), out, false);
+      written = writeIntoFile(in, jobStat.st_size, out, to);
+    else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+      written = writeToDevice(in, jobStat.st_size, out);
   }
-  return ::close(out) == 0 && written;
+  if (out >= 0 && step(::close(out)) != 0) written = false;
+  step(::close(in));
+  return written;
+}
+
+bool putBackOlderFile(const QString& place, const FileIdentity& checked) {
+  struct stat st {};
+  const int fd = openChecked(QFile::encodeName(place), checked, st);
+  if (fd < 0) return !inplace::olderBytesKept(checked);
+  // Locked, the file takes another job now, which puts the bytes back
+  // itself.
+  const bool back = !S_ISREG(st.st_mode) || step(::flock(fd, LOCK_EX | LOCK_NB)) != 0 || inplace::putBackOlderBytes(fd, st);
+  step(::close(fd));
+  return back;
 }
 
 }  // namespace platform
