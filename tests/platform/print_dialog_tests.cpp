@@ -38,10 +38,13 @@
 #include "platform/Controls.h"
 #include "platform/Isolated.h"
 #include "platform/JobFile.h"
+#include "platform/JobFileNames.h"
 #include "platform/RealServiceParts.h"
 #include "support/BoxesUp.h"
+#include "support/FileContents.h"
 #include "support/FolderNotWritable.h"
 #include "support/FullDisk.h"
+#include "support/OwnTemporaryFolder.h"
 #include "support/PdfOutput.h"
 #include "support/SmallDevice.h"
 #include "support/TestEnv.h"
@@ -49,6 +52,11 @@
 #include "support/WatchedFifo.h"
 
 namespace {
+using testsupport::contentOf;
+using testsupport::entries;
+using testsupport::OwnTemporaryFolder;
+using testsupport::writeFile;
+
 QStringList consoleLines;
 void collect(QtMsgType, const QMessageLogContext&, const QString& text) { consoleLines << text; }
 
@@ -126,45 +134,12 @@ bool fourPages(platform::PageSurface& surface) {
   return surface.finish();
 }
 
-// Every entry of the folder, hidden ones too.
-QStringList entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray contentOf(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
-
 // The permissions of the file (its mode's last nine bits); -1 when none
 // stands there.
 int modeOf(const QString& path) {
   struct stat st {};
   return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
-
-// The system's temporary folder is one of the test's own while one lives.
-class OwnTemporaryFolder {
- public:
-  OwnTemporaryFolder() : previous_(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(folder_.path())); }
-  ~OwnTemporaryFolder() {
-    if (previous_.isNull())
-      qunsetenv("TMPDIR");
-    else
-      qputenv("TMPDIR", previous_);
-  }
-  bool isValid() const { return folder_.isValid(); }
-  QString path() const { return folder_.path(); }
-
- private:
-  QTemporaryDir folder_;  // made before TMPDIR leads to it
-  QByteArray previous_;
-};
 
 // One printout as the user goes through its dialog: the properties are
 // opened and read, the paper (and landscape) chosen there when one is
@@ -648,6 +623,11 @@ class PrintDialogTests : public QObject {
         {"80 Chinese characters", QString("答案").repeated(40) + ".pdf"},
         {"255 letters", QString(251, 'k') + ".pdf"},
         {"emoji to 255 bytes", QString("😀").repeated(62) + "key.pdf"},
+        // A job file's name takes 15 bytes of its own: of a name of 255
+        // bytes 240 are left, and the 240th byte of these lies inside a
+        // character.
+        {"a letter, then Chinese characters", "k" + QString("答").repeated(83) + ".pdf"},
+        {"two letters, then emoji", "kk" + QString("😀").repeated(62) + ".pdf"},
     };
     for (const auto& [kind, name] : names) {
       QTest::newRow(qPrintable(QString(kind) + ", a new file")) << name << false;
@@ -665,6 +645,10 @@ class PrintDialogTests : public QObject {
     QVERIFY(QFile::encodeName(name).size() <= 255);
     QVERIFY(writeFile(file, "the key printed last week"));
     if (!older) QVERIFY(QFile::remove(file));
+    // A job file an earlier printout to the name left goes.
+    int lock = -1;
+    QVERIFY(!platform::newJobFile(dir.path(), name, lock).isEmpty());
+    ::close(lock);
     bool written = false;
     printOnce(*platform::makeQtPrinting(), file, {}, false, [&](platform::PageSurface& surface) {
       surface.drawText("Printed", 50, 100);

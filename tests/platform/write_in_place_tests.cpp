@@ -4,8 +4,7 @@
 // and whether or not its file system takes room ahead, wherever the program
 // is ended on the road (the next printout to the name puts it back), with
 // two jobs into it at once, and when it is swapped for a link or another
-// file while the job is written. And a name cut inside a character for the
-// job file of a printout to it.
+// file while the job is written.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,13 +20,11 @@
 #include "platform/FileIdentity.h"
 #include "platform/InPlaceSteps.h"
 #include "platform/JobFile.h"
-#include "platform/JobFileNames.h"
 #include "platform/PainterSurface.h"
 #include "platform/WriteInPlace.h"
 #include "support/FileContents.h"
 #include "support/FolderNotWritable.h"
 #include "support/OwnTemporaryFolder.h"
-#include "support/PdfOutput.h"
 #include "support/SmallDevice.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
@@ -418,52 +415,6 @@ class WriteInPlaceTests : public QObject {
     QVERIFY(contentOf(thesis) == kept);
     QVERIFY(contentOf(moved) == older);
     QCOMPARE(entries(temporary.path()), QStringList());
-  }
-
-  // A name whose job file's name (cut to the longest a file system takes,
-  // counted in bytes) would end inside one of its characters takes a
-  // printout all the same, new or over an older file, and a job file left
-  // by an earlier printout to it goes.
-  void aNameCutInsideACharacterTakesAPrintout_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("older");
-    const QList<std::pair<const char*, QString>> names = {
-        {"a letter, then Chinese characters", "k" + QString("答").repeated(83) + ".pdf"},
-        {"two letters, then emoji", "kk" + QString("😀").repeated(62) + ".pdf"},
-    };
-    for (const auto& [kind, name] : names) {
-      QTest::newRow(qPrintable(QString(kind) + ", a new file")) << name << false;
-      QTest::newRow(qPrintable(QString(kind) + ", over an older file")) << name << true;
-    }
-  }
-  void aNameCutInsideACharacterTakesAPrintout() {
-    QFETCH(QString, name);
-    QFETCH(bool, older);
-    testsupport::TestEnv env;
-    QTemporaryDir dir;
-    testsupport::OwnTemporaryFolder temporary;
-    QVERIFY(dir.isValid() && temporary.isValid());
-    // A job file's name takes 15 bytes of its own: of a name of 255 bytes,
-    // 240 are left, and here the 240th byte lies inside a character.
-    const QByteArray bytes = QFile::encodeName(name);
-    QVERIFY(bytes.size() <= 255);
-    QVERIFY(QFile::encodeName(QFile::decodeName(bytes.left(240))) != bytes.left(240));
-    const QString file = dir.filePath(name);
-    if (older) QVERIFY(writeFile(file, "the key printed last week"));
-    int lock = -1;
-    QVERIFY(!platform::newJobFile(dir.path(), name, lock).isEmpty());
-    ::close(lock);
-    {
-      platform::PdfSurface surface(file);
-      surface.drawText("Printed", 50, 100);
-      QVERIFY(surface.finish());
-    }
-    QCOMPARE(env.dialogs->messages(), QStringList());
-    QCOMPARE(entries(dir.path()), QStringList{name});
-    QCOMPARE(entries(temporary.path()), QStringList());
-    const QList<testsupport::PdfWord> words = testsupport::pdfWords(file);
-    QCOMPARE(words.size(), 1);
-    QCOMPARE(words.first().text, QString("Printed"));
   }
 };
 
