@@ -224,6 +224,12 @@ bool ControlWidget<Base>::event(QEvent* e) {
   if (e->type() == QEvent::Hide && !this->isWindow()) keyboardLeaves(this);
   if (e->type() != QEvent::KeyPress) return Base::event(e);
   const QScopedValueRollback typing(handlingKey_, true);
+  // Qt spends the Tab key on moving the keyboard on before the control
+  // sees it; a control that types it is given it as any other key.
+  if (auto* key = static_cast<QKeyEvent*>(e); typesTab(*key)) {
+    keyPressEvent(key);
+    return true;
+  }
   return Base::event(e);
 }
 
@@ -244,6 +250,10 @@ void ControlWidget<Base>::keyPressEvent(QKeyEvent* e) {
   if (hooks.keyDown && runKeyHook(hooks.keyDown, e)) return;
   if constexpr (std::is_same_v<Base, QLineEdit>) {
     if (pastedByKey(*this, e)) return;
+    if (typesTab(*e)) {
+      this->insert(QStringLiteral("\t"));
+      return;
+    }
   }
   Base::keyPressEvent(e);
   const bool answering =
@@ -375,6 +385,12 @@ TextField::TextField(QWidget* parent) : ControlWidget(parent) {
 
 void TextField::textGiven() { endComposition(); }
 
+// Tab alone: with Shift it moves back, with Ctrl or Alt Qt leaves it to the field.
+bool TextField::typesTab(const QKeyEvent& e) const {
+  return takesTab_ && !isReadOnly() && e.key() == Qt::Key_Tab &&
+         !(e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
 void TextField::mouseReleaseEvent(QMouseEvent* e) {
   if (!pastedByMiddleClick(*this, e)) QLineEdit::mouseReleaseEvent(e);
 }
@@ -404,6 +420,7 @@ void TextField::apply(const ControlSettings& s) {
   setReadOnly(s.readOnly);
   setFrame(s.border);
   if (s.password) setEchoMode(QLineEdit::Password);
+  takesTab_ = s.takesTab;
   setMaxLength(s.maxLength > 0 ? s.maxLength : kNoLengthLimit);
   if (s.align != Align::Default) setAlignment(qtAlign(s.align));
   if (s.fillColor != kNoColor) {

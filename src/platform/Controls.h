@@ -82,6 +82,7 @@ struct ControlSettings {
   bool readOnly = false;
   bool multiline = false;
   bool password = false;
+  bool takesTab = false;  // text fields: the Tab key types a tab (Shift+Tab still moves back)
   bool border = true;
   bool styled = false;
   bool transparent = false;
@@ -224,6 +225,9 @@ class ControlWidget : public Base, public Control {
   bool runKeyHook(const std::function<bool(const QString&)>& hook, const QKeyEvent* e) {
     return runTextHookBool(&hook, [&] { return hook(keyText(e)); });
   }
+  // The key is the Tab key and the control types it, as any other key,
+  // rather than moving the keyboard on (none does unless declared so).
+  virtual bool typesTab(const QKeyEvent&) const { return false; }
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -261,7 +265,10 @@ void push(PushButton* button);
 quint64 buttonPresses();
 
 // One-line text field. TextChange when the text changes (also from code);
-// Edited when the user changes it other than by a key. Whatever pastes or
+// Edited when the user changes it other than by a key. Tab moves the
+// keyboard on, unless the field is declared to take it: then, while the
+// field is editable, Tab is a key typed there (KeyDown first), which types
+// a tab character; Shift+Tab moves back as from any field. Whatever pastes or
 // drops text into it brings the text less its control characters (Pasting).
 // A text the program gives it, the text it shows already or none, ends an
 // input method's composition there (endComposition), whatever pointer the
@@ -275,6 +282,7 @@ class TextField : public ControlWidget<QLineEdit> {
   void apply(const ControlSettings& s) override;
 
  protected:
+  bool typesTab(const QKeyEvent& e) const override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
@@ -286,6 +294,7 @@ class TextField : public ControlWidget<QLineEdit> {
 
  private:
   bool userEdit_ = false;  // the change Qt tells of next is the user's
+  bool takesTab_ = false;
 };
 
 // Label: static text, also used as a value holder.
