@@ -204,8 +204,11 @@ bool ControlWidget<Base>::event(QEvent* e) {
           e->ignore();
           return true;
         } else {
+          const auto* composed = static_cast<QInputMethodEvent*>(e);
+          const QScopedValueRollback composing(
+              onlyComposing_, composed->commitString().isEmpty() && composed->replacementLength() == 0);
           const bool handled = Base::event(e);
-          composing_ = !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty();
+          composing_ = !composed->preeditString().isEmpty();
           return handled;
         }
       case QEvent::Hide:
@@ -889,9 +892,12 @@ TextArea::TextArea(QWidget* parent) : ControlWidget(parent), wrapCost_(document(
   // undo and drop, or an edit the user asked for) is kept in the history.
   // The change is the user's unless a key is under way or the program ends
   // a composition (the spelling colours are laid out without telling of a
-  // change); Edited runs once the document is done with it.
-  connect(document(), &QTextDocument::contentsChange, this, [this] {
-    edited_ = document()->isUndoRedoEnabled() && !handlingKey() && !endingComposition();
+  // change); Edited runs once the document is done with it. An input
+  // method's composition shown or taken away is told as a change of its
+  // paragraph, as many characters put as taken: no character changed.
+  connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+    edited_ = document()->isUndoRedoEnabled() && !handlingKey() && !endingComposition() &&
+              !(onlyComposing() && removed == added);
   });
   connect(document(), &QTextDocument::contentsChanged, this, [this] {
     if (std::exchange(edited_, false) && hooks.edited) runTextHook(hooks.edited);

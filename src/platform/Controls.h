@@ -119,9 +119,10 @@ struct ControlHooks {
   std::function<void()> textChange;
   // Text fields and areas: the user changed the text by other means than a
   // key typed into the control (the Edit menu, a contextual menu, a
-  // middle-click paste, a drop, an input method, a spelling correction); a
-  // key raises KeyDown instead. The program's own changes (a text given, the
-  // colours of the text) raise nothing.
+  // middle-click paste, a drop, an input method's commit, a spelling
+  // correction); a key raises KeyDown instead. The program's own changes (a
+  // text given, the colours of the text) raise nothing, nor does a
+  // composition an input method shows or takes away.
   std::function<void()> edited;
   std::function<void()> doubleClick;
   std::function<void()> gotFocus;
@@ -204,6 +205,11 @@ class ControlWidget : public Base, public Control {
   // True while a composition is being ended: the field's text stays as it
   // is, so that is no one's edit.
   bool endingComposition() const { return endingComposition_; }
+  // True while an input method's event that commits and replaces nothing is
+  // handled: it shows a composition, or takes one away (as ibus does when a
+  // click puts the caret in the field), and changes no character but a
+  // selection a composition starts over.
+  bool onlyComposing() const { return onlyComposing_; }
   // Runs one of the hooks that follow the control's text, its keys and its
   // keyboard focus (edit, text change, key, focus; which: the member of
   // hooks it is) through the exception guard, unless that same hook of this
@@ -243,6 +249,7 @@ class ControlWidget : public Base, public Control {
   QList<const void*> runningHooks_;  // the text hooks running now (runTextHookBool)
   bool composing_ = false;  // the field shows an input method's composition
   bool endingComposition_ = false;
+  bool onlyComposing_ = false;
 };
 
 // Push button: Action on click, and push() from code.
