@@ -10,6 +10,7 @@
 #include "platform/Pictures.h"
 #include "contents/frmContents.h"
 #include "quiz/layout/frmMain.h"
+#include "support/TabLeaves.h"
 #include "support/Waits.h"
 
 using namespace termstest;
@@ -635,12 +636,25 @@ class LibraryTest : public QObject {
     w->txtTerm->moveCursor(QTextCursor::End);
     before(w);
     w->txtDef->moveCursor(QTextCursor::End);
-    const QList<bool> was = buttons(w);
-    change(w);
-    QCOMPARE(buttons(w), changed);
-    takeBack(w);
-    QCOMPARE(buttons(w), was);
+    keys(w);
+    QCOMPARE(buttons(w), after);
     QCOMPARE(f.definitions().value(5), "A slow heart rate.");
+  }
+
+  // Tab and Shift+Tab leave the term and the definition, unlocked, and type
+  // nothing there.
+  void tabLeavesBothAreas_data() {
+    QTest::addColumn<QString>("area");
+    QTest::newRow("term") << "txtTerm";
+    QTest::newRow("definition") << "txtDef";
+  }
+  void tabLeavesBothAreas() {
+    QFETCH(QString, area);
+    Fixture f;
+    frmTerms* w = frmTerms::instance();
+    clickRow(w->List1, rowOf(w->List1, "Bradycardia"));
+    platform::push(w->cmdUnlock);
+    testsupport::verifyTabLeaves(w->findChild<platform::TextArea*>(area));
   }
 
   // Read stops what is being said and queues the areas' texts, stored or not.
