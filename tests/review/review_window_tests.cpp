@@ -8,7 +8,6 @@
 #include "data/Database.h"
 #include "platform/Pictures.h"
 #include "review/frmReview.h"
-#include "support/TabLeaves.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 #include "terms/EntryBookChecks.h"
@@ -232,20 +231,10 @@ class ReviewWindowTest : public QObject {
     QCOMPARE(f.rows().size(), 5);
   }
 
-  // Tab and Shift+Tab leave the title and the text, unlocked, and type
-  // nothing there.
-  void tabLeavesBothAreas_data() {
-    QTest::addColumn<QString>("area");
-    QTest::newRow("title") << "txtTerm";
-    QTest::newRow("text") << "txtDef";
-  }
+  // Tab and Shift+Tab leave the title and the text, typing nothing.
   void tabLeavesBothAreas() {
-    QFETCH(QString, area);
     Fixture f;
-    frmReview* w = f.open();
-    clickRow(w->List1, 1);
-    platform::push(w->cmdUnlock);
-    testsupport::verifyTabLeaves(w->findChild<platform::TextArea*>(area));
+    entrybook::tabLeavesBothAreas(f.open());
   }
 
   // Exit and the close box both stop the speech, close the window and show

@@ -10,7 +10,6 @@
 #include "platform/Pictures.h"
 #include "contents/frmContents.h"
 #include "quiz/layout/frmMain.h"
-#include "support/TabLeaves.h"
 #include "support/Waits.h"
 
 using namespace termstest;
@@ -641,20 +640,10 @@ class LibraryTest : public QObject {
     QCOMPARE(f.definitions().value(5), "A slow heart rate.");
   }
 
-  // Tab and Shift+Tab leave the term and the definition, unlocked, and type
-  // nothing there.
-  void tabLeavesBothAreas_data() {
-    QTest::addColumn<QString>("area");
-    QTest::newRow("term") << "txtTerm";
-    QTest::newRow("definition") << "txtDef";
-  }
+  // Tab and Shift+Tab leave the term and the definition, typing nothing.
   void tabLeavesBothAreas() {
-    QFETCH(QString, area);
     Fixture f;
-    frmTerms* w = frmTerms::instance();
-    clickRow(w->List1, rowOf(w->List1, "Bradycardia"));
-    platform::push(w->cmdUnlock);
-    testsupport::verifyTabLeaves(w->findChild<platform::TextArea*>(area));
+    entrybook::tabLeavesBothAreas(frmTerms::instance());
   }
 
   // Read stops what is being said and queues the areas' texts, stored or not.
