@@ -204,8 +204,11 @@ bool ControlWidget<Base>::event(QEvent* e) {
           e->ignore();
           return true;
         } else {
+          const auto* composed = static_cast<QInputMethodEvent*>(e);
+          const QScopedValueRollback composing(
+              onlyComposing_, composed->commitString().isEmpty() && composed->replacementLength() == 0);
           const bool handled = Base::event(e);
-          composing_ = !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty();
+          composing_ = !composed->preeditString().isEmpty();
           return handled;
         }
       case QEvent::Hide:
@@ -224,6 +227,12 @@ bool ControlWidget<Base>::event(QEvent* e) {
   if (e->type() == QEvent::Hide && !this->isWindow()) keyboardLeaves(this);
   if (e->type() != QEvent::KeyPress) return Base::event(e);
   const QScopedValueRollback typing(handlingKey_, true);
+  // Qt spends the Tab key on moving the keyboard on before the control
+  // sees it; a control that types it is given it as any other key.
+  if (auto* key = static_cast<QKeyEvent*>(e); typesTab(*key)) {
+    keyPressEvent(key);
+    return true;
+  }
   return Base::event(e);
 }
 
@@ -244,6 +253,10 @@ void ControlWidget<Base>::keyPressEvent(QKeyEvent* e) {
   if (hooks.keyDown && runKeyHook(hooks.keyDown, e)) return;
   if constexpr (std::is_same_v<Base, QLineEdit>) {
     if (pastedByKey(*this, e)) return;
+    if (typesTab(*e)) {
+      this->insert(QStringLiteral("\t"));
+      return;
+    }
   }
   Base::keyPressEvent(e);
   const bool answering =
@@ -375,6 +388,12 @@ TextField::TextField(QWidget* parent) : ControlWidget(parent) {
 
 void TextField::textGiven() { endComposition(); }
 
+// Tab alone: with Shift it moves back, with Ctrl or Alt Qt leaves it to the field.
+bool TextField::typesTab(const QKeyEvent& e) const {
+  return takesTab_ && !isReadOnly() && e.key() == Qt::Key_Tab &&
+         !(e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+
 void TextField::mouseReleaseEvent(QMouseEvent* e) {
   if (!pastedByMiddleClick(*this, e)) QLineEdit::mouseReleaseEvent(e);
 }
@@ -404,6 +423,7 @@ void TextField::apply(const ControlSettings& s) {
   setReadOnly(s.readOnly);
   setFrame(s.border);
   if (s.password) setEchoMode(QLineEdit::Password);
+  takesTab_ = s.takesTab;
   setMaxLength(s.maxLength > 0 ? s.maxLength : kNoLengthLimit);
   if (s.align != Align::Default) setAlignment(qtAlign(s.align));
   if (s.fillColor != kNoColor) {
@@ -872,9 +892,12 @@ TextArea::TextArea(QWidget* parent) : ControlWidget(parent), wrapCost_(document(
   // undo and drop, or an edit the user asked for) is kept in the history.
   // The change is the user's unless a key is under way or the program ends
   // a composition (the spelling colours are laid out without telling of a
-  // change); Edited runs once the document is done with it.
-  connect(document(), &QTextDocument::contentsChange, this, [this] {
-    edited_ = document()->isUndoRedoEnabled() && !handlingKey() && !endingComposition();
+  // change); Edited runs once the document is done with it. An input
+  // method's composition shown or taken away is told as a change of its
+  // paragraph, as many characters put as taken: no character changed.
+  connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+    edited_ = document()->isUndoRedoEnabled() && !handlingKey() && !endingComposition() &&
+              !(onlyComposing() && removed == added);
   });
   connect(document(), &QTextDocument::contentsChanged, this, [this] {
     if (std::exchange(edited_, false) && hooks.edited) runTextHook(hooks.edited);

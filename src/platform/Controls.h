@@ -82,6 +82,7 @@ struct ControlSettings {
   bool readOnly = false;
   bool multiline = false;
   bool password = false;
+  bool takesTab = false;  // text fields: the Tab key types a tab (Shift+Tab still moves back)
   bool border = true;
   bool styled = false;
   bool transparent = false;
@@ -118,9 +119,10 @@ struct ControlHooks {
   std::function<void()> textChange;
   // Text fields and areas: the user changed the text by other means than a
   // key typed into the control (the Edit menu, a contextual menu, a
-  // middle-click paste, a drop, an input method, a spelling correction); a
-  // key raises KeyDown instead. The program's own changes (a text given, the
-  // colours of the text) raise nothing.
+  // middle-click paste, a drop, an input method's commit, a spelling
+  // correction); a key raises KeyDown instead. The program's own changes (a
+  // text given, the colours of the text) raise nothing, nor does a
+  // composition an input method shows or takes away.
   std::function<void()> edited;
   std::function<void()> doubleClick;
   std::function<void()> gotFocus;
@@ -203,6 +205,11 @@ class ControlWidget : public Base, public Control {
   // True while a composition is being ended: the field's text stays as it
   // is, so that is no one's edit.
   bool endingComposition() const { return endingComposition_; }
+  // True while an input method's event that commits and replaces nothing is
+  // handled: it shows a composition, or takes one away (as ibus does when a
+  // click puts the caret in the field), and changes no character but a
+  // selection a composition starts over.
+  bool onlyComposing() const { return onlyComposing_; }
   // Runs one of the hooks that follow the control's text, its keys and its
   // keyboard focus (edit, text change, key, focus; which: the member of
   // hooks it is) through the exception guard, unless that same hook of this
@@ -224,6 +231,9 @@ class ControlWidget : public Base, public Control {
   bool runKeyHook(const std::function<bool(const QString&)>& hook, const QKeyEvent* e) {
     return runTextHookBool(&hook, [&] { return hook(keyText(e)); });
   }
+  // The key is the Tab key and the control types it, as any other key,
+  // rather than moving the keyboard on (none does unless declared so).
+  virtual bool typesTab(const QKeyEvent&) const { return false; }
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -239,6 +249,7 @@ class ControlWidget : public Base, public Control {
   QList<const void*> runningHooks_;  // the text hooks running now (runTextHookBool)
   bool composing_ = false;  // the field shows an input method's composition
   bool endingComposition_ = false;
+  bool onlyComposing_ = false;
 };
 
 // Push button: Action on click, and push() from code.
@@ -261,7 +272,10 @@ void push(PushButton* button);
 quint64 buttonPresses();
 
 // One-line text field. TextChange when the text changes (also from code);
-// Edited when the user changes it other than by a key. Whatever pastes or
+// Edited when the user changes it other than by a key. Tab moves the
+// keyboard on, unless the field is declared to take it: then, while the
+// field is editable, Tab is a key typed there (KeyDown first), which types
+// a tab character; Shift+Tab moves back as from any field. Whatever pastes or
 // drops text into it brings the text less its control characters (Pasting).
 // A text the program gives it, the text it shows already or none, ends an
 // input method's composition there (endComposition), whatever pointer the
@@ -275,6 +289,7 @@ class TextField : public ControlWidget<QLineEdit> {
   void apply(const ControlSettings& s) override;
 
  protected:
+  bool typesTab(const QKeyEvent& e) const override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
@@ -286,6 +301,7 @@ class TextField : public ControlWidget<QLineEdit> {
 
  private:
   bool userEdit_ = false;  // the change Qt tells of next is the user's
+  bool takesTab_ = false;
 };
 
 // Label: static text, also used as a value holder.

@@ -94,6 +94,7 @@ struct Decl {
   Decl&& lineByLine() && { s.multiline = true; s.lineByLine = true; return std::move(*this); }
   Decl&& checkSpelling() && { s.checkSpelling = true; return std::move(*this); }
   Decl&& password() && { s.password = true; return std::move(*this); }
+  Decl&& takesTab() && { s.takesTab = true; return std::move(*this); }
   Decl&& noBorder() && { s.border = false; return std::move(*this); }
   Decl&& styled() && { s.styled = true; return std::move(*this); }
   Decl&& transparent() && { s.transparent = true; return std::move(*this); }

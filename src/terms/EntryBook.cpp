@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <type_traits>
-#include <utility>
 
 #include "platform/ControlText.h"
 #include "platform/Isolated.h"
@@ -120,7 +119,6 @@ void EntryBook<Base>::showRows(app::RecordSet rows, bool fromList) {
 
 template <class Base>
 void EntryBook<Base>::UpDateDisplay() {
-  changing_ = false;
   const QString title = rs.field(table_.titleColumn);
   const QString text = rs.field(table_.textColumn);
   // Shown with their misspelled words red, each laid out once.
@@ -141,13 +139,13 @@ void EntryBook<Base>::List1_Change() {
     sayNotDone(entryName(txtK->text()) + " could not be read from the database.", QV2D.get());
 }
 
-// A key that changed the text offers Update (New and Delete off) while the
-// areas differ from the entry on show; one that changed nothing (an arrow, a
-// key the input method took) offers nothing.
+// Every key released in the text area offers Update with New and Delete
+// off, whether it changed the text or not (an arrow, a letter rubbed out);
+// a key released in the title area offers nothing.
 template <class Base>
 bool EntryBook<Base>::txtDef_KeyUp(const QString&) {
-  lblDef->setText(txtDef->text());
-  offerUpdate(true);
+  txtDef_Edited();
+  setButtons(false, true, false);
   markSpelling(txtDef);
   return false;
 }
@@ -159,14 +157,6 @@ bool EntryBook<Base>::txtTerm_KeyUp(const QString&) {
   return false;
 }
 
-// A change of the term offers nothing of itself, but the term taken back
-// may leave nothing to store.
-template <class Base>
-void EntryBook<Base>::txtTerm_Edited() {
-  lblTerm->setText(txtTerm->text());
-  if (changing_ && !areasDiffer()) offerUpdate(false);
-}
-
 // A change made without a key (a paste, a drop, a spelling correction, the
 // Paste button) shows in the large labels as a key does, and a change of
 // the text offers Update, so that it can be stored (after an Update, say,
@@ -174,36 +164,12 @@ void EntryBook<Base>::txtTerm_Edited() {
 template <class Base>
 void EntryBook<Base>::txtDef_Edited() {
   lblDef->setText(txtDef->text());
-  offerUpdate(false);
-}
-
-// Update is offered only while the areas differ from the entry on show by
-// what it would store (the empty entry after New): a click, which an input
-// method may answer with an event of its own, changes nothing. Once the
-// areas show the entry again (the change rubbed out or undone), the buttons
-// are as they were before the change began.
-template <class Base>
-bool EntryBook<Base>::areasDiffer() const {
-  const bool adding = txtLook->text().compare("New", Qt::CaseInsensitive) == 0;
-  const auto differs = [&](const platform::SpellTextArea* area, const QString& column) {
-    const QString stored = adding ? QString() : rs.field(column);
-    return quiz::textToStore(area->text(), stored, table_.trim) != stored;
-  };
-  return differs(txtTerm, table_.titleColumn) || differs(txtDef, table_.textColumn);
+  cmdSave->setEnabled(true);
 }
 
 template <class Base>
-void EntryBook<Base>::offerUpdate(bool newAndDeleteOff) {
-  if (!areasDiffer()) {
-    if (std::exchange(changing_, false)) setButtons(before_[0], before_[1], before_[2]);
-    return;
-  }
-  if (!changing_) before_ = {cmdNew->isEnabled(), cmdSave->isEnabled(), cmdDelete->isEnabled()};
-  if (newAndDeleteOff)
-    setButtons(false, true, false);
-  else
-    cmdSave->setEnabled(true);
-  changing_ = true;
+void EntryBook<Base>::txtTerm_Edited() {
+  lblTerm->setText(txtTerm->text());
 }
 
 template <class Base>
@@ -367,11 +333,8 @@ void EntryBook<Base>::setAreasEditable(bool editable) {
   txtDef->setReadOnly(!editable);
 }
 
-// The buttons a command sets stand: a change of the areas after it begins
-// anew.
 template <class Base>
 void EntryBook<Base>::setButtons(bool newOn, bool updateOn, bool deleteOn) {
-  changing_ = false;
   cmdNew->setEnabled(newOn);
   cmdSave->setEnabled(updateOn);
   cmdDelete->setEnabled(deleteOn);

@@ -11,11 +11,10 @@
 // aloud, pastes into the text, and adds, changes and deletes entries:
 //   - choosing a list row looks its title up (txtK) and shows the first row
 //     with that title; it enables Delete;
-//   - a key released in the text area enables Update (New and Delete off);
-//     a change made there without a key (a paste, a drop, a spelling
-//     correction) enables Update too; either only while the areas differ
-//     from the entry on show (a click, a key that changes nothing, offers
-//     nothing), and a change taken back leaves the buttons as before it;
+//   - every key released in the text area enables Update (New and Delete
+//     off), whether it changed the text or not; a change made there without
+//     a key (a paste, a drop, a spelling correction) enables Update too; a
+//     click, and an input method's answer to it, changes nothing;
 //   - the Lock/Unlock toggle's only record is its own caption: "Unlock" makes
 //     both areas editable and enables New, Update and Delete, "Lock" undoes it;
 //   - Update changes the entry on show, unless New was pressed: New raises the
@@ -67,7 +66,6 @@
 #include <QCollator>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <limits>
 #include <memory>
 
@@ -187,12 +185,6 @@ class EntryBook : public Base {
  private:
   void setAreasEditable(bool editable);
   void setButtons(bool newOn, bool updateOn, bool deleteOn);
-  // Follows a change of the text area: Update offered while the areas
-  // differ from the entry on show (New and Delete off too for a key).
-  void offerUpdate(bool newAndDeleteOff);
-  // The term or the text differs from the entry on show (from the empty
-  // entry after New) by what Update would store.
-  bool areasDiffer() const;
   void markSpelling(platform::SpellTextArea* area);
   // The rows whose title equals the text, case aside.
   app::RecordSet findTitle(const QString& title);
@@ -205,10 +197,6 @@ class EntryBook : public Base {
   // True while the entry on show came from the chosen list row (a choice or
   // an insert), not from the opening or a search.
   bool shownFromList_ = false;
-  // The areas differ from the entry on show since a change of the text
-  // area, and the buttons before that change.
-  bool changing_ = false;
-  std::array<bool, 3> before_{};
   EntryTable table_;
 };
 

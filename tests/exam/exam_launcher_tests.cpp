@@ -11,6 +11,7 @@
 #include "exam/frmNR.h"
 #include "quiz/layout/frmMain.h"
 #include "support/BankFaults.h"
+#include "support/TabLeaves.h"
 #include "support/Waits.h"
 
 using namespace examtest;
@@ -30,6 +31,12 @@ void settle() { QVERIFY(testsupport::deferredStepsRun()); }
 class ExamLauncherTest : public QObject {
   Q_OBJECT
  private slots:
+  // Tab and Shift+Tab leave the reading text once it has the keyboard.
+  void tabLeavesTheReadingText() {
+    Fixture f;
+    testsupport::verifyTabLeaves(frmNR::instance()->txtRead);
+  }
+
   void opensWithTheCategoriesAndNoChoice() {
     Fixture f;
     frmNR* w = frmNR::instance();

@@ -6,7 +6,8 @@
 // that comes up; or the window is hidden and shown again while the button
 // goes up where the program never hears of it. The events come through the
 // window system as the user's do. The press ends with its button: the area
-// stops scrolling, and a scroll to the top stays there.
+// stops scrolling, and a scroll to the top stays there. A push button held
+// while a box takes its release is neither clicked nor left down.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
@@ -22,6 +23,7 @@
 
 #include "platform/Controls.h"
 #include "platform/LongTextArea.h"
+#include "platform/Window.h"
 #include "support/TestMain.h"
 #include "support/Waits.h"
 
@@ -85,6 +87,24 @@ struct AreaWindow {
     const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarAddLine, bar);
     return bar->mapTo(&window, arrow.center());
   }
+};
+
+// Runs a step as the object is told of an event of the type.
+class OnEvent : public QObject {
+ public:
+  OnEvent(QObject* watched, QEvent::Type type, std::function<void()> step) : type_(type), step_(std::move(step)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == type_) step_();
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> step_;
 };
 
 }  // namespace
@@ -164,6 +184,64 @@ class PressEndsTests : public QObject {
     QCOMPARE(w.place(), top);
     // (The window system lets the button go when the window is hidden.)
     if (QGuiApplication::mouseButtons() & Qt::LeftButton) QTest::mouseRelease(window, Qt::LeftButton, {}, below);
+  }
+
+  // A button of a window held down, then a box comes up (a timer's, say)
+  // and the button goes up under it, where the window takes no events:
+  // before the window system has given the box the keyboard (a window
+  // manager takes its time), while the button still holds the keyboard and
+  // shows itself down, and events run before the box has it; or once it
+  // has. Once the box is gone the button has not been clicked, its action
+  // has not run, and it is not left down.
+  void aButtonHeldUnderABoxIsNotClicked_data() {
+    QTest::addColumn<bool>("beforeTheBoxHasTheKeyboard");
+    QTest::newRow("before the box has the keyboard") << true;
+    QTest::newRow("once the box has the keyboard") << false;
+  }
+  void aButtonHeldUnderABoxIsNotClicked() {
+    QFETCH(bool, beforeTheBoxHasTheKeyboard);
+    platform::Window w;
+    auto* button = new platform::PushButton(w.content());
+    button->setGeometry(20, 20, 120, 30);
+    int actions = 0, clicks = 0;
+    button->hooks.action = [&actions] { ++actions; };
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w, testsupport::kWaitBound));
+    QWindow* window = w.windowHandle();
+    const QPoint at = button->mapTo(&w, button->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QVERIFY(button->isDown() && button->hasFocus());
+    bool letGo = false;
+    const auto release = [window, at, &letGo] {
+      QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+      letGo = !(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    };
+    // The window is told it is blocked as the box shows, before the box is
+    // given the keyboard: the events posted meanwhile run then. Escape
+    // closes the box once its loop runs.
+    bool stillDown = false;
+    const OnEvent blocked(&w, QEvent::WindowBlocked, [&] {
+      if (beforeTheBoxHasTheKeyboard) {
+        release();
+        stillDown = button->isDown();
+        QCoreApplication::sendPostedEvents();
+      }
+      QTimer::singleShot(0, &w, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        if (!letGo) release();
+        QTest::keyClick(box, Qt::Key_Escape);
+      });
+    });
+    QMessageBox box(QMessageBox::Information, "Box", "A box came up.", QMessageBox::Ok, &w);
+    box.exec();
+    QVERIFY(letGo);
+    QCOMPARE(stillDown, beforeTheBoxHasTheKeyboard);
+    QVERIFY(testsupport::deferredStepsRun());
+    QCOMPARE(clicks, 0);
+    QCOMPARE(actions, 0);
+    QVERIFY(!button->isDown());
   }
 };
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -519,10 +520,12 @@ class TextControlTests : public QObject {
   }
 
   // A key typed raises KeyDown alone. A change the user makes without a key
-  // (the toolkit's paste, cut, delete, undo and drop, a spelling suggestion)
-  // raises Edited alone, once. The program's changes (a text given, the
-  // colours of the text, marking turned off and on, a word learnt) raise
-  // neither.
+  // (the toolkit's paste, cut, delete, undo and drop, an input method's
+  // commit, a composition started over a selection, which takes it out, a
+  // spelling suggestion) raises Edited alone, once. The program's changes (a
+  // text given, the colours of the text, marking turned off and on, a word
+  // learnt) raise neither, nor does a composition shown and taken away, or
+  // the empty composition ibus answers a click with.
   void editedIsTheUsersChangeWithoutAKey_data() {
     QTest::addColumn<int>("keyDowns");
     QTest::addColumn<int>("edits");
@@ -537,6 +540,10 @@ class TextControlTests : public QObject {
       row("delete") << 0 << 1;
       row("undo") << 0 << 1;
       row("drop") << 0 << 1;
+      row("input method's commit") << 0 << 1;
+      row("composition over a selection") << 0 << 1;
+      row("composition shown and taken away") << 0 << 0;
+      row("empty composition") << 0 << 0;
       row("text given") << 0 << 0;
     }
     QTest::newRow("area: suggestion") << 0 << 1;
@@ -597,6 +604,19 @@ class TextControlTests : public QObject {
     } else if (step == "drop") {
       QWidget* target = inArea ? area.viewport() : static_cast<QWidget*>(&field);
       QVERIFY(testsupport::dropText(target, inArea ? area.cursorRect().center() : QPoint(30, 5), "dropped"));
+    } else if (step == "input method's commit") {
+      QInputMethodEvent commit;
+      commit.setCommitString("é");
+      QCoreApplication::sendEvent(control, &commit);
+    } else if (step.startsWith("composition")) {
+      if (step.endsWith("selection")) all();
+      QInputMethodEvent shown("´", {});
+      QCoreApplication::sendEvent(control, &shown);
+      QInputMethodEvent gone;
+      QCoreApplication::sendEvent(control, &gone);
+    } else if (step == "empty composition") {
+      QInputMethodEvent empty;
+      QCoreApplication::sendEvent(control, &empty);
     } else if (step == "text given") {
       if (inArea) {
         area.setText("given");

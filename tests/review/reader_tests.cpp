@@ -8,6 +8,7 @@
 #include "support/BankFaults.h"
 #include "support/Mouse.h"
 #include "support/RealSpelling.h"
+#include "support/TabLeaves.h"
 #include "support/TestMain.h"
 #include "support/Waits.h"
 
@@ -210,6 +211,12 @@ class ReaderTest : public QObject {
 
     platform::push(w->cmdYes);
     QCOMPARE(text->selectedText(), "");
+  }
+
+  // Tab and Shift+Tab leave the review text once it has the keyboard.
+  void tabLeavesTheReviewText() {
+    Reader r;
+    testsupport::verifyTabLeaves(r.open()->txtRead);
   }
 
   // A quiz window closed behind the reader is opened anew by its next use.

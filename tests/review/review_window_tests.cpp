@@ -231,6 +231,12 @@ class ReviewWindowTest : public QObject {
     QCOMPARE(f.rows().size(), 5);
   }
 
+  // Tab and Shift+Tab leave the title and the text, typing nothing.
+  void tabLeavesBothAreas() {
+    Fixture f;
+    entrybook::tabLeavesBothAreas(f.open());
+  }
+
   // Exit and the close box both stop the speech, close the window and show
   // the table of contents again.
   void exitAndCloseBox_data() {

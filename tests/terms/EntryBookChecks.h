@@ -14,6 +14,7 @@
 #include "TermsFixture.h"
 #include "support/BankFaults.h"
 #include "support/SpellMarks.h"
+#include "support/TabLeaves.h"
 #include "support/Waits.h"
 
 namespace entrybook {
@@ -70,6 +71,18 @@ template <class W>
 void relock(W* w) {
   QTest::mouseClick(w->cmdUnlock, Qt::LeftButton);
   QTest::mouseClick(w->cmdUnlock, Qt::LeftButton);
+}
+
+// The first entry chosen and the areas unlocked: Tab and Shift+Tab leave
+// the title area and the text area, typing nothing there.
+template <class W>
+void tabLeavesBothAreas(W* w) {
+  clickRow(w->List1, 0);
+  platform::push(w->cmdUnlock);
+  for (platform::TextArea* area : {w->txtTerm, w->txtDef}) {
+    testsupport::verifyTabLeaves(area);
+    if (QTest::currentTestFailed()) return;
+  }
 }
 
 // New, a title and a text, Update: one row, listed at the end and chosen,

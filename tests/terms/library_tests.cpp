@@ -586,49 +586,48 @@ class LibraryTest : public QObject {
     QCOMPARE(buttons(w), QList<bool>({true, true, true}));
   }
 
-  // Update is offered only while the term or the definition differs from
-  // the term on show (Bradycardia, chosen) by what Update would store: a
-  // key in the definition that changes nothing, or a blank at its end, offers
-  // nothing; a change taken back (in either area) leaves the buttons as they
-  // were before it. A change of the term alone offers nothing.
-  void updateOnlyWhileAFieldDiffers_data() {
-    QTest::addColumn<Steps>("before");  // brings the buttons the change begins from
-    QTest::addColumn<Steps>("change");
-    QTest::addColumn<QList<bool>>("changed");
-    QTest::addColumn<Steps>("takeBack");
+  // Every key released in the definition turns New off, Update on and
+  // Delete off, whether it changed the text or not (an arrow, a blank at the
+  // end, a letter rubbed out); a key released in the term changes no
+  // button. A change made without a key (the Paste button) turns Update on
+  // and leaves New and Delete as they were. The term on show is Bradycardia,
+  // chosen; nothing is stored.
+  void keysSetTheButtons_data() {
+    QTest::addColumn<Steps>("before");  // brings the buttons the keys begin from
+    QTest::addColumn<Steps>("keys");
+    QTest::addColumn<QList<bool>>("after");
     const Steps none([](frmTerms*) {});
-    const Steps letter([](frmTerms* w) { type(w->txtDef, "x"); });
-    const Steps backspace([](frmTerms* w) { QTest::keyClick(w->txtDef, Qt::Key_Backspace); });
+    const Steps unlock([](frmTerms* w) { platform::push(w->cmdUnlock); });
+    const Steps updated([](frmTerms* w) {
+      platform::push(w->cmdUnlock);
+      platform::push(w->cmdSave);
+      QCOMPARE(buttons(w), kAfterUpdate);
+    });
+    const Steps arrow([](frmTerms* w) { QTest::keyClick(w->txtDef, Qt::Key_Left); });
+    const Steps termKeys([](frmTerms* w) {
+      type(w->txtTerm, "s");
+      QTest::keyClick(w->txtTerm, Qt::Key_Left);
+      QTest::keyClick(w->txtTerm, Qt::Key_Backspace);
+    });
+    const Steps paste([](frmTerms* w) { platform::push(w->PushButton1); });
     const QList<bool> chosen{false, false, true};
-    QTest::newRow("an arrow key") << none << Steps([](frmTerms* w) { QTest::keyClick(w->txtDef, Qt::Key_Left); })
-                                  << chosen << none;
-    QTest::newRow("a blank at the end") << none << Steps([](frmTerms* w) { type(w->txtDef, " "); }) << chosen
-                                        << none;
-    QTest::newRow("a letter, rubbed out") << none << letter << kAfterTyping << backspace;
-    QTest::newRow("unlocked, a letter, rubbed out")
-        << Steps([](frmTerms* w) { platform::push(w->cmdUnlock); }) << letter << kAfterTyping << backspace;
-    QTest::newRow("a paste, undone")
-        << none << Steps([](frmTerms* w) { platform::push(w->PushButton1); }) << QList<bool>{false, true, true}
-        << Steps([](frmTerms* w) { QTest::keyClick(w->txtDef, Qt::Key_Z, Qt::ControlModifier); });
-    QTest::newRow("the term changed, then an arrow key")
-        << Steps([](frmTerms* w) {
-             type(w->txtTerm, "s");
-             QCOMPARE(w->cmdSave->isEnabled(), false);
-           })
-        << Steps([](frmTerms* w) { QTest::keyClick(w->txtDef, Qt::Key_Left); }) << kAfterTyping
-        << Steps([](frmTerms* w) { QTest::keyClick(w->txtTerm, Qt::Key_Backspace); });
-    QTest::newRow("New, a letter, rubbed out")
-        << Steps([](frmTerms* w) {
-             platform::push(w->cmdUnlock);
-             platform::push(w->cmdNew);
-           })
-        << letter << kAfterTyping << backspace;
+    QTest::newRow("an arrow key") << none << arrow << kAfterTyping;
+    QTest::newRow("a blank at the end") << none << Steps([](frmTerms* w) { type(w->txtDef, " "); }) << kAfterTyping;
+    QTest::newRow("a letter, rubbed out") << none << Steps([](frmTerms* w) {
+      type(w->txtDef, "x");
+      QTest::keyClick(w->txtDef, Qt::Key_Backspace);
+    }) << kAfterTyping;
+    QTest::newRow("unlocked, an arrow key") << unlock << arrow << kAfterTyping;
+    QTest::newRow("updated, an arrow key") << updated << arrow << kAfterTyping;
+    QTest::newRow("the term's keys") << none << termKeys << chosen;
+    QTest::newRow("unlocked, the term's keys") << unlock << termKeys << QList<bool>{true, true, true};
+    QTest::newRow("a paste") << none << paste << QList<bool>{false, true, true};
+    QTest::newRow("updated, a paste") << updated << paste << QList<bool>{true, true, true};
   }
-  void updateOnlyWhileAFieldDiffers() {
+  void keysSetTheButtons() {
     QFETCH(Steps, before);
-    QFETCH(Steps, change);
-    QFETCH(QList<bool>, changed);
-    QFETCH(Steps, takeBack);
+    QFETCH(Steps, keys);
+    QFETCH(QList<bool>, after);
     Fixture f;
     f.env.clipboard->content = " More.";
     frmTerms* w = frmTerms::instance();
@@ -636,12 +635,15 @@ class LibraryTest : public QObject {
     w->txtTerm->moveCursor(QTextCursor::End);
     before(w);
     w->txtDef->moveCursor(QTextCursor::End);
-    const QList<bool> was = buttons(w);
-    change(w);
-    QCOMPARE(buttons(w), changed);
-    takeBack(w);
-    QCOMPARE(buttons(w), was);
+    keys(w);
+    QCOMPARE(buttons(w), after);
     QCOMPARE(f.definitions().value(5), "A slow heart rate.");
+  }
+
+  // Tab and Shift+Tab leave the term and the definition, typing nothing.
+  void tabLeavesBothAreas() {
+    Fixture f;
+    entrybook::tabLeavesBothAreas(frmTerms::instance());
   }
 
   // Read stops what is being said and queues the areas' texts, stored or not.

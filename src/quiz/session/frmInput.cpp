@@ -26,26 +26,18 @@ void frmInput::CreateControls() {
           .action(&frmInput::cmdOK_Action),
       D::of("cmdCancel", &frmInput::cmdCancel).at(225, 141, 73, 20).text("Cancel").cancelButton()
           .action(&frmInput::cmdCancel_Action),
-      D::of("txtInput", &frmInput::txtInput).at(179, 84, 62, 20).centred()
-          .keyDown(&frmInput::txtInput_KeyDown),
+      D::of("txtInput", &frmInput::txtInput).at(179, 84, 62, 20).centred().takesTab(),
       D::of("lblTitle", &frmInput::lblTitle).at(20, 22, 381, 25).text("lblTitle").centred(),
   };
   platform::buildControls(*this, kControls);
-  // Tab goes from the prompt's field to the buttons, the hidden mode last.
+  // The keyboard's order: the prompt's field, the buttons, the hidden mode
+  // last (Tab types a tab in the field; Shift+Tab leaves it).
   setTabOrder(txtInput, cmdOK);
   setTabOrder(cmdOK, cmdCancel);
   setTabOrder(cmdCancel, txtTrace);
 }
 
 void frmInput::Event_Open() { txtInput->setFocus(); }
-
-bool frmInput::txtInput_KeyDown(const QString& key) {
-  if (key == "\t") {  // Tab types a tab here rather than leaving the field
-    txtInput->insert("\t");
-    return true;
-  }
-  return false;
-}
 
 void frmInput::cmdOK_Action() {
   OpenQuestionDatabase(QV2D);

@@ -17,12 +17,11 @@ class frmInput : public platform::Window, public platform::SingleInstance<frmInp
   platform::TextField* txtTrace = nullptr;  // which test "Ok" builds: "1" or "2"
   platform::PushButton* cmdOK = nullptr;
   platform::PushButton* cmdCancel = nullptr;
-  platform::TextField* txtInput = nullptr;
+  platform::TextField* txtInput = nullptr;  // the count; Tab types a tab into it
   platform::Label* lblTitle = nullptr;
 
   void cmdOK_Action();
   void cmdCancel_Action();
-  bool txtInput_KeyDown(const QString& key);
   void Event_Open() override;
 
  protected:

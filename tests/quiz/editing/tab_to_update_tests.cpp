@@ -1,11 +1,15 @@
 // Tab moves the keyboard on through the quiz window from the question and
 // choice areas as from its fields: a student who changed a text and presses
 // Tab until Update holds the keyboard stores the text as typed, without a
-// tab (which the review would show as empty lines).
+// tab (which the review would show as empty lines). From every text area of
+// the window and of its teach-text editor, Tab and Shift+Tab leave the area
+// and type nothing.
 #include <QApplication>
 #include <QTest>
 
 #include "EditFixture.h"
+#include "quiz/editing/frmTeach.h"
+#include "support/TabLeaves.h"
 #include "support/TestMain.h"
 #include "support/Waits.h"
 
@@ -48,6 +52,27 @@ class TabToUpdateTests : public QObject {
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
     QCOMPARE(e.stored(w->txtQuestion->text(), column), typed);
     QVERIFY(!e.column(column, "Trauma").join("").contains('\t'));
+  }
+
+  void tabLeavesEveryTextArea_data() {
+    QTest::addColumn<QString>("area");
+    for (const char* area : {"txtQuestion", "txtA", "txtB", "txtC", "txtD", "txtNotes", "frmTeach.txtTeach"})
+      QTest::newRow(area) << area;
+  }
+  void tabLeavesEveryTextArea() {
+    QFETCH(QString, area);
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    QWidget* window = w;
+    if (area.startsWith("frmTeach.")) {
+      platform::push(w->cmdNext);  // a question with a teach text
+      platform::push(w->cmdTeach);
+      window = frmTeach::existing();
+      QVERIFY(window);
+    } else if (area == "txtNotes") {
+      platform::push(w->cmdNotes);  // the notes panel comes up
+    }
+    testsupport::verifyTabLeaves(window->findChild<platform::TextArea*>(area.section('.', -1)));
   }
 };
 

@@ -1,12 +1,14 @@
 // What a new user meets first in the quiz window: a new set starts with
 // nothing chosen and no answer in view, the count dialog and the chooser
-// answer Return and Escape, the font panel shows its size, and the
-// stopwatch's right arrow stops a running watch before it zeroes it.
+// answer Return and Escape, the count dialog's field types a tab, the font
+// panel shows its size, and the stopwatch's right arrow stops a running
+// watch before it zeroes it.
 #include <QTest>
 
 #include "SessionFixture.h"
 #include "quiz/session/frmInput.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 
 using namespace sessiontest;
 
@@ -55,6 +57,33 @@ class NewUserQuizTests : public QObject {
     Session::settle();
     QVERIFY(!frmInput::existing());
     QCOMPARE(w->txtK->text(), QString("Trauma"));
+  }
+
+  // The count dialog's field takes Tab as a key typed there: a tab goes into
+  // the count and the keyboard stays; Shift+Tab leaves the field. The count
+  // with its tab builds the test as typed.
+  void countFieldTypesATab() {
+    Session s;
+    frmMain* w = s.open("Trauma");
+    w->runMenuHandler("RandomFromCurrent");
+    frmInput* dialog = frmInput::existing();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog, testsupport::kWaitBound));
+    QCOMPARE(QApplication::focusWidget(), dialog->txtInput);
+    QTest::keyClicks(dialog->txtInput, "3");
+    QTest::keyClick(dialog->txtInput, Qt::Key_Tab);
+    QCOMPARE(dialog->txtInput->text(), QString("3\t"));
+    QCOMPARE(QApplication::focusWidget(), dialog->txtInput);
+    QTest::keyClick(dialog->txtInput, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), dialog->cmdCancel);
+    QCOMPARE(dialog->txtInput->text(), QString("3\t"));
+    QTest::keyClick(dialog->cmdCancel, Qt::Key_Tab);  // around to the field again
+    QCOMPARE(QApplication::focusWidget(), dialog->txtInput);
+    QTest::keyClick(dialog->txtInput, Qt::Key_Return);
+    Session::settle();
+    QVERIFY(!frmInput::existing());
+    QCOMPARE(w->txtInput->text(), QString("3\t"));
+    QCOMPARE(w->txtCount->text(), QString("3"));
   }
 
   // The several-chapter chooser: its test starts unanswered too, and Escape
