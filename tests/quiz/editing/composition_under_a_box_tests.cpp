@@ -6,6 +6,7 @@
 // the keyboard the composition ends, put nowhere: one box, none inside it,
 // none after it is answered, and nothing of the accent reaches the field or
 // the bank.
+#include <QGuiApplication>
 #include <QTest>
 
 #include "EditFixture.h"
@@ -97,6 +98,78 @@ class CompositionUnderABoxTests : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(w->txtB->hasFocus(), testsupport::kWaitBound);
     QCOMPARE(up.shown, boxes);
     QVERIFY(!textOf(typing).contains(kAccent));
+  }
+
+  // A letter typed into the level, whose check's box comes up as the key is
+  // let go; the input method's word of a dead key typed next, and of the
+  // letter it composes, comes late, as ibus's comes on a busy machine: with
+  // the box up over the quiz window, before the box has the keyboard. Its
+  // composition goes nowhere (a field the box blocks takes nothing of it, as
+  // it takes no key), so no check runs inside the first: one box, and the
+  // level shows "1" after it.
+  void aLateCompositionUnderTheLevelsBox() {
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
+    QTest::mouseClick(w->txtLevel, Qt::LeftButton);
+    QVERIFY(w->txtLevel->hasFocus());
+    const QStringList bank = e.column("Question") + e.column("FF");
+    testsupport::BoxesUp up(QMessageBox::Ok);
+    bool lateToTheLevel = false;
+    QString underTheBox;
+    up.act[kLevelCheck] = [&](QMessageBox& box) {
+      if (underTheBox.isNull()) {
+        lateToTheLevel = QGuiApplication::focusObject() == w->txtLevel;
+        const QString typed = w->txtLevel->text();
+        e.env.inputMethod->compose(kAccent);
+        e.env.inputMethod->commitNow();
+        underTheBox = w->txtLevel->text() == typed ? "nothing" : w->txtLevel->text();
+      }
+      QVERIFY(QTest::qWaitFor([&] { return box.isActiveWindow(); }, testsupport::kWaitBound));
+      box.done(QMessageBox::Ok);
+    };
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_X);
+    QVERIFY(lateToTheLevel);
+    QCOMPARE(underTheBox, QString("nothing"));
+    QCOMPARE(up.shown, QStringList{kLevelCheck});
+    QCOMPARE(up.mostAtOnce, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w->txtLevel->hasFocus(), testsupport::kWaitBound);
+    QCOMPARE(w->txtLevel->text(), QString("1"));
+    QCOMPARE(e.column("Question") + e.column("FF"), bank);
+  }
+
+  // The dead key's accent pending in the level as another window takes the
+  // keyboard. The toolkit puts it in as the quiz window is told it lost the
+  // keyboard, in the middle of its change of the active window; it comes
+  // into the level once the change is over, and the level's check, with its
+  // box, comes then: a box inside the change would leave the toolkit with no
+  // focus widget as it goes on (a crash on the desktop).
+  void theAccentPendingInTheLevelAsAnotherWindowTakesTheKeyboard() {
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
+    w->txtLevel->setFocus();
+    QTest::keyClick(w->txtLevel, Qt::Key_End);
+    const QStringList bank = e.column("Question") + e.column("FF");
+    testsupport::BoxesUp up(QMessageBox::Ok);
+    bool insideTheChange = false;
+    up.act[kLevelCheck] = [&](QMessageBox& box) {
+      insideTheChange = insideTheChange || e.env.inputMethod->committingAsTheWindowGoes();
+      box.done(QMessageBox::Ok);
+    };
+    e.env.inputMethod->compose(kAccent);
+    QVERIFY(e.env.inputMethod->composing());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other, testsupport::kWaitBound));
+    QTRY_COMPARE_WITH_TIMEOUT(up.shown, QStringList{kLevelCheck}, testsupport::kWaitBound);
+    QVERIFY(!insideTheChange);
+    QCOMPARE(up.mostAtOnce, 1);
+    QCOMPARE(w->txtLevel->text(), QString("1"));
+    QCOMPARE(e.column("Question") + e.column("FF"), bank);
   }
 };
 
