@@ -130,9 +130,16 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
   // is busy: the dead key ` rubbed out twice, "m", the dead key ´ and "e",
   // and "H". The input method hands each key back late, one after another,
   // and its composition of ´ comes to the level after the box that "m"
-  // brought is up. One box, answered by Return; the level shows "1", and the
-  // bank keeps its level.
+  // brought is up. One box, answered by Return or by a click on OK (which
+  // does not wait for the input method); the level shows "1", and the bank
+  // keeps its level.
+  void aBurstTypedIntoTheLevelOnABusyMachine_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Return") << "key Return";
+    QTest::newRow("a click on OK") << "click OK";
+  }
   void aBurstTypedIntoTheLevelOnABusyMachine() {
+    QFETCH(QString, answer);
     Edit e;
     frmMain* w = e.open("Trauma");
     testsupport::DesktopUser user;
@@ -144,7 +151,7 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
     testsupport::clickOnTheDesktop(w->txtLevel);
     QTRY_VERIFY_WITH_TIMEOUT(w->txtLevel->hasFocus(), testsupport::kWaitBound);
     const QStringList bank = bankOf(e);
-    user.then(kLevelCheck, "key Return");
+    user.then(kLevelCheck, answer);
     {
       const testsupport::BusyMachine busy;
       if (!testsupport::checkKeyboardRests(__FILE__, __LINE__)) return;
