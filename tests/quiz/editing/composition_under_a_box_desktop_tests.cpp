@@ -31,6 +31,28 @@ QString textOf(QWidget* field) {
 
 // The questions' texts, answers A and levels, in table order.
 QStringList bankOf(Edit& e) { return e.column("Question") + e.column("A") + e.column("FF"); }
+
+// The quiz window in front, its questions unlocked with Ctrl+U and the level
+// clicked into on the desktop. Fails the test and returns false when a step
+// does not come.
+bool typingInTheLevel(frmMain* w) {
+  w->activateWindow();
+  if (!QTest::qWaitForWindowActive(w)) {
+    QTest::qFail("The quiz window did not come in front.", __FILE__, __LINE__);
+    return false;
+  }
+  if (!testsupport::pressKey("ctrl+u", __FILE__, __LINE__)) return false;
+  if (!QTest::qWaitFor([&] { return w->lblState->text() == "Unlocked"; }, testsupport::kWaitBound)) {
+    QTest::qFail("Ctrl+U did not unlock the questions.", __FILE__, __LINE__);
+    return false;
+  }
+  testsupport::clickOnTheDesktop(w->txtLevel);
+  if (!QTest::qWaitFor([&] { return w->txtLevel->hasFocus(); }, testsupport::kWaitBound)) {
+    QTest::qFail("A click into the level did not give it the keyboard.", __FILE__, __LINE__);
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 class CompositionUnderABoxOnDesktopTests : public QObject {
@@ -143,13 +165,8 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
     Edit e;
     frmMain* w = e.open("Trauma");
     testsupport::DesktopUser user;
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
     const testsupport::Compositions compositions;
-    PRESS_KEY("ctrl+u");
-    QTRY_COMPARE_WITH_TIMEOUT(w->lblState->text(), QString("Unlocked"), testsupport::kWaitBound);
-    testsupport::clickOnTheDesktop(w->txtLevel);
-    QTRY_VERIFY_WITH_TIMEOUT(w->txtLevel->hasFocus(), testsupport::kWaitBound);
+    if (!typingInTheLevel(w)) return;
     const QStringList bank = bankOf(e);
     user.then(kLevelCheck, answer);
     {
@@ -177,13 +194,8 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
     Edit e;
     frmMain* w = e.open("Trauma");
     testsupport::DesktopUser user;
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
     const testsupport::Compositions compositions;
-    PRESS_KEY("ctrl+u");
-    QTRY_COMPARE_WITH_TIMEOUT(w->lblState->text(), QString("Unlocked"), testsupport::kWaitBound);
-    testsupport::clickOnTheDesktop(w->txtLevel);
-    QTRY_VERIFY_WITH_TIMEOUT(w->txtLevel->hasFocus(), testsupport::kWaitBound);
+    if (!typingInTheLevel(w)) return;
     PRESS_KEY("End");
     const QStringList bank = bankOf(e);
     PRESS_KEY("dead_acute");
