@@ -200,10 +200,12 @@ QEvent::Type putInLaterEvent() {
 // A key pressed in the control is handled (and changes its text) with the
 // control knowing it: the key raises KeyDown, so its change raises no Edited.
 // A field that takes no typing now (read-only, hidden or disabled, or under
-// a box up over its window) takes nothing from an input method either: the toolkit's own fields would put a
-// commit in (the toolkit commits a composition as the field turns read-only
-// or loses the keyboard), or take the selection out as a composition
-// starts, though no key can type there; the composition ends there instead.
+// a box up over its window) takes nothing from an input method either: the
+// toolkit's own fields would put a commit in (the toolkit commits a
+// composition as the field turns read-only or loses the keyboard, and an
+// input method answering late hands it over under a box), or take the
+// selection out as a composition starts, though no key can type there; the
+// composition ends there instead.
 template <class Base>
 bool ControlWidget<Base>::event(QEvent* e) {
   if constexpr (kTakesTyping) {
