@@ -41,6 +41,7 @@
 #include "platform/Services.h"
 #include "platform/SpellMarker.h"
 #include "platform/Window.h"
+#include "platform/WindowLeft.h"
 
 namespace platform {
 
@@ -175,6 +176,7 @@ void Control::applyTextColor(QWidget* w, const QColor& c) {
 template <class Base>
 void ControlWidget<Base>::endComposition() {
   if constexpr (kTakesTyping) {
+    putLater_.clear();
     if (std::exchange(composing_, false)) {
       const QScopedValueRollback ending(endingComposition_, true);
       QInputMethodEvent ended;
@@ -187,19 +189,37 @@ void ControlWidget<Base>::endComposition() {
   }
 }
 
+namespace {
+// The event that puts a composition in later.
+QEvent::Type putInLaterEvent() {
+  static const auto type = QEvent::Type(QEvent::registerEventType());
+  return type;
+}
+}  // namespace
+
 // A key pressed in the control is handled (and changes its text) with the
 // control knowing it: the key raises KeyDown, so its change raises no Edited.
-// A field that takes no typing now (read-only, hidden or disabled) takes
-// nothing from an input method either: the toolkit's own fields would put a
-// commit in (the toolkit commits a composition as the field turns read-only
-// or loses the keyboard), or take the selection out as a composition
-// starts, though no key can type there; the composition ends there instead.
+// A field that takes no typing now (read-only, hidden or disabled, or under
+// a box up over its window) takes nothing from an input method either: the
+// toolkit's own fields would put a commit in (the toolkit commits a
+// composition as the field turns read-only or loses the keyboard, and an
+// input method answering late hands it over under a box), or take the
+// selection out as a composition starts, though no key can type there; the
+// composition ends there instead.
 template <class Base>
 bool ControlWidget<Base>::event(QEvent* e) {
   if constexpr (kTakesTyping) {
+    if (e->type() == putInLaterEvent()) {
+      if (!putLater_.isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(std::exchange(putLater_, QString()));
+        QCoreApplication::sendEvent(this, &commit);
+      }
+      return true;
+    }
     switch (e->type()) {
       case QEvent::InputMethod:
-        if (this->isReadOnly() || !this->isEnabled() || !this->isVisible()) {
+        if (this->isReadOnly() || !this->isEnabled() || !this->isVisible() || blockedByABox(this)) {
           endComposition();
           e->ignore();
           return true;
@@ -208,7 +228,9 @@ bool ControlWidget<Base>::event(QEvent* e) {
           const QScopedValueRollback composing(
               onlyComposing_, composed->commitString().isEmpty() && composed->replacementLength() == 0);
           const bool handled = Base::event(e);
-          composing_ = !composed->preeditString().isEmpty();
+          composition_ = composed->preeditString();
+          composing_ = !composition_.isEmpty();
+          if (composing_) watchWindowsLeft();
           return handled;
         }
       case QEvent::Hide:
@@ -234,6 +256,27 @@ bool ControlWidget<Base>::event(QEvent* e) {
     return true;
   }
   return Base::event(e);
+}
+
+// What the field is to take later is given up as its composition would
+// have been in the meantime: with a text given, the field made read-only,
+// hidden or disabled, or a box taking the keyboard.
+template <class Base>
+void ControlWidget<Base>::putCompositionInLater() {
+  if constexpr (kTakesTyping) {
+    if (!composing_) return;
+    const QString composition = composition_;
+    endComposition();
+    putLater_ = composition;
+    QCoreApplication::postEvent(this, new QEvent(putInLaterEvent()));
+  }
+}
+
+void putCompositionInLater(QObject* field) {
+  if (auto* line = dynamic_cast<ControlWidget<QLineEdit>*>(field))
+    line->putCompositionInLater();
+  else if (auto* area = dynamic_cast<ControlWidget<QTextEdit>*>(field))
+    area->putCompositionInLater();
 }
 
 template <class Base>

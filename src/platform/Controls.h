@@ -162,6 +162,10 @@ class Control {
   static void applyTextColor(QWidget* w, const QColor& colour);
 };
 
+// The composition a field or area shows, if the object is one, is put into
+// it as the program's next event (ControlWidget::putCompositionInLater).
+void putCompositionInLater(QObject* field);
+
 // Runs fn through the exception guard: a QuitProgram (or a WindowGone) ends
 // quietly, any other escaping exception is reported in a message box. A
 // handler of a control or a window names it (owner): the boxes it asks
@@ -200,6 +204,9 @@ class ControlWidget : public Base, public Control {
   // with what holds it, runs it as it is told of the change; a window that
   // shows another row in a field whose text stays the same runs it too.
   void endComposition();
+  // The composition the field shows is put into it as the program's next
+  // event, and ends here: for a window losing the keyboard (WindowLeft.h).
+  void putCompositionInLater();
 
  protected:
   // True while a composition is being ended: the field's text stays as it
@@ -248,6 +255,8 @@ class ControlWidget : public Base, public Control {
   bool handlingKey_ = false;
   QList<const void*> runningHooks_;  // the text hooks running now (runTextHookBool)
   bool composing_ = false;  // the field shows an input method's composition
+  QString composition_;  // what it shows of it
+  QString putLater_;  // a composition to put in (putCompositionInLater)
   bool endingComposition_ = false;
   bool onlyComposing_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QTextCharFormat>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -316,6 +317,8 @@ void FakeInputMethod::compose(const QString& preedit) {
   if (!field_) return;
   preedit_ = preedit;
   field_->installEventFilter(this);
+  window_ = QGuiApplication::focusWindow();
+  if (window_) window_->installEventFilter(this);
   QTextCharFormat underlined;
   underlined.setFontUnderline(true);
   QInputMethodEvent composing(preedit, {{QInputMethodEvent::TextFormat, 0, int(preedit.size()), underlined},
@@ -334,7 +337,9 @@ void FakeInputMethod::forget() {
 
 void FakeInputMethod::drop() {
   if (field_) field_->removeEventFilter(this);
+  if (window_) window_->removeEventFilter(this);
   field_ = nullptr;
+  window_ = nullptr;
   preedit_.clear();
 }
 
@@ -347,9 +352,16 @@ void FakeInputMethod::commitNow() {
 }
 
 // The pre-edit goes in before the field hears that it lost the keyboard,
-// as Qt commits it before it moves the focus.
+// as Qt commits it before it moves the focus; and as its window loses the
+// keyboard, in the middle of Qt's change of the active window (Qt commits
+// it there as the window is told, then goes on with the focus widget as it
+// finds it).
 bool FakeInputMethod::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == field_ && event->type() == QEvent::FocusOut) commitNow();
+  if ((watched == field_ && event->type() == QEvent::FocusOut) ||
+      (watched == window_ && event->type() == QEvent::FocusAboutToChange)) {
+    const QScopedValueRollback committing(committingAsTheWindowGoes_, watched == window_);
+    commitNow();
+  }
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSet>
 #include <QStringList>
+#include <QWindow>
 #include <algorithm>
 #include <deque>
 
@@ -325,6 +326,10 @@ class FakeInputMethod : public QObject, public platform::InputMethod {
   int commits = 0;  // how many times the pre-edit was put into the field
   // False: an input method that answers no word to forget (some do not).
   bool forgets = true;
+  // True while the pre-edit goes in as the field's window loses the
+  // keyboard, inside the toolkit's change of the active window: nothing may
+  // run a loop there.
+  bool committingAsTheWindowGoes() const { return committingAsTheWindowGoes_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -333,7 +338,9 @@ class FakeInputMethod : public QObject, public platform::InputMethod {
   void drop();
   std::shared_ptr<platform::InputMethod> desktop_;
   QPointer<QObject> field_;
+  QPointer<QWindow> window_;  // the field's window
   QString preedit_;
+  bool committingAsTheWindowGoes_ = false;
 };
 
 class FakeApplication : public platform::Application {

@@ -2,6 +2,7 @@
 // or "New", what unlocking and locking make editable and visible, the guard
 // that freezes moving once an edit starts, and the level check.
 #include <QAction>
+#include <QScopedValueRollback>
 #include <utility>
 
 #include "data/NotDone.h"
@@ -297,9 +298,11 @@ void frmMain::txtLevel_Edited() {
 // runs only where the level can be typed: a key in the read-only level of a
 // locked question changes nothing, so a stored level outside 1 to 2 (a saved
 // session's question has none) is shown as it is and never offered for
-// Update as "1".
+// Update as "1". One check at a time, one box: whatever reaches the level
+// while its box is up (a key's release, an edit) checks nothing.
 bool frmMain::txtLevel_KeyUp(const QString&) {
-  if (txtLevel->isReadOnly()) return false;
+  if (txtLevel->isReadOnly() || checkingLevel_) return false;
+  const QScopedValueRollback checking(checkingLevel_, true);
   const QString level = txtLevel->text();
   if (!quiz::isNumeric(level)) {
     platform::dialogs().message("You must enter either 1 or 2");

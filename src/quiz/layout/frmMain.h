@@ -625,6 +625,8 @@ class frmMain : public platform::ElasticWindow, public platform::SingleInstance<
   // The chapter popup's row shown before the latest choice.
   int chapterRowShown_ = 0;
   bool countForCopy();
+  // The level's check runs (its box may be up): it is not entered again.
+  bool checkingLevel_ = false;
 
  private:
   // Quiz session helpers (src/quiz/session).

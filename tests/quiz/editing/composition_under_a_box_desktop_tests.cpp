@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include "EditFixture.h"
+#include "support/BusyMachine.h"
 #include "support/DesktopUser.h"
+#include "support/FrontWindow.h"
 #include "support/Waits.h"
 #include "support/InputMethod.h"
 #include "support/SpellMarks.h"
@@ -29,6 +31,28 @@ QString textOf(QWidget* field) {
 
 // The questions' texts, answers A and levels, in table order.
 QStringList bankOf(Edit& e) { return e.column("Question") + e.column("A") + e.column("FF"); }
+
+// The quiz window in front, its questions unlocked with Ctrl+U and the level
+// clicked into on the desktop. Fails the test and returns false when a step
+// does not come.
+bool typingInTheLevel(frmMain* w) {
+  w->activateWindow();
+  if (!QTest::qWaitForWindowActive(w)) {
+    QTest::qFail("The quiz window did not come in front.", __FILE__, __LINE__);
+    return false;
+  }
+  if (!testsupport::pressKey("ctrl+u", __FILE__, __LINE__)) return false;
+  if (!QTest::qWaitFor([&] { return w->lblState->text() == "Unlocked"; }, testsupport::kWaitBound)) {
+    QTest::qFail("Ctrl+U did not unlock the questions.", __FILE__, __LINE__);
+    return false;
+  }
+  testsupport::clickOnTheDesktop(w->txtLevel);
+  if (!QTest::qWaitFor([&] { return w->txtLevel->hasFocus(); }, testsupport::kWaitBound)) {
+    QTest::qFail("A click into the level did not give it the keyboard.", __FILE__, __LINE__);
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 class CompositionUnderABoxOnDesktopTests : public QObject {
@@ -122,6 +146,70 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
       QCOMPARE(textOf(typing), before + "e");
     }
     QCOMPARE(console.warnings(), QStringList());
+  }
+
+  // The level clicked into, and a quick burst typed there while the machine
+  // is busy: the dead key ` rubbed out twice, "m", the dead key ´ and "e",
+  // and "H". The input method hands each key back late, one after another,
+  // and its composition of ´ comes to the level after the box that "m"
+  // brought is up. One box, answered by Return or by a click on OK (which
+  // does not wait for the input method); the level shows "1", and the bank
+  // keeps its level.
+  void aBurstTypedIntoTheLevelOnABusyMachine_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Return") << "key Return";
+    QTest::newRow("a click on OK") << "click OK";
+  }
+  void aBurstTypedIntoTheLevelOnABusyMachine() {
+    QFETCH(QString, answer);
+    Edit e;
+    frmMain* w = e.open("Trauma");
+    testsupport::DesktopUser user;
+    const testsupport::Compositions compositions;
+    if (!typingInTheLevel(w)) return;
+    const QStringList bank = bankOf(e);
+    user.then(kLevelCheck, answer);
+    {
+      const testsupport::BusyMachine busy;
+      if (!testsupport::checkKeyboardRests(__FILE__, __LINE__)) return;
+      testsupport::desktopTool("xdotool", {"key", "dead_grave", "BackSpace", "dead_grave", "BackSpace", "m",
+                                           "dead_acute", "e", "H"});
+      QTRY_VERIFY_WITH_TIMEOUT(user.done(), testsupport::kWaitBound);
+      VERIFY_INPUT_METHOD_CAUGHT_UP(compositions);
+    }
+    QCOMPARE(user.shown, QStringList{kLevelCheck});
+    QCOMPARE(user.mostUp, 1);
+    QCOMPARE(user.up(), 0);
+    QCOMPARE(w->txtLevel->text(), QString("1"));
+    QCOMPARE(bankOf(e), bank);
+  }
+
+  // The dead key's accent pending at the end of the level, then another
+  // program's window picked as on a taskbar. The accent goes in as the quiz
+  // window loses the keyboard, and the level's check says once what it says
+  // of a level typed wrong; its box, answered by Return, leaves "1" in the
+  // level and the program running (the toolkit's change of the active window
+  // is over before the box comes).
+  void theAccentPendingInTheLevelAsAnotherProgramIsPicked() {
+    Edit e;
+    frmMain* w = e.open("Trauma");
+    testsupport::DesktopUser user;
+    const testsupport::Compositions compositions;
+    if (!typingInTheLevel(w)) return;
+    PRESS_KEY("End");
+    const QStringList bank = bankOf(e);
+    PRESS_KEY("dead_acute");
+    QTRY_COMPARE_WITH_TIMEOUT(compositions.shownIn(w->txtLevel), kAccent, testsupport::kWaitBound);
+    const testsupport::AnotherProgram other;
+    QVERIFY(!other.window().isEmpty());
+    user.then(kLevelCheck, "key Return");
+    testsupport::activateAsTheTaskbarDoes(other.window());
+    QTRY_VERIFY_WITH_TIMEOUT(user.done(), testsupport::kWaitBound);
+    QTRY_COMPARE_WITH_TIMEOUT(user.up(), 0, testsupport::kWaitBound);
+    QCOMPARE(user.shown, QStringList{kLevelCheck});
+    QCOMPARE(user.mostUp, 1);
+    QCOMPARE(w->txtLevel->text(), QString("1"));
+    QCOMPARE(bankOf(e), bank);
   }
 };
 

@@ -6,9 +6,11 @@
 // the keyboard the composition ends, put nowhere: one box, none inside it,
 // none after it is answered, and nothing of the accent reaches the field or
 // the bank.
+#include <QGuiApplication>
 #include <QTest>
 
 #include "EditFixture.h"
+#include "quiz/session/frmInput.h"
 #include "support/BoxesUp.h"
 #include "support/TestMain.h"
 #include "support/Waits.h"
@@ -97,6 +99,105 @@ class CompositionUnderABoxTests : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(w->txtB->hasFocus(), testsupport::kWaitBound);
     QCOMPARE(up.shown, boxes);
     QVERIFY(!textOf(typing).contains(kAccent));
+  }
+
+  // A key typed into a field whose handler shows a box: a letter in the
+  // level (its check's box comes up as the key is let go), Return in the
+  // search field with a change of the question not yet stored, Return in the
+  // random test's count window with no number typed. The input method's
+  // word of a dead key typed next, and of the letter it composes, comes
+  // late, as ibus's comes on a busy machine: with the box up over the
+  // field's window, before the box has the keyboard. The field takes nothing
+  // of it (the box blocks it, as it blocks every key), so no check runs
+  // inside the first: one box, and the field as its handler leaves it ("1"
+  // in the level).
+  void aLateCompositionUnderTheBoxOfAKey_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("left");  // the field's text after the box
+    QTest::newRow("level, a letter") << "level" << kLevelCheck << "1";
+    QTest::newRow("search field, Return") << "search field" << kUpdateFirst << "abc";
+    QTest::newRow("count window, Return") << "count window" << "You must enter a numeric value." << "abc";
+  }
+  void aLateCompositionUnderTheBoxOfAKey() {
+    QFETCH(QString, field);
+    QFETCH(QString, box);
+    QFETCH(QString, left);
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
+    QLineEdit* typing = w->txtLevel;
+    if (field == "search field") {
+      w->txtQuestion->setFocus();
+      QTest::keyClicks(nullptr, " more");
+      QTest::mouseClick(w->cmdSearch, Qt::LeftButton);
+      typing = w->txtInput;
+    } else if (field == "count window") {
+      w->runMenuHandler("RandomAll");
+      frmInput* count = frmInput::existing();
+      QVERIFY(count && QTest::qWaitForWindowActive(count, testsupport::kWaitBound));
+      typing = count->txtInput;
+    }
+    QTest::mouseClick(typing, Qt::LeftButton);
+    QVERIFY(typing->hasFocus());
+    if (field != "level") QTest::keyClicks(nullptr, "abc");
+    const QStringList bank = e.column("Question") + e.column("FF");
+    testsupport::BoxesUp up(QMessageBox::Ok);
+    bool lateToTheField = false;
+    QString underTheBox;
+    up.act[box] = [&](QMessageBox& shown) {
+      if (underTheBox.isNull()) {
+        lateToTheField = QGuiApplication::focusObject() == typing;
+        const QString typed = typing->text();
+        e.env.inputMethod->compose(kAccent);
+        e.env.inputMethod->commitNow();
+        underTheBox = typing->text() == typed ? "nothing" : typing->text();
+      }
+      QVERIFY(QTest::qWaitFor([&] { return shown.isActiveWindow(); }, testsupport::kWaitBound));
+      shown.done(QMessageBox::Ok);
+    };
+    QTest::keyClick(static_cast<QWidget*>(nullptr), field == "level" ? Qt::Key_X : Qt::Key_Return);
+    QVERIFY(lateToTheField);
+    QCOMPARE(underTheBox, QString("nothing"));
+    QCOMPARE(up.shown, QStringList{box});
+    QCOMPARE(up.mostAtOnce, 1);
+    QCOMPARE(typing->text(), left);
+    QCOMPARE(e.column("Question") + e.column("FF"), bank);
+    if (frmInput* count = frmInput::existing()) count->closeWindow();
+  }
+
+  // The dead key's accent pending in the level as another window takes the
+  // keyboard. The toolkit puts it in as the quiz window is told it lost the
+  // keyboard, in the middle of its change of the active window; it comes
+  // into the level once the change is over, and the level's check, with its
+  // box, comes then: a box inside the change would leave the toolkit with no
+  // focus widget as it goes on (a crash on the desktop).
+  void theAccentPendingInTheLevelAsAnotherWindowTakesTheKeyboard() {
+    Edit e;
+    frmMain* w = e.openUnlocked("Trauma");
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
+    w->txtLevel->setFocus();
+    QTest::keyClick(w->txtLevel, Qt::Key_End);
+    const QStringList bank = e.column("Question") + e.column("FF");
+    testsupport::BoxesUp up(QMessageBox::Ok);
+    bool insideTheChange = false;
+    up.act[kLevelCheck] = [&](QMessageBox& box) {
+      insideTheChange = insideTheChange || e.env.inputMethod->committingAsTheWindowGoes();
+      box.done(QMessageBox::Ok);
+    };
+    e.env.inputMethod->compose(kAccent);
+    QVERIFY(e.env.inputMethod->composing());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other, testsupport::kWaitBound));
+    QTRY_COMPARE_WITH_TIMEOUT(up.shown, QStringList{kLevelCheck}, testsupport::kWaitBound);
+    QVERIFY(!insideTheChange);
+    QCOMPARE(up.mostAtOnce, 1);
+    QCOMPARE(w->txtLevel->text(), QString("1"));
+    QCOMPARE(e.column("Question") + e.column("FF"), bank);
   }
 };
 
