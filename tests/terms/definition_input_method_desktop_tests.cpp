@@ -43,7 +43,7 @@ class DefinitionInputMethodOnDesktopTests : public QObject {
     testsupport::DesktopUser user;
     frmTerms* w = frmTerms::instance();
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
     const testsupport::Compositions compositions;
     clickRow(w->List1, rowOf(w->List1, "Bradycardia"));
     QCOMPARE(w->txtDef->text(), QString("A slow heart rate."));

@@ -37,7 +37,7 @@ QStringList bankOf(Edit& e) { return e.column("Question") + e.column("A") + e.co
 // does not come.
 bool typingInTheLevel(frmMain* w) {
   w->activateWindow();
-  if (!QTest::qWaitForWindowActive(w)) {
+  if (!QTest::qWaitForWindowActive(w, testsupport::kWaitBound)) {
     QTest::qFail("The quiz window did not come in front.", __FILE__, __LINE__);
     return false;
   }
@@ -92,7 +92,7 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
     e.env.spelling->ready = false;  // Ctrl+K says the word list is missing
     testsupport::DesktopUser user;
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, testsupport::kWaitBound));
     const testsupport::Compositions compositions;
     const testsupport::CursorWarnings console;
     PRESS_KEY("ctrl+u");
