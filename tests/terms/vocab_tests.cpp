@@ -10,6 +10,7 @@
 #include "platform/Pictures.h"
 #include "printing/frmBuild.h"
 #include "support/Screen.h"
+#include "support/Waits.h"
 
 using namespace termstest;
 
@@ -240,7 +241,7 @@ class VocabTest : public QObject {
   void aRowDroppedOnTheLibraryListLeavesNoMark() {
     Fixture f(glossary(), {"Pulse", "apnea"});
     frmVocab* v = frmVocab::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(v));
+    QVERIFY(QTest::qWaitForWindowExposed(v, testsupport::kWaitBound));
     const QStringList library = rows(v->List1);
     QWidget* onto = v->List1->viewport();
     const QPoint at = rowCentre(v->List1, 2);
