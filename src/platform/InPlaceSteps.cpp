@@ -50,7 +50,7 @@ bool writeAt(int fd, const char* bytes, qint64 size, qint64 at) {
   return true;
 }
 
-bool copyChanged(int from, int to, qint64 size, qint64 block, bool fresh) {
+bool copyChanged(int from, qint64 fromAt, int to, qint64 toAt, qint64 size, qint64 block, bool fresh) {
   constexpr qint64 kChunk = 1 << 16;
   if (block <= 0 || kChunk % block != 0) block = 512;
   QByteArray wanted(kChunk, '\0'), held(kChunk, '\0');
@@ -59,8 +59,8 @@ bool copyChanged(int from, int to, qint64 size, qint64 block, bool fresh) {
   };
   for (qint64 at = 0; at < size; at += kChunk) {
     const qint64 length = std::min(kChunk, size - at);
-    if (readAt(from, wanted.data(), length, at) != length) return false;
-    const qint64 there = fresh ? 0 : readAt(to, held.data(), length, at);
+    if (readAt(from, wanted.data(), length, fromAt + at) != length) return false;
+    const qint64 there = fresh ? 0 : readAt(to, held.data(), length, toAt + at);
     if (there < 0) return false;
     std::fill(held.data() + there, held.data() + length, '\0');
     // Runs of blocks that differ, each written at once.
@@ -71,7 +71,7 @@ bool copyChanged(int from, int to, qint64 size, qint64 block, bool fresh) {
         continue;
       }
       while (end < length && differs(end, std::min(end + block, length))) end = std::min(end + block, length);
-      if (!writeAt(to, wanted.constData() + start, end - start, at + start)) return false;
+      if (!writeAt(to, wanted.constData() + start, end - start, toAt + at + start)) return false;
       start = end;
     }
   }

@@ -35,13 +35,13 @@ qint64 readAt(int fd, char* bytes, qint64 size, qint64 at);
 // All the bytes written at the place given; false when a write fails.
 bool writeAt(int fd, const char* bytes, qint64 size, qint64 at);
 
-// Writes into the file at to the first size bytes of the file at from, at
-// the same places, but for the blocks (of block bytes) that to holds
+// Writes size bytes of the file at from, read from fromAt on, into the file
+// at to from toAt on, but for the blocks (of block bytes) that to holds
 // already: a block that reads the same is left as it is, and a hole in to
 // where from holds zeros takes no room. Where to ends its bytes read as
-// zeros; fresh: to is a new, empty file, and is not read. In the order of
-// the bytes. False when a read or a write fails.
-bool copyChanged(int from, int to, qint64 size, qint64 block, bool fresh);
+// zeros; fresh: to holds nothing there yet, and is not read. In the order
+// of the bytes. False when a read or a write fails.
+bool copyChanged(int from, qint64 fromAt, int to, qint64 toAt, qint64 size, qint64 block, bool fresh);
 
 }  // namespace inplace
 }  // namespace platform

@@ -17,7 +17,8 @@
 // at the name when the job began, and one job at a time. Job files that
 // printouts to the same name left behind (the program was ended under them)
 // go at the next printout to it, and a file that a job written into it left
-// unfinished is put back as it was before anything else.
+// unfinished is put back as it was before anything else (unless it was
+// written anew since: then it keeps what it holds).
 #include <QString>
 #include <optional>
 

@@ -30,19 +30,21 @@ bool stillNames(const QByteArray& path, const struct stat& open) {
 // The job's size bytes at in written into the regular file open at out,
 // which place names.
 bool writeIntoFile(int in, qint64 size, int out, const QByteArray& place) {
-  struct stat st {};
+  struct stat st {}, now {};
   if (size <= 0 || step(::flock(out, LOCK_EX | LOCK_NB)) != 0 || step(::fstat(out, &st)) != 0 ||
-      !inplace::putBackOlderBytes(out, st) || step(::fstat(out, &st)) != 0 || !inplace::keepOlderBytes(out, st))
+      !inplace::putBackOlderBytes(out, st) || step(::fstat(out, &st)) != 0 || !inplace::keepOlderBytes(out, st, in, size))
     return false;
-  const qint64 held = st.st_size;
   if (step(::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, off_t(size))) != 0 &&
       (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
     inplace::dropOlderBytes(st);
     return false;
   }
-  const bool whole = inplace::copyChanged(in, out, size, qint64(st.st_blksize), false) &&
-                     (size >= held || step(::ftruncate(out, off_t(size))) == 0) && step(::fdatasync(out)) == 0 &&
-                     stillNames(place, st);
+  // The copy leaves out blocks of zeros where the file reads as zeros
+  // already, past its end too: the file is then made the job's size, which
+  // gives it the job's last zeros where it was shorter.
+  const bool whole = inplace::copyChanged(in, 0, out, 0, size, qint64(st.st_blksize), false) &&
+                     step(::fstat(out, &now)) == 0 && (now.st_size == size || step(::ftruncate(out, off_t(size))) == 0) &&
+                     step(::fdatasync(out)) == 0 && stillNames(place, st);
   if (whole && inplace::dropOlderBytes(st)) return true;
   inplace::putBackOlderBytes(out, st);
   return false;

@@ -14,7 +14,7 @@ namespace platform {
 // every byte it held unless the whole job takes its place:
 // - one job at a time goes into it (the file is locked while it is written;
 //   a job that finds it locked by another is refused at once);
-// - its bytes are kept aside first (KeptBytes.h), then room for the job is
+// - its bytes are kept aside first, with the job's (KeptBytes.h), then room for the job is
 //   taken on its device ahead without changing its size where the file
 //   system offers it (a job that cannot have it is refused before a byte is
 //   written), then the job is written over it and it is cut to the job's
@@ -24,7 +24,9 @@ namespace platform {
 // - the program ended anywhere on this road leaves the kept bytes, and the
 //   next job into the file (or putBackOlderFile) puts them back before
 //   anything else: the file then holds the older bytes whole, or the job
-//   whole once its kept bytes were dropped.
+//   whole once its kept bytes were dropped; a file written anew since then
+//   keeps what it holds.
+// The file ends at the job's size and holds every byte of it.
 // A device is written straight. A pipe or a socket is never opened where it
 // would wait, and takes nothing. False when the job is not there whole.
 //

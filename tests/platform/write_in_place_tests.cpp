@@ -4,8 +4,11 @@
 // and whether or not its file system takes room ahead, wherever the program
 // is ended on the road (the next printout to the name puts it back), with
 // two jobs into it at once, and when it is swapped for a link or another
-// file while the job is written.
+// file while the job is written. Its older bytes are kept in a folder of the
+// user's own that lasts, and go back only into the file as the job left it.
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,12 +17,14 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/FileIdentity.h"
 #include "platform/InPlaceSteps.h"
 #include "platform/JobFile.h"
+#include "platform/KeptBytes.h"
 #include "platform/PainterSurface.h"
 #include "platform/WriteInPlace.h"
 #include "support/FileContents.h"
@@ -34,6 +39,7 @@ using FileSystem = testsupport::SmallDevice::FileSystem;
 using testsupport::contentOf;
 using testsupport::entries;
 using testsupport::writeFile;
+using platform::inplace::keptFolder;
 constexpr qint64 kKB = 1024;
 
 // The line repeated to size bytes.
@@ -54,12 +60,13 @@ QByteArray makeOlder(const QString& path, qint64 size, bool holes) {
 struct AnOlderFileOnASmallDevice {
   AnOlderFileOnASmallDevice(FileSystem fileSystem, qint64 olderSize, bool holes, qint64 jobSize, bool full)
       : device(32, fileSystem), printed(lines("A line of the job.\n", jobSize)) {
-    if (!jobs.isValid() || !device.isSet() || !temporary.isValid()) return;
+    if (!jobs.isValid() || !device.isSet() || !temporary.isValid() || !data.isValid()) return;
     older = makeOlder(file, olderSize, holes);
     set = !older.isEmpty() && writeFile(job, printed) && (!full || device.leaveFree(4 * kKB));
   }
   QTemporaryDir jobs;  // made before the temporary folder is the test's own
   testsupport::SmallDevice device;
+  testsupport::OwnDataFolder data;  // not in the temporary folder
   testsupport::OwnTemporaryFolder temporary;
   const QString file = device.path() + "/key.pdf", job = jobs.filePath("job.pdf");
   QByteArray older, printed;
@@ -69,13 +76,16 @@ struct AnOlderFileOnASmallDevice {
 // Two jobs of two programs for one older file ("key.pdf"), beside it, and a
 // temporary folder of the test's own.
 struct TwoJobs {
-  TwoJobs() { set = temporary.isValid() && dir.isValid() && writeFile(first, firstJob) && writeFile(second, secondJob); }
+  TwoJobs() {
+    set = temporary.isValid() && data.isValid() && dir.isValid() && writeFile(first, firstJob) && writeFile(second, secondJob);
+  }
   // The older file made anew (the same file): what was checked there.
   platform::FileIdentity olderFileAgain() const {
     makeOlder(file, 200 * kKB, false);
     return platform::fileIdentity(file).value_or(platform::FileIdentity{});
   }
   QTemporaryDir dir;
+  testsupport::OwnDataFolder data;  // not in the temporary folder
   testsupport::OwnTemporaryFolder temporary;
   const QString file = dir.filePath("key.pdf"), first = dir.filePath("first.job"), second = dir.filePath("second.job");
   const QByteArray firstJob = lines("The first job.\n", 300 * kKB), secondJob = lines("And the second one.\n", 250 * kKB);
@@ -189,24 +199,23 @@ class WriteInPlaceTests : public QObject {
     QCOMPARE(platform::writeInPlace(at.job, at.file, *platform::fileIdentity(at.file)), whole);
     QVERIFY(contentOf(at.file) == (whole ? at.printed : at.older));
     QCOMPARE(entries(at.device.path()), before);
-    QCOMPARE(entries(at.temporary.path()), QStringList());
+    QCOMPARE(entries(at.temporary.path()) + entries(keptFolder()), QStringList());
   }
 
   // The older file's bytes are kept aside before the job touches it: where
-  // the temporary folder has no room for them, the job is refused and the
+  // the user's data folder has no room for them, the job is refused and the
   // file left as it was.
   void noRoomToKeepTheOlderBytesLeavesTheFileAsItWas() {
     QTemporaryDir dir;
-    testsupport::SmallDevice temporaryDevice(32);
-    QVERIFY(dir.isValid() && temporaryDevice.isSet() && temporaryDevice.leaveFree(4 * kKB));
-    testsupport::OwnTemporaryFolder temporary(temporaryDevice.path());
+    testsupport::SmallDevice dataDevice(32);
+    QVERIFY(dir.isValid() && dataDevice.isSet() && dataDevice.leaveFree(4 * kKB));
+    testsupport::OwnDataFolder data(dataDevice.path());
     const QString file = dir.filePath("key.pdf"), job = dir.filePath("job.pdf");
     const QByteArray older = makeOlder(file, 200 * kKB, false), printed = lines("A line of the job.\n", 100 * kKB);
     QVERIFY(!older.isEmpty() && writeFile(job, printed));
-    const QStringList kept = entries(temporary.path());
     QVERIFY(!platform::writeInPlace(job, file, *platform::fileIdentity(file)));
     QVERIFY(contentOf(file) == older);
-    QCOMPARE(entries(temporary.path()), kept);
+    QCOMPARE(entries(keptFolder()), QStringList());
   }
 
   // The program ended after any system call of the road leaves at most the
@@ -268,14 +277,145 @@ class WriteInPlaceTests : public QObject {
       const QByteArray found = contentOf(file);
       QVERIFY2(found == older || found == printed, qPrintable(after));
       QCOMPARE(entries(at.device.path()), before);
-      QCOMPARE(entries(at.temporary.path()), QStringList());
+      QCOMPARE(entries(at.temporary.path()) + entries(keptFolder()), QStringList());
       jobFound << (found == printed);
       if (found == printed) QVERIFY(makeOlder(file, olderSize, holes) == older);
     }
     // The job stays only from the step on where it stood there whole.
     const qsizetype firstFound = jobFound.indexOf(true);
     if (firstFound >= 0) QVERIFY(!jobFound.mid(firstFound).contains(false));
-    QCOMPARE(entries(at.temporary.path()), QStringList());
+    QCOMPARE(entries(at.temporary.path()) + entries(keptFolder()), QStringList());
+  }
+
+  // The program ended at the first step that leaves the older file and the
+  // job mixed in it; then the file changes (the user writes it anew where
+  // it stands, as every program saves in a folder it may not write to; or
+  // another file comes to its device and inode, holding the job itself,
+  // which no look at its bytes tells from the job's). The next printout to
+  // the name, whatever becomes of it, leaves the file as it found it: the
+  // bytes kept for the file as the job left it go, and nothing else.
+  void keptBytesGoBackOnlyIntoTheFileAsTheJobLeftIt_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("next");
+    for (const char* change :
+         {"written anew, longer", "written anew, shorter", "written anew, its older size", "another file, the job's bytes"})
+      for (const char* next : {"its job file dropped", "a job not whole", "the put back alone"})
+        QTest::addRow("%s; %s", change, next) << change << next;
+  }
+  void keptBytesGoBackOnlyIntoTheFileAsTheJobLeftIt() {
+    QFETCH(QString, change);
+    QFETCH(QString, next);
+    const AnOlderFileOnASmallDevice at(FileSystem::inMemory, 100 * kKB, false, 150 * kKB, false);
+    QVERIFY(at.set);
+    const platform::FileIdentity checked = *platform::fileIdentity(at.file);
+    bool mixed = false;
+    for (int step = 1; !mixed; ++step) {
+      const Ending ended = inAChild([&] {
+        killedAfter(step);
+        return jobInto(at.job, at.file, checked);
+      });
+      QVERIFY2(ended.killed, "the road ends without a step that mixes the job into the file");
+      const QByteArray found = contentOf(at.file);
+      mixed = found != at.older && found != at.printed;
+    }
+    QCOMPARE(entries(keptFolder()).size(), 1);
+    QString file = at.file;
+    const qint64 size = change.endsWith("longer") ? 180 * kKB : change.endsWith("shorter") ? 30 * kKB : 100 * kKB;
+    QByteArray now = lines("The key written again.\n", size);
+    if (change.startsWith("written anew")) {
+      QFile again(file);
+      QVERIFY(again.open(QIODevice::WriteOnly | QIODevice::Truncate) && again.write(now) == now.size());
+      again.close();
+      QCOMPARE(*platform::fileIdentity(file), checked);
+    } else {
+      // The file system gives the other file the first one's device and
+      // inode: the bytes kept for that now stand under its name.
+      file = at.device.path() + "/thesis.pdf";
+      now = at.printed;
+      QVERIFY(QFile::remove(at.file) && writeFile(file, now));
+      const platform::FileIdentity other = *platform::fileIdentity(file);
+      const auto keptName = [](const platform::FileIdentity& f) { return QString("kept-%1-%2").arg(f.device).arg(f.inode); };
+      QCOMPARE(entries(keptFolder()), QStringList{keptName(checked)});
+      QVERIFY(QDir(keptFolder()).rename(keptName(checked), keptName(other)));
+    }
+    const platform::FileIdentity there = *platform::fileIdentity(file);
+    if (next == "the put back alone") {
+      QVERIFY(platform::putBackOlderFile(file, there));
+    } else {
+      platform::JobFile job(file);
+      QVERIFY(!job.written().isEmpty());
+      if (next == "a job not whole") {
+        QVERIFY(writeFile(job.written(), "%PDF-1.4 cut short"));
+        QVERIFY(!job.place());
+      }
+    }
+    QVERIFY(contentOf(file) == now);
+    QCOMPARE(entries(keptFolder()), QStringList());
+  }
+
+  // A job is written whole, to its last byte, whatever it ends with: its
+  // last 64 KB zeros, over a file shorter or longer than it, with or
+  // without holes.
+  void aJobEndingInZerosIsWrittenWhole_data() {
+    QTest::addColumn<qint64>("olderSize");
+    QTest::addColumn<bool>("holes");
+    QTest::newRow("over 5 bytes") << qint64(5) << false;
+    QTest::newRow("over a longer file") << 300 * kKB << false;
+    QTest::newRow("over a longer file of holes") << 300 * kKB << true;
+  }
+  void aJobEndingInZerosIsWrittenWhole() {
+    QFETCH(qint64, olderSize);
+    QFETCH(bool, holes);
+    QTemporaryDir dir;
+    testsupport::OwnDataFolder data;
+    QVERIFY(dir.isValid() && data.isValid());
+    const QString file = dir.filePath("key.pdf"), job = dir.filePath("job.pdf");
+    const QByteArray printed = "%PDF-1.4\n" + lines("A line of the job.\n", 100 * kKB) + QByteArray(64 * kKB, '\0');
+    QVERIFY(writeFile(job, printed));
+    if (olderSize == 5)
+      QVERIFY(writeFile(file, "older"));
+    else
+      QVERIFY(!makeOlder(file, olderSize, holes).isEmpty());
+    QVERIFY(platform::writeInPlace(job, file, *platform::fileIdentity(file)));
+    QCOMPARE(QFileInfo(file).size(), printed.size());
+    QVERIFY(contentOf(file) == printed);
+    QCOMPARE(entries(keptFolder()), QStringList());
+  }
+
+  // The older bytes are kept in the user's data folder, in a folder no one
+  // else may read or write (made so where it was open to others), never in
+  // the system's temporary folder: a job ended mid-way there, the temporary
+  // folder emptied (as a restart does), the next printout to the name puts
+  // the older file back whole.
+  void theKeptBytesAreTheUsersAloneAndLast() {
+    const AnOlderFileOnASmallDevice at(FileSystem::inMemory, 100 * kKB, false, 150 * kKB, false);
+    QVERIFY(at.set);
+    QVERIFY(keptFolder().startsWith(at.data.path() + '/'));
+    QVERIFY(QDir().mkpath(keptFolder()) && ::chmod(QFile::encodeName(keptFolder()).constData(), 0777) == 0);
+    const platform::FileIdentity checked = *platform::fileIdentity(at.file);
+    bool mixed = false;
+    for (int step = 1; !mixed; ++step) {
+      QVERIFY(inAChild([&] {
+                killedAfter(step);
+                return jobInto(at.job, at.file, checked);
+              }).killed);
+      const QByteArray found = contentOf(at.file);
+      mixed = found != at.older && found != at.printed;
+    }
+    const QStringList kept = entries(keptFolder());
+    QCOMPARE(kept.size(), 1);
+    const auto mode = [](const QString& path) {
+      struct stat st {};
+      return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && st.st_uid == ::geteuid() ? st.st_mode & 07777 : 07777;
+    };
+    QCOMPARE(mode(keptFolder()), mode_t(0700));
+    QCOMPARE(mode(QFileInfo(keptFolder()).absolutePath()), mode_t(0700));
+    QCOMPARE(mode(QDir(keptFolder()).filePath(kept.first())), mode_t(0600));
+    for (const QString& entry : entries(at.temporary.path())) QVERIFY(QDir(at.temporary.path()).remove(entry));
+    const platform::JobFile job(at.file);
+    QVERIFY(!job.written().isEmpty());
+    QVERIFY(contentOf(at.file) == at.older);
+    QCOMPARE(entries(keptFolder()), QStringList());
   }
 
   // While one job is written into a file, another into it (a second
@@ -314,7 +454,7 @@ class WriteInPlaceTests : public QObject {
       const QByteArray found = contentOf(jobs.file);
       QVERIFY2(found == jobs.firstJob || (secondPlaced && found == jobs.secondJob),
                qPrintable(QString("paused at %1").arg(pause)));
-      QCOMPARE(entries(jobs.temporary.path()), QStringList());
+      QCOMPARE(entries(jobs.temporary.path()) + entries(keptFolder()), QStringList());
       QCOMPARE(entries(jobs.dir.path()), QStringList({"first.job", "key.pdf", "second.job"}));
       if (!paused) break;
     }
@@ -334,7 +474,7 @@ class WriteInPlaceTests : public QObject {
       const QByteArray found = contentOf(jobs.file);
       QVERIFY2((firstPlaced && found == jobs.firstJob) || (secondPlaced && found == jobs.secondJob),
                qPrintable(QString("round %1").arg(round)));
-      QCOMPARE(entries(jobs.temporary.path()), QStringList());
+      QCOMPARE(entries(jobs.temporary.path()) + entries(keptFolder()), QStringList());
     }
   }
 
@@ -364,9 +504,13 @@ class WriteInPlaceTests : public QObject {
       const QByteArray older = makeOlder(file, 100 * kKB, false);
       QVERIFY(!older.isEmpty() && writeFile(thesis, kept));
       const platform::FileIdentity checked = *platform::fileIdentity(file);
-      bool swapped = false;
+      const QDateTime thesisWritten = QFileInfo(thesis).lastModified();
+      bool swapped = false, thesisTouched = false;
       QByteArray beforeTheSwap;
+      // The other file is never written, not even for a while: it holds its
+      // bytes after every step that follows the swap.
       platform::watchInPlaceSteps([&](int taken) {
+        if (taken > swapAt && swapped) thesisTouched = thesisTouched || contentOf(thesis) != kept;
         if (taken != swapAt) return;
         beforeTheSwap = contentOf(file);
         const QByteArray to = QFile::encodeName(thesis), at = QFile::encodeName(file);
@@ -375,8 +519,10 @@ class WriteInPlaceTests : public QObject {
       const bool placed = platform::writeInPlace(job, file, checked);
       platform::watchInPlaceSteps({});
       const QString at = QString("swapped after step %1").arg(swapAt);
+      QVERIFY2(!thesisTouched, qPrintable(at));
       QVERIFY2(contentOf(thesis) == kept, qPrintable(at));
-      QCOMPARE(entries(temporary.path()), QStringList());
+      QVERIFY2(QFileInfo(thesis).lastModified() == thesisWritten, qPrintable(at));
+      QCOMPARE(entries(temporary.path()) + entries(keptFolder()), QStringList());
       if (!swapped) {
         QVERIFY(placed);
         QVERIFY(contentOf(file) == printed);
@@ -414,7 +560,7 @@ class WriteInPlaceTests : public QObject {
     QCOMPARE(env.dialogs->messages(), QStringList{box});
     QVERIFY(contentOf(thesis) == kept);
     QVERIFY(contentOf(moved) == older);
-    QCOMPARE(entries(temporary.path()), QStringList());
+    QCOMPARE(entries(temporary.path()) + entries(keptFolder()), QStringList());
   }
 };
 

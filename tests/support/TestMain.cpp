@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "support/BoundedBoxes.h"
+#include "support/OwnTemporaryFolder.h"
 
 #include "platform/Controls.h"
 #include "start/App.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                    : qgetenv("QT_QPA_PLATFORM"));
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  // What the program keeps in the user's data folder stays in one of the
+  // run's own, never the home folder of whoever runs the tests.
+  const testsupport::OwnDataFolder ownData;
   const std::unique_ptr<QApplication> app = underTheProgramsApp(argc, argv)
                                                 ? std::make_unique<App>(argc, argv)
                                                 : std::make_unique<QApplication>(argc, argv);
