@@ -31,7 +31,7 @@ void stepTaken() {
 qint64 readAt(int fd, char* bytes, qint64 size, qint64 at) {
   qint64 done = 0;
   while (done < size) {
-    const ssize_t n = step(::pread(fd, bytes + done, size_t(size - done), off_t(at + done)));
+    const ssize_t n = ::pread(fd, bytes + done, size_t(size - done), off_t(at + done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return -1;
     if (n == 0) break;
@@ -51,7 +51,9 @@ bool writeAt(int fd, const char* bytes, qint64 size, qint64 at) {
 }
 
 bool copyChanged(int from, qint64 fromAt, int to, qint64 toAt, qint64 size, qint64 block, bool fresh) {
-  constexpr qint64 kChunk = 1 << 16;
+  // A file that stands is written 64 KB at a time; a fresh one, which no
+  // one reads before it is whole, in larger runs.
+  const qint64 kChunk = fresh ? 1 << 20 : 1 << 16;
   if (block <= 0 || kChunk % block != 0) block = 512;
   QByteArray wanted(kChunk, '\0'), held(kChunk, '\0');
   const auto differs = [&](qint64 from, qint64 to) {

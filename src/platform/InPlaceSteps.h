@@ -3,8 +3,10 @@
 // (WriteInPlace.h), of keeping its older bytes aside and putting them back
 // (KeptBytes.h), and of the job files made and removed on the way
 // (JobFileNames.h), counted one by one, so that a test can end the program,
-// or change the files, after any one of them; and the reads and writes of
-// runs of bytes that the road makes, each call one step.
+// or change the files, after any one of them; and the writes of runs of
+// bytes that the road makes, each call one step. A read of bytes from a file
+// held open is no step: the program ended, or a file changed, after it
+// leaves what doing so before the next step leaves.
 #include <QtGlobal>
 #include <cerrno>
 #include <functional>
@@ -29,7 +31,7 @@ Result step(Result result) {
 }
 
 // Up to size bytes read at the place given (fewer only where the file
-// ends); -1 when a read fails.
+// ends); -1 when a read fails. No step.
 qint64 readAt(int fd, char* bytes, qint64 size, qint64 at);
 
 // All the bytes written at the place given; false when a write fails.

@@ -20,7 +20,7 @@ namespace platform::inplace {
 
 namespace {
 constexpr char kMark[8] = {'Q', 'V', 'K', 'E', 'P', 'T', '0', '2'};
-constexpr qint64 kChunk = 1 << 16;
+constexpr qint64 kChunk = 1 << 20;  // the bytes of a file compared at once
 
 // What the kept bytes belong to, written after them: the older file's size
 // bytes come first, the job's jobSize bytes next.
