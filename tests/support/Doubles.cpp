@@ -7,7 +7,6 @@
 #include <QTextCharFormat>
 #include <QFileInfo>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -358,10 +357,8 @@ void FakeInputMethod::commitNow() {
 // finds it).
 bool FakeInputMethod::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == field_ && event->type() == QEvent::FocusOut) ||
-      (watched == window_ && event->type() == QEvent::FocusAboutToChange)) {
-    const QScopedValueRollback committing(committingAsTheWindowGoes_, watched == window_);
+      (watched == window_ && event->type() == QEvent::FocusAboutToChange))
     commitNow();
-  }
   return false;
 }
 

@@ -326,10 +326,6 @@ class FakeInputMethod : public QObject, public platform::InputMethod {
   int commits = 0;  // how many times the pre-edit was put into the field
   // False: an input method that answers no word to forget (some do not).
   bool forgets = true;
-  // True while the pre-edit goes in as the field's window loses the
-  // keyboard, inside the toolkit's change of the active window: nothing may
-  // run a loop there.
-  bool committingAsTheWindowGoes() const { return committingAsTheWindowGoes_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -340,7 +336,6 @@ class FakeInputMethod : public QObject, public platform::InputMethod {
   QPointer<QObject> field_;
   QPointer<QWindow> window_;  // the field's window
   QString preedit_;
-  bool committingAsTheWindowGoes_ = false;
 };
 
 class FakeApplication : public platform::Application {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "EditFixture.h"
+#include "support/ActiveWindowChanges.h"
 #include "support/BusyMachine.h"
 #include "support/DesktopUser.h"
 #include "support/FrontWindow.h"
@@ -203,10 +204,13 @@ class CompositionUnderABoxOnDesktopTests : public QObject {
     const testsupport::AnotherProgram other;
     QVERIFY(!other.window().isEmpty());
     user.then(kLevelCheck, "key Return");
+    const testsupport::ActiveWindowChanges changes;
     testsupport::activateAsTheTaskbarDoes(other.window());
     QTRY_VERIFY_WITH_TIMEOUT(user.done(), testsupport::kWaitBound);
     QTRY_COMPARE_WITH_TIMEOUT(user.up(), 0, testsupport::kWaitBound);
     QCOMPARE(user.shown, QStringList{kLevelCheck});
+    QVERIFY(changes.begun > 0);
+    QCOMPARE(changes.shownInside, QStringList());
     QCOMPARE(user.mostUp, 1);
     QCOMPARE(w->txtLevel->text(), QString("1"));
     QCOMPARE(bankOf(e), bank);

@@ -11,6 +11,7 @@
 
 #include "EditFixture.h"
 #include "quiz/session/frmInput.h"
+#include "support/ActiveWindowChanges.h"
 #include "support/BoxesUp.h"
 #include "support/TestMain.h"
 #include "support/Waits.h"
@@ -172,7 +173,9 @@ class CompositionUnderABoxTests : public QObject {
   // keyboard, in the middle of its change of the active window; it comes
   // into the level once the change is over, and the level's check, with its
   // box, comes then: a box inside the change would leave the toolkit with no
-  // focus widget as it goes on (a crash on the desktop).
+  // focus widget as it goes on (a crash on the desktop). Whether the box came
+  // inside the change is read from the toolkit's own steps, whoever put the
+  // accent in.
   void theAccentPendingInTheLevelAsAnotherWindowTakesTheKeyboard() {
     Edit e;
     frmMain* w = e.openUnlocked("Trauma");
@@ -182,19 +185,16 @@ class CompositionUnderABoxTests : public QObject {
     QTest::keyClick(w->txtLevel, Qt::Key_End);
     const QStringList bank = e.column("Question") + e.column("FF");
     testsupport::BoxesUp up(QMessageBox::Ok);
-    bool insideTheChange = false;
-    up.act[kLevelCheck] = [&](QMessageBox& box) {
-      insideTheChange = insideTheChange || e.env.inputMethod->committingAsTheWindowGoes();
-      box.done(QMessageBox::Ok);
-    };
     e.env.inputMethod->compose(kAccent);
     QVERIFY(e.env.inputMethod->composing());
+    const testsupport::ActiveWindowChanges changes;
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other, testsupport::kWaitBound));
     QTRY_COMPARE_WITH_TIMEOUT(up.shown, QStringList{kLevelCheck}, testsupport::kWaitBound);
-    QVERIFY(!insideTheChange);
+    QVERIFY(changes.begun > 0);
+    QCOMPARE(changes.shownInside, QStringList());
     QCOMPARE(up.mostAtOnce, 1);
     QCOMPARE(w->txtLevel->text(), QString("1"));
     QCOMPARE(e.column("Question") + e.column("FF"), bank);
