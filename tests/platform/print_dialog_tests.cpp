@@ -49,6 +49,7 @@
 #include "support/SmallDevice.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 #include "support/WatchedFifo.h"
 
 namespace {
@@ -74,13 +75,24 @@ struct Shown {
 };
 
 // How the user presses the print dialog's Print button: a click on it, or
-// Return in the dialog's file name field.
+// Return typed with the keyboard in the dialog's file name field (the
+// dialog takes Return for its default button, Print).
 enum class Press { click, returnKey };
 
 void pressPrint(QPrintDialog& dialog, Press how) {
   auto* fileName = dialog.findChild<QLineEdit*>("filename");
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
-  if (how == Press::returnKey && fileName) QTest::keyClick(fileName, Qt::Key_Return);
+  if (how == Press::returnKey && fileName) {
+    // The user puts the keyboard into the field first (a box answered over
+    // the dialog may have left it anywhere), then types Return.
+    dialog.activateWindow();
+    fileName->setFocus(Qt::MouseFocusReason);
+    if (!QTest::qWaitFor([&] { return fileName->hasFocus() && dialog.isActiveWindow(); }, testsupport::kWaitBound)) {
+      QTest::qFail("The file name field did not take the keyboard", __FILE__, __LINE__);
+      return dialog.reject();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
   if (how == Press::click && buttons) QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
