@@ -8,7 +8,10 @@
 // a name no printout goes to (a pipe, a socket, a device, a file that
 // cannot be made) is told as Print is pressed, in one box, the dialog left
 // up, and a link, to a file or to none, stays one while the file it leads
-// to takes the job; any name that can be made takes a printout, the job
+// to takes the job; a name is checked as it stands once the question about
+// an older file is answered, nothing but the file it names is opened, and
+// the dialog's other checks still run after it, leaving the name's field
+// as it was; any name that can be made takes a printout, the job
 // is the user's alone until it takes its name, and job files left behind go
 // at the next printout to the name.
 #include <QApplication>
@@ -27,6 +30,7 @@
 #include <QScopeGuard>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -49,6 +53,7 @@
 #include "support/SmallDevice.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "support/Waits.h"
 #include "support/WatchedFifo.h"
 
 namespace {
@@ -63,7 +68,7 @@ void collect(QtMsgType, const QMessageLogContext&, const QString& text) { consol
 // What a print dialog showed when it opened: the printer, the file it
 // prints to, and in its printer properties the paper and whether it lies
 // in landscape.
-// Once it ended: the texts of the boxes of the dialog's own check of the
+// Once it ended: the texts of the boxes in the dialog's own words about the
 // file (its question before an older file is replaced, answered Yes), and
 // whether it stayed up after Print (then the user cancelled).
 struct Shown {
@@ -74,13 +79,24 @@ struct Shown {
 };
 
 // How the user presses the print dialog's Print button: a click on it, or
-// Return in the dialog's file name field.
+// Return typed with the keyboard in the dialog's file name field (the
+// dialog takes Return for its default button, Print).
 enum class Press { click, returnKey };
 
 void pressPrint(QPrintDialog& dialog, Press how) {
   auto* fileName = dialog.findChild<QLineEdit*>("filename");
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
-  if (how == Press::returnKey && fileName) QTest::keyClick(fileName, Qt::Key_Return);
+  if (how == Press::returnKey && fileName) {
+    // The user puts the keyboard into the field first (a box answered over
+    // the dialog may have left it anywhere), then types Return.
+    dialog.activateWindow();
+    fileName->setFocus(Qt::MouseFocusReason);
+    if (!QTest::qWaitFor([&] { return fileName->hasFocus() && dialog.isActiveWindow(); }, testsupport::kWaitBound)) {
+      QTest::qFail("The file name field did not take the keyboard", __FILE__, __LINE__);
+      return dialog.reject();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
   if (how == Press::click && buttons) QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
@@ -465,10 +481,201 @@ class PrintDialogTests : public QObject {
     if (kind == "link to older") QCOMPARE(contentOf(leadsTo), older);
   }
 
+  // The answer to the question before an older file is replaced is for that
+  // file: where another program has put something else at the name while
+  // the question was up, the name is checked again as it stands once the
+  // user answers Yes. A FIFO, at the name or where a link put there leads,
+  // is never opened, and one box says that the printout could not be
+  // written to the name, the dialog staying for another name; a folder gets
+  // the dialog's box about a folder; where the older file is simply gone,
+  // the printout makes the file.
+  void aNameChangedUnderTheQuestionIsCheckedAgain_data() {
+    QTest::addColumn<QString>("swapped");  // what stands at the name once Yes is answered
+    QTest::addColumn<bool>("byReturn");    // Return in the dialog; else a click on Print
+    QTest::newRow("a FIFO, Print clicked") << "fifo" << false;
+    QTest::newRow("a FIFO, Return") << "fifo" << true;
+    QTest::newRow("a link to a FIFO") << "link to fifo" << false;
+    QTest::newRow("a folder") << "folder" << true;
+    QTest::newRow("nothing") << "nothing" << false;
+  }
+  void aNameChangedUnderTheQuestionIsCheckedAgain() {
+    QFETCH(QString, swapped);
+    QFETCH(bool, byReturn);
+    testsupport::TestEnv env;
+    QTemporaryDir dir, elsewhere;
+    OwnTemporaryFolder temporary;
+    QVERIFY(dir.isValid() && elsewhere.isValid() && temporary.isValid());
+    const QString file = dir.filePath("job.pdf"), pipe = dir.filePath("pipe"), other = elsewhere.filePath("key.pdf");
+    QVERIFY(writeFile(file, "the key printed last week"));
+    const QString question = file + " already exists.\nDo you want to overwrite it?";
+    QString refusal;  // the box after Yes; none where the printout goes to the name
+    if (swapped.contains("fifo")) refusal = "The printout could not be written to " + platform::isolated(file) + '.';
+    if (swapped == "folder") refusal = file + " is a directory.\nPlease choose a different file name.";
+    QStringList left = {"job.pdf"};
+    if (swapped == "link to fifo") left << "pipe";
+
+    std::optional<testsupport::WatchedFifo> fifo;
+    const auto writes = testsupport::WatchedFifo::Program::writes;
+    bool swappedThere = false, swapping = true;
+    testsupport::BoxesUp boxes(QMessageBox::Yes);
+    boxes.act[question] = [&](QMessageBox& box) {
+      // Once: a question asked again is answered Yes, the name left as it is.
+      if (!std::exchange(swapping, false)) return box.button(QMessageBox::Yes)->click();
+      swappedThere = QFile::remove(file);
+      if (swapped == "fifo") fifo.emplace(file, writes);
+      if (swapped == "link to fifo") {
+        fifo.emplace(pipe, writes);
+        swappedThere = swappedThere && QFile::link(pipe, file);
+      }
+      if (swapped == "folder") swappedThere = swappedThere && QDir().mkdir(file);
+      box.button(QMessageBox::Yes)->click();
+    };
+    const Press press = byReturn ? Press::returnKey : Press::click;
+    QStringList boxesAtPrint;
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+      const QPointer<QPrintDialog> dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      printToFile(*dialog, file);
+      pressPrint(*dialog, press);
+      boxesAtPrint = boxes.shown;
+      stayed = dialog && dialog->isVisible();
+      if (!stayed) return;
+      printToFile(*dialog, other);
+      pressPrint(*dialog, press);
+    });
+    bool begun = false;
+    if (auto surface = platform::makeQtPrinting()->openPrinterDialog()) {
+      begun = true;
+      oneWord(*surface);
+    }
+    QVERIFY(swappedThere);
+    const QStringList asked = refusal.isEmpty() ? QStringList{question} : QStringList{question, refusal};
+    QCOMPARE(boxesAtPrint, asked);
+    QCOMPARE(stayed, !refusal.isEmpty());
+    QCOMPARE(boxes.shown, asked);
+    QVERIFY(begun);
+    QCOMPARE(testsupport::pdfWords(refusal.isEmpty() ? file : other).size(), 1);
+    if (fifo) {
+      QVERIFY(!fifo->opened());
+      QVERIFY(fifo->stillAFifo());
+    }
+    if (swapped == "folder") QVERIFY(QFileInfo(file).isDir());
+    if (swapped == "link to fifo") QCOMPARE(QFileInfo(file).symLinkTarget(), pipe);
+    QCOMPARE(entries(dir.path()), left);
+    QCOMPARE(entries(temporary.path()), QStringList());
+  }
+
+  // A name typed without a folder names the file in the home folder, where
+  // the printout goes, and nothing of that name elsewhere is opened: a FIFO
+  // of that name in the program's working folder (where the name would be
+  // looked for by anything that took it as it is typed) is left alone,
+  // whether the file in the home folder is new or an older one, asked
+  // about.
+  void aNameWithoutAFolderOpensNothingOutsideTheHomeFolder_data() {
+    QTest::addColumn<bool>("older");
+    QTest::addColumn<bool>("byReturn");  // Return in the dialog; else a click on Print
+    QTest::newRow("a new file, Print clicked") << false << false;
+    QTest::newRow("a new file, Return") << false << true;
+    QTest::newRow("an older file, Print clicked") << true << false;
+  }
+  void aNameWithoutAFolderOpensNothingOutsideTheHomeFolder() {
+    QFETCH(bool, older);
+    QFETCH(bool, byReturn);
+    testsupport::TestEnv env;
+    QTemporaryDir working;
+    OwnTemporaryFolder temporary;
+    QVERIFY(working.isValid() && temporary.isValid());
+    const QString wasWorking = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(wasWorking); });
+    testsupport::WatchedFifo fifo(working.filePath("job.pdf"), testsupport::WatchedFifo::Program::writes);
+    const QString file = QDir::home().filePath("job.pdf");
+    if (older) QVERIFY(writeFile(file, "the key printed last week"));
+
+    testsupport::BoxesUp boxes(QMessageBox::Yes);
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+      const QPointer<QPrintDialog> dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      printToFile(*dialog, "job.pdf");
+      pressPrint(*dialog, byReturn ? Press::returnKey : Press::click);
+      stayed = dialog && dialog->isVisible();
+      if (stayed) pressCancel(*dialog);
+    });
+    bool begun = false;
+    if (auto surface = platform::makeQtPrinting()->openPrinterDialog()) {
+      begun = true;
+      oneWord(*surface);
+    }
+    QVERIFY(!fifo.opened());
+    QVERIFY(fifo.stillAFifo());
+    QVERIFY(!stayed);
+    QVERIFY(begun);
+    QCOMPARE(boxes.shown, older ? QStringList{file + " already exists.\nDo you want to overwrite it?"} : QStringList());
+    QCOMPARE(testsupport::pdfWords(file).size(), 1);
+    QCOMPARE(entries(working.path()), QStringList{"job.pdf"});
+    QCOMPARE(entries(temporary.path()), QStringList());
+  }
+
+  // The program's check of the name goes before the dialog's own check of
+  // its other options, which still runs: pages per sheet with a page set
+  // (as a printer chosen earlier leaves them in the dialog) are refused in
+  // the dialog's own box, and the dialog stays with its file name field as
+  // the user left it: enabled, the keyboard in it where Return was typed.
+  void theDialogsOtherChecksStillRunAfterTheName() {
+    testsupport::TestEnv env;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("job.pdf");
+    testsupport::BoxesUp boxes(QMessageBox::Ok);
+    QStringList boxesAtPrint;
+    bool set = false, stayed = false, enabled = false, keyboard = false;
+    QTimer::singleShot(0, [&] {
+      const QPointer<QPrintDialog> dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      auto* properties = dialog ? dialog->findChild<QPushButton*>("properties") : nullptr;
+      auto* pageSet = dialog ? dialog->findChild<QComboBox*>("pageSetCombo") : nullptr;
+      auto* fileName = dialog ? dialog->findChild<QLineEdit*>("filename") : nullptr;
+      if (!properties || !pageSet || !fileName) {
+        if (dialog) dialog->reject();
+        return;
+      }
+      printToFile(*dialog, file);
+      QTimer::singleShot(0, [&] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        auto* perSheet = sheet ? sheet->findChild<QComboBox*>("pagesPerSheetCombo") : nullptr;
+        if (perSheet) perSheet->setCurrentIndex(perSheet->findText("2 (2x1)"));
+        set = perSheet && perSheet->currentText() == "2 (2x1)";
+        if (sheet) QMetaObject::invokeMethod(sheet, "accept");
+      });
+      properties->click();
+      pageSet->setCurrentIndex(pageSet->findText("Odd Pages"));
+      set = set && pageSet->currentText() == "Odd Pages";
+      pressPrint(*dialog, Press::returnKey);
+      boxesAtPrint = boxes.shown;
+      stayed = dialog && dialog->isVisible();
+      if (!stayed) return;
+      enabled = fileName->isEnabled();
+      // The dialog in front again (offscreen, no window takes the keyboard
+      // by itself once a box has gone).
+      dialog->activateWindow();
+      keyboard = QTest::qWaitFor([&] { return fileName->hasFocus(); }, testsupport::kWaitBound);
+      pressCancel(*dialog);
+    });
+    QVERIFY(!platform::makeQtPrinting()->openPrinterDialog());
+    QVERIFY(set);
+    QCOMPARE(boxesAtPrint, QStringList{"Options 'Pages Per Sheet' and 'Page Set' cannot be used together.\n"
+                                       "Please turn one of those options off."});
+    QVERIFY(stayed);
+    QVERIFY(enabled);
+    QVERIFY(keyboard);
+    QCOMPARE(entries(dir.path()), QStringList());
+  }
+
   // Through a link (or a chain of them, named relative to their folders),
   // a job reaches the file the link leads to, and the link stays: an older
   // file there is replaced once the user says so to the dialog's question,
-  // and where none was, one is made there (the dialog's check leaves none
+  // and where none was, one is made there (the check of the name leaves none
   // behind, at the link nor where it leads). A job cut short leaves no
   // part of itself there: the older file keeps what it held, and no file
   // is made where there was none.
