@@ -59,7 +59,11 @@ bool sameFile(const Record& record, const Record& expected) {
 
 QString keptName(const FileIdentity& file) { return QStringLiteral("kept-%1-%2").arg(file.device).arg(file.inode); }
 
-QByteArray keptPath(const FileIdentity& file) { return QFile::encodeName(QDir(keptFolder()).filePath(keptName(file))); }
+// Empty where the user has no data folder (nothing can be kept then).
+QByteArray keptPath(const FileIdentity& file) {
+  const QString folder = keptFolder();
+  return folder.isEmpty() ? QByteArray() : QFile::encodeName(QDir(folder).filePath(keptName(file)));
+}
 
 // The folder at path, made where it is missing, a folder of the user's that
 // no one else may read or write into; false when it cannot be that.
@@ -145,8 +149,9 @@ bool olderBytesKept(const FileIdentity& file) {
 
 bool putBackOlderBytes(int fd, const struct stat& st) {
   const FileIdentity file = fileIdentity(st);
-  removeLeftoverJobFiles(keptFolder(), keptName(file));
   const QByteArray path = keptPath(file);
+  if (path.isEmpty()) return true;
+  removeLeftoverJobFiles(keptFolder(), keptName(file));
   const int kept = step(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (kept < 0) return errno == ENOENT;
   struct stat keptStat {}, now {};
