@@ -17,6 +17,7 @@
 
 #include "platform/FileIdentity.h"
 #include "platform/JobFile.h"
+#include "platform/RegularFiles.h"
 #include "platform/Services.h"
 
 namespace platform {
@@ -139,19 +140,12 @@ PrintDialogFileCheck::Found PrintDialogFileCheck::look(const QString& chosen) {
     dialogs().message(printoutNotWritten(chosen));
     return Found::refused;
   }
-  // The file itself, held without being opened for reading or writing: what
-  // is opened to write next is this very file, whatever stands at the name
-  // by then.
-  const Descriptor held(::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-  if (!held.isOpen() && errno != ENOENT && errno != ENOTDIR) {
-    ask(dialogsText(kNotWritable, destination), false);
-    return Found::refused;
-  }
-  const std::optional<struct stat> found = opened(held);
-  if (!found || !S_ISREG(found->st_mode)) return Found::changed;  // gone or swapped since the look
-  const Descriptor written(::open(("/proc/self/fd/" + QByteArray::number(held.get())).constData(),
-                                  O_WRONLY | O_APPEND | kNeverWaits));
-  if (!sameFile(opened(written), found)) {
+  // Opened to write as a regular file only, which never opens anything
+  // else put at the name since the look (that is looked at afresh).
+  const Descriptor written(openRegularFile(path.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | kNeverWaits, 0));
+  const std::optional<struct stat> found = opened(written);
+  if (!found) {
+    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENXIO || errno == EISDIR) return Found::changed;
     ask(dialogsText(kNotWritable, destination), false);
     return Found::refused;
   }
@@ -168,7 +162,7 @@ PrintDialogFileCheck::Found PrintDialogFileCheck::lookAtNewFile(const QString& d
   // Made only where nothing stands, and removed again only while the name
   // still names the file made.
   const QByteArray path = QFile::encodeName(destination);
-  const Descriptor made(::open(path.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | kNeverWaits, 0666));
+  const Descriptor made(openRegularFile(path.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | kNeverWaits, 0666));
   if (!made.isOpen()) {
     if (errno == EEXIST) return Found::changed;
     ask(dialogsText(kNotWritable, destination), false);

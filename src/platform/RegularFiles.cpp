@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include <cerrno>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,33 @@ int refusal(mode_t mode, bool foldersToo) {
   return ENXIO;
 }
 
+// The descriptor opened without waiting, made to wait again where the
+// caller asked for that; -1 (with errno) when it cannot be.
+int asAsked(int fd, int flags) {
+  if (fd < 0 || (flags & O_NONBLOCK) || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) return fd;
+  const int e = errno;
+  ::close(fd);
+  errno = e;
+  return -1;
+}
+
+// The file held at hold (an O_PATH descriptor), which st tells, opened as
+// flags ask: through the hold itself, so that it is that very file, whatever
+// stands at its name by now. Where the system offers no such road (no
+// /proc), the name is opened without waiting and must lead to the same file.
+int openHeld(int hold, const struct stat& st, const char* path, int flags, mode_t mode) {
+  const int asked = (flags & ~(O_CREAT | O_EXCL | O_NOFOLLOW)) | O_NONBLOCK;
+  int fd = ::open(("/proc/self/fd/" + std::to_string(hold)).c_str(), asked);
+  if (fd < 0 && errno == ENOENT) fd = ::open(path, (flags & ~(O_CREAT | O_EXCL)) | O_NONBLOCK, mode);
+  struct stat opened {};
+  if (fd >= 0 && (::fstat(fd, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)) {
+    ::close(fd);
+    errno = ENXIO;
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 PathKind pathKind(const QString& path) {
@@ -28,27 +56,33 @@ PathKind pathKind(const QString& path) {
 }
 
 int openRegularFile(const char* path, int flags, mode_t mode, bool foldersToo) {
-  // Looked at first, so that a FIFO standing there is never opened at all.
-  struct stat st {};
-  if (::stat(path, &st) == 0) {
-    if (const int e = refusal(st.st_mode, foldersToo)) {
-      errno = e;
-      return -1;
+  // What stands at the path is held without being opened (its last link
+  // followed unless O_NOFOLLOW asks otherwise) and looked at: only a regular
+  // file (or a folder, where asked) is then opened, through the hold. A
+  // FIFO, a device or a socket is never opened, not even where it was put at
+  // the name a moment after the look.
+  for (int looks = 0; looks < 8; ++looks) {
+    const int hold = ::open(path, O_PATH | O_CLOEXEC | (flags & (O_NOFOLLOW | O_DIRECTORY)));
+    if (hold >= 0) {
+      struct stat st {};
+      int e = ::fstat(hold, &st) != 0            ? errno
+              : (flags & O_CREAT) && (flags & O_EXCL) ? EEXIST
+              : S_ISLNK(st.st_mode)                   ? ELOOP
+                                                      : refusal(st.st_mode, foldersToo);
+      const int fd = e == 0 ? openHeld(hold, st, path, flags, mode) : -1;
+      if (fd < 0 && e == 0) e = errno;
+      ::close(hold);
+      if (fd < 0) errno = e;
+      return asAsked(fd, flags);
     }
+    if (errno != ENOENT || !(flags & O_CREAT)) return -1;
+    // Nothing stands there: a file is made only where nothing does, so that
+    // nothing put there meanwhile is opened; that is looked at again.
+    const int made = ::open(path, flags | O_EXCL | O_NONBLOCK, mode);
+    if (made >= 0 || errno != EEXIST || (flags & O_EXCL)) return asAsked(made, flags);
   }
-  // Opened without waiting, and looked at again: what stands at the path may
-  // have changed since. A FIFO opened so gives way at once, and is let go.
-  const int fd = ::open(path, flags | O_NONBLOCK, mode);
-  if (fd < 0) return -1;
-  int e = ::fstat(fd, &st) == 0 ? refusal(st.st_mode, foldersToo) : errno;
-  if (e == 0 && !(flags & O_NONBLOCK) && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-    e = errno;
-  if (e != 0) {
-    ::close(fd);
-    errno = e;
-    return -1;
-  }
-  return fd;
+  errno = ENXIO;  // the name changes under every look
+  return -1;
 }
 
 bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode) {

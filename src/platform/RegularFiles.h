@@ -26,10 +26,11 @@ enum class PathKind {
 PathKind pathKind(const QString& path);
 
 // open(2) for a regular file only, never waiting: a path that names
-// something else, now or by the time it is opened, gives -1 with errno
-// ENXIO (EISDIR for a folder), and a FIFO is not opened at all. With
-// foldersToo a folder is opened as well (to sync it). The flags and mode are
-// open(2)'s; the descriptor has them as asked (O_NONBLOCK only if asked).
+// something else gives -1 with errno ENXIO (EISDIR for a folder, ELOOP for
+// a link with O_NOFOLLOW), and a FIFO, a device or a socket is never opened,
+// not even one put at the name while it is opened. With foldersToo a folder
+// is opened as well (to sync it). The flags and mode are open(2)'s; the
+// descriptor has them as asked (O_NONBLOCK only if asked).
 int openRegularFile(const char* path, int flags, mode_t mode, bool foldersToo = false);
 
 // The same for a QFile not yet open, in the given mode (ReadOnly, WriteOnly,

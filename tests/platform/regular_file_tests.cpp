@@ -6,9 +6,13 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QTemporaryDir>
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/RegularFiles.h"
@@ -101,6 +105,41 @@ class RegularFileTests : public QObject {
     QVERIFY(fd >= 0);
     ::close(fd);
     QCOMPARE(openRegularFile(folder.constData(), O_RDWR, 0, true), -1);
+  }
+
+  // Another program swaps a FIFO and a regular file at a name, over and over,
+  // while the name is opened to write: every opening either refuses the name
+  // or opens the regular file, and the FIFO is never opened, not even for a
+  // moment (its other end stands ready, so an opening of it would go
+  // through, and the watch would see it).
+  void aFifoSwappedInAtTheNameIsNeverOpened() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray name = QFile::encodeName(dir.filePath("key.pdf")), file = QFile::encodeName(dir.filePath("file"));
+    const QByteArray swapped = QFile::encodeName(dir.filePath("swapped"));
+    QFile older(dir.filePath("file"));
+    QVERIFY(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
+    older.close();
+    testsupport::WatchedFifo fifo(dir.filePath("pipe"), testsupport::WatchedFifo::Program::writes);
+    const QByteArray pipe = QFile::encodeName(fifo.path());
+    std::atomic<bool> swapping{true};
+    std::thread other([&] {
+      for (int i = 0; i <= 20000; ++i)  // the file stands there at the end
+        if (::link(i % 2 ? pipe.constData() : file.constData(), swapped.constData()) == 0)
+          ::rename(swapped.constData(), name.constData());
+      swapping = false;
+    });
+    while (swapping) {
+      const int fd = openRegularFile(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC, 0);
+      if (fd >= 0) ::close(fd);
+    }
+    other.join();
+    QVERIFY(!fifo.opened());
+    // The regular file standing there at the end is opened.
+    const int fd = openRegularFile(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC, 0);
+    struct stat st {};
+    QVERIFY(fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode));
+    ::close(fd);
   }
 };
 
