@@ -53,14 +53,14 @@ bool writeAt(int fd, const char* bytes, qint64 size, qint64 at) {
 bool copyChanged(int from, qint64 fromAt, int to, qint64 toAt, qint64 size, qint64 block, bool fresh) {
   // A file that stands is written 64 KB at a time; a fresh one, which no
   // one reads before it is whole, in larger runs.
-  const qint64 kChunk = fresh ? 1 << 20 : 1 << 16;
-  if (block <= 0 || kChunk % block != 0) block = 512;
-  QByteArray wanted(kChunk, '\0'), held(kChunk, '\0');
+  const qint64 chunk = fresh ? 1 << 20 : 1 << 16;
+  if (block <= 0 || chunk % block != 0) block = 512;
+  QByteArray wanted(chunk, '\0'), held(chunk, '\0');
   const auto differs = [&](qint64 from, qint64 to) {
     return std::memcmp(wanted.constData() + from, held.constData() + from, size_t(to - from)) != 0;
   };
-  for (qint64 at = 0; at < size; at += kChunk) {
-    const qint64 length = std::min(kChunk, size - at);
+  for (qint64 at = 0; at < size; at += chunk) {
+    const qint64 length = std::min(chunk, size - at);
     if (readAt(from, wanted.data(), length, fromAt + at) != length) return false;
     const qint64 there = fresh ? 0 : readAt(to, held.data(), length, toAt + at);
     if (there < 0) return false;

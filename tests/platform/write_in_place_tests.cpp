@@ -159,6 +159,20 @@ void killedAfter(int step) {
 int jobInto(const QString& job, const QString& file, const platform::FileIdentity& checked) {
   return platform::writeInPlace(job, file, checked) ? 0 : 1;
 }
+// A job into the older file that the program is ended in (after the
+// first step that leaves the file holding both the older bytes and the
+// job's); false when no step of the road leaves such a mix.
+bool endedAtTheFirstMix(const AnOlderFileOnASmallDevice& at, const platform::FileIdentity& checked) {
+  for (int step = 1;; ++step) {
+    const Ending ended = inAChild([&] {
+      killedAfter(step);
+      return jobInto(at.job, at.file, checked);
+    });
+    if (!ended.killed) return false;
+    const QByteArray found = contentOf(at.file);
+    if (found != at.older && found != at.printed) return true;
+  }
+}
 }  // namespace
 
 class WriteInPlaceTests : public QObject {
@@ -308,16 +322,7 @@ class WriteInPlaceTests : public QObject {
     const AnOlderFileOnASmallDevice at(FileSystem::inMemory, 100 * kKB, false, 150 * kKB, false);
     QVERIFY(at.set);
     const platform::FileIdentity checked = *platform::fileIdentity(at.file);
-    bool mixed = false;
-    for (int step = 1; !mixed; ++step) {
-      const Ending ended = inAChild([&] {
-        killedAfter(step);
-        return jobInto(at.job, at.file, checked);
-      });
-      QVERIFY2(ended.killed, "the road ends without a step that mixes the job into the file");
-      const QByteArray found = contentOf(at.file);
-      mixed = found != at.older && found != at.printed;
-    }
+    QVERIFY2(endedAtTheFirstMix(at, checked), "the road ends without a step that mixes the job into the file");
     QCOMPARE(entries(keptFolder()).size(), 1);
     QString file = at.file;
     const qint64 size = change.endsWith("longer") ? 180 * kKB : change.endsWith("shorter") ? 30 * kKB : 100 * kKB;
@@ -393,15 +398,7 @@ class WriteInPlaceTests : public QObject {
     QVERIFY(keptFolder().startsWith(at.data.path() + '/'));
     QVERIFY(QDir().mkpath(keptFolder()) && ::chmod(QFile::encodeName(keptFolder()).constData(), 0777) == 0);
     const platform::FileIdentity checked = *platform::fileIdentity(at.file);
-    bool mixed = false;
-    for (int step = 1; !mixed; ++step) {
-      QVERIFY(inAChild([&] {
-                killedAfter(step);
-                return jobInto(at.job, at.file, checked);
-              }).killed);
-      const QByteArray found = contentOf(at.file);
-      mixed = found != at.older && found != at.printed;
-    }
+    QVERIFY(endedAtTheFirstMix(at, checked));
     const QStringList kept = entries(keptFolder());
     QCOMPARE(kept.size(), 1);
     const auto mode = [](const QString& path) {
